@@ -1,0 +1,52 @@
+# Quarnel: set-up, build and test on a Debian machine (run as root).
+#   make run    install what is missing, build, start Quarnel
+#   make test   install what is missing, build with sanitizers, run every test
+#   make bench  install what is missing, build and run the benchmarks
+
+# Debian packages the build, the tests and the benchmarks need: the one list.
+PACKAGES := build-essential cmake pkg-config git \
+            googletest libgtest-dev libgmock-dev libbenchmark-dev \
+            liblapack-dev libblas-dev \
+            qt6-base-dev qt6-svg-dev libgl-dev \
+            xvfb xauth fonts-dejavu-core
+
+BUILD   := build
+JOBS    := $(shell nproc)
+CONFIG  := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_SANITIZE=ON
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CONFIG)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/bin/Quarnel ]; then \
+	  ASAN_OPTIONS=detect_leaks=0 $(BUILD)/bin/Quarnel; \
+	else \
+	  echo "Built programs:"; ls $(BUILD)/bin; \
+	fi
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

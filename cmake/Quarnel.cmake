@@ -1,0 +1,65 @@
+# Shared build rules of the Quarnel folders.
+
+add_compile_options(-Wall -Wextra)
+
+if(QUARNEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(QUARNEL_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data)
+
+# quarnel_library(<target> [QT] SOURCES <files...> [DEPENDS <targets...>])
+# One library per source folder. Its folder's parent is on the include path,
+# so units include each other as "model/clsFrame.h".
+function(quarnel_library target)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  if(ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+  add_dependencies(${target} quarnel_resources)
+endfunction()
+
+# quarnel_program(<target> [QT] SOURCES <files...> [DEPENDS <targets...>])
+function(quarnel_program target)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  if(ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+  add_dependencies(${target} quarnel_resources)
+endfunction()
+
+# quarnel_test(<name> [QTEST] SOURCES <files...> [DEPENDS <targets...>])
+# A GoogleTest executable "test_<name>", each test its own CTest entry; with
+# QTEST a Qt Test executable run headless. Tests find their fixtures through
+# the QUARNEL_TEST_DATA definition and the programs' folder through
+# QUARNEL_PROGRAM_DIR.
+function(quarnel_test name)
+  cmake_parse_arguments(ARG "QTEST" "" "SOURCES;DEPENDS" ${ARGN})
+  set(target test_${name})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    QUARNEL_TEST_DATA="${QUARNEL_TEST_DATA}"
+    QUARNEL_PROGRAM_DIR="${QUARNEL_PROGRAM_DIR}")
+  add_dependencies(${target} quarnel_resources)
+  if(ARG_QTEST)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${target})
+    # Qt's own libraries keep caches alive to the end of the process.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  else()
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
