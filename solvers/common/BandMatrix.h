@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+namespace quarnel::solvers {
+
+// The banded global stiffness matrix of a solver: the upper triangle of a
+// symmetric matrix of `equations()` rows, row by row without gaps. Row i
+// (0-based) starts with its diagonal and holds the columns i .. i + L(i) - 1,
+// L(i) = min(halfBand, equations - i): every row is halfBand long except the
+// last halfBand - 1 rows, each one shorter than the one before.
+// Equation numbers here are 0-based: joint j (1-based) owns 3j-3, 3j-2, 3j-1.
+class BandMatrix {
+public:
+    BandMatrix(int equations, int halfBand);
+
+    // Number of stored coefficients of a band of this shape.
+    static std::int64_t SizeFor(int equations, int halfBand);
+
+    int equations() const { return neq_; }
+    int halfBand() const { return halfBand_; }
+    std::size_t size() const { return values_.size(); }
+
+    int RowLength(int i) const { return i < neq_ - halfBand_ ? halfBand_ : neq_ - i; }
+    std::size_t RowStart(int i) const;
+
+    // Coefficient (i, j) or (j, i); |i - j| must be below RowLength(min(i, j)).
+    double& operator()(int i, int j);
+    double operator()(int i, int j) const;
+
+    std::vector<double>& values() { return values_; }
+    const std::vector<double>& values() const { return values_; }
+    void Clear();
+
+private:
+    int neq_;
+    int halfBand_;
+    std::vector<double> values_;
+};
+
+// An equation that the elimination could not use as a pivot.
+struct PivotFailure {
+    int equation = 0;    // 0-based
+    double pivot = 0;    // the reduced diagonal met
+    double diagonal = 0; // the assembled diagonal
+};
+
+// Pivots at or below this fraction of their assembled diagonal are taken as
+// zero: the model is a mechanism in that equation.
+inline constexpr double kPivotTolerance = 1e-11;
+
+// Console counter of the solvers: "...Уpaвнeниe     ..." after `indent`
+// blanks, rewritten with seven backspaces per row. No output when `console`
+// is null or the system has one equation.
+class EquationCounter {
+public:
+    EquationCounter(std::ostream* console, int equations, int indent);
+    void Show(int equation1Based);
+    void End(bool withBlank);
+
+private:
+    std::ostream* out_;
+};
+
+// Gaussian elimination of the band in place (rows kept unnormalised: row i
+// then holds D(i) * L^T(i, .) of an LDL^T factorisation over the equations not
+// retained). Retained equations are never pivots: they keep the updates of the
+// rows above them and pass none on. Every other pivot is tested against its
+// assembled diagonal; the first one at or below kPivotTolerance times it
+// stops the elimination and is returned (the band is then unusable).
+std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
+                                       std::ostream* console = nullptr);
+
+// Solves K d = -b on a band that BandFactor eliminated with the same retained
+// flags. On entry `rhs` holds b, `prescribed` the displacement of every
+// retained equation; on return `rhs` holds d (the prescribed value at a
+// retained equation) and `prescribed`, at a retained equation, its residual
+// sum_j K(i,j) d(j) + b(i): the force needed there to hold the prescribed
+// value. Entries of `prescribed` at other equations are neither read nor
+// written. The counter is shown when `console` is set.
+void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
+                    std::vector<double>& prescribed, const std::vector<bool>& retained,
+                    std::ostream* console = nullptr);
+
+} // namespace quarnel::solvers

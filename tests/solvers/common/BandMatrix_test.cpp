@@ -1,0 +1,207 @@
+#include "solvers/common/BandMatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" void dposv_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda,
+                       double* b, const int* ldb, int* info);
+
+using namespace quarnel::solvers;
+
+namespace {
+
+// A dense symmetric matrix, row-major.
+struct Dense {
+    int n;
+    std::vector<double> a;
+    explicit Dense(int size) : n(size), a(static_cast<std::size_t>(size) * size) {}
+    double& operator()(int i, int j) { return a[static_cast<std::size_t>(i) * n + j]; }
+};
+
+// Random symmetric positive definite (diagonally dominant) band matrix.
+Dense RandomBand(int n, int halfBand, std::mt19937& rng) {
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    Dense d(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < std::min(n, i + halfBand); ++j)
+            d(i, j) = d(j, i) = u(rng);
+    for (int i = 0; i < n; ++i) {
+        double sum = 0;
+        for (int j = 0; j < n; ++j)
+            sum += std::abs(d(i, j));
+        d(i, i) = sum + 0.5 + std::abs(u(rng));
+    }
+    return d;
+}
+
+BandMatrix ToBand(Dense& d, int halfBand) {
+    BandMatrix band(d.n, halfBand);
+    for (int i = 0; i < d.n; ++i)
+        for (int j = i; j < std::min(d.n, i + halfBand); ++j)
+            band(i, j) = d(i, j);
+    return band;
+}
+
+// Reference: d_F from K_FF d_F = -b_F - K_FR p by LAPACK, residuals of the
+// retained rows from the full matrix.
+void DenseSolve(Dense& k, const std::vector<double>& b, const std::vector<bool>& retained,
+                const std::vector<double>& p, std::vector<double>& d,
+                std::vector<double>& residual) {
+    std::vector<int> free;
+    for (int i = 0; i < k.n; ++i)
+        if (!retained[i]) free.push_back(i);
+    const int nf = static_cast<int>(free.size());
+    std::vector<double> kff(static_cast<std::size_t>(nf) * nf), rhs(nf);
+    for (int r = 0; r < nf; ++r) {
+        rhs[r] = -b[free[r]];
+        for (int i = 0; i < k.n; ++i)
+            if (retained[i]) rhs[r] -= k(free[r], i) * p[i];
+        for (int c = 0; c < nf; ++c)
+            kff[static_cast<std::size_t>(c) * nf + r] = k(free[r], free[c]);
+    }
+    if (nf > 0) {
+        int info = 0, one = 1;
+        dposv_("U", &nf, &one, kff.data(), &nf, rhs.data(), &nf, &info);
+        ASSERT_EQ(info, 0);
+    }
+    d = p;
+    for (int r = 0; r < nf; ++r)
+        d[free[r]] = rhs[r];
+    residual.assign(k.n, 0.0);
+    for (int i = 0; i < k.n; ++i) {
+        if (!retained[i]) continue;
+        residual[i] = b[i];
+        for (int j = 0; j < k.n; ++j)
+            residual[i] += k(i, j) * d[j];
+    }
+}
+
+} // namespace
+
+TEST(BandMatrix, StorageMatchesRowLayout) {
+    BandMatrix band(7, 3);
+    EXPECT_EQ(band.size(), 7u * 3 - 3);
+    EXPECT_EQ(BandMatrix::SizeFor(7, 3), 18);
+    EXPECT_EQ(band.RowStart(4), 12u);
+    EXPECT_EQ(band.RowStart(5), 15u); // rows of length 2 and 1 at the end
+    EXPECT_EQ(band.RowStart(6), 17u);
+    EXPECT_EQ(BandMatrix::SizeFor(6, 6), 21); // full upper triangle
+    band(6, 5) = 2.5;
+    EXPECT_EQ(band.values()[16], 2.5);
+}
+
+TEST(BandMatrix, SolveAgreesWithDenseLapackWithRetainedEquations) {
+    std::mt19937 rng(20261216);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    struct Shape {
+        int n, halfBand;
+    };
+    for (Shape shape : {Shape{1, 1}, Shape{2, 2}, Shape{3, 3}, Shape{12, 1}, Shape{30, 6},
+                        Shape{61, 9}, Shape{61, 61}, Shape{150, 24}}) {
+        for (double fraction : {0.0, 0.15, 0.5}) {
+            Dense k = RandomBand(shape.n, shape.halfBand, rng);
+            BandMatrix band = ToBand(k, shape.halfBand);
+            std::vector<bool> retained(shape.n);
+            for (int i = 0; i < shape.n; ++i)
+                retained[i] = (u(rng) + 1) / 2 < fraction;
+            ASSERT_FALSE(BandFactor(band, retained).has_value());
+            for (int round = 0; round < 2; ++round) { // two prescribed sets, one band
+                std::vector<double> b(shape.n), p(shape.n, 0.0), d, residual;
+                for (double& v : b)
+                    v = u(rng);
+                for (int i = 0; i < shape.n; ++i)
+                    if (retained[i]) p[i] = round == 0 ? 0.0 : u(rng);
+                DenseSolve(k, b, retained, p, d, residual);
+                std::vector<double> rhs = b, prescribed = p;
+                BandReduceBack(band, rhs, prescribed, retained);
+                for (int i = 0; i < shape.n; ++i) {
+                    EXPECT_NEAR(rhs[i], d[i], 1e-12)
+                        << shape.n << "/" << shape.halfBand << " " << i;
+                    if (!retained[i]) continue;
+                    EXPECT_NEAR(prescribed[i], residual[i], 1e-11) << shape.n << " " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(BandMatrix, ZeroDiagonalEquationHeldAtItsPrescribedValue) {
+    // Equation 2 has no stiffness at all; the rest is the system without it.
+    std::mt19937 rng(7);
+    Dense k = RandomBand(6, 4, rng);
+    for (int j = 0; j < 6; ++j)
+        k(2, j) = k(j, 2) = 0;
+    BandMatrix band = ToBand(k, 4);
+    std::vector<bool> retained(6, false);
+    retained[2] = true;
+    ASSERT_FALSE(BandFactor(band, retained).has_value());
+    std::vector<double> b = {1, -2, 3, 0.5, 0, 4}, d, residual;
+    std::vector<double> p(6, 0.0);
+    DenseSolve(k, b, retained, p, d, residual);
+    std::vector<double> rhs = b, prescribed = p;
+    BandReduceBack(band, rhs, prescribed, retained);
+    EXPECT_EQ(rhs[2], 0.0);
+    EXPECT_DOUBLE_EQ(prescribed[2], 3.0); // the load that the held equation takes
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(rhs[i], d[i], 1e-13);
+}
+
+TEST(BandMatrix, MechanismOrNegativePivotStopsTheElimination) {
+    // Two springs in series with no support: singular in the last equation.
+    {
+        Dense k(3);
+        const double kk = 1e6;
+        k(0, 0) = kk, k(0, 1) = k(1, 0) = -kk;
+        k(1, 1) = 2 * kk, k(1, 2) = k(2, 1) = -kk, k(2, 2) = kk;
+        BandMatrix band = ToBand(k, 2);
+        const auto failure = BandFactor(band, std::vector<bool>(3, false));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->equation, 2);
+        EXPECT_DOUBLE_EQ(failure->diagonal, kk);
+        EXPECT_LT(std::abs(failure->pivot), 1e-6);
+    }
+    {
+        std::mt19937 rng(3);
+        Dense k = RandomBand(8, 3, rng);
+        k(5, 5) = -k(5, 5);
+        BandMatrix band = ToBand(k, 3);
+        const auto failure = BandFactor(band, std::vector<bool>(8, false));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->equation, 5);
+        EXPECT_LT(failure->pivot, 0);
+    }
+}
+
+TEST(BandMatrix, ConsoleCounter) {
+    Dense k(3);
+    for (int i = 0; i < 3; ++i)
+        k(i, i) = 2;
+    BandMatrix band = ToBand(k, 1);
+    std::vector<bool> retained(3, false);
+    std::ostringstream console;
+    ASSERT_FALSE(BandFactor(band, retained, &console).has_value());
+    const std::string bs(7, '\b');
+    EXPECT_EQ(console.str(), std::string(7, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
+                                 "   2..." + " \n");
+    console.str("");
+    std::vector<double> rhs = {2, 4, 6}, prescribed(3);
+    BandReduceBack(band, rhs, prescribed, retained, &console);
+    EXPECT_EQ(console.str(), std::string(10, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
+                                 "   2..." + bs + "   2..." + bs + "   1..." + "\n");
+    EXPECT_EQ(rhs, (std::vector<double>{-1, -2, -3}));
+
+    BandMatrix single(1, 1);
+    single(0, 0) = 4;
+    console.str("");
+    ASSERT_FALSE(BandFactor(single, {false}, &console).has_value());
+    std::vector<double> one = {2}, p1 = {0};
+    BandReduceBack(single, one, p1, {false}, &console);
+    EXPECT_EQ(console.str(), "");
+    EXPECT_EQ(one[0], -0.5);
+}
