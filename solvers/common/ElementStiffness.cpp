@@ -222,8 +222,8 @@ ElementRecord FormElement(const ElementDefinition& def, bool frame) {
     rec.jointI = def.jointI;
     rec.jointJ = def.jointJ;
     rec.zone = def.zone;
-    rec.type = static_cast<ReleaseType>(def.releaseType);
-    const RigidZone& zn = def.zone;
+    rec.type = static_cast<EndRelease>(def.releaseType);
+    const SolverRigidZone& zn = def.zone;
     rec.rigid = zn.dxi != 0 || zn.dyi != 0 || zn.dxj != 0 || zn.dyj != 0;
 
     const double dx = def.xj + zn.dxj - def.xi - zn.dxi;
@@ -237,33 +237,53 @@ ElementRecord FormElement(const ElementDefinition& def, bool frame) {
     rec.ecc = {zn.dxi - zn.li * rec.c, zn.dyi - zn.li * rec.s, zn.dxj + zn.lj * rec.c,
                zn.dyj + zn.lj * rec.s};
 
-    rec.e = def.material.e;
-    rec.g = def.material.ShearModulus();
-    rec.alpha = def.material.alpha;
+    rec.e = def.material.modulus;
+    rec.g = rec.e / (2 * (1 + def.material.poisson));
+    rec.alpha = def.material.expansion;
     rec.section = def.section;
     rec.winkler = def.winkler;
 
     BeamStiffness b;
     b.l = rec.flexible;
-    b.a = rec.e * def.section.i / b.l;
-    b.kA = (frame ? rec.e : rec.g) * def.section.fifth / b.l;
-    b.phiS = b.a == 0 ? 0 : b.a / (rec.g * def.section.aq * b.l);
+    b.a = rec.e * def.section.inertia / b.l;
+    b.kA = (frame ? rec.e : rec.g) * def.section.area / b.l;
+    b.phiS = b.a == 0 ? 0 : b.a / (rec.g * def.section.shearArea * b.l);
 
     switch (rec.type) {
-    case ReleaseType::Bar:
+    case EndRelease::BothHinged:
         rec.k = BarMatrix(rec.s, rec.c, b.kA);
         break;
-    case ReleaseType::HingedAtJ:
+    case EndRelease::HingeAtJ:
         rec.k = HingedEndMatrix(frame, rec.s, rec.c, b);
         break;
-    case ReleaseType::Fixed:
+    case EndRelease::BothFixed:
         rec.k = FixedEndMatrix(frame, rec.s, rec.c, b);
         if (def.winkler > 0)
-            AddFoundation(rec.k, frame, def.winkler, def.section.b, b.l, rec.s, rec.c);
+            AddFoundation(rec.k, frame, def.winkler, def.section.width, b.l, rec.s, rec.c);
         break;
     }
     if (rec.ecc.any()) TransformRigidZones(rec.k, frame, rec.ecc);
     return rec;
+}
+
+ElementRecord FormElement(const SolverModel& model, int e) {
+    const SolverElement& element = model.Element(e);
+    ElementDefinition def;
+    def.number = e;
+    def.jointI = element.jointI;
+    def.jointJ = element.jointJ;
+    const SolverJoint& i = model.Joint(element.jointI);
+    const SolverJoint& j = model.Joint(element.jointJ);
+    def.xi = i.x;
+    def.yi = i.y;
+    def.xj = j.x;
+    def.yj = j.y;
+    def.releaseType = element.release;
+    def.material = model.Material(element.material);
+    def.section = model.Section(element.section);
+    def.zone = model.RigidZoneOf(element);
+    def.winkler = element.winkler;
+    return FormElement(def, model.IsFrame());
 }
 
 void PrintElementMatrix(std::ostream& out, const ElementMatrix& k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solvers/common/ElementMatrix.h"
+#include "solvers/common/SolverModel.h"
 
 #include <iosfwd>
 
@@ -24,34 +25,10 @@ namespace quarnel::solvers {
 // L = Z + Li + Lj, and the rigid arms from the joints to its ends are the
 // eccentricities (ex, ey) of the two ends.
 
-enum class ReleaseType {
-    Bar = 1,       // hinged at both ends: axial bar (frame) or torsion bar (grillage)
-    HingedAtJ = 2, // bending hinge at end j
-    Fixed = 3,     // both ends fixed
-};
-
-struct RigidZone {
-    double dxi = 0, dyi = 0, dxj = 0, dyj = 0; // offsets of Pi and Pj from the joints
-    double li = 0, lj = 0;                     // extensions of the flexible part
-};
-
 // Rigid arms from the joints to the ends of the flexible part.
 struct Eccentricities {
     double exi = 0, eyi = 0, exj = 0, eyj = 0;
     bool any() const { return exi != 0 || eyi != 0 || exj != 0 || eyj != 0; }
-};
-
-struct Material {
-    double e = 0;     // modulus of elasticity
-    double nu = 0;    // Poisson's ratio
-    double alpha = 0; // coefficient of thermal expansion
-    double ShearModulus() const { return e / (2 * (1 + nu)); }
-};
-
-// The six values of a section type. For a grillage `fifth` is the torsion
-// constant It (the torsion coefficient already applied), else the area A.
-struct Section {
-    double b = 0, h = 0, y = 0, i = 0, fifth = 0, aq = 0;
 };
 
 // One element line of the deck with everything it refers to.
@@ -59,10 +36,10 @@ struct ElementDefinition {
     int number = 0; // element number, for messages
     int jointI = 0, jointJ = 0;
     double xi = 0, yi = 0, xj = 0, yj = 0; // joint coordinates
-    int releaseType = 3;                   // 1, 2 or 3 (ReleaseType)
-    Material material;
-    Section section;
-    RigidZone zone;
+    int releaseType = 3;                   // 1, 2 or 3 (EndRelease)
+    SolverMaterial material;
+    SolverSection section; // `area` is It (torsion coefficient applied) for a grillage
+    SolverRigidZone zone;
     double winkler = 0; // foundation modulus k_w, force / length^3
 };
 
@@ -71,14 +48,14 @@ struct ElementRecord {
     int jointI = 0, jointJ = 0;
     ElementMatrix k;    // in global axes, foundation and rigid zones included
     bool rigid = false; // an offset DXi, DYi, DXj or DYj is not 0
-    RigidZone zone;
+    SolverRigidZone zone;
     Eccentricities ecc;  // rigid arms, Li and Lj included
     double z = 0;        // length between the offset points
     double flexible = 0; // L = Z + Li + Lj
     double s = 0, c = 0; // sine and cosine of the axis from Pi to Pj
-    ReleaseType type = ReleaseType::Fixed;
+    EndRelease type = EndRelease::BothFixed;
     double e = 0, g = 0, alpha = 0;
-    Section section;
+    SolverSection section;
     double winkler = 0;
 };
 
@@ -108,6 +85,8 @@ void TransformRigidZones(ElementMatrix& k, bool frame, const Eccentricities& ecc
 // rigid arms whenever any offset or extension is set. Throws SolverStop for a
 // release type other than 1, 2, 3 or an element without flexible length.
 ElementRecord FormElement(const ElementDefinition& def, bool frame);
+// Element e (1-based) of a model read from its deck.
+ElementRecord FormElement(const SolverModel& model, int e);
 
 // The console print of one element's matrix: an empty line, then row r of the
 // upper triangle after 13*(r-1) blanks, each entry 13 wide as 1PE13.5.

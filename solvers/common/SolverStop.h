@@ -5,9 +5,11 @@
 
 namespace quarnel::solvers {
 
-// Thrown where a solver cannot go on: the text (UTF-8, beginning with
-// "*****") is what the program prints on the console and into the listing
-// before it ends with a non-zero exit status.
+// A solver that cannot go on stops the whole program: the routine that finds
+// the fault throws SolverStop with its console message (UTF-8, beginning with
+// "*****", or empty for a stop without further text); the program's main
+// writes the message and ends with a non-zero exit status. What was written
+// to the listing so far stays there.
 class SolverStop : public std::runtime_error {
 public:
     explicit SolverStop(const std::string& message) : std::runtime_error(message) {}

@@ -62,11 +62,11 @@ std::vector<double> CantileverTip(const ElementMatrix& k, const std::vector<int>
 }
 
 constexpr double kE = 3.0e7, kNu = 0.2, kAlpha = 1e-5;
-constexpr Section kSection{0.4, 0.6, 0.3, 0.0072, 0.24, 0.2};
+constexpr SolverSection kSection{0.4, 0.6, 0.3, 0.0072, 0.24, 0.2};
 
 struct Shape {
     double angleDeg;
-    RigidZone zone;
+    SolverRigidZone zone;
     double winkler;
 };
 
@@ -116,7 +116,7 @@ double FoundationWork(const ElementDefinition& d, const ElementRecord& rec, bool
             twist = c * rx[m] + s * ry[m];
         }
     };
-    const double kw = d.winkler, b = d.section.b;
+    const double kw = d.winkler, b = d.section.width;
     auto integrand = [&](double t) {
         double wa, ta, wb, tb;
         motion(ma, t, wa, ta);
@@ -126,7 +126,7 @@ double FoundationWork(const ElementDefinition& d, const ElementRecord& rec, bool
     return l / 6 * (integrand(0) + 4 * integrand(l / 2) + integrand(l));
 }
 
-const std::vector<RigidZone> kZones = {
+const std::vector<SolverRigidZone> kZones = {
     {},
     {0.3, -0.2, -0.1, 0.4, 0, 0}, // offsets only
     {0, 0, 0, 0, -0.4, 0.25},     // extensions only
@@ -139,7 +139,7 @@ TEST(ElementStiffness, RigidBodyMotionsGiveNoEndForcesOrTheFoundationReaction) {
     for (bool frame : {true, false})
         for (int type : {1, 2, 3})
             for (double angle : {0.0, 30.0, 90.0, 135.0, 200.0, 270.0})
-                for (const RigidZone& zone : kZones)
+                for (const SolverRigidZone& zone : kZones)
                     for (double kw : {0.0, 5.0e4}) {
                         const ElementDefinition d = Define(type, {angle, zone, kw});
                         const ElementRecord rec = FormElement(d, frame);
@@ -171,9 +171,9 @@ TEST(ElementStiffness, RigidBodyMotionsGiveNoEndForcesOrTheFoundationReaction) {
 TEST(ElementStiffness, HorizontalFixedFrameElementWithoutShear) {
     Shape shape{0, {}, 0};
     ElementDefinition d = Define(3, shape, 5.0);
-    d.section.aq = 1e30; // no shear deformation
+    d.section.shearArea = 1e30; // no shear deformation
     const ElementRecord rec = FormElement(d, true);
-    const double l = 5.0, a = kE * kSection.i / l, kA = kE * kSection.fifth / l;
+    const double l = 5.0, a = kE * kSection.inertia / l, kA = kE * kSection.area / l;
     EXPECT_NEAR(rec.k(0, 0), kA, 1e-9 * kA);
     EXPECT_NEAR(rec.k(1, 1), 12 * a / (l * l), 1e-9 * a);
     EXPECT_NEAR(rec.k(1, 2), -6 * a / l, 1e-9 * a);
@@ -185,9 +185,9 @@ TEST(ElementStiffness, HorizontalFixedFrameElementWithoutShear) {
 
 TEST(ElementStiffness, CantileverTipMatchesBeamTheoryWithShear) {
     const double z = 4.0, p = 10.0;
-    const double ei = kE * kSection.i;
-    const double gaq = kE / (2 * (1 + kNu)) * kSection.aq;
-    const double git = kE / (2 * (1 + kNu)) * kSection.fifth;
+    const double ei = kE * kSection.inertia;
+    const double gaq = kE / (2 * (1 + kNu)) * kSection.shearArea;
+    const double git = kE / (2 * (1 + kNu)) * kSection.area;
     for (double angle : {0.0, 37.0, 90.0, 210.0}) {
         const double t = angle * std::numbers::pi / 180, c = std::cos(t), s = std::sin(t);
         const double bending = p * z * z * z / (3 * ei) + p * z / gaq;
@@ -198,7 +198,7 @@ TEST(ElementStiffness, CantileverTipMatchesBeamTheoryWithShear) {
             EXPECT_NEAR(-s * d[0] + c * d[1], bending, 1e-9 * bending) << angle;
             EXPECT_NEAR(d[2], -p * z * z / (2 * ei), 1e-9 * bending) << angle;
             const auto ax = CantileverTip(rec.k, {3, 4, 5}, {c * p, s * p, 0});
-            EXPECT_NEAR(c * ax[0] + s * ax[1], p * z / (kE * kSection.fifth), 1e-12) << angle;
+            EXPECT_NEAR(c * ax[0] + s * ax[1], p * z / (kE * kSection.area), 1e-12) << angle;
         }
         // Plane frame hinged at j: the tip translations alone.
         {
@@ -232,8 +232,8 @@ TEST(ElementStiffness, RigidArmAtTheLoadedEndDoesNotBend) {
     // The flexible part stops r short of joint j: the tip deflects by
     // P (Z^3 - r^3) / 3EI plus the shear of the flexible part only.
     const double z = 4.0, r = 0.5, p = 10.0;
-    const double ei = kE * kSection.i;
-    const double gaq = kE / (2 * (1 + kNu)) * kSection.aq;
+    const double ei = kE * kSection.inertia;
+    const double gaq = kE / (2 * (1 + kNu)) * kSection.shearArea;
     for (bool frame : {true, false}) {
         const ElementRecord rec = FormElement(Define(3, {0, {0, 0, 0, 0, 0, -r}, 0}, z), frame);
         EXPECT_FALSE(rec.rigid);
