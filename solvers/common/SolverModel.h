@@ -220,6 +220,9 @@ struct SolverModel {
     }
     // The rigid zone of an element; all zeros for zone type 0.
     SolverRigidZone RigidZoneOf(const SolverElement& element) const;
+    // Z, the length between the element's offset points (joint i + (DXi, DYi)
+    // to joint j + (DXj, DYj)); the extensions Li and Lj are not part of it.
+    double OffsetLength(const SolverElement& element) const;
 };
 
 } // namespace quarnel::solvers

@@ -1,0 +1,114 @@
+#include "solvers/common/ListingLine.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace quarnel::solvers {
+
+namespace {
+
+std::string RightAligned(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+std::string Printed(const char* format, int decimals, double value) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, decimals, value);
+    return buffer;
+}
+
+// "-0.000" and the like carry no sign.
+void DropSignOfZero(std::string& text) {
+    if (text.empty() || text[0] != '-') return;
+    if (text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+}
+
+} // namespace
+
+std::string FormatFixedField(double value, int width, int decimals) {
+    std::string text = Printed("%.*f", decimals, value);
+    if (decimals == 0 && std::isfinite(value)) text += '.';
+    DropSignOfZero(text);
+    if (static_cast<int>(text.size()) <= width) return RightAligned(text, width);
+    for (int digits = width; digits >= 0; --digits) {
+        std::string exponent = Printed("%.*E", digits, value);
+        if (static_cast<int>(exponent.size()) <= width) return RightAligned(exponent, width);
+    }
+    return std::string(static_cast<std::size_t>(width), '*');
+}
+
+std::string FormatExpField(double value, int width, int decimals) {
+    std::string text = Printed("%.*E", decimals, value);
+    if (static_cast<int>(text.size()) > width) return FormatFixedField(value, width, decimals);
+    return RightAligned(text, width);
+}
+
+std::string ToListingPage(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80 || i + 1 >= utf8.size() || (lead & 0xE0) != 0xC0) {
+            out += static_cast<char>(lead < 0x80 ? lead : '?');
+            ++i;
+            continue;
+        }
+        const unsigned cp =
+            ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        i += 2;
+        if (cp >= 0x410 && cp <= 0x44F)
+            out += static_cast<char>(cp - 0x410 + 0xC0);
+        else if (cp == 0x401)
+            out += static_cast<char>(0xA8);
+        else if (cp == 0x451)
+            out += static_cast<char>(0xB8);
+        else
+            out += '?';
+    }
+    return out;
+}
+
+std::string& ListingLine::field() {
+    bytes_.append(static_cast<std::size_t>(pending_), ' ');
+    pending_ = 0;
+    return bytes_;
+}
+
+ListingLine& ListingLine::At(int column) {
+    if (Position() < column) pending_ += column - Position();
+    return *this;
+}
+
+ListingLine& ListingLine::Blanks(int count) {
+    if (count > 0) pending_ += count;
+    return *this;
+}
+
+ListingLine& ListingLine::Text(std::string_view utf8) {
+    field() += ToListingPage(utf8);
+    return *this;
+}
+
+ListingLine& ListingLine::Raw(std::string_view bytes) {
+    field() += bytes;
+    return *this;
+}
+
+ListingLine& ListingLine::Int(int width, long long value) {
+    field() += RightAligned(std::to_string(value), width);
+    return *this;
+}
+
+ListingLine& ListingLine::Fixed(int width, int decimals, double value) {
+    field() += FormatFixedField(value, width, decimals);
+    return *this;
+}
+
+ListingLine& ListingLine::Exp(int width, int decimals, double value) {
+    field() += FormatExpField(value, width, decimals);
+    return *this;
+}
+
+} // namespace quarnel::solvers

@@ -1,0 +1,72 @@
+#include "solvers/SolverTestRun.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+namespace quarnel::solvers::testing {
+
+TemporaryFolder::TemporaryFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("quarnel-solver-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::filesystem::path Fixture(const std::string& name) {
+    return std::filesystem::path(QUARNEL_TEST_DATA) / "solvers" / name;
+}
+
+SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& steps,
+                            const std::filesystem::path& deck, std::string answers) {
+    for (std::size_t at = answers.find("{deck}"); at != std::string::npos;
+         at = answers.find("{deck}"))
+        answers.replace(at, 6, deck.string());
+    std::istringstream in(answers);
+    std::ostringstream out;
+    SolverRunResult result;
+    result.status = RunSolver(program, steps, in, out);
+    result.console = out.str();
+    result.deck = deck;
+    std::filesystem::path listing = deck;
+    std::string extension = listing.extension().string();
+    if (extension.size() > 1) {
+        extension[1] = extension[1] >= 'a' ? 'p' : 'P';
+        listing.replace_extension(extension);
+        result.listing = ReadBytes(listing);
+    }
+    return result;
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+SolverSteps NoSolution() {
+    return {[](const SolverModel&, int, SolverConsole&) {},
+            [](const SolverModel&, SolverConsole&, ListingWriter&) {}};
+}
+
+} // namespace quarnel::solvers::testing

@@ -1,0 +1,48 @@
+// Runs a solver program in-process on a deck in a private temporary folder,
+// with the answers of an answer file, and hands back what it wrote.
+#pragma once
+
+#include "solvers/common/SolverProgram.h"
+#include "solvers/common/SolverRun.h"
+
+#include <filesystem>
+#include <string>
+
+namespace quarnel::solvers::testing {
+
+struct SolverRunResult {
+    int status = 0;
+    std::string console;
+    std::string listing; // empty when no listing was written
+    std::filesystem::path deck;
+};
+
+// A fresh folder for one test, removed by the destructor.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// A fixture of tests/data/solvers.
+std::filesystem::path Fixture(const std::string& name);
+
+// Answers: every "{deck}" is replaced by the deck's path; lines end in "\n".
+SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& steps,
+                            const std::filesystem::path& deck, std::string answers);
+
+// Deck text written with CR LF line ends from lines given with "\n".
+std::string WithCrLf(const std::string& text);
+
+// Steps that only record the solution call.
+SolverSteps NoSolution();
+
+} // namespace quarnel::solvers::testing

@@ -1,0 +1,47 @@
+#include "solvers/common/ListingLine.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnel::solvers {
+namespace {
+
+TEST(ListingLine, FieldsStandInTheirColumnsAndSkippedBlanksAtTheEndAreNotWritten) {
+    ListingLine line;
+    line.At(16).Text("AB").Int(3, 7).Blanks(6);
+    EXPECT_EQ(line.bytes(), std::string(15, ' ') + "AB  7");
+    line.At(30).Raw("x ");
+    EXPECT_EQ(line.bytes().size(), 31u);
+    EXPECT_EQ(line.bytes().substr(29), "x ");
+}
+
+TEST(ListingLine, OwnTextsAreWrittenInWindows1251) {
+    EXPECT_EQ(ToListingPage("АЯая ЁёшN"), "\xC0\xDF\xE0\xFF \xA8\xB8\xF8N");
+}
+
+TEST(ListingLine, NumbersInFixedFields) {
+    struct Case {
+        double value;
+        int width, decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1.5, 8, 3, "   1.500"},
+        {-0.0012 * -1000, 13, 7, "    1.2000000"},
+        {-1.0, 13, 0, "          -1."},
+        {30000000.0, 13, 0, "    30000000."},
+        {-0.0001, 10, 3, "     0.000"}, // no sign on a value that rounds to zero
+        {-12.3456, 9, 3, "  -12.346"},
+        // Too wide for the field: exponent form within it, never asterisks.
+        {123456789.0, 10, 3, "1.2346E+08"},
+        {-123456789.0, 10, 3, "-1.235E+08"},
+        {1.0e25, 9, 3, "1.000E+25"},
+        {12345.0, 4, 0, "****"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixedField(c.value, c.width, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(FormatExpField(1.0e20, 15, 6), "   1.000000E+20");
+    EXPECT_EQ(FormatExpField(0, 15, 6), "   0.000000E+00");
+}
+
+} // namespace
+} // namespace quarnel::solvers
