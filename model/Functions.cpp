@@ -1,12 +1,18 @@
 #include "model/Functions.h"
 
+#include "model/Global.h"
 #include "model/NumberMask.h"
+#include "platform/BmpReader.h"
 #include "platform/CodePage.h"
+#include "platform/PngWriter.h"
 #include "platform/Utf8Text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace quarnel::Functions {
 
@@ -268,6 +274,45 @@ double ArcSin(double x) {
 
 double ArcCos(double x) {
     return kHalfPi - ArcSin(x);
+}
+
+bool BmpToPng(std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (path.empty() || !fs::is_regular_file(path, error)) return false;
+    const std::size_t length = platform::Len(path);
+    if (length < 3) RaiseError(ErrorNumber::InvalidCall);
+    const std::string pngPath = platform::Left(path, length - 3) + "png";
+
+    const auto fail = [&] {
+        Global::PlainBox("Неуспешно компресиране на " + path);
+        return false;
+    };
+    std::string png;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        platform::RgbImage image;
+        std::string reason;
+        if (!in || !platform::ReadBmp(bytes, image, reason)) return fail();
+        png = platform::EncodePng(image);
+    } catch (const std::exception&) {
+        return fail();
+    }
+    fs::remove(pngPath, error);
+    {
+        std::ofstream out(pngPath, std::ios::binary | std::ios::trunc);
+        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (!out) {
+            fs::remove(pngPath, error);
+            return fail();
+        }
+    }
+    if (pngPath != path) fs::remove(path, error);
+    path = pngPath;
+    return true;
 }
 
 std::int32_t BlendColor(std::int32_t c1, std::int32_t c2) {

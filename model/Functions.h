@@ -240,6 +240,19 @@ inline void InvertLong(std::vector<std::int32_t>& list) {
     Invert(list);
 }
 
+// ---- Pictures ---------------------------------------------------------------
+
+// Converts the bitmap file at `path` to PNG, in-process: the PNG lies beside
+// it, named as the path with its last three characters replaced by "png";
+// an existing file of that name is replaced; the bitmap is removed and `path`
+// becomes the PNG's name; the result is true.
+// An empty path, or one that names no file, gives false at once. A bitmap
+// that cannot be read (platform/BmpReader.h) or a PNG that cannot be written
+// shows "Неуспешно компресиране на <path>" in the plain box and gives false;
+// the bitmap and `path` stay as they were (a PNG of the same name that
+// existed before is gone). Raises 5 for a path shorter than three characters.
+bool BmpToPng(std::string& path);
+
 // ---- Colours -------------------------------------------------
 
 // The colour halfway between two RGB colours (red + 256 green + 65536 blue):

@@ -52,9 +52,12 @@ TEST(NumValMid, ReadsAFieldOnlyWhenItLiesInTheText) {
         double value;
     };
     const Case cases[] = {
-        {"12345", 4, 3, true, 0},       {"12345", 4, 2, false, 45}, {"12345", 0, 2, true, 0},
-        {"12345", 1, 5, false, 12345},  {"12345", 6, 0, false, 0}, // an empty field just past the
-                                                                   // end still lies in the text
+        {"12345", 4, 3, true, 0},
+        {"12345", 4, 2, false, 45},
+        {"12345", 0, 2, true, 0},
+        {"12345", 1, 5, false, 12345},
+        {"12345", 6, 0, false, 0},      // an empty field just past the
+                                        // end still lies in the text
         {"Ъгъл 2,5", 6, 3, false, 2.5}, // columns count characters, not bytes
         {"Ъгъл 2,5", 6, 4, true, 0},
     };
