@@ -1,0 +1,56 @@
+#include "solvers/common/StiffnessSystem.h"
+
+#include "solvers/common/GlobalAssembly.h"
+
+namespace quarnel::solvers {
+
+namespace {
+
+std::vector<ElementRecord> FormElements(const SolverModel& model) {
+    std::vector<ElementRecord> records;
+    records.reserve(model.ElementCount());
+    for (int e = 1; e <= model.ElementCount(); ++e)
+        records.push_back(FormElement(model, e));
+    return records;
+}
+
+} // namespace
+
+StiffnessSystem::StiffnessSystem(const SolverModel& model)
+    : elements_(FormElements(model)), band_(model.EquationCount(), model.HalfBand()),
+      retained_(model.EquationCount(), false), heldZero_(model.EquationCount(), false) {
+    for (const ElementRecord& element : elements_)
+        AssembleElementStiffness(band_, element);
+    AssembleSupportsAndSprings(band_, supportStiffness_, model.springs);
+}
+
+std::optional<PivotFailure> StiffnessSystem::Factor(const std::vector<int>& alsoRetained,
+                                                    std::ostream* console) {
+    for (int i = 0; i < band_.equations(); ++i) {
+        heldZero_[i] = band_(i, i) == 0.0;
+        retained_[i] = heldZero_[i];
+    }
+    for (int i : alsoRetained)
+        retained_.at(i) = true;
+    return BandFactor(band_, retained_, console);
+}
+
+void StiffnessSystem::Solve(std::vector<double>& rhs, std::vector<double>& prescribed,
+                            std::ostream* console) const {
+    BandReduceBack(band_, rhs, prescribed, retained_, console);
+}
+
+std::vector<int> StiffnessSystem::LoadedHeldEquations(const std::vector<double>& rhs) const {
+    std::vector<int> loaded;
+    for (int i = 0; i < band_.equations(); ++i)
+        if (heldZero_[i] && rhs[i] != 0.0) loaded.push_back(i);
+    return loaded;
+}
+
+const char* DirectionName(bool frame, int dof) {
+    static const char* const kFrame[3] = {"U", "V", "PHI"};
+    static const char* const kGrillage[3] = {"PHI X", "PHI Y", "W"};
+    return (frame ? kFrame : kGrillage)[dof];
+}
+
+} // namespace quarnel::solvers
