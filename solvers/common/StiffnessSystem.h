@@ -5,7 +5,7 @@
 #include "solvers/common/SolverModel.h"
 
 #include <iosfwd>
-#include <optional>
+#include <string>
 #include <vector>
 
 namespace quarnel::solvers {
@@ -26,10 +26,10 @@ public:
 
     // Retains every equation whose assembled diagonal is exactly 0 (nothing
     // stiffens it: it is held at its prescribed value) and the equations of
-    // `alsoRetained`, then eliminates. Returns the first equation that is not
-    // retained and whose pivot is zero or negative (a mechanism).
-    std::optional<PivotFailure> Factor(const std::vector<int>& alsoRetained,
-                                       std::ostream* console = nullptr);
+    // `alsoRetained`, then eliminates. A zero or negative pivot of an equation
+    // that is not retained (a mechanism) throws SolverStop naming its joint
+    // and direction.
+    void Factor(const std::vector<int>& alsoRetained, std::ostream* console = nullptr);
 
     // Solves one load vector after Factor (BandReduceBack): `rhs` b in, the
     // displacements out; `prescribed` the values of the retained equations in,
@@ -40,6 +40,9 @@ public:
     // The equations held for a zero diagonal that carry a load in b: the load
     // on them is not taken by the structure.
     std::vector<int> LoadedHeldEquations(const std::vector<double>& rhs) const;
+    // One warning line (UTF-8) per loaded held equation, for the listing and
+    // the console.
+    std::vector<std::string> HeldLoadWarnings(const std::vector<double>& rhs) const;
 
     const std::vector<ElementRecord>& elements() const { return elements_; }
     const ElementRecord& Element(int e) const { return elements_.at(e - 1); }
@@ -50,6 +53,7 @@ public:
     const std::vector<double>& supportStiffness() const { return supportStiffness_; }
 
 private:
+    bool frame_;
     std::vector<ElementRecord> elements_;
     BandMatrix band_;
     std::vector<double> supportStiffness_;
@@ -60,5 +64,8 @@ private:
 // "U", "V", "PHI" of a plane frame or "PHI X", "PHI Y", "W" of a grillage for
 // the degree of freedom 0, 1, 2 of a joint.
 const char* DirectionName(bool frame, int dof);
+
+// "възел 12, направление PHI" for a 0-based equation.
+std::string EquationName(bool frame, int equation);
 
 } // namespace quarnel::solvers

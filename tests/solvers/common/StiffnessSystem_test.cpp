@@ -1,3 +1,4 @@
+#include "solvers/common/SolverStop.h"
 #include "solvers/common/StiffnessSystem.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace quarnel::solvers;
@@ -55,7 +57,7 @@ TEST(StiffnessSystem, CantileverNumberedFromTheTipMatchesBeamTheory) {
     AddElement(m, 4, 3);
     Support(m, {kRigidSpring, kRigidSpring, kRigidSpring, 0, 0, 0}, {4});
     StiffnessSystem system(m);
-    ASSERT_FALSE(system.Factor({}).has_value());
+    system.Factor({});
     std::vector<double> rhs(12, 0.0), prescribed(12, 0.0);
     rhs[0] = s * p; // b = -F, F = p (-s, c) at joint 1
     rhs[1] = -c * p;
@@ -80,7 +82,7 @@ TEST(StiffnessSystem, CrossingGrillageBeamsShareTheLoadByStiffness) {
     AddElement(m, 5, 4);
     Support(m, {0, 0, kRigidSpring, 0, 0, 0}, {1, 2, 3, 4});
     StiffnessSystem system(m);
-    ASSERT_FALSE(system.Factor({}).has_value());
+    system.Factor({});
     const double p = 50;
     std::vector<double> rhs(15, 0.0), prescribed(15, 0.0);
     rhs[14] = -p; // b = -F, F along +w
@@ -98,10 +100,15 @@ TEST(StiffnessSystem, MechanismNamesItsEquation) {
     AddElement(m, 2, 3);
     Support(m, {0, kRigidSpring, 0, 0, 0, 0}, {1, 3});
     StiffnessSystem system(m);
-    const auto failure = system.Factor({});
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->equation, 6); // U of joint 3, the last one of the sliding mode
-    EXPECT_STREQ(DirectionName(true, failure->equation % 3), "U");
+    try {
+        system.Factor({});
+        FAIL() << "a mechanism was eliminated";
+    } catch (const SolverStop& stop) {
+        // U of joint 3: the last equation of the sliding mode.
+        const std::string text = stop.what();
+        EXPECT_EQ(text.rfind("*****", 0), 0u) << text;
+        EXPECT_NE(text.find("възел 3, направление U "), std::string::npos) << text;
+    }
 }
 
 TEST(StiffnessSystem, UnstiffenedRotationsOfATrussAreHeldAndTheirLoadsReported) {
@@ -112,7 +119,7 @@ TEST(StiffnessSystem, UnstiffenedRotationsOfATrussAreHeldAndTheirLoadsReported) 
     AddElement(m, 2, 3, 1);
     Support(m, {kRigidSpring, kRigidSpring, 0, 0, 0, 0}, {1, 3});
     StiffnessSystem system(m);
-    ASSERT_FALSE(system.Factor({}).has_value());
+    system.Factor({});
     for (int j = 0; j < 3; ++j)
         EXPECT_TRUE(system.heldZero()[3 * j + 2]);
     std::vector<double> rhs(9, 0.0), prescribed(9, 0.0);
@@ -120,6 +127,9 @@ TEST(StiffnessSystem, UnstiffenedRotationsOfATrussAreHeldAndTheirLoadsReported) 
     rhs[4] = p; // b = -F, F = -p along y (down)
     rhs[5] = 7; // a moment on the pinned joint
     EXPECT_EQ(system.LoadedHeldEquations(rhs), std::vector<int>{5});
+    const auto warnings = system.HeldLoadWarnings(rhs);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("възел 2, направление PHI"), std::string::npos);
     system.Solve(rhs, prescribed);
     EXPECT_EQ(rhs[5], 0.0);
     // Method of joints: each bar carries p / (2 sin) in compression; the
