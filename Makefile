@@ -6,7 +6,7 @@
 # Debian packages the build, the tests and the benchmarks need: the one list.
 PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            liblapack-dev libblas-dev \
+            liblapack-dev libblas-dev zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev \
             xvfb xauth fonts-dejavu-core
 

@@ -81,11 +81,15 @@ ProgramError CurrentError() {
 }
 
 void ReportError(const ProgramError& error, const Boundary& at) {
-    const std::string text = ErrorMessageText(error, at.place);
-    if (at.channel == Boundary::Channel::PlainBox)
-        Global::PlainBox(text);
-    else
-        Global::Message(text);
+    try {
+        const std::string text = ErrorMessageText(error, at.place);
+        if (at.channel == Boundary::Channel::PlainBox)
+            Global::PlainBox(text);
+        else
+            Global::Message(text);
+    } catch (...) {
+        // Out of memory while building the text: nothing more can be shown.
+    }
 }
 
 } // namespace quarnel

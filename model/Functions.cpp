@@ -4,6 +4,7 @@
 #include "model/NumberMask.h"
 #include "platform/BmpReader.h"
 #include "platform/CodePage.h"
+#include "platform/CompanionName.h"
 #include "platform/PngWriter.h"
 #include "platform/Utf8Text.h"
 
@@ -180,9 +181,9 @@ std::string PadRight(std::string_view text, long width) {
 }
 
 std::string CompanionFile(std::string_view path, char letter) {
-    const std::size_t length = platform::Len(path);
-    if (length < 3) RaiseError(ErrorNumber::InvalidCall);
-    return platform::Left(path, length - 3) + letter + platform::Right(path, 2);
+    std::optional<std::string> name = platform::CompanionName(path, letter);
+    if (!name) RaiseError(ErrorNumber::InvalidCall);
+    return std::move(*name);
 }
 
 void OEM2ANSI(std::string& text) {

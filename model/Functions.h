@@ -125,10 +125,11 @@ std::string PadRight(std::string_view text, long width);
 
 // The companion file of a document: the path with the first letter of its
 // three-letter extension replaced by `letter` ("x.dra", 'p' -> "x.pra";
-// "x.d00", 'p' -> "x.p00"). The letters: b backup, n joint names, p result
-// listing, m RC design data, c maximum reinforcement, y steel design data,
-// a / o RC / steel design results page (".html" appended by the caller),
-// i storey mass properties.
+// "x.d00", 'p' -> "x.p00"), in the case of the letter it replaces
+// ("X.DRA" -> "X.PRA"); see platform/CompanionName.h, which the solvers share.
+// The letters: b backup, n joint names, p result listing, m RC design data,
+// c maximum reinforcement, y steel design data, a / o RC / steel design
+// results page (".html" appended by the caller), i storey mass properties.
 // Raises 5 for a path shorter than three characters.
 std::string CompanionFile(std::string_view path, char letter);
 

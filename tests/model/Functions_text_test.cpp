@@ -46,6 +46,10 @@ TEST(CompanionFile, ReplacesTheFirstLetterOfTheExtension) {
         {"/home/u/Рамка.dra", 'i', "/home/u/Рамка.ira"},
         {"/проекти/р.dvk", 'b', "/проекти/р.bvk"},
         {"abc", 'p', "pbc"},
+        {"/home/u/FRAME.DRA", 'p', "/home/u/FRAME.PRA"}, // names are case-sensitive here
+        {"/home/u/frame.dra", 'P', "/home/u/frame.pra"},
+        {"/home/u/Frame.D01", 'b', "/home/u/Frame.B01"},
+        {"/home/u/v.1.dra", 'p', "/home/u/v.1.pra"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompanionFile(c.path, c.letter), c.companion) << c.path;
