@@ -1,0 +1,256 @@
+// The records of the finite-element model held by clsFrame.
+//
+// Table conventions (every table and every list inside a record):
+//   * A table is a std::vector whose element 0 is a spare row that is never
+//     used; rows 1..n hold the records, so an empty table holds row 0 alone
+//     and its row count is size() - 1 (see Rows()).
+//   * A reference from one table to another is a row number; 0 means none.
+//   * A list of row numbers inside a record (LongList) follows the same rule:
+//     entries 1..n, entry 0 unused, an empty list is {0}. The few lists that
+//     start at entry 0 say so in their comment.
+//   * A property row carries Use, the number of references to it.
+//
+// Units: lengths are metres (feet in the kip, ft units set), forces kN (tf,
+// kip), temperatures degrees C (F). Single precision as the document stores.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using LongList = std::vector<int32_t>; // entries 1..n, entry 0 unused
+using SingleList = std::vector<float>; // entries 1..n, entry 0 unused
+
+// Number of rows of a table or entries of a list (its upper bound).
+template <class T> inline int32_t Rows(const std::vector<T>& table) {
+    return table.empty() ? 0 : static_cast<int32_t>(table.size()) - 1;
+}
+
+// Grows a list by one entry at its end and stores the value there.
+inline void AppendToArray(LongList& list, int32_t value) {
+    if (list.empty()) list.push_back(0);
+    list.push_back(value);
+}
+
+// A point of what is drawn along an element (diagram, design values or the
+// deformed axis), in model co-ordinates.
+struct DrawPoint {
+    float X = 0, Y = 0; // model co-ordinates
+    float Value = 0;    // the ordinate's value
+    float Spare = 0;
+};
+
+struct ScreenPoint {
+    int32_t X = 0, Y = 0; // whole pixels
+};
+
+// A point of a result diagram: position along the element and the value.
+struct DiagramPoint {
+    float Position = 0; // distance from end 1
+    float Value = 0;
+};
+
+// One joint.
+struct JointRecord {
+    int32_t Id = 0;                            // the row number; not positive: skipped by SelectAll
+    int32_t Use = 0;                           // element ends that name the joint; -1 while deleted
+    std::string Name;                          // the joint's name, empty when it has none
+    int32_t Support = 0;                       // SpringTable row: 0 free, 1..7 built-in, 8+ spring
+    float X = 0, Y = 0;                        // co-ordinates, m (ft)
+    float DefX = 0, DefY = 0, DefRotation = 0; // deformed position, scaled rotation
+    // Per result row (entry 0 unused): plane frame U, V, rotation; grillage
+    // rotation about X, rotation about Y, deflection W.
+    std::vector<std::array<float, 3>> Displacements{1};
+    int32_t ScreenX = 0, ScreenY = 0; // cached screen position, pixels
+    LongList JLoads{0};               // JLoadTable rows acting on the joint
+};
+
+// Holes of one element end part: count, diameter, spacing.
+struct HoleRow {
+    int32_t Count = 0;
+    float Diameter = 0;
+    float Spacing = 0;
+};
+
+// One bar element.
+struct ElementRecord {
+    // Geometry and properties.
+    int32_t Id = 0;             // the row number; -1 while marked by a search
+    int32_t Use = 0;            // plate-area edges on which the element lies
+    int32_t End1 = 0, End2 = 0; // JointTable rows of the ends
+    float Length = 0;           // between the ends moved by the rigid zone, m (ft)
+    float AxisAngle = 0;        // direction from end 1 to end 2, degrees [-90, 270)
+    uint8_t Type1 = 3;          // 1 hinged both ends, 2 fixed End1 hinged End2, 3 fixed
+    uint8_t SecType = 0;        // Section table: 0 TSectionTable, 1 SSections, 2 SectionTable
+    int32_t Material = 0;       // MaterialTable row
+    int32_t Section = 0;        // row of the table SecType names (library: its id)
+    int32_t Offset = 0;         // OffsetTable row, 0 none
+    float Winkler = 0;          // elastic-foundation constant under the element
+    int32_t Beam = 0;           // BeamTable row, 0 none, -1 generated on a plate edge
+    std::vector<DrawPoint> DeformedPoints{1};   // what is drawn along it, 1..n
+    std::vector<ScreenPoint> DeformedScreen{1}; // the same in pixels, 1..n
+    LongList PointLoads{0};                     // CLoadTable rows
+    LongList DistLoads{0};                      // DLoadTable rows
+    LongList TempLoads{0};                      // TLoadTable rows
+
+    // Results.
+    std::vector<DiagramPoint> DiagramM{1}, DiagramN{1}, DiagramQ{1};
+    // End forces by result row (entry 0 unused), element end 0 and 1; in a
+    // grillage N is the torsion moment.
+    std::vector<std::array<float, 2>> EndM{1}, EndN{1}, EndQ{1};
+
+    // Design data (member design).
+    float L = 0, LeffY = 0, LeffZ = 0, LeffB = 0; // member and buckling lengths
+    SingleList GAMA{0};                           // working-condition factors per combination
+    int32_t Steel = 0;                            // SteelTable row in the steel design stage
+    uint8_t LoadPos = 0;                          // loaded flange of the steel check
+    int32_t lType = 0;                            // bending load type of the steel check
+    // Bolt holes: web end 1, web end 2, flange end 1, flange end 2.
+    std::array<HoleRow, 4> Holes{};
+    float RibBeam = 0, RibCol = 0; // stability data
+    int32_t Concrete = 0;          // ConcreteTable row (RC design)
+    int32_t Bars = 0;              // SteelTable row, longitudinal bars (RC design)
+    int32_t Hoops = 0;             // SteelTable row, stirrups (RC design)
+    int16_t Symmetry = 0;          // symmetric reinforcement
+    std::array<float, 2> Cover{};  // bottom, top edge to bar centre, m
+    float C = 0;                   // projection of the critical section for shear
+    uint8_t Nw = 0;                // stirrup legs
+    int16_t IsPlateStrip = 0;
+    // Design values per display mode 1..5 (index 0 unused) at start and end:
+    // RC 1 bottom, 2 top, 3 transverse, 4 longitudinal and 5 transverse for
+    // torsion; steel mode 1.
+    std::array<std::array<float, 2>, 6> DesignValues{};
+};
+
+// A material.
+struct MaterialRecord {
+    float E = 0; // modulus of elasticity, kN/m2
+    float N = 0; // Poisson's ratio
+    float A = 0; // coefficient of thermal expansion, 1/degree
+    float G = 0; // unit weight, kN/m3
+    int32_t Use = 0;
+};
+
+// A support kind or a spring; -1 is a rigid restraint, any other value a
+// spring constant. Plane frame: Kx, Ky translations, Km rotation; grillage:
+// Kx, Ky rotations about X and Y, Km deflection Z. Kxy, Kxm, Kym: coupling.
+struct SpringRecord {
+    float Kx = 0, Ky = 0, Km = 0, Kxy = 0, Kxm = 0, Kym = 0;
+    int32_t Use = 0;
+};
+
+// An arbitrary cross-section, shown as "G" and the row.
+struct ArbitrarySectionRecord {
+    float I = 0;  // moment of inertia, m4 (grillage: torsion in A)
+    float A = 0;  // area, m2
+    float Aq = 0; // shear area, m2
+    float B = 0;  // width, m
+    float H = 0;  // height, m
+    float y = 0;  // distance of the centroid, m
+    int32_t Use = 0;
+};
+
+// A regular reinforced-concrete T or rectangular section, shown as "R" and
+// the row; a zero flange means none. Metres.
+struct RcSectionRecord {
+    float B = 0;            // web width
+    float Bf1 = 0, Bf2 = 0; // flange widths
+    float H = 0;            // height
+    float Hf1 = 0, Hf2 = 0; // flange thicknesses
+    int32_t Use = 0;
+};
+
+// Rigid end zones of an element, metres.
+struct RigidZoneRecord {
+    float DX1 = 0, DY1 = 0; // offset of end 1 from its joint
+    float DX2 = 0, DY2 = 0; // offset of end 2 from its joint
+    float A1 = 0, a2 = 0;   // rigid lengths at the two ends
+    int32_t Use = 0;
+};
+
+// A plate area of a grillage or plate.
+struct PlateAreaRecord {
+    int16_t Selected = 0; // flag
+    LongList Joints;      // the 3 or 4 corner joints, entries FROM 0
+    SingleList Loads{0};  // area load of each load case 1..n, kN/m2
+    int32_t Section = 0;  // AreaSectionTable row
+};
+
+// A plate thickness with its fill.
+struct PlateThicknessRecord {
+    float H = 0;                                            // thickness, m
+    int32_t BrushStyle = 0, BrushColor = 0, BrushHatch = 0; // fill brush
+    int32_t Hatch = 0;                                      // 0 solid, 1 hollow, 2..7 hatched
+    int32_t Color = 0;                                      // RGB
+    LongList Areas{0}; // areas of this thickness; its length is the Use
+};
+
+// A beam under plates.
+struct PlateBeamRecord {
+    float H = 0, B = 0;   // height, width, m
+    int16_t Up = 0;       // position of the beam
+    int32_t Color = 0;    // RGB
+    LongList Elements{0}; // elements of this beam; its length is the Use
+};
+
+// A concrete, reinforcement or steel grade of the design.
+struct DesignMaterialRecord {
+    std::string Name;
+    std::string Fabr;       // product form of a steel grade
+    float E = 0;            // modulus
+    float Rc = 0, Rt = 0;   // design strengths, compression and tension
+    float Rcn = 0, Rtn = 0; // characteristic strengths
+    float EpsU = 0;         // ultimate strain; the thickness T for a steel grade
+    int32_t Use = 0;
+};
+
+// A storey link (Joints alone) or a group link of a building frame.
+struct FloorLinkRecord {
+    int32_t Number = 0; // group link: the other vertical structure
+    float X = 0;
+    LongList Joints{0}; // the joints tied
+};
+using GroupLinkRecord = FloorLinkRecord;
+
+// A load row shared by every joint or element carrying the same load.
+struct LoadRecord {
+    int32_t Use = 0;      // list entries naming the row
+    int32_t LoadCase = 0; // 1-based load case
+    int32_t LoadType = 0; // direction code (temperature: 0)
+    float Q1 = 0;         // value; distributed: at the start; temperature: bottom
+    float Q2 = 0;         // distributed: at the end; temperature: top
+    float A = 0;          // distance of the load (stretch start) from end 1, m
+    float L = 0;          // length of the loaded stretch, 0 up to end 2, m
+    bool Auto = false;    // made by the program (automatic load transfer)
+};
+
+// Support reaction rows read from the result listing.
+struct ReactionRecord {
+    int32_t Joint = 0;
+    std::vector<std::array<float, 3>> Values{1}; // by result row
+};
+
+// A result row read from a result listing.
+struct PostCaseRecord {
+    std::string Name;
+};
+
+// Per joint: the elements ending there (or its neighbouring joints).
+struct JointIndexRecord {
+    int32_t Number = 0;
+    int32_t Count = 0;
+    LongList List{0}; // rows 1..Count
+};
+
+// A support symbol: polylines of Points cut into runs of Counts points.
+struct SupportShape {
+    std::vector<std::array<int32_t, 2>> Points; // x, y pairs, entries FROM 0
+    LongList Counts;                            // entries FROM 0
+};
+
+// A step of the colour scale.
+struct ColorStep {
+    int32_t Color = 0; // RGB
+    float Value = 0;
+};

@@ -1,0 +1,396 @@
+// clsFrame: the in-memory finite-element model of one document (a plane
+// frame, a grillage or plate, or a frame of a building project): joints,
+// elements, property tables, supports and springs, loads, load cases and
+// combinations, plate areas, the selection and one undo copy.
+//
+// Plain C++, no GUI: the view is reached through ModelView, the library
+// sections through SteelSectionTable and the design object through
+// DesignEngine; the events are callbacks (FrameEvent).
+//
+// The tables follow the conventions of FrameRecords.h: row 0 unused,
+// references by row number, 0 none, use counts kept by every member. They are
+// public so that the document reader and writer and the dialogs can reach
+// every row; code that changes references outside the members here must keep
+// the use counts itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/DesignEngine.h"
+#include "model/FrameEvent.h"
+#include "model/FrameRecords.h"
+#include "model/ModelView.h"
+#include "model/SteelSectionTable.h"
+
+// An RGB colour as the document stores it: red + 256 green + 65536 blue.
+constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
+    return r + 256 * g + 65536 * b;
+}
+
+// The numbering of the model's tables used by the generic members.
+enum PropertyKind : int32_t {
+    pkAreas = 0,
+    pkElements = 1,
+    pkJoints = 2,
+    pkTempLoads = 3,
+    pkPointLoads = 4,
+    pkDistLoads = 5,
+    pkJointLoads = 6,
+    pkFloors = 7,
+    pkGroups = 8,
+    pkSprings = 9,
+    pkMaterials = 10,
+    pkSections = 11,
+    pkTSections = 12,
+    pkOffsets = 13,
+    pkBeams = 14,
+    pkAreaSections = 15,
+    pkConcrete = 16,
+    pkBars = 17,
+    pkHoops = 18,
+    pkLibrarySections = 19,
+    pkSteel = 20,
+};
+
+// What an undo backup saves.
+enum EditKind : int32_t {
+    ekLoads = 1,
+    ekRigidZones = 2,
+    ekMaterials = 3,
+    ekSections = 4,
+    ekTSections = 5,
+    ekSupports = 6,
+    ekElements = 7,
+    ekJointsElements = 8,
+    ekSelection = 9,
+    ekEverything = 10,
+    ekDesignMaterials = 11,
+};
+
+// One node of the load listing of a joint or element: the GUI turns the list
+// into its tree (parent before child; an empty key for a leaf).
+struct LoadTreeNode {
+  std::string Key;
+  std::string ParentKey;  // empty for a load-case root
+  std::string Text;
+};
+
+class clsFrame {
+public:
+    clsFrame();
+    ~clsFrame();
+    clsFrame(const clsFrame&) = delete;
+    clsFrame& operator=(const clsFrame&) = delete;
+
+    // ---- Factories of the objects other subsystems supply ----------------
+    static std::function<std::unique_ptr<SteelSectionTable>()> SectionTableFactory;
+    static std::function<std::unique_ptr<DesignEngine>()> DesignFactory;
+    // Folder of the support-symbol files "kif.sh" and "zup.sh"; empty: the
+    // folder of the running program.
+    static std::string SymbolFolder;
+
+    // ---- Events ------------------------------------------------------------
+    FrameEvent<> Changed;                        // BackUp, before every edit
+    FrameEvent<int16_t, int32_t, int32_t> Click; // button state, joint, element
+    FrameEvent<int32_t> JobChanged;              // the new stage
+
+    // ---- Document kind and stage -------------------------------------------
+    // 1 plane frame, 2 grillage or plate, 3 frame of a building project; 0 in a
+    // new object (treated as 1). Setting it empties the model and applies the
+    // kind's defaults.
+    int32_t StructureType() const { return structureType_; }
+    void SetStructureType(int32_t kind);
+    // 0 pre-processor, 1 post-processor, 2 RC design, 3 steel design.
+    int32_t Job() const { return job_; }
+    void SetJob(int32_t newJob);
+
+    void Filter(bool joints, bool elements, bool areas);
+    // Widens the rectangle so that it holds every joint.
+    void Extents(float& left, float& bottom, float& right, float& top) const;
+    // Releases the view: the model no longer draws or picks.
+    void Terminate();
+
+    // ---- View binding --------------------------------------------------------
+    void Viewer(ModelView* view);
+    ModelView* View() const { return view_; }
+    // The view's change: zoom z (pixels per model unit), left and top edge of
+    // the back buffer in pixels. Sets PickRadius to 6 / z and the screen
+    // positions of the joints.
+    void View_Change(double z, double left, double top);
+    double ZoomFactor() const { return zoom_; }
+    float PickRadius = 0;  // model units; 0 until a view reports its zoom
+    int32_t SnapJoint = 0; // joint of the last object snap, 0 none
+    // Length and AxisAngle of element i from its ends and its rigid zone.
+    void CalcElementGeometry(int32_t i);
+
+    // ---- Units --------------------------------------------------------------
+    int32_t Units = 0;        // 1 kN, m, C; 2 tf, m, C; 3 kip, ft, F
+    std::string Unit() const; // "kN, m, °C" and the like
+    const std::vector<std::string>& ForceUnits() const { return forceUnits_; }
+    const std::vector<std::string>& LengthUnits() const { return lengthUnits_; }
+    const std::vector<std::string>& TempUnits() const { return tempUnits_; }
+
+    // ---- Drawing settings ---------------------------------------------------
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t w) { width_ = w; }
+    int32_t ElementColor = 0, JointColor = 0, OffsetColor = 0, LoadColor = 0;
+    int32_t BeamColor = 0, SupportColor = 0;
+    int32_t PlateColor() const { return plateColor_; }
+    // In a grillage or plate also gives thickness row 0 that colour.
+    void SetPlateColor(int32_t color);
+    float PictureScale = 1;
+    uint8_t AsLabels = 0; // design value drawn along the elements
+    const std::vector<std::vector<std::array<int32_t, 2>>>& LoadArrowShapes() const {
+        return loadArrows_;
+    }
+    const std::vector<SupportShape>& SupportShapes() const { return supportShapes_; } // 1..7
+    std::vector<ColorStep> ScaleColors;                                               // 0..10
+
+    // ---- Public fields --------------------------------------------------------
+    bool LockSections = false;              // grillage: element sections are not derived
+    float XVLS = 0, YVLS = 0, AngleVLS = 0; // place in the building plan
+    bool ShowColorScale = true;
+    int32_t VisibleCase = 0;     // case whose loads are drawn, 0 none
+    int32_t VisiblePostCase = 0; // result row drawn
+    int32_t VisibleCombo = 0;
+    float MaxOrdinate = 0;
+    bool ShowSelection = false, DiagramValues = false, DiagramPerMeter = false;
+    uint8_t ShowDisplacement = 0;
+    std::string Name = "Модел";
+    bool AverageLoad = false;
+    std::unique_ptr<DesignEngine> Design;
+    std::string Obect, Podobect, Shifur, Zadacha, Data, KTK; // title lines
+    bool FilterJoints = true, FilterElements = true, FilterAreas = false;
+    uint8_t JointLabels = 3, ElementLabels = 0; // ElementLabels 6: plate view
+    bool LoadLabels = true;
+    bool LoadJointOn = true, LoadPointOn = true, LoadDistributedOn = true, LoadHeatOn = true;
+    bool LoadPlateOn = false, LoadEquivOn = false;
+    bool LoadXOn = true, LoadYOn = true, LoadZOn = true, LoadTOn = true;
+    bool Visible = true, Locked = false;
+    int32_t DisplayMode = 0;
+    bool HasAutoLoads = false; // ALoadTable holds the current automatic loads
+    // The library sections, created on first use; kept across a
+    // re-initialisation.
+    SteelSectionTable& SSections();
+
+    // ---- Tables (row 0 unused) -----------------------------------------------
+    std::vector<DesignMaterialRecord> ConcreteTable; // concrete grades
+    std::vector<DesignMaterialRecord> SteelTable;    // reinforcement or steel grades
+    std::vector<JointRecord> JointTable;
+    std::vector<ElementRecord> ElementTable;
+    std::vector<RigidZoneRecord> OffsetTable;
+    std::vector<MaterialRecord> MaterialTable;
+    std::vector<ArbitrarySectionRecord> SectionTable;
+    std::vector<RcSectionRecord> TSectionTable;
+    std::vector<SpringRecord> SpringTable; // 1..7 built-in support kinds
+    std::vector<FloorLinkRecord> FloorTable;
+    std::vector<GroupLinkRecord> GroupTable;
+    std::vector<LoadRecord> JLoadTable, CLoadTable, DLoadTable;
+    std::vector<LoadRecord> ALoadTable; // automatic area loads, per case and element
+    std::vector<LoadRecord> TLoadTable;
+    std::vector<ReactionRecord> Reactions;
+    std::vector<PlateBeamRecord> BeamTable;
+    std::vector<PlateThicknessRecord> AreaSectionTable; // row 0: areas without thickness
+    std::vector<JointIndexRecord> JointIndex;
+    std::vector<PlateAreaRecord> AreaTable;
+    LongList SelJoints{0}, UnselJoints{0};
+    LongList SelElements{0}, UnselElements{0};
+    LongList UnselAreas{0};
+    std::vector<std::string> CaseNames; // 1..n; a TAB may precede the self-weight factor
+    // Factor of case i in combination j at [i][j], i 1..n, j 1..m.
+    std::vector<std::vector<float>> ComboMatrix;
+    std::vector<PostCaseRecord> PostCases;
+    LongList SelAreas{0};
+
+    // ---- Property tables (by PropertyKind) -------------------------------------
+  // The number of rows of the kind's table; empty for a kind without one.
+  std::optional<int32_t> Count(int32_t items);
+  // Row i of the kind's table as one line: a label and the values, sep
+  // between items; use receives the row's Use. Empty for the built-in
+  // supports and on failure.
+  std::optional<std::string> PropertyText(int32_t i, int32_t items, int32_t& use,
+                                          const std::string& sep);
+  // Assigns row number to every selected element (kind 9: joint), keeping the
+  // use counts; the result lists the use of every row (entry 0 is 0). All or
+  // nothing: a failure changes nothing and gives an empty result.
+  std::optional<LongList> SetProperty(int32_t propType, int32_t number, bool deselect);
+  // Empties the kind's table (kind 9 keeps the built-in supports); the
+  // references stay, for the dialogs that append the edited rows again.
+  void RemoveProperties(int32_t item);
+  // Removes the unused rows and renumbers every reference to the others.
+  void Purge(int32_t what);
+  // Brings the elements' library-section references along when the library
+  // renumbers its identifiers to the row numbers.
+  void ResetSections();
+  void AddMaterial(float e, float n, float a, float g, int32_t use);
+  void AddSpring(float kx, float ky, float km, float kxy, float kxm, float kym, int32_t use);
+  void AddSection(float i, float a, float aq, float b, float h, float y, int32_t use);
+  void AddTsection(float b, float h, float bf2, float hf2, float bf1, float hf1, int32_t use);
+  // With unique, an equal row is returned unchanged instead of appending.
+  int32_t AddOffset(float dx1, float dy1, float dx2, float dy2, float a1, float a2, int32_t use,
+                    bool unique);
+  void AddDesignMaterial(int32_t mType, const std::string& name, float e, float rc, float rt,
+                         float rcn, float rtn, float epsU, int32_t use);
+  void AddSteel(const std::string& name, const std::string& fabr, float t, float e, float rc,
+                float rt, float rcn, float rtn, int32_t use);
+  // Copies the chosen properties (15 flags, by the working stage) of element
+  // source to every selected element.
+  void MatchProps(int32_t source, const std::array<bool, 15>& propList);
+
+  // ---- Joints and elements ------------------------------------------------------
+  // j 0: the joint within searchRadius (0: PickRadius) of the point, else a
+  // new one; j not 0: SetJoint(j), the result the former count + 1.
+  int32_t AddJoint(int32_t j, float x, float y, float searchRadius);
+  // Sets joint j (0: the next free number; at most the next free number).
+  void SetJoint(int32_t j, float x, float y);
+  void GetJoint(int32_t i, float& x, float& y, int32_t& support, int32_t& use) const;
+  int32_t JointCount() const { return Rows(JointTable); }
+  void SetJointCount(int32_t n);
+  // Adds (i 0: the next number) or replaces element i between two joints; a
+  // joint 0 is found or made at its co-ordinates.
+  void AddElement(int32_t& i, int32_t j1, int32_t j2, float x1, float y1, float x2, float y2,
+                  bool draw);
+  // Sets or appends (i 0) an element with all its properties; section is one
+  // running number over the RC, library and arbitrary sections.
+  void SetElement(int32_t i, int32_t j1, int32_t j2, uint8_t type1, int32_t material,
+                  int32_t section, int32_t offset, float winkler);
+  void GetElement(int32_t i, int32_t& end1, int32_t& end2, uint8_t& type1, int32_t& material,
+                  int32_t& section, int32_t& offset, uint8_t& secType, float& winkler,
+                  float& length) const;
+  int32_t ElementCount() const { return Rows(ElementTable); }
+  void SetElementCount(int32_t n);
+  void SetType(uint8_t number);
+  void SetWinkler(float value);
+  void SwapEnds();
+  // Deletes the selected elements that lie on no plate-area edge, then the
+  // selected joints that no element uses; every reference is renumbered.
+  void Remove();
+  void RemoveBadElements();
+  // Services of the model check, the document writer and the view.
+  void RestoreElementIDs();
+  LongList FindDuplicateElements(bool merge);
+  void MarkPlateEdgeElements();
+  int32_t FindElement(int32_t a, int32_t b) const;  // needs IndexJointElements
+  void IndexJointElements();
+  void IndexJointNeighbours();
+  // The view's View_Change with the cached zoom, then a regeneration.
+  void Refresh();
+
+  // ---- Loads ----------------------------------------------------------------------
+  // Put a load on every selected element (SetJLoad: joint). replace first
+  // removes the loads of the same case and direction (temperature: case);
+  // replacing with zero deletes. Directions: joint and concentrated 1, 2, 3
+  // (frame Fx, Fy, Mz; grillage Mx, My, Fz); distributed frame 1 qx, 2 qy,
+  // grillage 3 q, 4 t. Values in kN, kN/m, kNm, degrees; a, l in metres.
+  void SetDLoad(int32_t loadCase, uint8_t loadType, float q1, float q2, float a, float l,
+                bool replace, bool autoLoad);
+  void SetCLoad(int32_t loadCase, uint8_t loadType, float value, float a, bool replace,
+                bool autoLoad);
+  void SetTLoad(int32_t loadCase, float tinf, float tsup, bool replace);
+  void SetJLoad(int32_t loadCase, uint8_t loadType, float value, bool replace, bool autoLoad);
+  std::vector<LoadTreeNode> GetLoadsOfJoint(int32_t joint);
+  std::vector<LoadTreeNode> GetLoadsOfElement(int32_t element);
+  // Drops the rows of the kind's load table (3..6) that nothing uses and
+  // renumbers the load lists.
+  void CompactLoadTable(int32_t kind);
+
+  // ---- Plate areas, thicknesses, beams (grillage and plate) -------------------------
+  int32_t AreaCount() const { return Rows(AreaTable); }
+  void SetAreaCount(int32_t n);
+  void SetAreaSectionsCount(int32_t n);
+  void SetBeamsCount(int32_t n);
+  // Sets or appends (i 0) an area on 3 or 4 corner joints (entries from 0).
+  void SetArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads, bool draw);
+  void GetArea(int32_t i, float& h, uint8_t& hatch, int32_t& color, int32_t& use);
+  void AddAreaSection(int32_t i, float h, uint8_t hatch, int32_t color);
+  void GetBeam(int32_t i, float& b, float& h, int16_t& up, int32_t& color, int32_t& use);
+  void AddBeam(int32_t i, float b, float h, int16_t up, int32_t color);
+  LongList SetAreaSections(int32_t number);
+  LongList SetBeams(int32_t number);
+  // Area load (kN/m2) of one case on the selected areas: set or add.
+  void SetAreaQ(float q, int32_t loadCase, bool replace);
+  void RemoveAreas();
+  void RemoveBadAreas();
+  LongList MakeCounterClockwise(LongList& corners) const;
+
+  // ---- Selection ------------------------------------------------------------
+  void SelectAll();
+  void DeSelectAll();
+  // Selects by a typed list of numbers: "1,3,5-9,2-4-10"; whatToSelect 1
+  // elements, 2 joints.
+  void QuickSelect(const std::string& list, int32_t whatToSelect);
+  // Selects the elements that satisfy a property query such as
+  // "MAT = 1 AND NOT SEC = 2 ".
+  void QSelByProp(const std::string& query);
+  void SelectAllAreas();
+  void DeSelectAllAreas();
+
+  // Copies of the selected lists.
+    LongList SelectedJoints() const { return SelJoints; }
+    LongList SelectedElements() const { return SelElements; }
+    LongList SelectedAreas() const;
+
+    // ---- Undo -----------------------------------------------------------------
+    void BackUp(int32_t what);
+    void Undo();
+    void Redo() { Undo(); }
+    int32_t UndoKind() const { return undoKind_; }
+
+private:
+    struct UndoCopy {
+        std::vector<LoadRecord> JLoadTable, CLoadTable, DLoadTable, TLoadTable;
+        std::vector<RigidZoneRecord> OffsetTable;
+        std::vector<MaterialRecord> MaterialTable;
+        std::vector<ArbitrarySectionRecord> SectionTable;
+        std::unique_ptr<SteelSectionTable> Sections;
+        std::vector<RcSectionRecord> TSectionTable;
+        std::vector<SpringRecord> SpringTable;
+        std::vector<ElementRecord> ElementTable;
+        std::vector<PlateAreaRecord> AreaTable;
+        std::vector<FloorLinkRecord> FloorTable;
+        std::vector<GroupLinkRecord> GroupTable;
+        std::vector<JointRecord> JointTable;
+        LongList SelJoints{0}, UnselJoints{0}, SelElements{0}, UnselElements{0};
+        std::vector<DesignMaterialRecord> ConcreteTable, SteelTable;
+    };
+
+    void Initialise();
+  void CopyElementProps(int32_t source, int32_t target, const std::array<bool, 15>& propList);
+  // The use count of the library section at row n (nullptr when none).
+  int32_t* LibraryUse(int32_t n);
+  // Raises (+1) or lowers (-1) the use of the section element e names.
+  void ChangeSectionUse(const ElementRecord& e, int32_t delta);
+  void IndexAreaSelection();
+  void RemoveSelectedJoints();
+  void AddToJointIndex(int32_t joint, int32_t value);
+  std::vector<LoadRecord>& LoadTable(int32_t kind);
+  void ForEachLoadList(int32_t kind, const std::function<void(LongList&)>& visit);
+  static int32_t FindOrAddLoad(std::vector<LoadRecord>& table, const LoadRecord& load);
+  static void RenumberList(LongList& list, const std::vector<int32_t>& shift);
+  void PutLoad(int32_t kind, const LoadRecord& load, bool nonZero, bool replace, bool caseOnly);
+  std::vector<LoadTreeNode> LoadTree(const std::vector<std::string>& names) const;
+  void IndexThicknessAreas();
+  void IndexBeamElements();
+    bool ReadSupportSymbols();
+    std::unique_ptr<SteelSectionTable> NewSectionTable() const;
+    void ExchangeUndo();
+    void UpdateScreenPosition(JointRecord& joint) const;
+
+    int32_t structureType_ = 0;
+    int32_t job_ = 0;
+    int32_t undoKind_ = 0;
+    ModelView* view_ = nullptr;
+    double zoom_ = 0, screenLeft_ = 0, screenTop_ = 0;
+    int32_t width_ = 2;
+    int32_t plateColor_ = Rgb(150, 150, 150);
+    std::vector<std::string> forceUnits_, lengthUnits_, tempUnits_; // 1..3
+    std::vector<std::vector<std::array<int32_t, 2>>> loadArrows_;   // 1..3
+    std::vector<SupportShape> supportShapes_;                       // 1..7
+    std::unique_ptr<SteelSectionTable> sSections_;
+    UndoCopy undo_;
+};

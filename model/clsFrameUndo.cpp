@@ -1,0 +1,127 @@
+// clsFrame: the one-level undo copy (BackUp, Undo, Redo).
+#include <utility>
+
+#include "model/clsFrame.h"
+#include "model/ErrorMessageText.h"
+
+namespace {
+
+bool SavesLoads(int32_t k) {
+    return k == ekLoads || k == ekEverything;
+}
+bool SavesJoints(int32_t k) {
+    return k == ekLoads || k == ekSupports || k == ekElements || k == ekJointsElements ||
+           k == ekEverything;
+}
+bool Saves(int32_t k, int32_t kind) {
+    return k == kind || k == ekEverything;
+}
+
+} // namespace
+
+void clsFrame::BackUp(int32_t what) {
+    if (!Visible || Locked) return;
+    quarnel::Guard([&] {
+        undoKind_ = what;
+        Changed.Raise();
+        if (what != ekSelection && what != ekDesignMaterials) SetJob(0);
+        UndoCopy& u = undo_;
+        if (SavesLoads(what)) {
+            u.JLoadTable = JLoadTable;
+            u.CLoadTable = CLoadTable;
+            u.DLoadTable = DLoadTable;
+            u.TLoadTable = TLoadTable;
+        }
+        if (Saves(what, ekRigidZones)) u.OffsetTable = OffsetTable;
+        if (Saves(what, ekMaterials)) u.MaterialTable = MaterialTable;
+        if (Saves(what, ekSections)) {
+            u.SectionTable = SectionTable;
+            if (!u.Sections) u.Sections = NewSectionTable();
+            u.Sections->Clear();
+            u.Sections->Import(SSections());
+        }
+        if (Saves(what, ekTSections)) u.TSectionTable = TSectionTable;
+        if (Saves(what, ekSupports)) u.SpringTable = SpringTable;
+        if (what != ekSelection) {
+            u.ElementTable = ElementTable;
+            u.SelElements = SelElements;
+            u.UnselElements = UnselElements;
+        }
+        if (SavesJoints(what)) {
+            u.JointTable = JointTable;
+            u.SelJoints = SelJoints;
+            u.UnselJoints = UnselJoints;
+            if (structureType_ == 2) u.AreaTable = AreaTable;
+            if (structureType_ == 3) {
+                u.FloorTable = FloorTable;
+                u.GroupTable = GroupTable;
+            }
+        }
+        if (what == ekSelection) {
+            u.SelJoints = SelJoints;
+            u.UnselJoints = UnselJoints;
+            u.SelElements = SelElements;
+            u.UnselElements = UnselElements;
+        }
+        if (what == ekDesignMaterials) {
+            if (job_ == 2) u.ConcreteTable = ConcreteTable;
+            u.SteelTable = SteelTable;
+        }
+    });
+}
+
+void clsFrame::Undo() {
+    if (!Visible || Locked) return;
+    quarnel::Guard([&] { ExchangeUndo(); });
+}
+
+void clsFrame::ExchangeUndo() {
+    const int32_t what = undoKind_;
+    UndoCopy& u = undo_;
+    if (SavesLoads(what)) {
+        std::swap(u.JLoadTable, JLoadTable);
+        std::swap(u.CLoadTable, CLoadTable);
+        std::swap(u.DLoadTable, DLoadTable);
+        std::swap(u.TLoadTable, TLoadTable);
+    }
+    if (Saves(what, ekRigidZones)) std::swap(u.OffsetTable, OffsetTable);
+    if (Saves(what, ekMaterials)) std::swap(u.MaterialTable, MaterialTable);
+    if (Saves(what, ekSections)) {
+        std::swap(u.SectionTable, SectionTable);
+        if (!u.Sections) u.Sections = NewSectionTable();
+        auto temporary = NewSectionTable();
+        temporary->Import(SSections());
+        SSections().Clear();
+        SSections().Import(*u.Sections);
+        u.Sections->Clear();
+        u.Sections->Import(*temporary);
+    }
+    if (Saves(what, ekTSections)) std::swap(u.TSectionTable, TSectionTable);
+    if (Saves(what, ekSupports)) std::swap(u.SpringTable, SpringTable);
+    if (what != ekSelection) {
+        std::swap(u.ElementTable, ElementTable);
+        std::swap(u.SelElements, SelElements);
+        std::swap(u.UnselElements, UnselElements);
+    }
+    if (SavesJoints(what)) {
+        std::swap(u.JointTable, JointTable);
+        std::swap(u.SelJoints, SelJoints);
+        std::swap(u.UnselJoints, UnselJoints);
+        if (structureType_ == 2) std::swap(u.AreaTable, AreaTable);
+        if (structureType_ == 3) {
+            std::swap(u.FloorTable, FloorTable);
+            std::swap(u.GroupTable, GroupTable);
+        }
+    }
+    if (what == ekSelection) {
+        std::swap(u.SelJoints, SelJoints);
+        std::swap(u.UnselJoints, UnselJoints);
+        std::swap(u.SelElements, SelElements);
+        std::swap(u.UnselElements, UnselElements);
+    }
+    if (what == ekDesignMaterials) {
+        if (job_ == 2) std::swap(u.ConcreteTable, ConcreteTable);
+        std::swap(u.SteelTable, SteelTable);
+    }
+    SnapJoint = 0;
+}
