@@ -171,52 +171,53 @@ void clsFrame::Initialise() {
 
 // The support-symbol file: three load arrows, then seven support kinds.
 bool clsFrame::ReadSupportSymbols() {
-  loadArrows_.assign(4, {});
-  supportShapes_.assign(8, SupportShape{});
-  const std::string path = ProgramFolder() + (structureType_ == 2 ? "/zup" : "/kif") + ".sh";
-  return quarnel::Guard([&] {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) RaiseError(quarnel::ErrorNumber::FileNotFound, "File not found: '" + path + "'");
-    auto nextLine = [&file]() {
-      std::string line;
-      if (!std::getline(file, line)) RaiseError(quarnel::ErrorNumber::InputPastEndOfFile);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
-    };
-    // Whole numbers, halves to the even neighbour.
-    auto whole = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
-    auto readShape = [&]() {
-      std::vector<std::array<int32_t, 2>> points;
-      nextLine();  // heading
-      const int32_t last = whole(Functions::NumVal(nextLine()));
-      if (last < 0 || last > 10000) RaiseError(quarnel::ErrorNumber::TypeMismatch);
-      for (int32_t c = 0; c <= last; ++c) {
-        const std::string line = nextLine();
-        points.push_back({whole(Functions::NumVal(text::Left(line, 4))),
-                          whole(Functions::NumVal(text::Right(line, 4)))});
-      }
-      nextLine();  // closing line
-      return points;
-    };
-    std::vector<std::vector<std::array<int32_t, 2>>> arrows(4);
-    for (int d = 1; d <= 3; ++d) arrows[d] = readShape();
-    std::vector<SupportShape> shapes(8);
-    for (int k = 1; k <= 7; ++k) {
-      shapes[k].Points = readShape();
-      const std::string counts = nextLine();
-      const int32_t n = whole(static_cast<double>(text::Len(counts)) / 2.0 - 1);
-      if (n < 0) {
-        shapes[k].Counts = {0};
-      } else {
-        for (int32_t f = 0; f <= n; ++f)
-          shapes[k].Counts.push_back(whole(Functions::NumValMid(counts, 2 * f + 1, 2)));
-      }
-      nextLine();  // skipped
-    }
-    loadArrows_ = std::move(arrows);
-    supportShapes_ = std::move(shapes);
-    return true;
-  });
+    loadArrows_.assign(4, {});
+    supportShapes_.assign(8, SupportShape{});
+    const std::string path = ProgramFolder() + (structureType_ == 2 ? "/zup" : "/kif") + ".sh";
+    return quarnel::Guard([&] {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) RaiseError(quarnel::ErrorNumber::FileNotFound, "File not found: '" + path + "'");
+        auto nextLine = [&file]() {
+            std::string line;
+            if (!std::getline(file, line)) RaiseError(quarnel::ErrorNumber::InputPastEndOfFile);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return line;
+        };
+        // Whole numbers, halves to the even neighbour.
+        auto whole = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+        auto readShape = [&]() {
+            std::vector<std::array<int32_t, 2>> points;
+            nextLine(); // heading
+            const int32_t last = whole(Functions::NumVal(nextLine()));
+            if (last < 0 || last > 10000) RaiseError(quarnel::ErrorNumber::TypeMismatch);
+            for (int32_t c = 0; c <= last; ++c) {
+                const std::string line = nextLine();
+                points.push_back({whole(Functions::NumVal(text::Left(line, 4))),
+                                  whole(Functions::NumVal(text::Right(line, 4)))});
+            }
+            nextLine(); // closing line
+            return points;
+        };
+        std::vector<std::vector<std::array<int32_t, 2>>> arrows(4);
+        for (int d = 1; d <= 3; ++d)
+            arrows[d] = readShape();
+        std::vector<SupportShape> shapes(8);
+        for (int k = 1; k <= 7; ++k) {
+            shapes[k].Points = readShape();
+            const std::string counts = nextLine();
+            const int32_t n = whole(static_cast<double>(text::Len(counts)) / 2.0 - 1);
+            if (n < 0) {
+                shapes[k].Counts = {0};
+            } else {
+                for (int32_t f = 0; f <= n; ++f)
+                    shapes[k].Counts.push_back(whole(Functions::NumValMid(counts, 2 * f + 1, 2)));
+            }
+            nextLine(); // skipped
+        }
+        loadArrows_ = std::move(arrows);
+        supportShapes_ = std::move(shapes);
+        return true;
+    });
 }
 
 void clsFrame::SetJob(int32_t newJob) {

@@ -75,9 +75,9 @@ enum EditKind : int32_t {
 // One node of the load listing of a joint or element: the GUI turns the list
 // into its tree (parent before child; an empty key for a leaf).
 struct LoadTreeNode {
-  std::string Key;
-  std::string ParentKey;  // empty for a load-case root
-  std::string Text;
+    std::string Key;
+    std::string ParentKey; // empty for a load-case root
+    std::string Text;
 };
 
 class clsFrame {
@@ -208,129 +208,129 @@ public:
     LongList SelAreas{0};
 
     // ---- Property tables (by PropertyKind) -------------------------------------
-  // The number of rows of the kind's table; empty for a kind without one.
-  std::optional<int32_t> Count(int32_t items);
-  // Row i of the kind's table as one line: a label and the values, sep
-  // between items; use receives the row's Use. Empty for the built-in
-  // supports and on failure.
-  std::optional<std::string> PropertyText(int32_t i, int32_t items, int32_t& use,
-                                          const std::string& sep);
-  // Assigns row number to every selected element (kind 9: joint), keeping the
-  // use counts; the result lists the use of every row (entry 0 is 0). All or
-  // nothing: a failure changes nothing and gives an empty result.
-  std::optional<LongList> SetProperty(int32_t propType, int32_t number, bool deselect);
-  // Empties the kind's table (kind 9 keeps the built-in supports); the
-  // references stay, for the dialogs that append the edited rows again.
-  void RemoveProperties(int32_t item);
-  // Removes the unused rows and renumbers every reference to the others.
-  void Purge(int32_t what);
-  // Brings the elements' library-section references along when the library
-  // renumbers its identifiers to the row numbers.
-  void ResetSections();
-  void AddMaterial(float e, float n, float a, float g, int32_t use);
-  void AddSpring(float kx, float ky, float km, float kxy, float kxm, float kym, int32_t use);
-  void AddSection(float i, float a, float aq, float b, float h, float y, int32_t use);
-  void AddTsection(float b, float h, float bf2, float hf2, float bf1, float hf1, int32_t use);
-  // With unique, an equal row is returned unchanged instead of appending.
-  int32_t AddOffset(float dx1, float dy1, float dx2, float dy2, float a1, float a2, int32_t use,
-                    bool unique);
-  void AddDesignMaterial(int32_t mType, const std::string& name, float e, float rc, float rt,
-                         float rcn, float rtn, float epsU, int32_t use);
-  void AddSteel(const std::string& name, const std::string& fabr, float t, float e, float rc,
-                float rt, float rcn, float rtn, int32_t use);
-  // Copies the chosen properties (15 flags, by the working stage) of element
-  // source to every selected element.
-  void MatchProps(int32_t source, const std::array<bool, 15>& propList);
+    // The number of rows of the kind's table; empty for a kind without one.
+    std::optional<int32_t> Count(int32_t items);
+    // Row i of the kind's table as one line: a label and the values, sep
+    // between items; use receives the row's Use. Empty for the built-in
+    // supports and on failure.
+    std::optional<std::string> PropertyText(int32_t i, int32_t items, int32_t& use,
+                                            const std::string& sep);
+    // Assigns row number to every selected element (kind 9: joint), keeping the
+    // use counts; the result lists the use of every row (entry 0 is 0). All or
+    // nothing: a failure changes nothing and gives an empty result.
+    std::optional<LongList> SetProperty(int32_t propType, int32_t number, bool deselect);
+    // Empties the kind's table (kind 9 keeps the built-in supports); the
+    // references stay, for the dialogs that append the edited rows again.
+    void RemoveProperties(int32_t item);
+    // Removes the unused rows and renumbers every reference to the others.
+    void Purge(int32_t what);
+    // Brings the elements' library-section references along when the library
+    // renumbers its identifiers to the row numbers.
+    void ResetSections();
+    void AddMaterial(float e, float n, float a, float g, int32_t use);
+    void AddSpring(float kx, float ky, float km, float kxy, float kxm, float kym, int32_t use);
+    void AddSection(float i, float a, float aq, float b, float h, float y, int32_t use);
+    void AddTsection(float b, float h, float bf2, float hf2, float bf1, float hf1, int32_t use);
+    // With unique, an equal row is returned unchanged instead of appending.
+    int32_t AddOffset(float dx1, float dy1, float dx2, float dy2, float a1, float a2, int32_t use,
+                      bool unique);
+    void AddDesignMaterial(int32_t mType, const std::string& name, float e, float rc, float rt,
+                           float rcn, float rtn, float epsU, int32_t use);
+    void AddSteel(const std::string& name, const std::string& fabr, float t, float e, float rc,
+                  float rt, float rcn, float rtn, int32_t use);
+    // Copies the chosen properties (15 flags, by the working stage) of element
+    // source to every selected element.
+    void MatchProps(int32_t source, const std::array<bool, 15>& propList);
 
-  // ---- Joints and elements ------------------------------------------------------
-  // j 0: the joint within searchRadius (0: PickRadius) of the point, else a
-  // new one; j not 0: SetJoint(j), the result the former count + 1.
-  int32_t AddJoint(int32_t j, float x, float y, float searchRadius);
-  // Sets joint j (0: the next free number; at most the next free number).
-  void SetJoint(int32_t j, float x, float y);
-  void GetJoint(int32_t i, float& x, float& y, int32_t& support, int32_t& use) const;
-  int32_t JointCount() const { return Rows(JointTable); }
-  void SetJointCount(int32_t n);
-  // Adds (i 0: the next number) or replaces element i between two joints; a
-  // joint 0 is found or made at its co-ordinates.
-  void AddElement(int32_t& i, int32_t j1, int32_t j2, float x1, float y1, float x2, float y2,
-                  bool draw);
-  // Sets or appends (i 0) an element with all its properties; section is one
-  // running number over the RC, library and arbitrary sections.
-  void SetElement(int32_t i, int32_t j1, int32_t j2, uint8_t type1, int32_t material,
-                  int32_t section, int32_t offset, float winkler);
-  void GetElement(int32_t i, int32_t& end1, int32_t& end2, uint8_t& type1, int32_t& material,
-                  int32_t& section, int32_t& offset, uint8_t& secType, float& winkler,
-                  float& length) const;
-  int32_t ElementCount() const { return Rows(ElementTable); }
-  void SetElementCount(int32_t n);
-  void SetType(uint8_t number);
-  void SetWinkler(float value);
-  void SwapEnds();
-  // Deletes the selected elements that lie on no plate-area edge, then the
-  // selected joints that no element uses; every reference is renumbered.
-  void Remove();
-  void RemoveBadElements();
-  // Services of the model check, the document writer and the view.
-  void RestoreElementIDs();
-  LongList FindDuplicateElements(bool merge);
-  void MarkPlateEdgeElements();
-  int32_t FindElement(int32_t a, int32_t b) const;  // needs IndexJointElements
-  void IndexJointElements();
-  void IndexJointNeighbours();
-  // The view's View_Change with the cached zoom, then a regeneration.
-  void Refresh();
+    // ---- Joints and elements ------------------------------------------------------
+    // j 0: the joint within searchRadius (0: PickRadius) of the point, else a
+    // new one; j not 0: SetJoint(j), the result the former count + 1.
+    int32_t AddJoint(int32_t j, float x, float y, float searchRadius);
+    // Sets joint j (0: the next free number; at most the next free number).
+    void SetJoint(int32_t j, float x, float y);
+    void GetJoint(int32_t i, float& x, float& y, int32_t& support, int32_t& use) const;
+    int32_t JointCount() const { return Rows(JointTable); }
+    void SetJointCount(int32_t n);
+    // Adds (i 0: the next number) or replaces element i between two joints; a
+    // joint 0 is found or made at its co-ordinates.
+    void AddElement(int32_t& i, int32_t j1, int32_t j2, float x1, float y1, float x2, float y2,
+                    bool draw);
+    // Sets or appends (i 0) an element with all its properties; section is one
+    // running number over the RC, library and arbitrary sections.
+    void SetElement(int32_t i, int32_t j1, int32_t j2, uint8_t type1, int32_t material,
+                    int32_t section, int32_t offset, float winkler);
+    void GetElement(int32_t i, int32_t& end1, int32_t& end2, uint8_t& type1, int32_t& material,
+                    int32_t& section, int32_t& offset, uint8_t& secType, float& winkler,
+                    float& length) const;
+    int32_t ElementCount() const { return Rows(ElementTable); }
+    void SetElementCount(int32_t n);
+    void SetType(uint8_t number);
+    void SetWinkler(float value);
+    void SwapEnds();
+    // Deletes the selected elements that lie on no plate-area edge, then the
+    // selected joints that no element uses; every reference is renumbered.
+    void Remove();
+    void RemoveBadElements();
+    // Services of the model check, the document writer and the view.
+    void RestoreElementIDs();
+    LongList FindDuplicateElements(bool merge);
+    void MarkPlateEdgeElements();
+    int32_t FindElement(int32_t a, int32_t b) const; // needs IndexJointElements
+    void IndexJointElements();
+    void IndexJointNeighbours();
+    // The view's View_Change with the cached zoom, then a regeneration.
+    void Refresh();
 
-  // ---- Loads ----------------------------------------------------------------------
-  // Put a load on every selected element (SetJLoad: joint). replace first
-  // removes the loads of the same case and direction (temperature: case);
-  // replacing with zero deletes. Directions: joint and concentrated 1, 2, 3
-  // (frame Fx, Fy, Mz; grillage Mx, My, Fz); distributed frame 1 qx, 2 qy,
-  // grillage 3 q, 4 t. Values in kN, kN/m, kNm, degrees; a, l in metres.
-  void SetDLoad(int32_t loadCase, uint8_t loadType, float q1, float q2, float a, float l,
-                bool replace, bool autoLoad);
-  void SetCLoad(int32_t loadCase, uint8_t loadType, float value, float a, bool replace,
-                bool autoLoad);
-  void SetTLoad(int32_t loadCase, float tinf, float tsup, bool replace);
-  void SetJLoad(int32_t loadCase, uint8_t loadType, float value, bool replace, bool autoLoad);
-  std::vector<LoadTreeNode> GetLoadsOfJoint(int32_t joint);
-  std::vector<LoadTreeNode> GetLoadsOfElement(int32_t element);
-  // Drops the rows of the kind's load table (3..6) that nothing uses and
-  // renumbers the load lists.
-  void CompactLoadTable(int32_t kind);
+    // ---- Loads ----------------------------------------------------------------------
+    // Put a load on every selected element (SetJLoad: joint). replace first
+    // removes the loads of the same case and direction (temperature: case);
+    // replacing with zero deletes. Directions: joint and concentrated 1, 2, 3
+    // (frame Fx, Fy, Mz; grillage Mx, My, Fz); distributed frame 1 qx, 2 qy,
+    // grillage 3 q, 4 t. Values in kN, kN/m, kNm, degrees; a, l in metres.
+    void SetDLoad(int32_t loadCase, uint8_t loadType, float q1, float q2, float a, float l,
+                  bool replace, bool autoLoad);
+    void SetCLoad(int32_t loadCase, uint8_t loadType, float value, float a, bool replace,
+                  bool autoLoad);
+    void SetTLoad(int32_t loadCase, float tinf, float tsup, bool replace);
+    void SetJLoad(int32_t loadCase, uint8_t loadType, float value, bool replace, bool autoLoad);
+    std::vector<LoadTreeNode> GetLoadsOfJoint(int32_t joint);
+    std::vector<LoadTreeNode> GetLoadsOfElement(int32_t element);
+    // Drops the rows of the kind's load table (3..6) that nothing uses and
+    // renumbers the load lists.
+    void CompactLoadTable(int32_t kind);
 
-  // ---- Plate areas, thicknesses, beams (grillage and plate) -------------------------
-  int32_t AreaCount() const { return Rows(AreaTable); }
-  void SetAreaCount(int32_t n);
-  void SetAreaSectionsCount(int32_t n);
-  void SetBeamsCount(int32_t n);
-  // Sets or appends (i 0) an area on 3 or 4 corner joints (entries from 0).
-  void SetArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads, bool draw);
-  void GetArea(int32_t i, float& h, uint8_t& hatch, int32_t& color, int32_t& use);
-  void AddAreaSection(int32_t i, float h, uint8_t hatch, int32_t color);
-  void GetBeam(int32_t i, float& b, float& h, int16_t& up, int32_t& color, int32_t& use);
-  void AddBeam(int32_t i, float b, float h, int16_t up, int32_t color);
-  LongList SetAreaSections(int32_t number);
-  LongList SetBeams(int32_t number);
-  // Area load (kN/m2) of one case on the selected areas: set or add.
-  void SetAreaQ(float q, int32_t loadCase, bool replace);
-  void RemoveAreas();
-  void RemoveBadAreas();
-  LongList MakeCounterClockwise(LongList& corners) const;
+    // ---- Plate areas, thicknesses, beams (grillage and plate) -------------------------
+    int32_t AreaCount() const { return Rows(AreaTable); }
+    void SetAreaCount(int32_t n);
+    void SetAreaSectionsCount(int32_t n);
+    void SetBeamsCount(int32_t n);
+    // Sets or appends (i 0) an area on 3 or 4 corner joints (entries from 0).
+    void SetArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads, bool draw);
+    void GetArea(int32_t i, float& h, uint8_t& hatch, int32_t& color, int32_t& use);
+    void AddAreaSection(int32_t i, float h, uint8_t hatch, int32_t color);
+    void GetBeam(int32_t i, float& b, float& h, int16_t& up, int32_t& color, int32_t& use);
+    void AddBeam(int32_t i, float b, float h, int16_t up, int32_t color);
+    LongList SetAreaSections(int32_t number);
+    LongList SetBeams(int32_t number);
+    // Area load (kN/m2) of one case on the selected areas: set or add.
+    void SetAreaQ(float q, int32_t loadCase, bool replace);
+    void RemoveAreas();
+    void RemoveBadAreas();
+    LongList MakeCounterClockwise(LongList& corners) const;
 
-  // ---- Selection ------------------------------------------------------------
-  void SelectAll();
-  void DeSelectAll();
-  // Selects by a typed list of numbers: "1,3,5-9,2-4-10"; whatToSelect 1
-  // elements, 2 joints.
-  void QuickSelect(const std::string& list, int32_t whatToSelect);
-  // Selects the elements that satisfy a property query such as
-  // "MAT = 1 AND NOT SEC = 2 ".
-  void QSelByProp(const std::string& query);
-  void SelectAllAreas();
-  void DeSelectAllAreas();
+    // ---- Selection ------------------------------------------------------------
+    void SelectAll();
+    void DeSelectAll();
+    // Selects by a typed list of numbers: "1,3,5-9,2-4-10"; whatToSelect 1
+    // elements, 2 joints.
+    void QuickSelect(const std::string& list, int32_t whatToSelect);
+    // Selects the elements that satisfy a property query such as
+    // "MAT = 1 AND NOT SEC = 2 ".
+    void QSelByProp(const std::string& query);
+    void SelectAllAreas();
+    void DeSelectAllAreas();
 
-  // Copies of the selected lists.
+    // Copies of the selected lists.
     LongList SelectedJoints() const { return SelJoints; }
     LongList SelectedElements() const { return SelElements; }
     LongList SelectedAreas() const;
@@ -360,22 +360,24 @@ private:
     };
 
     void Initialise();
-  void CopyElementProps(int32_t source, int32_t target, const std::array<bool, 15>& propList);
-  // The use count of the library section at row n (nullptr when none).
-  int32_t* LibraryUse(int32_t n);
-  // Raises (+1) or lowers (-1) the use of the section element e names.
-  void ChangeSectionUse(const ElementRecord& e, int32_t delta);
-  void IndexAreaSelection();
-  void RemoveSelectedJoints();
-  void AddToJointIndex(int32_t joint, int32_t value);
-  std::vector<LoadRecord>& LoadTable(int32_t kind);
-  void ForEachLoadList(int32_t kind, const std::function<void(LongList&)>& visit);
-  static int32_t FindOrAddLoad(std::vector<LoadRecord>& table, const LoadRecord& load);
-  static void RenumberList(LongList& list, const std::vector<int32_t>& shift);
-  void PutLoad(int32_t kind, const LoadRecord& load, bool nonZero, bool replace, bool caseOnly);
-  std::vector<LoadTreeNode> LoadTree(const std::vector<std::string>& names) const;
-  void IndexThicknessAreas();
-  void IndexBeamElements();
+    void CopyElementProps(int32_t source, int32_t target, const std::array<bool, 15>& propList);
+    // The use count of the library section at row n (nullptr when none).
+    int32_t* LibraryUse(int32_t n);
+    // Raises (+1) or lowers (-1) the use of the section element e names.
+    void ChangeSectionUse(const ElementRecord& e, int32_t delta);
+    void IndexAreaSelection();
+    void RemoveSelectedJoints();
+    // Grows the element table to n rows of new elements (ends still 0).
+    void GrowElements(int32_t n);
+    void AddToJointIndex(int32_t joint, int32_t value);
+    std::vector<LoadRecord>& LoadTable(int32_t kind);
+    void ForEachLoadList(int32_t kind, const std::function<void(LongList&)>& visit);
+    static int32_t FindOrAddLoad(std::vector<LoadRecord>& table, const LoadRecord& load);
+    static void RenumberList(LongList& list, const std::vector<int32_t>& shift);
+    void PutLoad(int32_t kind, const LoadRecord& load, bool nonZero, bool replace, bool caseOnly);
+    std::vector<LoadTreeNode> LoadTree(const std::vector<std::string>& names) const;
+    void IndexThicknessAreas();
+    void IndexBeamElements();
     bool ReadSupportSymbols();
     std::unique_ptr<SteelSectionTable> NewSectionTable() const;
     void ExchangeUndo();

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Global.h"
-#include "model/Global.h"
 #include "model/clsFrame.h"
-#include "support/RecordingMessageSink.h"
+#include "model/Global.h"
 #include "support/RecordingMessageSink.h"
 
 namespace model_test {
@@ -248,8 +246,7 @@ protected:
     }
     bool Reported(const std::string& text) const {
         for (const auto& m : Messages())
-            if (m == text)
-                return true;
+            if (m == text) return true;
         return false;
     }
     void ClearMessages() { sink.list.clear(); }

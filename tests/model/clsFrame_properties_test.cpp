@@ -12,7 +12,7 @@ using model_test::List;
 namespace {
 
 class PropertiesTest : public FrameTest {
-  protected:
+protected:
     void SetUp() override { frame.SetStructureType(1); }
     void Select(const std::string& list) { frame.QuickSelect(list, 1); }
 };
@@ -127,7 +127,7 @@ TEST_F(PropertiesTest, RemovePropertiesKeepsTheBuiltInSupports) {
     EXPECT_EQ(frame.SpringTable[7].Km, -1);
     frame.RemoveProperties(pkMaterials);
     EXPECT_EQ(Rows(frame.MaterialTable), 0);
-    frame.AddMaterial(1, 0, 0, 0, 0);  // the dialogs append the edited rows again
+    frame.AddMaterial(1, 0, 0, 0, 0); // the dialogs append the edited rows again
     frame.RemoveProperties(pkLibrarySections);
     EXPECT_TRUE(Reported("Стоп!Несъществуващо свойство."));
 }
@@ -168,7 +168,7 @@ TEST_F(PropertiesTest, PurgeRenumbersEveryReference) {
     frame.Purge(pkSections);
     EXPECT_EQ(Rows(frame.SectionTable), 1);
     EXPECT_EQ(frame.ElementTable[3].Section, 1);
-    frame.Purge(99);  // ignored silently
+    frame.Purge(99); // ignored silently
     EXPECT_FALSE(Reported("Стоп!Несъществуващо свойство."));
 }
 
