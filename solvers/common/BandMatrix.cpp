@@ -1,9 +1,9 @@
 #include "solvers/common/BandMatrix.h"
 
+#include "solvers/common/SolverConsole.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -44,26 +44,21 @@ namespace {
 constexpr const char* kEquationText = "...Уpaвнeниe     ...";
 }
 
-EquationCounter::EquationCounter(std::ostream* console, int equations, int indent)
-    : out_(equations > 1 ? console : nullptr) {
-    if (out_) *out_ << std::string(indent, ' ') << kEquationText << std::flush;
+EquationCounter::EquationCounter(SolverConsole* console, int equations, int indent)
+    : console_(equations > 1 ? console : nullptr) {
+    if (console_) console_->Write(std::string(indent, ' ') + kEquationText);
 }
 
 void EquationCounter::Show(int equation1Based) {
-    if (!out_) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "\b\b\b\b\b\b\b%4d...", equation1Based);
-    *out_ << text << std::flush;
+    if (console_) console_->Counter(equation1Based);
 }
 
 void EquationCounter::End(bool withBlank) {
-    if (!out_) return;
-    if (withBlank) *out_ << ' ';
-    *out_ << '\n' << std::flush;
+    if (console_) console_->WriteLine(withBlank ? " " : "");
 }
 
 std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
-                                       std::ostream* console) {
+                                       SolverConsole* console) {
     const int neq = band.equations();
     std::vector<double>& a = band.values();
     std::vector<double> diagonal(neq);
@@ -102,7 +97,7 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
-                    std::ostream* console) {
+                    SolverConsole* console) {
     const int neq = band.equations();
     const std::vector<double>& a = band.values();
     EquationCounter counter(console, neq, 10);

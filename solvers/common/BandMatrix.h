@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -53,17 +52,19 @@ struct PivotFailure {
 // zero: the model is a mechanism in that equation.
 inline constexpr double kPivotTolerance = 1e-11;
 
+class SolverConsole;
+
 // Console counter of the solvers: "...Уpaвнeниe     ..." after `indent`
-// blanks, rewritten with seven backspaces per row. No output when `console`
+// blanks, the equation number rewritten behind it. No output when `console`
 // is null or the system has one equation.
 class EquationCounter {
 public:
-    EquationCounter(std::ostream* console, int equations, int indent);
+    EquationCounter(SolverConsole* console, int equations, int indent);
     void Show(int equation1Based);
     void End(bool withBlank);
 
 private:
-    std::ostream* out_;
+    SolverConsole* console_;
 };
 
 // Gaussian elimination of the band in place (rows kept unnormalised: row i
@@ -73,7 +74,7 @@ private:
 // assembled diagonal; the first one at or below kPivotTolerance times it
 // stops the elimination and is returned (the band is then unusable).
 std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
-                                       std::ostream* console = nullptr);
+                                       SolverConsole* console = nullptr);
 
 // Solves K d = -b on a band that BandFactor eliminated with the same retained
 // flags. On entry `rhs` holds b, `prescribed` the displacement of every
@@ -84,6 +85,6 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 // written. The counter is shown when `console` is set.
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
-                    std::ostream* console = nullptr);
+                    SolverConsole* console = nullptr);
 
 } // namespace quarnel::solvers

@@ -26,7 +26,7 @@ StiffnessSystem::StiffnessSystem(const SolverModel& model)
     AssembleSupportsAndSprings(band_, supportStiffness_, model.springs);
 }
 
-void StiffnessSystem::Factor(const std::vector<int>& alsoRetained, std::ostream* console) {
+void StiffnessSystem::Factor(const std::vector<int>& alsoRetained, SolverConsole* console) {
     for (int i = 0; i < band_.equations(); ++i) {
         heldZero_[i] = band_(i, i) == 0.0;
         retained_[i] = heldZero_[i];
@@ -41,7 +41,7 @@ void StiffnessSystem::Factor(const std::vector<int>& alsoRetained, std::ostream*
 }
 
 void StiffnessSystem::Solve(std::vector<double>& rhs, std::vector<double>& prescribed,
-                            std::ostream* console) const {
+                            SolverConsole* console) const {
     BandReduceBack(band_, rhs, prescribed, retained_, console);
 }
 

@@ -4,7 +4,6 @@
 #include "solvers/common/ElementStiffness.h"
 #include "solvers/common/SolverModel.h"
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,13 @@ public:
     // `alsoRetained`, then eliminates. A zero or negative pivot of an equation
     // that is not retained (a mechanism) throws SolverStop naming its joint
     // and direction.
-    void Factor(const std::vector<int>& alsoRetained, std::ostream* console = nullptr);
+    void Factor(const std::vector<int>& alsoRetained, SolverConsole* console = nullptr);
 
     // Solves one load vector after Factor (BandReduceBack): `rhs` b in, the
     // displacements out; `prescribed` the values of the retained equations in,
     // their residual forces out.
     void Solve(std::vector<double>& rhs, std::vector<double>& prescribed,
-               std::ostream* console = nullptr) const;
+               SolverConsole* console = nullptr) const;
 
     // The equations held for a zero diagonal that carry a load in b: the load
     // on them is not taken by the structure.

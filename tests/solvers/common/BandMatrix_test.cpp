@@ -1,4 +1,5 @@
 #include "solvers/common/BandMatrix.h"
+#include "solvers/common/SolverConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -184,24 +185,26 @@ TEST(BandMatrix, ConsoleCounter) {
         k(i, i) = 2;
     BandMatrix band = ToBand(k, 1);
     std::vector<bool> retained(3, false);
-    std::ostringstream console;
+    std::istringstream in;
+    std::ostringstream out;
+    SolverConsole console(in, out);
     ASSERT_FALSE(BandFactor(band, retained, &console).has_value());
     const std::string bs(7, '\b');
-    EXPECT_EQ(console.str(), std::string(7, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
-                                 "   2..." + " \n");
-    console.str("");
+    EXPECT_EQ(out.str(), std::string(7, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
+                             "   2..." + " \n");
+    out.str("");
     std::vector<double> rhs = {2, 4, 6}, prescribed(3);
     BandReduceBack(band, rhs, prescribed, retained, &console);
-    EXPECT_EQ(console.str(), std::string(10, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
-                                 "   2..." + bs + "   2..." + bs + "   1..." + "\n");
+    EXPECT_EQ(out.str(), std::string(10, ' ') + "...Уpaвнeниe     ..." + bs + "   1..." + bs +
+                             "   2..." + bs + "   2..." + bs + "   1..." + "\n");
     EXPECT_EQ(rhs, (std::vector<double>{-1, -2, -3}));
 
     BandMatrix single(1, 1);
     single(0, 0) = 4;
-    console.str("");
+    out.str("");
     ASSERT_FALSE(BandFactor(single, {false}, &console).has_value());
     std::vector<double> one = {2}, p1 = {0};
     BandReduceBack(single, one, p1, {false}, &console);
-    EXPECT_EQ(console.str(), "");
+    EXPECT_EQ(out.str(), "");
     EXPECT_EQ(one[0], -0.5);
 }
