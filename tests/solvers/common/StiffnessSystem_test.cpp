@@ -138,3 +138,25 @@ TEST(StiffnessSystem, UnstiffenedRotationsOfATrussAreHeldAndTheirLoadsReported) 
     EXPECT_NEAR(rhs[4], -n * l / (kE * kA * sn), 1e-12);
     EXPECT_NEAR(rhs[3], 0.0, 1e-15);
 }
+
+TEST(StiffnessSystem, ElementEndsMayComeInEitherOrder) {
+    // The same frame with every element's ends swapped assembles the same band,
+    // the last joints' shortened rows included.
+    for (StructureKind kind : {StructureKind::PlaneFrame, StructureKind::Grillage}) {
+        const std::vector<SolverJoint> joints = {{0, 0}, {3, 1}, {5, -2}, {7, 0.5}, {9, 3}};
+        const std::vector<std::pair<int, int>> bars = {{1, 2}, {2, 3}, {1, 3},
+                                                       {3, 5}, {4, 5}, {2, 4}};
+        SolverModel forward = Model(kind, joints), backward = Model(kind, joints);
+        for (auto [i, j] : bars) {
+            AddElement(forward, i, j);
+            AddElement(backward, j, i);
+        }
+        const StiffnessSystem a(forward), b(backward);
+        ASSERT_EQ(a.band().size(), b.band().size());
+        double scale = 0;
+        for (double v : a.band().values())
+            scale = std::max(scale, std::abs(v));
+        for (std::size_t k = 0; k < a.band().size(); ++k)
+            EXPECT_NEAR(a.band().values()[k], b.band().values()[k], 1e-12 * scale) << k;
+    }
+}
