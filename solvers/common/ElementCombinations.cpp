@@ -9,19 +9,26 @@ namespace quarnel::solvers {
 
 namespace {
 
-enum class Fibre { Plus, Minus };
-
 // The section values that turn end forces into stresses.
 struct StressSection {
     double wPlus = 0;  // I / y
     double wMinus = 0; // I / (h - y)
     double area = 0;   // A, plane frames only
-    bool normal = false;
+    double shearArea = 0;
 
-    // Stress at one fibre from the bending moment m and the normal force n.
-    double At(Fibre fibre, double m, double n) const {
+    // Stress of one kind from an end's moment m, normal force n, shear q; the
+    // normal force counts only where `normal` is set.
+    double At(StressKind kind, bool normal, double m, double n, double q) const {
         const double axial = normal ? n / area : 0.0;
-        return fibre == Fibre::Plus ? axial + m / wPlus : axial - m / wMinus;
+        switch (kind) {
+        case StressKind::FibrePlus:
+            return axial + m / wPlus;
+        case StressKind::FibreMinus:
+            return axial - m / wMinus;
+        case StressKind::Shear:
+            break;
+        }
+        return q / shearArea;
     }
 };
 
@@ -40,7 +47,7 @@ StressSection StressSectionOf(const SolverModel& model, const SolverElement& ele
         throw SolverStop("***** Сечение " + std::to_string(element.section) + ": " + fault +
                          " - напреженията в елемент " + element.label +
                          " не могат да се изчислят!");
-    return {s.inertia / s.centroid, s.inertia / (s.height - s.centroid), s.area, model.IsFrame()};
+    return {s.inertia / s.centroid, s.inertia / (s.height - s.centroid), s.area, s.shearArea};
 }
 
 void WriteTable(const SolverModel& model, ListingWriter& listing) {
@@ -81,22 +88,113 @@ void WriteTable(const SolverModel& model, ListingWriter& listing) {
     listing.Write(heading);
 }
 
-// One end block of a row with forces: joint (or blanks), stress, M, N, Q.
-void WriteEnd(ListingLine& line, int joint, double stress, const double* forces) {
-    if (joint > 0)
-        line.Int(5, joint);
-    else
-        line.Blanks(5);
-    line.Fixed(11, 0, stress);
-    for (int k = 0; k < 3; ++k)
-        line.Fixed(11, 3, forces[k]);
+// One row of an element's combination: its prefix, then for each end the
+// joint (first rows only), the stress and, unless `stressOnly`, the forces.
+struct RowWriter {
+    const SolverElement& element;
+    const StressSection& section;
+    int combination;
+
+    void Write(ListingWriter& listing, ListingLine prefix, bool first, StressKind kind, bool normal,
+               const EndForces& p, bool stressOnly = false) const {
+        for (int end = 0; end < 2; ++end) {
+            const double* f = &p[3 * end];
+            prefix.At(33 + 49 * end);
+            if (first)
+                prefix.Int(5, end == 0 ? element.jointI : element.jointJ);
+            else
+                prefix.Blanks(5);
+            prefix.Fixed(11, 0, section.At(kind, normal, f[0], f[1], f[2]));
+            if (stressOnly) continue;
+            for (int k = 0; k < 3; ++k)
+                prefix.Fixed(11, 3, f[k]);
+        }
+        listing.Write(prefix);
+    }
+
+    ListingLine FirstPrefix(const char* tag) const {
+        ListingLine line;
+        line.Blanks(13).Raw(element.label).Int(5, combination).Blanks(2).Text(tag);
+        return line;
+    }
+};
+
+ListingLine FollowPrefix(const std::string& tag, const char* after) {
+    ListingLine line;
+    line.Blanks(24).Text(tag).Text(after);
+    return line;
+}
+
+ListingLine KkPrefix() {
+    ListingLine line;
+    line.Blanks(30).Text("KK");
+    return line;
+}
+
+EndForces Plus(const EndForces& s, double factor, const double* extra) {
+    EndForces p = s;
+    for (int i = 0; i < 6; ++i)
+        p[i] += factor * extra[i];
+    return p;
+}
+
+// The five-character tag of a row: the stress and the sign of the action.
+std::string Tag(StressKind kind, double sign) {
+    static const char* const kStress[3] = {"Sig+", "Sig-", "Tau "};
+    return std::string(kStress[static_cast<int>(kind)]) + (sign > 0 ? "+" : "-");
+}
+
+constexpr StressKind kStresses[3] = {StressKind::FibrePlus, StressKind::FibreMinus,
+                                     StressKind::Shear};
+
+void EarthquakeRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, double ce,
+                    const CombinationExtraActions& extra, int e) {
+    for (StressKind kind : kStresses) {
+        const std::array<double, 12> record = extra.Earthquake(e, kind);
+        for (double sign : {1.0, -1.0}) {
+            const bool first = kind == StressKind::FibrePlus && sign > 0;
+            const ListingLine xy =
+                first ? w.FirstPrefix("Sig++ XY") : FollowPrefix(Tag(kind, sign), " XY");
+            w.Write(listing, xy, first, kind, true, Plus(s, sign * ce, &record[0]));
+            w.Write(listing, KkPrefix(), false, kind, true, Plus(s, sign * ce, &record[6]));
+        }
+    }
+}
+
+void WindRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, double cw,
+              const CombinationExtraActions& extra, int e) {
+    for (StressKind kind : kStresses) {
+        const EndForces record = extra.Wind(e, kind);
+        for (double sign : {1.0, -1.0}) {
+            const bool first = kind == StressKind::FibrePlus && sign > 0;
+            const ListingLine xy =
+                first ? w.FirstPrefix("Sig++ XY") : FollowPrefix(Tag(kind, sign), " XY");
+            w.Write(listing, xy, first, kind, true, Plus(s, sign * cw, record.data()));
+        }
+    }
+}
+
+void TemperatureRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, double ct,
+                     const CombinationExtraActions& extra, int e) {
+    const EndForces record = extra.Temperature(e);
+    w.Write(listing, w.FirstPrefix("Sig++   "), true, StressKind::FibrePlus, true,
+            Plus(s, ct, record.data()));
+    w.Write(listing, FollowPrefix("Sig+-", "   "), false, StressKind::FibrePlus, true,
+            Plus(s, -ct, record.data()));
+}
+
+// Fibre - with the combined forces, then fibre + alone, the forces left
+// blank so that end b keeps its columns.
+void StaticRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, bool normal) {
+    w.Write(listing, w.FirstPrefix("Sig-    "), true, StressKind::FibreMinus, normal, s);
+    w.Write(listing, FollowPrefix("Sig+", "    "), false, StressKind::FibrePlus, normal, s, true);
 }
 
 } // namespace
 
 void ElementCombinations(const SolverModel& model,
                          const std::vector<std::vector<EndForces>>& caseForces,
-                         ListingWriter& listing) {
+                         ListingWriter& listing, const CombinationExtraActions* extra) {
     std::vector<StressSection> sections;
     for (const SolverElement& element : model.elements)
         sections.push_back(StressSectionOf(model, element));
@@ -104,8 +202,6 @@ void ElementCombinations(const SolverModel& model,
 
     const int first = model.CombinationColumns() - model.LoadCaseCount();
     for (int e = 1; e <= model.ElementCount(); ++e) {
-        const SolverElement& element = model.Element(e);
-        const StressSection& section = sections[e - 1];
         listing.Empty();
         for (int k = 1; k <= model.CombinationCount(); ++k) {
             const std::vector<double>& row = model.combinations[k - 1];
@@ -113,18 +209,17 @@ void ElementCombinations(const SolverModel& model,
             for (int c = 1; c <= model.LoadCaseCount(); ++c)
                 for (int i = 0; i < 6; ++i)
                     sum[i] += row[first + c - 1] * caseForces[c - 1][e - 1][i];
-            // Fibre - with the combined forces, then fibre + alone.
-            ListingLine minus;
-            minus.Blanks(13).Raw(element.label).Int(5, k).Blanks(2).Text("Sig-    ");
-            WriteEnd(minus, element.jointI, section.At(Fibre::Minus, sum[0], sum[1]), &sum[0]);
-            WriteEnd(minus, element.jointJ, section.At(Fibre::Minus, sum[3], sum[4]), &sum[3]);
-            listing.Write(minus);
-            ListingLine plus;
-            plus.Blanks(24).Text("Sig+").Blanks(4);
-            plus.Blanks(5).Fixed(11, 0, section.At(Fibre::Plus, sum[0], sum[1]));
-            // The forces are left blank: end b keeps its columns.
-            plus.At(82).Blanks(5).Fixed(11, 0, section.At(Fibre::Plus, sum[3], sum[4]));
-            listing.Write(plus);
+            const RowWriter w{model.Element(e), sections[e - 1], k};
+            const double ce = first > 0 ? row[0] : 0, cw = first > 0 ? row[1] : 0,
+                         ct = first > 0 ? row[2] : 0;
+            if (extra && ce != 0)
+                EarthquakeRows(w, listing, sum, ce, *extra, e);
+            else if (extra && cw != 0)
+                WindRows(w, listing, sum, cw, *extra, e);
+            else if (extra && ct != 0)
+                TemperatureRows(w, listing, sum, ct, *extra, e);
+            else
+                StaticRows(w, listing, sum, model.IsFrame());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "solvers/common/SolverModel.h"
 
+#include <array>
 #include <vector>
 
 namespace quarnel::solvers {
@@ -20,15 +21,34 @@ class ListingWriter;
 //
 // Stresses, in force / length^2 of the model's units: fibre + (the bottom
 // fibre, at distance y from the centroid) N/A + M/W+ with W+ = I/y; fibre -
-// N/A - M/W- with W- = I/(H - y); a grillage has no N/A term. A section with
+// N/A - M/W- with W- = I/(H - y); a grillage's static rows have no N/A term. A section with
 // y = 0, y = H, A = 0 (plane frame) or Aq = 0 stops the run (SolverStop)
 // before anything is written.
 //
-// The extra actions of a building frame in route 2 (earthquake, wind and
-// temperature rows) need the forces of the building solution, which this
-// routine does not take: every combination is printed with its static rows.
+// Shear stress: Q / Aq.
+enum class StressKind { FibrePlus = 0, FibreMinus = 1, Shear = 2 };
+
+// The forces of a building frame's extra actions (route 2), from the
+// building solution, for the rows of one kind of stress: each set M, N, Q at
+// end a, then at end b, in the element's directions.
+class CombinationExtraActions {
+public:
+    virtual ~CombinationExtraActions() = default;
+    // Earthquake by the method XY (values 0..5) and KK (6..11).
+    virtual std::array<double, 12> Earthquake(int element, StressKind kind) const = 0;
+    virtual EndForces Wind(int element, StressKind kind) const = 0;
+    // Temperature, for the fibre + rows.
+    virtual EndForces Temperature(int element) const = 0;
+};
+
+// In route 2, a combination whose earthquake coefficient is not 0 prints the
+// twelve earthquake rows (S +- CE times the XY and the KK sets, each kind of
+// stress), else one with a wind coefficient the six wind rows, else one with
+// a temperature coefficient the two temperature rows; the stresses of these
+// rows always include N/A. Every other combination, and every combination
+// when `extra` is null, prints the two static rows.
 void ElementCombinations(const SolverModel& model,
                          const std::vector<std::vector<EndForces>>& caseForces,
-                         ListingWriter& listing);
+                         ListingWriter& listing, const CombinationExtraActions* extra = nullptr);
 
 } // namespace quarnel::solvers

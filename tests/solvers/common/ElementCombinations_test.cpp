@@ -140,3 +140,82 @@ TEST(ElementCombinations, DegenerateSectionsStopBeforeTheTable) {
         EXPECT_EQ(out.str(), "");
     }
 }
+
+namespace {
+
+// Extra actions whose forces tell their record apart: kind k of element e
+// gives the set base * (1 + e) + 10 k (XY) and twice that (KK).
+class FakeExtraActions : public CombinationExtraActions {
+public:
+    std::array<double, 12> Earthquake(int element, StressKind kind) const override {
+        std::array<double, 12> r{};
+        for (int i = 0; i < 6; ++i) {
+            r[i] = Value(element, kind, i);
+            r[i + 6] = 2 * r[i];
+        }
+        return r;
+    }
+    EndForces Wind(int element, StressKind kind) const override {
+        EndForces r{};
+        for (int i = 0; i < 6; ++i)
+            r[i] = 3 * Value(element, kind, i);
+        return r;
+    }
+    EndForces Temperature(int element) const override {
+        EndForces r{};
+        for (int i = 0; i < 6; ++i)
+            r[i] = 5 * Value(element, StressKind::FibrePlus, i);
+        return r;
+    }
+    static double Value(int element, StressKind kind, int i) {
+        return (i + 1) * (1 + element) + 10 * static_cast<int>(kind);
+    }
+};
+
+} // namespace
+
+TEST(ElementCombinations, BuildingFrameRowsOfEarthquakeWindAndTemperature) {
+    SolverModel m = TwoElements(StructureKind::PlaneFrame);
+    m.route = BuildingRoute::FinalForces;
+    m.combinations = {{0.5, 7, 0, 1, 0}, {0, 2, 9, 0, 1}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 0}};
+    std::ostringstream out;
+    ListingWriter listing(out);
+    const FakeExtraActions extra;
+    ElementCombinations(m, kCases, listing, &extra);
+    const auto lines = Lines(out.str());
+    std::size_t first = 0;
+    while (first < lines.size() &&
+           (lines[first].size() < 17 || lines[first].substr(13, 4) != "  B1"))
+        ++first;
+    ASSERT_LT(first + 22, lines.size());
+    const std::vector<std::string> tags = {
+        "Sig++ XY", "      KK", "Sig+- XY", "      KK", "Sig-+ XY", "      KK",
+        "Sig-- XY", "      KK", "Tau + XY", "      KK", "Tau - XY", "      KK", // earthquake
+        "Sig++ XY", "Sig+- XY", "Sig-+ XY", "Sig-- XY", "Tau + XY", "Tau - XY", // wind
+        "Sig++   ", "Sig+-   ",                                                 // temperature
+        "Sig-    ", "Sig+    "};                                                // static
+    for (std::size_t r = 0; r < tags.size(); ++r)
+        EXPECT_EQ(lines[first + r].substr(24, 8), tags[r]) << r;
+    // The column line names the actions before the cases.
+    bool columns = false;
+    for (const std::string& line : lines)
+        columns = columns || line == std::string(20, ' ') + "     E     W     T     1     2";
+    EXPECT_TRUE(columns);
+
+    // Element 1, combination 1: S = 1 * case 1; row 6 "KK" of fibre -:
+    // P = S + 0.5 * 2 * (value of the fibre - record).
+    EndForces p{};
+    for (int i = 0; i < 6; ++i)
+        p[i] = kCases[0][0][i] + 0.5 * 2 * FakeExtraActions::Value(1, StressKind::FibreMinus, i);
+    const std::string& kk = lines[first + 5];
+    EXPECT_NEAR(Field(kk, 49, 59), p[0], 5e-4);
+    EXPECT_NEAR(Field(kk, 120, 130), p[5], 5e-4);
+    EXPECT_NEAR(Field(kk, 38, 48), p[1] / 0.1 - p[0] / (0.01 / 0.3), 0.5);
+    // Row 11 "Tau -" XY: P = S - 0.5 * (shear record); tau = Q / Aq.
+    const double q = kCases[0][0][2] - 0.5 * FakeExtraActions::Value(1, StressKind::Shear, 2);
+    EXPECT_NEAR(Field(lines[first + 10], 38, 48), q / 0.08, 0.5);
+    // Wind with CE = 0: the temperature coefficient of that row is ignored.
+    const double wind =
+        kCases[1][0][0] + 2 * 3 * FakeExtraActions::Value(1, StressKind::FibrePlus, 0);
+    EXPECT_NEAR(Field(lines[first + 12], 49, 59), wind, 5e-4);
+}
