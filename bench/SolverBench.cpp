@@ -5,10 +5,16 @@
 // values of the 80,000). Sizes n = 10, 20, 30, 44 show the growth.
 #include "bench/SolverBenchModels.h"
 #include "solvers/common/FixedEndForces.h"
+#include "solvers/common/SolverRun.h"
 #include "solvers/common/StiffnessSystem.h"
+#include "solvers/frame/KifProgram.h"
+#include "solvers/grillage/ZupProgram.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab,
@@ -74,11 +80,51 @@ void SolveStoreyFrame(benchmark::State& state) {
     SolveModel(state, StoreyFrameModel(29, 16));
 }
 
+// A program run on the model's deck, from the banner to the end message:
+// dialogue, reading with its input echo, and the solution of every case
+// (the solution step here stops at the displacements).
+void ProgramRun(benchmark::State& state, const SolverProgram& program, const SolverModel& model,
+                const std::string& extension, const std::string& answersAfterName) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quarnel-bench-" + extension);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path deck = folder / ("model." + extension);
+    std::ofstream(deck, std::ios::binary) << DeckText(model);
+    SolverSteps steps;
+    steps.printElement = [](const SolverModel&, int, SolverConsole&) {};
+    steps.solve = [](const SolverModel& m, SolverConsole& console, ListingWriter&) {
+        StiffnessSystem system(m);
+        system.Factor({}, &console);
+        for (const LoadCase& lc : m.loadCases) {
+            std::vector<double> rhs(m.EquationCount(), 0.0), prescribed(rhs.size(), 0.0);
+            std::vector<EndForces> fixedEnd(m.ElementCount());
+            AddCaseLoads(m, system.elements(), lc, rhs, fixedEnd);
+            system.Solve(rhs, prescribed, &console);
+        }
+    };
+    for (auto _ : state) {
+        std::istringstream in(deck.string() + "\n\n" + answersAfterName);
+        std::ostringstream out;
+        if (RunSolver(program, steps, in, out) != 0) state.SkipWithError(out.str().c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+void ZupRunGrid(benchmark::State& state) {
+    ProgramRun(state, ZupProgram(), GridModel(static_cast<int>(state.range(0))), "dsk", "\n0\n");
+}
+
+void KifRunStoreyFrame(benchmark::State& state) {
+    ProgramRun(state, KifProgram(), StoreyFrameModel(29, 16), "dra", "0\nn\n");
+}
+
 } // namespace
 
 BENCHMARK(BandFactorGrid)->Arg(10)->Arg(20)->Arg(30)->Arg(44)->Unit(benchmark::kMillisecond);
 BENCHMARK(DpbtrfGrid)->Arg(10)->Arg(20)->Arg(30)->Arg(44)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveGrid)->Arg(10)->Arg(20)->Arg(30)->Arg(44)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveStoreyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZupRunGrid)->Arg(10)->Arg(20)->Arg(30)->Arg(44)->Unit(benchmark::kMillisecond);
+BENCHMARK(KifRunStoreyFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "bench/SolverBenchModels.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quarnel::solvers {
@@ -74,6 +75,113 @@ SolverModel StoreyFrameModel(int rows, int bays) {
     lc.distributed[1] = {gravity};
     m.loadCases = {lc};
     return m;
+}
+
+namespace {
+
+class DeckWriter {
+public:
+    DeckWriter& Line(const std::string& text) {
+        text_ += text + "\r\n";
+        return *this;
+    }
+    // Fixed-width fields with their decimal point.
+    static std::string Fields(std::initializer_list<double> values, int width, int decimals) {
+        std::string out;
+        char field[64];
+        for (double v : values) {
+            std::snprintf(field, sizeof field, "%*.*f", width, decimals, v);
+            out += field;
+        }
+        return out;
+    }
+    static std::string Integer(int width, long long value) {
+        char field[32];
+        std::snprintf(field, sizeof field, "%*lld", width, value);
+        return field;
+    }
+    DeckWriter& List(const std::vector<int>& numbers) {
+        for (int n : numbers)
+            Line(Integer(5, n));
+        return Line(Integer(5, 0));
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+double DeckSpring(double c) {
+    return c == kRigidSpring ? -1.0 : c;
+}
+
+} // namespace
+
+std::string DeckText(const SolverModel& m) {
+    DeckWriter d;
+    d.Line(DeckWriter::Integer(5, static_cast<int>(m.kind)) + DeckWriter::Integer(5, 0) +
+           DeckWriter::Integer(5, 0));
+    for (const char* title : {"Benchmark", "Model", "Bench", "Timing", "Quarnel", "-"})
+        d.Line(title);
+    d.Line("kN, m, C");
+    std::string counts;
+    for (long long n :
+         {static_cast<long long>(m.JointCount()), static_cast<long long>(m.ElementCount()),
+          static_cast<long long>(m.materials.size()), 0LL,
+          static_cast<long long>(m.sections.size()), static_cast<long long>(m.rigidZones.size()),
+          static_cast<long long>(m.LoadCaseCount()), static_cast<long long>(m.CombinationCount())})
+        counts += DeckWriter::Integer(5, n);
+    d.Line(counts);
+    for (const SolverJoint& j : m.joints)
+        d.Line(DeckWriter::Fields({j.x, j.y}, 10, 3));
+    for (const SolverMaterial& mat : m.materials)
+        d.Line(DeckWriter::Fields({mat.modulus}, 14, 0) + DeckWriter::Fields({mat.poisson}, 10, 4) +
+               DeckWriter::Fields({mat.expansion}, 10, 6));
+    for (const SolverSection& s : m.sections)
+        d.Line(DeckWriter::Fields({s.width, s.height, s.centroid, s.inertia, s.area, s.shearArea},
+                                  15, 8));
+    for (const SolverRigidZone& z : m.rigidZones)
+        d.Line(DeckWriter::Fields({z.dxi, z.dyi, z.dxj, z.dyj, z.li, z.lj}, 10, 3));
+    for (int e = 1; e <= m.ElementCount(); ++e) {
+        const SolverElement& el = m.Element(e);
+        d.Line(DeckWriter::Integer(5, e) + DeckWriter::Integer(5, el.jointI) +
+               DeckWriter::Integer(5, el.jointJ) + DeckWriter::Integer(5, el.release) +
+               DeckWriter::Integer(5, el.material) + DeckWriter::Integer(5, el.section) +
+               DeckWriter::Integer(5, el.rigidZone) + DeckWriter::Fields({el.winkler}, 10, 0));
+    }
+    for (const SpringGroup& g : m.springs) {
+        std::string line;
+        for (double c : g.constants)
+            line += DeckWriter::Fields({DeckSpring(c)}, 10, 3);
+        d.Line(line).List(g.joints);
+    }
+    d.Line("0").Line("$").Line("EWT").Line("  0").Line("  0").Line("$");
+    for (const LoadCase& lc : m.loadCases) {
+        d.Line("Case");
+        for (const TemperatureGroup& g : lc.temperatures)
+            d.Line(DeckWriter::Fields({g.top, g.bottom}, 10, 3)).List(g.elements);
+        d.Line("0");
+        for (const JointLoadGroup& g : lc.jointLoads)
+            d.Line(DeckWriter::Fields({g.values[0], g.values[1], g.values[2]}, 10, 3))
+                .List(g.joints);
+        d.Line("0");
+        for (const auto& kind : lc.distributed) {
+            for (const DistributedLoadGroup& g : kind)
+                d.Line(DeckWriter::Fields({g.q1, g.q2, g.start, g.length}, 10, 3)).List(g.elements);
+            d.Line("0");
+        }
+        for (const ConcentratedLoadGroup& g : lc.concentrated)
+            d.Line(DeckWriter::Fields({g.values[0], g.values[1], g.values[2], g.at}, 10, 3))
+                .List(g.elements);
+        d.Line("0");
+    }
+    for (const auto& row : m.combinations) {
+        std::string line;
+        for (double c : row)
+            line += DeckWriter::Fields({c}, 10, 3);
+        d.Line(line);
+    }
+    return d.text();
 }
 
 } // namespace quarnel::solvers

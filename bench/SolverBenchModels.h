@@ -2,6 +2,8 @@
 
 #include "solvers/common/SolverModel.h"
 
+#include <string>
+
 namespace quarnel::solvers {
 
 // A square grillage of n x n joints, 1.0 apart, numbered along one side row
@@ -13,5 +15,9 @@ SolverModel GridModel(int n);
 // clamped), numbered storey after storey; columns and beams fixed at their
 // ends; one load case with horizontal forces and uniform loads on the beams.
 SolverModel StoreyFrameModel(int rows, int bays);
+
+// The input deck of a model as the main program writes it (CR LF lines),
+// for whole runs of the solver programs.
+std::string DeckText(const SolverModel& model);
 
 } // namespace quarnel::solvers
