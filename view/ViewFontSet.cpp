@@ -1,0 +1,47 @@
+#include "view/ViewFontSet.h"
+
+#include "view/ViewTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarnel::view {
+
+float ViewFontSet::TextHeight(float size, float zoom, float fontHeight, float zoomBase) {
+    const float a = std::abs(zoom);
+    float z;
+    if (fontHeight != 0) {
+        z = std::max(fontHeight * a, 2.0f);
+    } else {
+        const float k = a / zoomBase;
+        const float s = k < 0.5f ? 2 * k : (k > 2 ? k / 2 : 1);
+        z = size * s;
+        if (z < 4) z = 4;
+        if (z > 16 * size) z = 16 * size;
+    }
+    return z * 1.7f;
+}
+
+void ViewFontSet::SetSize(float size, float zoom, float fontHeight, float zoomBase) {
+    sizeZ_ = TextHeight(size, zoom, fontHeight, zoomBase);
+    const int pixels = std::max(1, static_cast<int>(Nearest(sizeZ_)));
+    for (int i = 0; i < Count; ++i) {
+        fonts_[i].face = face_;
+        fonts_[i].face.setPixelSize(pixels);
+        fonts_[i].escapement = (90 - 6 * i) * 10;
+    }
+    built_ = true;
+    size_ = size;
+}
+
+const ViewFont* ViewFontSet::Font(int i) const {
+    if (!built_ || i < 0 || i >= Count) return nullptr;
+    return &fonts_[i];
+}
+
+std::vector<ViewFont> ViewFontSet::Fonts() const {
+    if (!built_) return {};
+    return {fonts_.begin(), fonts_.end()};
+}
+
+} // namespace quarnel::view
