@@ -274,53 +274,40 @@ QPolygonF BufferPolygon(const ViewTransform& t, const std::vector<WorldPoint>& p
 
 } // namespace
 
-void clsView::DrawLine(float x1, float y1, float x2, float y2, const ViewPen& pen) {
+template <class Draw>
+void clsView::DrawShape(const ViewPen& pen, const ViewBrush& brush, Draw&& draw) {
     Guard(
         [&] {
             Paint([&](QPainter& p) {
                 p.setPen(ToQPen(pen));
-                p.drawLine(BufferPixel(transform_, x1, y1), BufferPixel(transform_, x2, y2));
+                p.setBrush(ToQBrush(brush));
+                draw(p);
             });
         },
         ErrorBoundary());
 }
 
+void clsView::DrawLine(float x1, float y1, float x2, float y2, const ViewPen& pen) {
+    DrawShape(pen, {}, [&](QPainter& p) {
+        p.drawLine(BufferPixel(transform_, x1, y1), BufferPixel(transform_, x2, y2));
+    });
+}
+
 void clsView::DrawPolyline(const std::vector<WorldPoint>& points, const ViewPen& pen) {
-    Guard(
-        [&] {
-            Paint([&](QPainter& p) {
-                p.setPen(ToQPen(pen));
-                p.drawPolyline(BufferPolygon(transform_, points));
-            });
-        },
-        ErrorBoundary());
+    DrawShape(pen, {}, [&](QPainter& p) { p.drawPolyline(BufferPolygon(transform_, points)); });
 }
 
 void clsView::DrawPolygon(const std::vector<WorldPoint>& points, const ViewPen& pen,
                           const ViewBrush& brush) {
-    Guard(
-        [&] {
-            Paint([&](QPainter& p) {
-                p.setPen(ToQPen(pen));
-                p.setBrush(ToQBrush(brush));
-                p.drawPolygon(BufferPolygon(transform_, points));
-            });
-        },
-        ErrorBoundary());
+    DrawShape(pen, brush, [&](QPainter& p) { p.drawPolygon(BufferPolygon(transform_, points)); });
 }
 
 void clsView::DrawCircle(float cx, float cy, float radius, const ViewPen& pen,
                          const ViewBrush& brush) {
-    Guard(
-        [&] {
-            Paint([&](QPainter& p) {
-                p.setPen(ToQPen(pen));
-                p.setBrush(ToQBrush(brush));
-                const double r = static_cast<double>(Nearest(std::abs(radius) * ZoomFactor()));
-                p.drawEllipse(BufferPixel(transform_, cx, cy), r, r);
-            });
-        },
-        ErrorBoundary());
+    DrawShape(pen, brush, [&](QPainter& p) {
+        const double r = static_cast<double>(Nearest(std::abs(radius) * ZoomFactor()));
+        p.drawEllipse(BufferPixel(transform_, cx, cy), r, r);
+    });
 }
 
 void clsView::DrawText(float x, float y, const std::string& text, int font,

@@ -237,6 +237,7 @@ private:
     // Where the view's failures are reported: " in class 'View'."
     static const Boundary& ErrorBoundary();
     template <class Draw> void Paint(Draw&& draw);
+    template <class Draw> void DrawShape(const ViewPen& pen, const ViewBrush& brush, Draw&& draw);
 
     void ClearBuffer();
     void DrawGrid();
@@ -264,6 +265,10 @@ private:
     void TakePoint(WorldPoint p);
     void QueryOsnap();
     void ShowPrompt(const std::string& text);
+    // Reports and refuses an input that would start while another waits.
+    bool RefuseSecondInput();
+    // A point input's end: true when a point ended it (CancelMode still 0).
+    bool EndPointInput();
     void SetNumericInput(bool on);
     // Waits until `ended` holds; false when the view went away meanwhile.
     template <class Ended> bool WaitUntil(const InputSession& session, Ended&& ended);

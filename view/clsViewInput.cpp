@@ -49,10 +49,16 @@ bool IsFirstPoint(int type) {
 // refusal of closing the window.
 class clsView::InputSession {
 public:
-    InputSession(clsView& view, bool pointInput)
+    // Starts an input of the type; a point input switches the command line
+    // to coordinate entry.
+    InputSession(clsView& view, int type, bool pointInput)
         : view_(&view), window_(view.window()), pointInput_(pointInput) {
         view.inputWaiting_ = true;
         window_->installEventFilter(&view);
+        view.type_ = type;
+        view.cancelMode_ = 0;
+        if (pointInput) view.SetNumericInput(true);
+        view.update();
     }
     InputSession(const InputSession&) = delete;
     InputSession& operator=(const InputSession&) = delete;
@@ -88,6 +94,18 @@ template <class Ended> bool clsView::WaitUntil(const InputSession& session, Ende
 
 // ---- Blocking inputs -------------------------------------------------------
 
+bool clsView::RefuseSecondInput() {
+    if (!inputWaiting_ && cancelMode_ != 0) return false;
+    Global::Message(InputRefused);
+    return true;
+}
+
+bool clsView::EndPointInput() {
+    if (cancelMode_ != 0) return false;
+    cancelMode_ = 1;
+    return true;
+}
+
 bool clsView::RefuseWhileInput() {
     if (!inputWaiting_) return false;
     Global::Message(CloseRefused);
@@ -97,14 +115,8 @@ bool clsView::RefuseWhileInput() {
 bool clsView::GetSelection(const std::string& command) {
     return Guard(
         [&] {
-            if (inputWaiting_ || cancelMode_ == 0) {
-                Global::Message(InputRefused);
-                return false;
-            }
-            InputSession session(*this, false);
-            type_ = 0;
-            cancelMode_ = 0;
-            update();
+            if (RefuseSecondInput()) return false;
+            InputSession session(*this, 0, false);
             currentPrompt_ = command;
             ShowPrompt(command);
             if (!WaitUntil(session, [this] { return cancelMode_ != 0; })) return false;
@@ -116,22 +128,13 @@ bool clsView::GetSelection(const std::string& command) {
 bool clsView::GetPoint(float& x, float& y, const std::string& command) {
     return Guard(
         [&] {
-            if (inputWaiting_ || cancelMode_ == 0) {
-                Global::Message(InputRefused);
-                return false;
-            }
-            InputSession session(*this, true);
-            type_ = 1;
-            cancelMode_ = 0;
-            update();
+            if (RefuseSecondInput()) return false;
+            InputSession session(*this, 1, true);
             ShowPrompt(command);
-            SetNumericInput(true);
             if (!WaitUntil(session, [this] { return type_ == 0; })) return false;
             x = last_.x;
             y = last_.y;
-            if (cancelMode_ != 0) return false;
-            cancelMode_ = 1;
-            return true;
+            return EndPointInput();
         },
         ErrorBoundary());
 }
@@ -140,19 +143,12 @@ bool clsView::GetLine(float& x1, float& y1, float& x2, float& y2, const std::str
                       int shape) {
     return Guard(
         [&] {
-            if (inputWaiting_ || cancelMode_ == 0) {
-                Global::Message(InputRefused);
-                return false;
-            }
+            if (RefuseSecondInput()) return false;
             if (shape < 0 || shape > 2) RaiseError(ErrorNumber::InvalidCall);
-            InputSession session(*this, true);
             const int first = 2 * shape + 2;
-            type_ = first;
-            cancelMode_ = 0;
             firstTaken_ = false;
-            update();
+            InputSession session(*this, first, true);
             ShowPrompt(command + " първа точка:");
-            SetNumericInput(true);
             lineMode_ = false;
             if (!WaitUntil(session, [&] { return type_ != first; })) return false;
             if (type_ == first + 1 && cancelMode_ == 0) {
@@ -169,9 +165,7 @@ bool clsView::GetLine(float& x1, float& y1, float& x2, float& y2, const std::str
             x2 = last_.x;
             y2 = last_.y;
             lineMode_ = false;
-            if (type_ != 0 || cancelMode_ != 0) return false;
-            cancelMode_ = 1;
-            return true;
+            return type_ == 0 && EndPointInput();
         },
         ErrorBoundary());
 }
@@ -179,27 +173,18 @@ bool clsView::GetLine(float& x1, float& y1, float& x2, float& y2, const std::str
 bool clsView::GetLine2(float& x, float& y, bool stretch, const std::string& command, int shape) {
     return Guard(
         [&] {
-            if (inputWaiting_ || cancelMode_ == 0) {
-                Global::Message(InputRefused);
-                return false;
-            }
+            if (RefuseSecondInput()) return false;
             if (!stretch && (shape < 0 || shape > 2)) RaiseError(ErrorNumber::InvalidCall);
-            InputSession session(*this, true);
-            type_ = stretch ? 11 : 2 * shape + 3;
-            cancelMode_ = 0;
+            InputSession session(*this, stretch ? 11 : 2 * shape + 3, true);
             last_ = {x, y};
-            update();
             ShowPrompt(command + " следваща точка:");
-            SetNumericInput(true);
             lineMode_ = true;
             MouseMove(-1, 0, bandEnd_.x, bandEnd_.y);
             if (!WaitUntil(session, [this] { return type_ == 0; })) return false;
             x = last_.x;
             y = last_.y;
             lineMode_ = false;
-            if (cancelMode_ != 0) return false;
-            cancelMode_ = 1;
-            return true;
+            return EndPointInput();
         },
         ErrorBoundary());
 }

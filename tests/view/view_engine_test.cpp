@@ -34,6 +34,19 @@ QPoint BufferAt(const clsView& view, float x, float y) {
     return QPoint(static_cast<int>(Nearest(t.BufferX(x))), static_cast<int>(Nearest(t.BufferY(y))));
 }
 
+// A grey grid over the limits 0 .. right, 0 .. top on black, drawn.
+void ShowGrid(clsView& view, float right, float top, float step) {
+    view.SetBackColor(Black);
+    view.SetGridColor(Grey);
+    view.LimitLeft = 0;
+    view.LimitRight = right;
+    view.LimitBottom = 0;
+    view.LimitTop = top;
+    view.GridStepX = view.GridStepY = step;
+    view.GridOn = true;
+    view.Regen();
+}
+
 } // namespace
 
 class ViewEngineTest : public QObject {
@@ -159,16 +172,7 @@ private slots:
 
     void gridPixels() {
         ViewFixture f;
-        f.view->SetBackColor(Black);
-        f.view->SetGridColor(Grey);
-        f.view->LimitLeft = 0;
-        f.view->LimitRight = 20;
-        f.view->LimitBottom = 0;
-        f.view->LimitTop = 10;
-        f.view->GridStepX = 0.5f;
-        f.view->GridStepY = 0.5f;
-        f.view->GridOn = true;
-        f.view->Regen();
+        ShowGrid(*f.view, 20, 10, 0.5f);
         const QImage& b = f.view->Buffer();
         QCOMPARE(Pixel(b, BufferAt(*f.view, 0, 0)), AsQRgb(Grey));
         QCOMPARE(Pixel(b, BufferAt(*f.view, 0.5f, 0)), AsQRgb(Grey));
@@ -191,14 +195,7 @@ private slots:
 
     void denseGridOverWideLimitsStaysBounded() {
         ViewFixture f;
-        f.view->SetBackColor(Black);
-        f.view->SetGridColor(Grey);
-        f.view->LimitRight = 100000;
-        f.view->LimitTop = 100000;
-        f.view->GridStepX = 0.001f; // 1e16 nodes, finer than a pixel
-        f.view->GridStepY = 0.001f;
-        f.view->GridOn = true;
-        f.view->Regen();
+        ShowGrid(*f.view, 100000, 100000, 0.001f); // 1e16 nodes, finer than a pixel
         const QImage& b = f.view->Buffer();
         QCOMPARE(Pixel(b, BufferAt(*f.view, 1.234f, 2.345f)), AsQRgb(Grey));
         QCOMPARE(Pixel(b, BufferAt(*f.view, -0.5f, 2)), AsQRgb(Black));

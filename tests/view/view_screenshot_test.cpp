@@ -1,8 +1,9 @@
 // A window holding the view with its grid, coordinate icon and a few world
 // unit primitives (lines of several pens, a hatched and a solid polygon, a
 // circle, texts in several directions). With QUARNEL_VIEW_SCREENSHOT set to a
-// file name the window is saved there as PNG (screenshot.sh runs it under
-// Xvfb); the checks below hold on every platform.
+// file name the window is saved there as PNG, with a four times enlarged
+// detail beside it (screenshot.sh runs it under Xvfb); the checks below hold
+// on every platform.
 #include "view/clsView.h"
 
 #include <QtTest>
@@ -33,7 +34,7 @@ void DrawSample(clsView& view) {
     const ViewTextStyle label{Green, TextAlign::Centre, false, 0};
     view.DrawText(7, 5.8f, "Възел 3", ViewFontSet::Horizontal, label);
     // Along the rafter (about 14 degrees: font 13 runs at 12 degrees).
-    view.DrawText(4, 4.9f, "N = -12.500 kN", 13, {Cyan, TextAlign::Centre, false, 0});
+    view.DrawText(4, 5.25f, "N = -12.500 kN", 13, {Cyan, TextAlign::Centre, false, 0});
     view.DrawText(0.6f, 2, "Колона 1", 0, {Cyan, TextAlign::Centre, false, 0});
     view.DrawText(13.4f, 2, "Колона 2", 30, {Cyan, TextAlign::Centre, false, 0});
     view.DrawText(9.5f, 1.6f, "M = 3.75", 10,
@@ -74,13 +75,25 @@ private slots:
         view->SetFontSize(7);
         view->Change();
         view->Regen();
+        // The pointer in the upper right corner, clear of the icon.
+        const QPointF pointer = view->WindowPixel(13.5f, 6.5f);
+        QMouseEvent move(QEvent::MouseMove, pointer, view->mapToGlobal(pointer), Qt::NoButton, {},
+                         {});
+        QApplication::sendEvent(view, &move);
         QTest::qWait(50);
 
         const QImage shot = window.grab().toImage();
         const QPoint joint = view->WindowPixel(1, 4) + view->mapTo(&window, QPoint(0, 0));
         QCOMPARE(shot.pixelColor(joint), QColor(0, 255, 0));
         const QString file = qEnvironmentVariable("QUARNEL_VIEW_SCREENSHOT");
-        if (!file.isEmpty()) QVERIFY(shot.save(file, "PNG"));
+        if (file.isEmpty()) return;
+        QVERIFY(shot.save(file, "PNG"));
+        // The rafter's label and a joint four times enlarged, pixel by pixel.
+        const QRect detail(QPoint(view->WindowPixel(2.5f, 5.5f)),
+                           QPoint(view->WindowPixel(7.5f, 3.5f)));
+        QVERIFY(shot.copy(detail.translated(view->mapTo(&window, QPoint(0, 0))))
+                    .scaled(detail.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(QString(file).replace(".png", "-detail.png"), "PNG"));
     }
 };
 
