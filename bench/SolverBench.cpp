@@ -4,7 +4,7 @@
 // `kif`'s frame of 16 bays and 29 rows of joints (493 joints, 78,435 band
 // values of the 80,000). Sizes n = 10, 20, 30, 44 show the growth.
 #include "bench/SolverBenchModels.h"
-#include "solvers/common/FixedEndForces.h"
+#include "solvers/common/LoadCaseSolution.h"
 #include "solvers/common/SolverRun.h"
 #include "solvers/common/StiffnessSystem.h"
 #include "solvers/frame/KifProgram.h"
@@ -64,11 +64,7 @@ void SolveModel(benchmark::State& state, const SolverModel& model) {
     for (auto _ : state) {
         StiffnessSystem system(model);
         system.Factor({});
-        std::vector<double> rhs(model.EquationCount(), 0.0), prescribed(rhs.size(), 0.0);
-        std::vector<EndForces> fixedEnd(model.ElementCount());
-        AddCaseLoads(model, system.elements(), model.loadCases[0], rhs, fixedEnd);
-        system.Solve(rhs, prescribed);
-        benchmark::DoNotOptimize(rhs.data());
+        benchmark::DoNotOptimize(SolveLoadCase(model, system, model.loadCases[0]));
     }
 }
 
@@ -95,12 +91,8 @@ void ProgramRun(benchmark::State& state, const SolverProgram& program, const Sol
     steps.solve = [](const SolverModel& m, SolverConsole& console, ListingWriter&) {
         StiffnessSystem system(m);
         system.Factor({}, &console);
-        for (const LoadCase& lc : m.loadCases) {
-            std::vector<double> rhs(m.EquationCount(), 0.0), prescribed(rhs.size(), 0.0);
-            std::vector<EndForces> fixedEnd(m.ElementCount());
-            AddCaseLoads(m, system.elements(), lc, rhs, fixedEnd);
-            system.Solve(rhs, prescribed, &console);
-        }
+        for (const LoadCase& lc : m.loadCases)
+            benchmark::DoNotOptimize(SolveLoadCase(m, system, lc, &console));
     };
     for (auto _ : state) {
         std::istringstream in(deck.string() + "\n\n" + answersAfterName);

@@ -4,12 +4,17 @@
 // slope deflection, the method of joints, Hetényi's beam on elastic
 // foundation). Each model reports its largest relative error.
 #include "solvers/common/FixedEndForces.h"
+#include "solvers/common/SolverConsole.h"
 #include "solvers/common/StiffnessSystem.h"
+#include "solvers/frame/KifProgram.h"
+#include "solvers/grillage/ZupProgram.h"
+#include "solvers/SolverTestRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <numbers>
@@ -167,6 +172,65 @@ void AddEquilibrium(const SolverModel& m, const Solution& s, std::vector<Check>&
 
 const double kEI = kE * kI;
 
+std::vector<Check> PortalChecks(const SolverModel&, const Solution& s) {
+    const double hl = 20, h = 3.5, l = 6, kc = kI / h, kb = kI / l;
+    const double sway = hl * h * h * (2 * kc + 3 * kb) / (12 * kE * kc * (kc + 6 * kb));
+    const double theta = 3 * kc * sway / (h * (2 * kc + 3 * kb));
+    return {{"sway at b", D(s, 0, 2, 0), sway},
+            {"sway at c", D(s, 0, 3, 0), sway},
+            {"rotation at b", D(s, 0, 2, 2), theta},
+            {"base shear", R(s, 0, 1, 0), -hl / 2}};
+}
+
+// Beams of spans 8 (along x) and 4 (along y) crossing at joint 5, simply
+// supported: a force at the crossing goes by 48EI/L^3; a second case warms
+// the long beam at the bottom (free midspan sag kappa L^2/8, shared likewise).
+std::vector<Check> CrossingChecks(const SolverModel& m, const Solution& s) {
+    const double k1 = 48 * kEI / 512, k2 = 48 * kEI / 64, p = 90;
+    std::vector<Check> checks = {{"crossing W", D(s, 0, 5, 2), -p / (k1 + k2)},
+                                 {"long beam support", R(s, 0, 1, 2), p * k1 / (k1 + k2) / 2},
+                                 {"short beam support", R(s, 0, 3, 2), p * k2 / (k1 + k2) / 2}};
+    if (m.LoadCaseCount() > 1) {
+        const double sag = kAlpha * 30 / kH * 64 / 8;
+        const double force = sag / (1 / k1 + 1 / k2);
+        checks.push_back({"warm crossing W", D(s, 1, 5, 2), -sag * k1 / (k1 + k2)});
+        checks.push_back({"warm long beam support", R(s, 1, 1, 2), -force / 2});
+        checks.push_back({"warm short beam support", R(s, 1, 3, 2), force / 2});
+    }
+    return checks;
+}
+
+// Two spans of 4: a uniform load (reactions 3qL/8, 5qL/4) and a force at the
+// middle of the first span (13P/32, 11P/16, -3P/32).
+std::vector<Check> ContinuousChecks(const SolverModel&, const Solution& s) {
+    const double q = 7, l = 4, p = 12;
+    return {{"uniform end reaction", R(s, 0, 1, 1), 3 * q * l / 8},
+            {"uniform middle reaction", R(s, 0, 2, 1), 5 * q * l / 4},
+            {"point end reaction", R(s, 1, 1, 1), 13 * p / 32},
+            {"point middle reaction", R(s, 1, 2, 1), 11 * p / 16},
+            {"point far reaction", R(s, 1, 3, 1), -3 * p / 32}};
+}
+
+// A deck of tests/data/solvers/verification read by the program's own
+// dialogue and reader.
+SolverModel ReadDeck(const std::string& name) {
+    const bool grillage = name.ends_with(".dsk");
+    quarnel::solvers::testing::TemporaryFolder folder;
+    const std::filesystem::path deck = folder.path() / name;
+    quarnel::solvers::testing::WriteBytes(
+        deck, quarnel::solvers::testing::ReadBytes(
+                  quarnel::solvers::testing::Fixture("verification/" + name)));
+    SolverModel read;
+    SolverSteps steps;
+    steps.printElement = [](const SolverModel&, int, SolverConsole&) {};
+    steps.solve = [&read](const SolverModel& m, SolverConsole&, ListingWriter&) { read = m; };
+    const auto run =
+        quarnel::solvers::testing::RunSolverOn(grillage ? ZupProgram() : KifProgram(), steps, deck,
+                                               grillage ? "{deck}\n\n\n0\n" : "{deck}\n\n0\nn\n");
+    EXPECT_EQ(run.status, 0) << run.console;
+    return read;
+}
+
 std::vector<Deck> Decks() {
     std::vector<Deck> decks;
 
@@ -251,17 +315,7 @@ std::vector<Deck> Decks() {
                          NewCase(m).jointLoads = {{{20, 0, 0}, {b}}};
                          return m;
                      },
-                     [](const SolverModel&, const Solution& s) {
-                         const double hl = 20, h = 3.5, l = 6, kc = kI / h, kb = kI / l;
-                         const double sway =
-                             hl * h * h * (2 * kc + 3 * kb) / (12 * kE * kc * (kc + 6 * kb));
-                         const double theta = 3 * kc * sway / (h * (2 * kc + 3 * kb));
-                         return std::vector<Check>{{"sway at b", D(s, 0, 2, 0), sway},
-                                                   {"sway at c", D(s, 0, 3, 0), sway},
-                                                   {"rotation at b", D(s, 0, 2, 2), theta},
-                                                   {"base shear", R(s, 0, 1, 0), -hl / 2}};
-                     },
-                     1e-5});
+                     PortalChecks, 1e-5});
 
     decks.push_back({"truss by the method of joints",
                      [] {
@@ -323,14 +377,7 @@ std::vector<Deck> Decks() {
                          NewCase(m).jointLoads = {{{0, 0, 90}, {c}}}; // 90 downwards
                          return m;
                      },
-                     [](const SolverModel&, const Solution& s) {
-                         const double k1 = 48 * kEI / 512, k2 = 48 * kEI / 64, p = 90;
-                         const double w = -p / (k1 + k2);
-                         return std::vector<Check>{
-                             {"crossing W", D(s, 0, 5, 2), w},
-                             {"long beam support", R(s, 0, 1, 2), p * k1 / (k1 + k2) / 2},
-                             {"short beam support", R(s, 0, 3, 2), p * k2 / (k1 + k2) / 2}};
-                     }});
+                     CrossingChecks});
 
     decks.push_back({"torsion bar TL/GIt",
                      [] {
@@ -380,6 +427,10 @@ std::vector<Deck> Decks() {
                          {"sum force", s.forces[2][e][k], s.forces[0][e][k] + s.forces[1][e][k]});
              return checks;
          }});
+    decks.push_back(
+        {"deck continuous.dra", [] { return ReadDeck("continuous.dra"); }, ContinuousChecks});
+    decks.push_back({"deck portal.dra", [] { return ReadDeck("portal.dra"); }, PortalChecks, 1e-5});
+    decks.push_back({"deck crossing.dsk", [] { return ReadDeck("crossing.dsk"); }, CrossingChecks});
     return decks;
 }
 
