@@ -377,7 +377,21 @@ void clsView::PaintOverlays(QPainter& painter) const {
     PaintOsnapMarker(painter);
     PaintCursor(painter);
     PaintBand(painter);
+    if (!overlay_.empty()) {
+        QPolygonF polyline;
+        for (const WorldPoint& p : overlay_) {
+            const QPointF w = WindowPoint(p);
+            polyline << QPointF(static_cast<double>(Nearest(w.x())),
+                                static_cast<double>(Nearest(w.y())));
+        }
+        painter.drawPolyline(polyline);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void clsView::SetOverlayPolyline(std::vector<WorldPoint> points) {
+    overlay_ = std::move(points);
+    update();
 }
 
 void clsView::PaintCursor(QPainter& painter) const {

@@ -217,6 +217,12 @@ public:
     // A UTF-8 text at (x, y) in font `font` (0..30, see ViewFontSet).
     void DrawText(float x, float y, const std::string& text, int font, const ViewTextStyle& style);
 
+    // A drawable's own rubber band on the window (a dragged grip): a
+    // polyline in world units, painted inverted over the buffer copy like the
+    // view's own bands; an empty list removes it. A blocking input removes it
+    // when it ends.
+    void SetOverlayPolyline(std::vector<WorldPoint> points);
+
     // The buffer as drawn (what pictures and tests read).
     const QImage& Buffer() const { return buffer_; }
     // The window pixel of a world point.
@@ -304,10 +310,11 @@ private:
     WorldPoint last_;       // the last input point (OLDX, OLDY)
     WorldPoint firstPoint_; // the first point of the running GetLine
     bool firstTaken_ = false;
-    WorldPoint cross_;    // where the cross-hair is
-    WorldPoint bandEnd_;  // where the rubber band ends
-    WorldPoint panStart_; // where the middle button went down
-    QPoint panOffset_;    // the buffer's shift while panning, pixels
+    WorldPoint cross_;                // where the cross-hair is
+    WorldPoint bandEnd_;              // where the rubber band ends
+    WorldPoint panStart_;             // where the middle button went down
+    QPoint panOffset_;                // the buffer's shift while panning, pixels
+    std::vector<WorldPoint> overlay_; // a drawable's rubber band
 };
 
 } // namespace quarnel::view

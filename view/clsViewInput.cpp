@@ -71,6 +71,7 @@ public:
             v.cancelMode_ = -1;
         }
         v.lineMode_ = false;
+        v.overlay_.clear();
         v.inputWaiting_ = false;
         if (pointInput_) v.SetNumericInput(false);
         v.currentPrompt_ = CommandPrompt;

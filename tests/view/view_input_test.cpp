@@ -201,6 +201,63 @@ private slots:
         QCOMPARE(f.view->OLDY(), 0.25f);
     }
 
+    void snapStepOfZeroLeavesThatCoordinate() {
+        ViewFixture f;
+        f.view->SnapOn = true;
+        f.view->SnapStepX = 0;
+        f.view->SnapStepY = 0.5;
+        float x = 0, y = 0;
+        f.Soon([&] { f.Click(0.75f, 0.8f); });
+        QVERIFY(f.view->GetPoint(x, y, "Точка"));
+        QCOMPARE(x, 0.75f);
+        QCOMPARE(y, 1.0f);
+        QVERIFY(f.messages.boxes.empty());
+    }
+
+    void badShapeIsReportedAndLeavesTheViewIdle() {
+        ViewFixture f;
+        float x1, y1, x2, y2;
+        QVERIFY(!f.view->GetLine(x1, y1, x2, y2, "Линия", 3));
+        QCOMPARE(f.messages.boxes.size(), std::size_t{1});
+        QVERIFY(f.messages.boxes[0].rfind("5: ", 0) == 0);
+        QVERIFY(f.messages.Has(" in class 'View'."));
+        QVERIFY(!f.view->InputWaiting());
+        QVERIFY(f.view->CancelMode() != 0);
+        f.view->MouseDown(1, 2, 999); // an unknown typed mode likewise
+        QCOMPARE(f.messages.boxes.size(), std::size_t{2});
+        QCOMPARE(f.view->InputType(), 0);
+    }
+
+    void drawablesBandLeavesNoTrace() {
+        ViewFixture f;
+        f.view->SetBackColor(Rgb(0, 0, 0));
+        f.view->Regen();
+        bool shown = false;
+        auto lit = [&](float x, float y) {
+            return (f.view->grab().toImage().pixel(f.At(x, y)) & 0xFFFFFF) == 0xFFFFFF;
+        };
+        ViewConnection grip =
+            f.view->Events().MouseDownReady.Subscribe([&](bool& cancel, float x, float y) {
+                cancel = true;
+                // A grip drag: the band from the grip to the pointer.
+                ViewConnection band =
+                    f.view->Events().MouseMoveReady.Subscribe([&, x, y](int, float px, float py) {
+                        f.view->SetOverlayPolyline({{x, y}, {px, py}});
+                    });
+                float tx = x, ty = y;
+                f.Soon([&] {
+                    f.Move(5, 3);
+                    shown = lit(4, 2);
+                    f.Key(Qt::Key_Escape);
+                });
+                QVERIFY(!f.view->GetLine2(tx, ty, true, "Разтегляне", -1));
+            });
+        f.view->IsOverSelected = 1;
+        f.Click(3, 1);
+        QVERIFY(shown);
+        QVERIFY(!lit(4, 2)); // the input's end removed the band
+    }
+
     void orthoMakesSecondPointStraight() {
         ViewFixture f;
         f.view->OrthoOn = true;
