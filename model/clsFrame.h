@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -298,6 +299,42 @@ public:
     // Drops the rows of the kind's load table (3..6) that nothing uses and
     // renumbers the load lists.
     void CompactLoadTable(int32_t kind);
+
+    // ---- Load cases and combinations ------------------------------------------------
+    std::vector<std::string> GetCases() const { return CaseNames; }
+    // The new case list (entries 1..n'); oldCase[i] names the former number of
+    // new case i, 0 for a new case. Factors, loads and area loads follow their
+    // case; the loads of a case that is left out are deleted. Without oldCase
+    // the cases are matched by position.
+    void SetCases(const std::vector<std::string>& names, const LongList& oldCase);
+    void SetCases(const std::vector<std::string>& names);
+    std::vector<std::vector<float>> GetCombos() const { return ComboMatrix; }
+    // The factors [case][combination]; fitted to the case list.
+    void SetCombos(const std::vector<std::vector<float>>& matrix);
+    // Names of the result rows, entries 1..R, entry 0 empty.
+    std::vector<std::string> GetPostCases() const;
+    // The self-weight factor written after the TAB of the case's name.
+    float GetSelfWeightFactor(int32_t loadCase);
+
+    // ---- Joint names and building-frame links -------------------------------------
+    // Names a joint (0: the first selected one); "K0" clears the name; "SUP"
+    // gives support kind 3 to every named joint.
+    void SetJointName(const std::string& name, int32_t joint);
+    // The joint-names companion file, Windows-1251, CR LF lines: the joint
+    // number in columns 1-5, a blank, the name. The caller opens the stream
+    // (binary) and closes it.
+    void SaveJointNames(std::ostream& file) const;
+    void ReadJointNames(std::istream& file);
+    void AddFloor(const LongList& joints);
+    // Raises a ProgramError (9) for a row outside the table.
+    void GetFloor(int32_t i, LongList& joints) const;
+    void AddGroup(int32_t number, float x, const LongList& joints);
+    void GetGroup(int32_t i, int32_t& number, float& x, LongList& joints) const;
+    int32_t LinksCount() const { return Rows(GroupTable); }
+    // Chooses among several joints or elements under the cursor: leaves in
+    // the list only the entries the user marked. The dialogs install it; by
+    // default every entry stays.
+    std::function<void(LongList& oldList, const std::string& text)> SelectWhat;
 
     // ---- Plate areas, thicknesses, beams (grillage and plate) -------------------------
     int32_t AreaCount() const { return Rows(AreaTable); }

@@ -12,7 +12,7 @@ using model_test::List;
 namespace {
 
 class SelectionTest : public FrameTest {
-  protected:
+protected:
     void SetUp() override { frame.SetStructureType(1); }
 };
 
@@ -92,15 +92,14 @@ TEST_F(SelectionTest, SelectAllFollowsTheFiltersAndTheLock) {
 }
 
 class QueryTest : public SelectionTest {
-  protected:
+protected:
     // Elements 1..4 of materials 1..4; elements 5..8 the same materials,
     // arbitrary section 2; element 8 vertical.
     void SetUp() override {
         SelectionTest::SetUp();
-        model_test::Build(frame,
-                          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
-                           {8, 3}},
-                          {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {9, 10}});
+        model_test::Build(
+            frame, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {8, 3}},
+            {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {9, 10}});
         for (int m = 2; m <= 4; ++m)
             frame.AddMaterial(static_cast<float>(m), 0, 0, 0, 0);
         frame.AddSection(1, 1, 1, 1, 1, 1, 0);
@@ -125,8 +124,8 @@ TEST_F(QueryTest, TermsJoinedByOrAndAndNot) {
         {"DIR=1", List({8})},
         {"DIR=0", List({1, 2, 3, 4, 5, 6, 7})},
         {"SEC = 2 AND MAT = 3 OR TYP = 7 ", List({7})},
-        {"MAT = 1.5 ", List({2, 6})},  // a whole number, halves to even
-        {"XYZ = 1 ", List({})},        // an unknown key holds for nothing
+        {"MAT = 1.5 ", List({2, 6})}, // a whole number, halves to even
+        {"XYZ = 1 ", List({})},       // an unknown key holds for nothing
         {"MAT = 1 OR XYZ = 1 ", List({1, 5})},
     };
     for (const Case& c : cases) {
