@@ -104,7 +104,10 @@ clsView::clsView(QWidget* parent) : QWidget(parent), beta_(Pi / 2) {
     ClearBuffer();
 }
 
-clsView::~clsView() = default;
+clsView::~clsView() {
+    // A waiting input returns (without touching the view) once this is gone.
+    WakeInput();
+}
 
 template <class Draw> void clsView::Paint(Draw&& draw) {
     if (activePainter_) {

@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+class QEventLoop;
 class QPainter;
 
 namespace quarnel {
@@ -278,6 +279,8 @@ private:
     void SetNumericInput(bool on);
     // Waits until `ended` holds; false when the view went away meanwhile.
     template <class Ended> bool WaitUntil(const InputSession& session, Ended&& ended);
+    // Lets a waiting input look at the state again.
+    void WakeInput();
 
     ViewTransform transform_;
     ViewFontSet fonts_;
@@ -300,6 +303,8 @@ private:
     bool panMode_ = false;
     bool lineMode_ = false;
     bool inputWaiting_ = false;
+    QEventLoop* waitLoop_ = nullptr; // the loop a blocking input waits in
+    bool woken_ = false;
     std::string currentPrompt_;
     std::array<bool, 9> osnapModes_{};
     bool snapHit_ = false;

@@ -9,7 +9,7 @@
 #include "view/ViewCommandLine.h"
 #include "view/ViewCoordinatesDisplay.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -87,10 +87,25 @@ private:
     bool pointInput_;
 };
 
+// Runs the window's events until `ended` holds. Every event that can end an
+// input wakes the loop (WakeInput); a loop that ends without being woken was
+// ended by the application's exit, which ends the input too.
 template <class Ended> bool clsView::WaitUntil(const InputSession& session, Ended&& ended) {
-    while (session.Alive() && !ended())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (session.Alive() && !ended()) {
+        QEventLoop loop;
+        waitLoop_ = &loop;
+        woken_ = false;
+        loop.exec();
+        if (!session.Alive()) return false;
+        waitLoop_ = nullptr;
+        if (!woken_) return false;
+    }
     return session.Alive();
+}
+
+void clsView::WakeInput() {
+    woken_ = true;
+    if (waitLoop_) waitLoop_->quit();
 }
 
 // ---- Blocking inputs -------------------------------------------------------
@@ -202,6 +217,7 @@ void clsView::Cancel() {
             }
             panMode_ = false;
             update();
+            WakeInput();
             Global::Message("*Отказ*");
         },
         ErrorBoundary());
@@ -261,6 +277,7 @@ void clsView::MouseDown(float x, float y, long mode) {
             } else {
                 HandleMouseDown(1, 0, p.x, p.y);
             }
+            WakeInput();
         },
         ErrorBoundary());
 }
@@ -445,6 +462,7 @@ void clsView::mousePressEvent(QMouseEvent* event) {
             HandleMouseDown(button, ShiftCode(event->modifiers()),
                             static_cast<float>(transform_.WorldX(p.x())),
                             static_cast<float>(transform_.WorldY(p.y())));
+            WakeInput();
         },
         ErrorBoundary());
 }
@@ -479,6 +497,7 @@ void clsView::keyPressEvent(QKeyEvent* event) {
                 type_ = 0;
                 cancelMode_ = 1;
                 update();
+                WakeInput();
                 break;
             case Qt::Key_Shift:
                 shiftMode_ = true;

@@ -581,6 +581,22 @@ private slots:
         QVERIFY(!f.view->GetLine(x1, y1, x2, y2, "Линия", 0));
         QCOMPARE(display.shown, (std::array<float, 4>{4, 3, 3, 2}));
     }
+
+    // Last: once the application has been told to exit, no event loop runs
+    // any more in this process.
+    void applicationExitEndsTheInput() {
+        ViewFixture f;
+        f.Soon([&] {
+            f.view->MouseDown(1, 1, 1000);
+            QCoreApplication::exit(0);
+        });
+        float x1, y1, x2, y2;
+        QVERIFY(!f.view->GetLine(x1, y1, x2, y2, "Линия", 0));
+        QCOMPARE(f.view->InputType(), 0);
+        QCOMPARE(f.view->CancelMode(), -1L);
+        QVERIFY(!f.view->InputWaiting());
+        QVERIFY(!f.commandLine.numeric);
+    }
 };
 
 QTEST_MAIN(ViewInputTest)
