@@ -41,21 +41,30 @@ void BandMatrix::Clear() {
 }
 
 namespace {
+
 constexpr const char* kEquationText = "...Уpaвнeниe     ...";
-}
 
-EquationCounter::EquationCounter(SolverConsole* console, int equations, int indent)
-    : console_(equations > 1 ? console : nullptr) {
-    if (console_) console_->Write(std::string(indent, ' ') + kEquationText);
-}
+// Console counter of the solvers: the text after `indent` blanks, the
+// equation number rewritten behind it. No output without a console or for a
+// system of one equation.
+class EquationCounter {
+public:
+    EquationCounter(SolverConsole* console, int equations, int indent)
+        : console_(equations > 1 ? console : nullptr) {
+        if (console_) console_->Write(std::string(indent, ' ') + kEquationText);
+    }
+    void Show(int equation1Based) {
+        if (console_) console_->Counter(equation1Based);
+    }
+    void End(bool withBlank) {
+        if (console_) console_->WriteLine(withBlank ? " " : "");
+    }
 
-void EquationCounter::Show(int equation1Based) {
-    if (console_) console_->Counter(equation1Based);
-}
+private:
+    SolverConsole* console_;
+};
 
-void EquationCounter::End(bool withBlank) {
-    if (console_) console_->WriteLine(withBlank ? " " : "");
-}
+} // namespace
 
 std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
                                        SolverConsole* console) {

@@ -54,19 +54,6 @@ inline constexpr double kPivotTolerance = 1e-11;
 
 class SolverConsole;
 
-// Console counter of the solvers: "...Уpaвнeниe     ..." after `indent`
-// blanks, the equation number rewritten behind it. No output when `console`
-// is null or the system has one equation.
-class EquationCounter {
-public:
-    EquationCounter(SolverConsole* console, int equations, int indent);
-    void Show(int equation1Based);
-    void End(bool withBlank);
-
-private:
-    SolverConsole* console_;
-};
-
 // Gaussian elimination of the band in place (rows kept unnormalised: row i
 // then holds D(i) * L^T(i, .) of an LDL^T factorisation over the equations not
 // retained). Retained equations are never pivots: they keep the updates of the
