@@ -1,0 +1,114 @@
+#include "files/AnalysisJob.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "model/ErrorMessageText.h"
+#include "model/Functions.h"
+#include "platform/TextFileReader.h"
+#include "platform/Utf8Text.h"
+
+namespace quarnel::files {
+namespace {
+
+// The path with its last three characters replaced.
+std::string WithEnding(const std::string& path, const std::string& ending) {
+    const std::size_t chars = platform::Len(path);
+    if (chars < 3) RaiseError(ErrorNumber::InvalidCall);
+    return platform::Left(path, chars - 3) + ending;
+}
+
+// The items of a line read as delimited input: separated by commas, blanks
+// or tabs.
+std::vector<std::string> Items(const std::string& line) {
+    std::vector<std::string> items;
+    std::string item;
+    for (char ch : line + ",") {
+        if (ch == ',' || ch == ' ' || ch == '\t') {
+            if (!item.empty()) items.push_back(item);
+            item.clear();
+        } else {
+            item += ch;
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+std::string AnswerFileName(const std::string& document) {
+    return WithEnding(document, "job");
+}
+
+std::vector<std::string> AnswerLines(const std::string& document, const std::string& third,
+                                     int32_t perCaseAnswers) {
+    std::vector<std::string> lines{document, "", third, ""};
+    lines.insert(lines.end(), static_cast<std::size_t>(std::max(perCaseAnswers, 0)), "");
+    lines.push_back("n");
+    return lines;
+}
+
+bool HasControlCharacter(const std::string& path) {
+    for (unsigned char ch : path)
+        if (ch < 0x20 || ch == 0x7F) return true;
+    return false;
+}
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char ch : text) {
+        if (ch == '\'')
+            quoted += "'\\''";
+        else
+            quoted += ch;
+    }
+    return quoted + "'";
+}
+
+std::string JobScript(const std::string& solver, const std::string& answerFile) {
+    return ShellQuoted(solver) + " < " + ShellQuoted(answerFile) + "\n" +
+           "printf '%s' 'Press Enter to continue . . . '; read -r _ || :\n";
+}
+
+int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t eigenForms) {
+    const auto has = [&](char letter) { return caseLetters.find(letter) != std::string::npos; };
+    return (cases - 3) + (has('E') ? eigenForms + 1 : 0) + (has('W') ? 3 : 0) + (has('T') ? 1 : 0);
+}
+
+ProjectCases ReadProjectCases(const std::string& document) {
+    const std::string project = WithEnding(document, "dvk");
+    platform::TextFileReader file;
+    if (!file.Open(project, platform::CodePage::Windows1251))
+        RaiseError(ErrorNumber::FileNotFound, "File not found: " + project);
+    std::vector<std::string> lines;
+    for (int k = 0; k < 4; ++k) {
+        auto line = file.ReadLine();
+        if (!line) RaiseError(ErrorNumber::InputPastEndOfFile);
+        lines.push_back(*line);
+    }
+    const auto values = Items(lines[3]);
+    if (values.size() < 5) RaiseError(ErrorNumber::InputPastEndOfFile);
+    return {lines[2], static_cast<int32_t>(Functions::NumVal(values[4]))};
+}
+
+ScriptCommand StartCommand(const std::string& script) {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    bool terminal = false;
+    if (display) {
+        const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        std::size_t from = 0;
+        while (!terminal) {
+            const std::size_t end = path.find(':', from);
+            const std::string folder = path.substr(from, end - from);
+            if (!folder.empty() && ::access((folder + "/x-terminal-emulator").c_str(), X_OK) == 0)
+                terminal = true;
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+    }
+    if (terminal) return {{"x-terminal-emulator", "-e", "/bin/sh", script}, true};
+    return {{"/bin/sh", script}, false};
+}
+
+} // namespace quarnel::files

@@ -1,0 +1,52 @@
+// The command RUN: saves the document, runs the model check and lets the
+// user stop on its findings, saves again, writes the answer file beside the
+// document and job.bat in the user's private temporary folder, and starts
+// the script. It does not wait for the solver.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "files/AnalysisJob.h"
+#include "files/DocumentStore.h"
+#include "files/ProgramFolders.h"
+#include "files/Prompter.h"
+
+namespace quarnel::files {
+
+class AnalysisRun {
+public:
+    AnalysisRun(DocumentStore& document, DocumentContents& contents, Prompter& prompter,
+                ProgramStarter& starter);
+
+    // The folder of kif and zup; by default the folder of the running program.
+    std::string SolverFolder;
+    // The temporary folder; by default TemporaryFolder().
+    std::function<std::string()> TempFolder = TemporaryFolder;
+    // Refreshes the automatic plate sections and loads of a grillage.
+    std::function<void()> AutoLoadsSections;
+    // Hands the foundation slab of a building project to its project window.
+    std::function<void()> SolveFoundation;
+
+    void Command_RUN();
+    // Writes the answer file and job.bat and starts the script; false when
+    // nothing was started.
+    bool WriteJob();
+
+    // Where the last job.bat was written.
+    const std::string& ScriptFile() const { return script_; }
+
+private:
+    bool GoOn(int32_t severity, const std::string& what);
+    // The third answer line and the number of per-case answers; false when
+    // the user ended the run.
+    bool ThirdAnswer(std::string& line, int32_t& answers);
+
+    DocumentStore& document_;
+    DocumentContents& contents_;
+    Prompter& prompter_;
+    ProgramStarter& starter_;
+    std::string script_;
+};
+
+} // namespace quarnel::files

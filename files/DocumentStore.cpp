@@ -1,0 +1,203 @@
+#include "files/DocumentStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "files/ProgramFolders.h"
+#include "files/SafeFile.h"
+#include "model/clsFrame.h"
+#include "model/ErrorMessageText.h"
+#include "model/Functions.h"
+#include "model/Global.h"
+
+namespace quarnel::files {
+namespace {
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string DefaultTemplate(int32_t kind) {
+    const char* name = kind == 1 ? "template.dra" : kind == 2 ? "template.dsk" : "template.d00";
+    const std::string path = ProgramFolder() + "/template/" + name;
+    return FileExists(path) ? path : std::string();
+}
+
+void Report(const std::string& text) {
+    Global::Message(text);
+}
+
+} // namespace
+
+std::string FileDateText(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
+    return text;
+}
+
+DocumentStore::DocumentStore(DocumentContents& contents, DocumentWindow& window, Prompter& prompter)
+    : TemplateFile(DefaultTemplate), contents_(contents), window_(window), prompter_(prompter) {}
+
+bool DocumentStore::IsSavedOnDisk() const {
+    return FileName != kUntitled && FileExists(FileName);
+}
+
+void DocumentStore::FileNew(int32_t kind) {
+    Guard([&] {
+        if (!FileOpen(std::to_string(kind))) {
+            contents_.InitDocument();
+            contents_.NewModel(kind);
+        }
+        Saved = true;
+        FileName = kUntitled;
+        window_.DocumentShown();
+        Foundation = false;
+    });
+}
+
+bool DocumentStore::FileOpen(const std::string& file) {
+    return Guard([&] {
+        std::string name = file;
+        const bool isTemplate = name.size() == 1;
+        if (isTemplate && name >= "1" && name <= "3") name = TemplateFile(name[0] - '0');
+        bool ok = mFileOpen(name, !isTemplate);
+        if (!ok && !name.empty()) {
+            const std::string backup = Functions::CompanionFile(name, 'b');
+            if (FileExists(backup)) {
+                const std::string date = FileDateText(backup);
+                if (prompter_.AskYesNo("Грешка при четене. Възстановяне от архивно копие " + date +
+                                           "?",
+                                       "Quarnel") == Answer::Yes &&
+                    mFileOpen(backup, true)) {
+                    Report("Успешно възстяновяване на архив." + date);
+                    ok = true;
+                }
+            }
+        }
+        if (!ok) return false;
+        window_.BackUpEverything();
+        if (!isTemplate) {
+            window_.AddFileToList(name);
+            FileName = name;
+        }
+        window_.DocumentShown();
+        Saved = true;
+        window_.ZoomLimits();
+        Foundation = false;
+        if (!isTemplate) Report("Файл " + FileName + " прочетен успешно!");
+        return true;
+    });
+}
+
+bool DocumentStore::mFileOpen(const std::string& file, bool echo) {
+    if (file.empty() || !FileExists(file)) {
+        Report("Не съществува файл '" + file + "'.");
+        return false;
+    }
+    try {
+        if (echo) Report("Чете се файл " + file);
+        contents_.InitDocument();
+        contents_.Read(file, echo);
+        clsFrame& frame = contents_.Frame();
+        const std::string names = Functions::CompanionFile(file, 'n');
+        if (frame.StructureType() == 2 && FileExists(names)) {
+            std::ifstream in(names, std::ios::binary);
+            frame.ReadJointNames(in);
+        }
+        return true;
+    } catch (...) {
+        const ProgramError error = CurrentError();
+        Report(std::to_string(error.Number()) + ": Грешка при отваряне на файл " + file + " (" +
+               error.Description() + ")");
+        return false;
+    }
+}
+
+bool DocumentStore::FileSave(const std::string& file) {
+    if (file.empty() || file == kUntitled) return false;
+    const std::string copy = file + ".sav";
+    try {
+        // 1. The whole file into the copy, flushed to the disk.
+        const std::string bytes = contents_.Compose();
+        WriteWhole(copy, bytes);
+        // 2. The backup: the old document, else the new copy of a first save.
+        const std::string backup = Functions::CompanionFile(file, 'b');
+        CopyWhole(FileExists(file) ? file : copy, backup);
+        // 3. The copy in place of the document, in one step.
+        ReplaceWith(copy, file);
+    } catch (...) {
+        const ProgramError error = CurrentError();
+        std::remove(copy.c_str());
+        Saved = false;
+        Report(std::to_string(error.Number()) + ": Error saving " + copy + " (" +
+               error.Description() + ")");
+        Report("Неуспешен запис на файл.");
+        return false;
+    }
+    Saved = true;
+    window_.AddFileToList(file);
+    Report("Файл '" + file + "' записан.");
+    clsFrame& frame = contents_.Frame();
+    if (frame.StructureType() == 2) {
+        const std::string names = Functions::CompanionFile(file, 'n');
+        std::ostringstream text;
+        frame.SaveJointNames(text);
+        try {
+            ReplaceWhole(names, text.str());
+            Report("Файл '" + names + "' записан.");
+        } catch (...) {
+            Report(ErrorMessageText(CurrentError()));
+        }
+    }
+    window_.DocumentShown();
+    return true;
+}
+
+void DocumentStore::Command_SAVE() {
+    Guard([&] {
+        if (!IsSavedOnDisk()) return Command_SAVEAS();
+        const int32_t job = contents_.Frame().Job();
+        if (job == 2 || job == 3)
+            window_.SaveDesignData(job);
+        else
+            FileSave(FileName);
+    });
+}
+
+void DocumentStore::Command_SAVEAS() {
+    Guard([&] {
+        Prompter::FileDialog dialog;
+        dialog.askOverwrite = true;
+        switch (contents_.Frame().StructureType()) {
+        case 1:
+            dialog.filter = "Рамка (*.dra)|*.dra";
+            dialog.defaultExt = "dra";
+            break;
+        case 2:
+            dialog.filter = "Скара (*.ds?)|*.ds?";
+            dialog.defaultExt = "dsk";
+            break;
+        default:
+            dialog.filter = "ВНК (*.d?\?)|*.d*";
+            dialog.defaultExt = "d00";
+            break;
+        }
+        dialog.title = "Save As...";
+        if (!FileExists(FileName)) dialog.fileName = FileName + "." + dialog.defaultExt;
+        const auto chosen = prompter_.SaveFileName(dialog);
+        if (!chosen || chosen->empty()) return;
+        FileName = *chosen;
+        FileSave(FileName);
+    });
+}
+
+} // namespace quarnel::files

@@ -1,0 +1,86 @@
+// Opening, saving and new documents of the document window: the document's
+// name and saved state, the templates of new documents, the ".sav" copy, the
+// "b" backup and the offer to restore a damaged document from it.
+//
+// Saving writes the whole file into name.sav, flushes it to the disk and only
+// then copies the old document to its "b" companion and renames the copy over
+// the document; a failure at any step leaves the old document (or its backup)
+// readable, is reported, and leaves the document marked unsaved.
+//
+// The reader and writer of the file's contents and the window's own duties
+// (recent files, toolbars, the undo copy) come through two small interfaces.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "files/Prompter.h"
+
+class clsFrame;
+
+namespace quarnel::files {
+
+// The contents of the open document as the document file holds them.
+class DocumentContents {
+public:
+    virtual ~DocumentContents() = default;
+    // Fresh model objects with the view defaults (InitDocument).
+    virtual void InitDocument() = 0;
+    // After InitDocument: an empty model of the kind (1 plane frame, 2
+    // grillage or plate, 3 building frame), units 1, the layer "Слой 0".
+    virtual void NewModel(int32_t kind) = 0;
+    // Reads the whole file; raises a ProgramError for a file it cannot read.
+    virtual void Read(const std::string& path, bool echo) = 0;
+    // The whole file's bytes (clears the selection); raises on failure.
+    virtual std::string Compose() = 0;
+    virtual clsFrame& Frame() = 0;
+};
+
+// What the document window does around opening and saving.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+    virtual void AddFileToList(const std::string& path) = 0; // recent files, dialog folder
+    virtual void DocumentShown() = 0;    // activation handler and SetForm when visible
+    virtual void BackUpEverything() = 0; // the undo copy of everything
+    virtual void ZoomLimits() = 0;
+    virtual void SaveDesignData(int32_t job) = 0; // RC (2) or steel (3) design data
+};
+
+class DocumentStore {
+public:
+    DocumentStore(DocumentContents& contents, DocumentWindow& window, Prompter& prompter);
+
+    static constexpr const char* kUntitled = "Document";
+
+    // The template of a new document of the kind; empty when it has none.
+    // By default the program's "template" folder: template.dra, .dsk, .d00.
+    std::function<std::string(int32_t kind)> TemplateFile;
+
+    std::string FileName = kUntitled;
+    bool Saved = true;
+    bool Foundation = false;
+
+    void FileNew(int32_t kind);
+    bool FileOpen(const std::string& file);
+    bool mFileOpen(const std::string& file, bool echo);
+    // Saves safely; true when the document is whole on disk.
+    bool FileSave(const std::string& file);
+
+    void Command_SAVE();
+    void Command_SAVEAS();
+
+    // FileName names an existing file and is not the untitled name.
+    bool IsSavedOnDisk() const;
+
+private:
+    DocumentContents& contents_;
+    DocumentWindow& window_;
+    Prompter& prompter_;
+};
+
+// The date and time of a file as the messages show it.
+std::string FileDateText(const std::string& path);
+
+} // namespace quarnel::files

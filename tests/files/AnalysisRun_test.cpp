@@ -1,0 +1,232 @@
+// The answer file, job.bat run by /bin/sh on a stand-in solver, and RUN.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "files/AnalysisJob.h"
+#include "files/AnalysisRun.h"
+#include "files/DocumentFakes.h"
+#include "files/ProgramFolders.h"
+#include "model/ErrLog.h"
+#include "model/Global.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace files_test;
+namespace qt = quarnel::testing;
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.push_back(text.substr(from, end - from));
+    return lines;
+}
+
+class RecordingStarter : public ProgramStarter {
+public:
+    std::vector<ScriptCommand> started;
+    bool Start(const ScriptCommand& command) override {
+        started.push_back(command);
+        return true;
+    }
+};
+
+// A solver of three load cases with no findings of the model check.
+void SoundFrame(clsFrame& f, int32_t kind, int32_t cases) {
+    f.SetStructureType(kind);
+    f.SetJoint(0, 0, 0);
+    f.SetJoint(0, 4, 0);
+    int32_t e = 0;
+    f.AddElement(e, 1, 2, 0, 0, 0, 0, false);
+    f.ElementTable[1].Material = 1;
+    f.ElementTable[1].SecType = 2;
+    f.ElementTable[1].Section = 1;
+    f.MaterialTable[1].Use = 1;
+    f.SectionTable[1].Use = 1;
+    f.JointTable[1].Support = 7;
+    f.SpringTable[7].Use = 1;
+    std::vector<std::string> names{""};
+    for (int32_t c = static_cast<int32_t>(f.CaseNames.size()) - 1; c < cases; ++c)
+        f.CaseNames.push_back("Случай " + std::to_string(c));
+    f.CaseNames.resize(static_cast<std::size_t>(cases) + 1);
+    f.ComboMatrix.assign(f.CaseNames.size(), std::vector<float>(2, 1.0f));
+}
+
+class AnalysisRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        quarnel::ErrLog::SetLogFolder(folder.Path().string());
+        run.TempFolder = [this] { return folder.Path().string(); };
+        run.SolverFolder = "/opt/quarnel/bin";
+        store.FileName = folder.File("frame.dra");
+        quarnel::files::WriteWhole(store.FileName, "model");
+    }
+    void TearDown() override { quarnel::ErrLog::SetLogFolder(""); }
+    std::vector<std::string> AnswerFile() const {
+        return SplitLines(qt::TempFolder::Read(AnswerFileName(store.FileName)));
+    }
+
+    qt::TempFolder folder;
+    qt::RecordingMessageSink sink;
+    quarnel::Global::ScopedMessageSink scoped{sink};
+    FakeContents contents;
+    FakeWindow window;
+    ScriptedPrompter prompter;
+    DocumentStore store{contents, window, prompter};
+    RecordingStarter starter;
+    AnalysisRun run{store, contents, prompter, starter};
+};
+
+TEST_F(AnalysisRunTest, PlaneFrameOfThreeCasesRunsKifOnEightAnswerLines) {
+    SoundFrame(*contents.frame, 1, 3);
+    run.Command_RUN();
+    EXPECT_THAT(AnswerFile(), ElementsAre(store.FileName, "", "", "", "", "", "", "n"));
+    ASSERT_EQ(starter.started.size(), 1u);
+    const std::string script = folder.File("quarnel-" + std::to_string(getuid()) + "/job.bat");
+    EXPECT_EQ(run.ScriptFile(), script);
+    EXPECT_THAT(SplitLines(qt::TempFolder::Read(script)),
+                ElementsAre("'/opt/quarnel/bin/kif' < '" + folder.File("frame.job") + "'",
+                            "printf '%s' 'Press Enter to continue . . . '; read -r _ || :"));
+    struct stat info {};
+    ASSERT_EQ(stat(fs::path(script).parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(AnalysisRunTest, GrillageCoefficientIsAskedAgainUntilItLiesInZeroToOne) {
+    SoundFrame(*contents.frame, 2, 2);
+    prompter.inputs = {"1,5", "-0.2", "0,8"};
+    ASSERT_TRUE(run.WriteJob());
+    EXPECT_EQ(prompter.asked.size(), 3u);
+    EXPECT_THAT(AnswerFile(), ElementsAre(store.FileName, "", "0.80", "", "", "", "n"));
+    EXPECT_THAT(starter.started[0].arguments.back(), HasSubstr("job.bat"));
+    EXPECT_THAT(qt::TempFolder::Read(run.ScriptFile()), HasSubstr("'/opt/quarnel/bin/zup'"));
+
+    starter.started.clear();
+    prompter.inputs = {""};
+    EXPECT_FALSE(run.WriteJob()); // an empty answer ends the run
+    EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(AnalysisRunTest, BuildingFrameRoutes) {
+    struct Case {
+        const char* letters;
+        const char* route;
+        std::size_t lines; // of the answer file
+    };
+    // 4 cases (E, W, T and one static), 5 eigen forms.
+    const Case cases[] = {{"E W T", "2", 4 + 11 + 1}, {"E T", "2", 4 + 8 + 1}, {"E W T", "1", 6}};
+    for (const Case& c : cases) {
+        SoundFrame(*contents.frame, 3, 4);
+        quarnel::files::WriteWhole(folder.File("frame.dvk"),
+                                   std::string("Проект\r\nkN, m, deg\r\n") + c.letters +
+                                       "\r\n3, 2, 1, 0, 5\r\n");
+        prompter.inputs = {c.route};
+        ASSERT_TRUE(run.WriteJob()) << c.letters << c.route;
+        const auto lines = AnswerFile();
+        EXPECT_EQ(lines.size(), c.lines) << c.letters << c.route;
+        EXPECT_EQ(lines[2], c.route);
+    }
+    EXPECT_EQ(RouteTwoAnswers(4, "EWT", 5), 11);
+    prompter.inputs = {"3"};
+    starter.started.clear();
+    EXPECT_FALSE(run.WriteJob());
+    EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(AnalysisRunTest, ErrorsStopTheRunOnCancelAndShowTheLog) {
+    contents.frame->SetStructureType(1); // no joints, no elements
+    std::string shown;
+    quarnel::ErrLog::SetPreview([&](const std::string& page) { shown = page; });
+    prompter.answers = {Answer::Cancel};
+    run.Command_RUN();
+    ASSERT_FALSE(prompter.asked.empty());
+    EXPECT_THAT(prompter.asked[0], HasSubstr("грешки. Да продължа ли? (OK)"));
+    EXPECT_EQ(shown, folder.File("LOG.HTML"));
+    EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
+    EXPECT_TRUE(starter.started.empty());
+    quarnel::ErrLog::SetPreview(nullptr);
+}
+
+TEST_F(AnalysisRunTest, PathWithALineBreakIsRefusedBeforeAnythingIsWritten) {
+    SoundFrame(*contents.frame, 1, 1);
+    store.FileName = folder.File("two\nlines.dra");
+    EXPECT_FALSE(run.WriteJob());
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
+    EXPECT_FALSE(fs::exists(folder.File("quarnel-" + std::to_string(getuid()))));
+}
+
+TEST_F(AnalysisRunTest, ASaveThatFailsEndsTheRun) {
+    SoundFrame(*contents.frame, 1, 1);
+    contents.failCompose = true;
+    run.Command_RUN();
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
+}
+
+// job.bat run by /bin/sh: a folder and name full of characters that mean
+// something to the shell reach the solver as they are, and nothing else runs.
+TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
+    qt::TempFolder folder;
+    const fs::path programs = folder.Path() / "bin $HOME `id` ; it's";
+    const fs::path documents = folder.Path() / "a b 'q' \"d\" $(touch pwned) `touch x`; rm -rf ~";
+    fs::create_directories(programs);
+    fs::create_directories(documents);
+    const std::string solver = (programs / "kif").string();
+    // The stand-in solver writes what it read beside the document it was given.
+    quarnel::files::WriteWhole(solver, "#!/bin/sh\nIFS= read -r name\nprintf '%s\\n' \"$name\" > "
+                                       "\"$name.ran\"\ncat >> \"$name.ran\"\n");
+    fs::permissions(solver, fs::perms::owner_all);
+    const std::string document = (documents / "o'k $x ; `y`.dra").string();
+    const std::string answers = AnswerFileName(document);
+    std::string answerText;
+    for (const auto& line : AnswerLines(document, "", 2))
+        answerText += line + "\n";
+    quarnel::files::WriteWhole(answers, answerText);
+    const std::string script = folder.File("job.bat");
+    quarnel::files::WriteWhole(script, JobScript(solver, answers));
+
+    const std::string command =
+        "cd '" + folder.Path().string() + "' && /bin/sh job.bat </dev/null >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(qt::TempFolder::Read(document + ".ran"), answerText);
+    std::vector<std::string> made;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        made.push_back(entry.path().filename().string());
+    std::sort(made.begin(), made.end());
+    EXPECT_THAT(made, ElementsAre(documents.filename().string(), programs.filename().string(),
+                                  "job.bat", "kif", "o'k $x ; `y`.dra.ran", "o'k $x ; `y`.job"));
+}
+
+TEST(JobScript, TemporaryFolderOrderAndPrivateFolder) {
+    qt::TempFolder folder;
+    const std::string a = folder.File("a"), b = folder.File("b");
+    fs::create_directories(b);
+    setenv("TMP", a.c_str(), 1); // does not exist
+    setenv("TEMP", b.c_str(), 1);
+    EXPECT_EQ(TemporaryFolder(), b);
+    fs::create_directories(a);
+    EXPECT_EQ(TemporaryFolder(), a);
+    unsetenv("TMP");
+    unsetenv("TEMP");
+
+    // A name taken by a folder others may enter is refused.
+    const std::string taken = folder.File("quarnel-" + std::to_string(getuid()));
+    fs::create_directories(taken);
+    fs::permissions(taken, fs::perms::all);
+    EXPECT_THROW(PrivateFolder(folder.Path().string()), quarnel::ProgramError);
+    fs::permissions(taken, fs::perms::owner_all);
+    EXPECT_EQ(PrivateFolder(folder.Path().string()), taken);
+    EXPECT_EQ(ShellQuoted("it's"), "'it'\\''s'");
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Saving with the ".sav" copy and the "b" backup, failed saves, the restore
+// offer and new documents without a template.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/DocumentFakes.h"
+#include "model/Global.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace files_test;
+namespace qt = quarnel::testing;
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class DocumentStoreTest : public ::testing::Test {
+protected:
+    bool Listed(const std::string& part) const {
+        for (const auto& line : sink.list)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    qt::TempFolder folder;
+    qt::RecordingMessageSink sink;
+    quarnel::Global::ScopedMessageSink scoped{sink};
+    FakeContents contents;
+    FakeWindow window;
+    ScriptedPrompter prompter;
+    DocumentStore store{contents, window, prompter};
+    std::string doc = folder.File("frame.dra");
+    std::string backup = folder.File("frame.bra");
+};
+
+TEST_F(DocumentStoreTest, SavingWritesTheCopyKeepsTheBackupAndReplacesTheDocument) {
+    contents.text = "first";
+    ASSERT_TRUE(store.FileSave(doc));
+    EXPECT_EQ(qt::TempFolder::Read(doc), "first");
+    EXPECT_EQ(qt::TempFolder::Read(backup), "first"); // the first save: a copy of the new
+    EXPECT_FALSE(fs::exists(doc + ".sav"));
+    EXPECT_TRUE(store.Saved);
+    EXPECT_TRUE(Listed("Файл '" + doc + "' записан."));
+
+    contents.text = "second";
+    store.Saved = false;
+    ASSERT_TRUE(store.FileSave(doc));
+    EXPECT_EQ(qt::TempFolder::Read(doc), "second");
+    EXPECT_EQ(qt::TempFolder::Read(backup), "first");
+    EXPECT_TRUE(store.Saved);
+    EXPECT_EQ(window.recent.size(), 2u);
+    EXPECT_EQ(fs::directory_iterator(folder.Path()) == fs::directory_iterator(), false);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+        ++files;
+    EXPECT_EQ(files, 2u) << "no copy or temporary file is left behind";
+}
+
+TEST_F(DocumentStoreTest, ASaveThatFailsAtAnyStepKeepsThePreviousDocument) {
+    struct Step {
+        const char* name;
+        std::function<void(const std::string& doc)> breakIt;
+    };
+    const std::vector<Step> steps = {
+        {"the file cannot be composed", [&](const std::string&) { contents.failCompose = true; }},
+        {"the disk is full",
+         [&](const std::string& d) { fs::create_symlink("/dev/full", d + ".sav"); }},
+        {"the copy cannot be created",
+         [&](const std::string& d) { fs::create_directories(d + ".sav/x"); }},
+        {"the backup cannot be replaced",
+         [&](const std::string& d) {
+             fs::create_directories(quarnel::Functions::CompanionFile(d, 'b') + "/x");
+         }},
+    };
+    int k = 0;
+    for (const Step& step : steps) {
+        const std::string path = folder.File("doc" + std::to_string(++k) + ".dra");
+        contents.failCompose = false;
+        contents.text = "old";
+        ASSERT_TRUE(store.FileSave(path)) << step.name;
+        fs::remove(quarnel::Functions::CompanionFile(path, 'b'));
+        step.breakIt(path);
+        contents.text = "new";
+        sink.list.clear();
+        EXPECT_FALSE(store.FileSave(path)) << step.name;
+        EXPECT_EQ(qt::TempFolder::Read(path), "old") << step.name;
+        EXPECT_FALSE(store.Saved) << step.name;
+        EXPECT_TRUE(Listed("Неуспешен запис на файл.")) << step.name;
+        EXPECT_FALSE(Listed("записан")) << step.name;
+        EXPECT_FALSE(sink.errorBoxes.empty()) << step.name; // the numbered error text
+    }
+}
+
+TEST_F(DocumentStoreTest, ACopyThatCannotTakeThePlaceOfTheDocumentIsReported) {
+    // The document's name is taken by a folder: the copy cannot take its place.
+    fs::create_directories(doc + "/inside");
+    contents.text = "new";
+    EXPECT_FALSE(store.FileSave(doc));
+    EXPECT_FALSE(fs::exists(doc + ".sav"));
+    EXPECT_TRUE(Listed("Неуспешен запис на файл."));
+}
+
+TEST_F(DocumentStoreTest, DamagedDocumentIsRestoredFromItsBackupOnYes) {
+    quarnel::files::WriteWhole(doc, "BAD content");
+    quarnel::files::WriteWhole(backup, "saved before");
+    prompter.answers = {Answer::No};
+    EXPECT_FALSE(store.FileOpen(doc));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_THAT(prompter.asked[0], HasSubstr("Грешка при четене. Възстановяне от архивно копие "));
+    EXPECT_EQ(store.FileName, "Document");
+
+    prompter.answers = {Answer::Yes};
+    EXPECT_TRUE(store.FileOpen(doc));
+    EXPECT_EQ(contents.text, "saved before");
+    EXPECT_EQ(store.FileName, doc); // the next save replaces the damaged file
+    EXPECT_TRUE(Listed("Успешно възстяновяване на архив."));
+    EXPECT_EQ(window.recent, std::vector<std::string>{doc});
+    EXPECT_EQ(window.backups, 1);
+}
+
+TEST_F(DocumentStoreTest, NewDocumentWithoutTemplateIsAnEmptyUntitledModel) {
+    store.TemplateFile = [](int32_t) { return std::string(); };
+    store.FileName = doc;
+    store.FileNew(2);
+    EXPECT_EQ(contents.newKind, 2);
+    EXPECT_EQ(store.FileName, "Document");
+    EXPECT_TRUE(store.Saved);
+    EXPECT_TRUE(Listed("Не съществува файл ''."));
+    EXPECT_TRUE(window.recent.empty());
+
+    // A template is read but neither named nor listed.
+    const std::string tmpl = folder.File("template.dra");
+    quarnel::files::WriteWhole(tmpl, "from template");
+    store.TemplateFile = [&](int32_t) { return tmpl; };
+    store.FileNew(1);
+    EXPECT_EQ(contents.text, "from template");
+    EXPECT_EQ(store.FileName, "Document");
+    EXPECT_TRUE(window.recent.empty());
+}
+
+TEST_F(DocumentStoreTest, SaveAsOffersTheUntitledNameAndCancelChangesNothing) {
+    contents.frame->SetStructureType(1);
+    store.Command_SAVE(); // untitled: Save As, cancelled
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0], "Save As... Document.dra");
+    EXPECT_EQ(store.FileName, "Document");
+    prompter.fileNames = {doc};
+    store.Command_SAVE();
+    EXPECT_EQ(store.FileName, doc);
+    EXPECT_EQ(qt::TempFolder::Read(doc), contents.text);
+}
+
+} // namespace
