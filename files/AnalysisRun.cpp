@@ -42,10 +42,16 @@ bool AnalysisRun::GoOn(int32_t severity, const std::string& what) {
 void AnalysisRun::Command_RUN() {
     try {
         ErrLog::LogStart();
-        if (document_.IsSavedOnDisk())
-            document_.FileSave(document_.FileName);
-        else
+        if (document_.IsSavedOnDisk()) {
+            // A failed save was reported with its error; nothing is run on
+            // the file that is not the document.
+            if (!document_.FileSave(document_.FileName)) {
+                Global::Message("0: Неуспешно стартиране на анализ.");
+                return;
+            }
+        } else {
             document_.Command_SAVEAS();
+        }
         clsFrame& frame = contents_.Frame();
         if (frame.StructureType() == 2 && AutoLoadsSections) AutoLoadsSections();
         ErrorCheck(frame);
@@ -63,6 +69,18 @@ void AnalysisRun::Command_RUN() {
         Global::Message(std::to_string(CurrentError().Number()) +
                         ": Неуспешно стартиране на анализ.");
     }
+}
+
+void AnalysisRun::CheckModel() {
+    Guard([&] {
+        ErrLog::LogStart();
+        ErrLog::LogHeading("");
+        ErrLog::LogHeading("Файл: " + document_.FileName);
+        ErrLog::LogHeading("");
+        ErrorCheck(contents_.Frame());
+        ErrLog::LogWrite();
+        ErrLog::LogShow();
+    });
 }
 
 bool AnalysisRun::ThirdAnswer(std::string& line, int32_t& answers) {

@@ -29,6 +29,9 @@ public:
     std::function<void()> SolveFoundation;
 
     void Command_RUN();
+    // The Errors menu item: the check of the open document into the log,
+    // headed by the file's name, shown in the preview window.
+    void CheckModel();
     // Writes the answer file and job.bat and starts the script; false when
     // nothing was started.
     bool WriteJob();

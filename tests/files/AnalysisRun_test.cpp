@@ -156,6 +156,18 @@ TEST_F(AnalysisRunTest, ErrorsStopTheRunOnCancelAndShowTheLog) {
     quarnel::ErrLog::SetPreview(nullptr);
 }
 
+TEST_F(AnalysisRunTest, ErrorsMenuItemShowsTheCheckHeadedByTheFileName) {
+    SoundFrame(*contents.frame, 1, 1);
+    std::string shown;
+    quarnel::ErrLog::SetPreview([&](const std::string& page) { shown = page; });
+    run.CheckModel();
+    quarnel::ErrLog::SetPreview(nullptr);
+    ASSERT_GE(quarnel::ErrLog::Entries().size(), 3u);
+    EXPECT_EQ(quarnel::ErrLog::Entries()[1].Text, "Файл: " + store.FileName);
+    EXPECT_EQ(quarnel::ErrLog::LogCount(0), 3);
+    EXPECT_EQ(shown, folder.File("LOG.HTML"));
+}
+
 TEST_F(AnalysisRunTest, PathWithALineBreakIsRefusedBeforeAnythingIsWritten) {
     SoundFrame(*contents.frame, 1, 1);
     store.FileName = folder.File("two\nlines.dra");
@@ -170,6 +182,8 @@ TEST_F(AnalysisRunTest, ASaveThatFailsEndsTheRun) {
     contents.failCompose = true;
     run.Command_RUN();
     EXPECT_TRUE(starter.started.empty());
+    EXPECT_TRUE(prompter.asked.empty()) << "the run ends before the check";
+    EXPECT_NE(sink.list.front().find("0: Неуспешно стартиране на анализ."), std::string::npos);
     EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
 }
 
