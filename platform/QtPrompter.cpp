@@ -1,0 +1,119 @@
+#include "platform/QtPrompter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace quarnel::platform {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString BothCases(const QString& patterns) {
+    QStringList all;
+    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        all << trimmed;
+        if (trimmed.toUpper() != trimmed) all << trimmed.toUpper();
+    }
+    return all.join(' ');
+}
+
+} // namespace
+
+QString QtFileFilter(const std::string& filter) {
+    const QStringList parts = Q(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        // The description names its patterns in brackets; Qt reads the
+        // patterns from the last bracket, so it gets both spellings there.
+        const qsizetype open = description.lastIndexOf('(');
+        if (open >= 0) description = description.left(open).trimmed();
+        entries << description + " (" + BothCases(parts[i + 1]) + ")";
+    }
+    return entries.join(";;");
+}
+
+Prompter::Answer QtPrompter::Ask(const std::string& text, const std::string& title,
+                                 Buttons buttons) {
+    QMessageBox box(QMessageBox::Question, Q(title), Q(text), QMessageBox::NoButton, parent_);
+    switch (buttons) {
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+void QtPrompter::Inform(const std::string& text, const std::string& title) {
+    QMessageBox::information(parent_, Q(title), Q(text));
+}
+
+void QtPrompter::Warn(const std::string& text, const std::string& title) {
+    QMessageBox::warning(parent_, Q(title), Q(text));
+}
+
+void QtPrompter::ShowError(const std::string& text) {
+    QMessageBox::critical(parent_, "Error", Q(text));
+}
+
+std::optional<std::string> QtPrompter::Input(const std::string& prompt, const std::string& title,
+                                             const std::string& initial) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parent_, Q(title), Q(prompt), QLineEdit::Normal, Q(initial), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+std::optional<std::string> QtPrompter::OpenFileName(const FileDialog& dialog) {
+    return RunFileDialog(dialog, false);
+}
+
+std::optional<std::string> QtPrompter::SaveFileName(const FileDialog& dialog) {
+    return RunFileDialog(dialog, true);
+}
+
+std::optional<std::string> QtPrompter::RunFileDialog(const FileDialog& dialog, bool save) {
+    QFileDialog files(parent_, Q(dialog.title));
+    files.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    files.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    files.setNameFilter(QtFileFilter(dialog.filter));
+    files.setDefaultSuffix(Q(dialog.defaultExtension));
+    if (!dialog.overwritePrompt) files.setOption(QFileDialog::DontConfirmOverwrite);
+    const QFileInfo initial(Q(dialog.initialPath));
+    if (initial.isDir()) {
+        files.setDirectory(initial.absoluteFilePath());
+    } else if (!dialog.initialPath.empty()) {
+        files.setDirectory(initial.absolutePath());
+        files.selectFile(initial.fileName());
+    }
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
+    return files.selectedFiles().first().toStdString();
+}
+
+} // namespace quarnel::platform

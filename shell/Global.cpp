@@ -1,0 +1,45 @@
+#include "shell/Global.h"
+
+#include "model/ErrorMessageText.h"
+#include "model/Global.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "shell/frmOutput.h"
+
+namespace quarnel::Global {
+
+std::string TempDir;
+std::string PrecisionFormat = "0.000";
+
+std::string GetTempDir(const platform::EnvironmentReader& environment,
+                       const std::string& systemFolder) {
+    return Guard(
+        [&] {
+            std::string folder = platform::FindTempFolder(environment, systemFolder);
+            if (folder.empty()) Message("Грешка при определяне на директория за временни файлове.");
+            return folder;
+        },
+        Boundary::InSub("GetTempDir"));
+}
+
+std::string GetTempDir() {
+    return GetTempDir(platform::ProcessEnvironment(), platform::SystemTempFolder());
+}
+
+std::unique_ptr<shell::frmMain> Main(shell::ShellServices services) {
+    std::unique_ptr<shell::frmMain> main;
+    Guard(
+        [&] {
+            TempDir = GetTempDir();
+            main = std::make_unique<shell::frmMain>(std::move(services));
+            main->Initialize();
+            shell::frmOutput& output = main->Output();
+            output.SetCommandMode(main->Document().isVisible());
+            output.show();
+            output.raise();
+        },
+        Boundary::InSub("Main"));
+    return main;
+}
+
+} // namespace quarnel::Global

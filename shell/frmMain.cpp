@@ -1,0 +1,440 @@
+#include "shell/frmMain.h"
+
+#include "model/Global.h"
+#include "platform/Prompter.h"
+#include "shell/frmDocument.h"
+#include "shell/frmOutput.h"
+#include "shell/MainToolbars.h"
+#include "shell/StatusPanels.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quarnel::shell {
+
+namespace {
+
+constexpr const char* KeyProperty = "Key";
+constexpr const char* SwitchOnProperty = "SwitchOn";
+// The tip stored with a button (QAction shows its text in place of an empty one).
+constexpr const char* OwnTipProperty = "OwnToolTip";
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Twips to pixels through the screen's logical resolution.
+int Pixels(const QWidget* widget, int twips) {
+    return twips * widget->logicalDpiY() / 1440;
+}
+
+int Twips(const QWidget* widget, int pixels) {
+    return pixels * 1440 / widget->logicalDpiY();
+}
+
+} // namespace
+
+frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
+    setObjectName("frmMain");
+    setWindowTitle("Quarnel");
+    BuildMenus();
+    BuildToolbars();
+    BuildLayout();
+    BuildStatusBar();
+    output_ = new frmOutput(this, *services_.prompter);
+    output_->SetCommandHandler([this](const std::string& line) { document_->Command(line); });
+    previousSink_ = Global::SetMessageSink(output_);
+    document_ = new frmDocument(*this);
+    mdiArea_->addSubWindow(document_);
+    document_->hide();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        // Only changes of the active window: the document operations activate
+        // the window themselves.
+        const bool toDocument = window == document_;
+        if (toDocument != document_->IsActive()) {
+            if (toDocument)
+                document_->Form_Activate();
+            else
+                document_->Form_Deactivate();
+        }
+    });
+    ApplyState(Frozen);
+}
+
+frmMain::~frmMain() {
+    // The child windows go with the main window: no activation events meanwhile.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    Global::SetMessageSink(previousSink_);
+}
+
+void frmMain::Initialize() {
+    InitToolbars();
+    // Without a window manager a maximised window keeps its size: give it the
+    // screen's working area first.
+    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
+    showMaximized();
+    output_->PlaceAtOwnerCorner();
+    if (services_.startDialog) services_.startDialog(*this);
+}
+
+void frmMain::BuildMenus() {
+    mnuFile_ = menuBar()->addMenu("&Файл");
+    QAction* mnuFileNew = mnuFile_->addAction("&Нов");
+    mnuFileNew->setObjectName("mnuFileNew");
+    mnuFileNew->setShortcut(QKeySequence("Ctrl+N"));
+    connect(mnuFileNew, &QAction::triggered, this, [this] {
+        if (services_.startDialog) services_.startDialog(*this);
+    });
+    QAction* mnuFileOpen = mnuFile_->addAction("&Отвори");
+    mnuFileOpen->setObjectName("mnuFileOpen");
+    mnuFileOpen->setShortcut(QKeySequence("Ctrl+O"));
+    // Opening documents comes with the document files.
+    mnuFileOpen->setEnabled(services_.files != nullptr);
+    mnuFile_->addSeparator();
+    for (int i = 0; i < 10; ++i) {
+        mnuFileList_[i] = mnuFile_->addAction(QString());
+        mnuFileList_[i]->setObjectName(QString("mnuFileList%1").arg(i + 1));
+        mnuFileList_[i]->setVisible(false);
+    }
+    mnuFile_->addSeparator();
+    QAction* mnuExit = mnuFile_->addAction("&Изход");
+    mnuExit->setObjectName("mnuExit");
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmMain::BuildToolbars() {
+    for (const ToolbarSpec& spec : CommandToolbars()) {
+        auto* toolbar = new QToolBar(Q(spec.objectName), this);
+        toolbar->setObjectName(Q(spec.objectName));
+        toolbar->setMovable(false);
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        QActionGroup* drawAs = nullptr;
+        for (const ToolButtonSpec& button : spec.buttons) {
+            if (button.key.empty()) {
+                toolbar->addSeparator();
+                continue;
+            }
+            const QString key = Q(button.key);
+            QAction* action = toolbar->addAction(key);
+            action->setProperty(KeyProperty, key);
+            action->setProperty(TagProperty, Q(button.tag));
+            action->setToolTip(Q(button.toolTip));
+            action->setProperty(OwnTipProperty, Q(button.toolTip));
+            if (key.startsWith("DRAWAS ")) {
+                if (drawAs == nullptr) drawAs = new QActionGroup(toolbar);
+                action->setCheckable(true);
+                action->setChecked(key == "DRAWAS 0");
+                drawAs->addAction(action);
+            } else if (key == "SELECTION") {
+                action->setCheckable(true);
+            }
+            const std::string command(button.key);
+            connect(action, &QAction::triggered, this,
+                    [this, command] { document_->Command(command); });
+        }
+        toolbars_.emplace(std::string(spec.key), toolbar);
+    }
+
+    tbrSnap_ = new QToolBar("tbrSnap", this);
+    tbrSnap_->setObjectName("tbrSnap");
+    tbrSnap_->setMovable(false);
+    tbrSnap_->setOrientation(Qt::Vertical);
+    tbrSnap_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    int number = 0;
+    for (const SnapButtonSpec& snap : SnapButtons()) {
+        const int button = ++number;
+        QAction* action = tbrSnap_->addAction(Q(snap.key));
+        action->setProperty(KeyProperty, Q(snap.key));
+        action->setToolTip(Q(snap.toolTip));
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::triggered, this, [this, button] { SnapButtonClick(button); });
+    }
+    toolbars_.emplace("Snap", tbrSnap_);
+}
+
+void frmMain::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    pcrTop_ = new QWidget(central);
+    pcrTop_->setObjectName("pcrTop");
+    pcrTop_->setMinimumHeight(Pixels(this, 360));
+    // The four toolbars of the strip, two to a row, so that every button
+    // stays in sight on an ordinary screen.
+    auto* top = new QVBoxLayout(pcrTop_);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    for (const auto& pair : {std::pair{"Main", "View"}, std::pair{"Modify", "Drawing"}}) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(Toolbar(pair.first));
+        row->addWidget(Toolbar(pair.second));
+        row->addStretch(1);
+        top->addLayout(row);
+    }
+    rows->addWidget(pcrTop_);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    pcrLeft_ = new QWidget(central);
+    pcrLeft_->setObjectName("pcrLeft");
+    pcrLeft_->setMinimumWidth(Pixels(this, 360));
+    auto* left = new QVBoxLayout(pcrLeft_);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    for (const char* key : {"Structure", "Model", "Design"}) {
+        QToolBar* toolbar = Toolbar(key);
+        toolbar->setOrientation(Qt::Vertical);
+        left->addWidget(toolbar);
+    }
+    left->addStretch(1);
+    middle->addWidget(pcrLeft_);
+
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName("mdiArea");
+    middle->addWidget(mdiArea_, 1);
+    middle->addWidget(tbrSnap_);
+
+    pcrViewControl_ = new QWidget(central);
+    pcrViewControl_->setObjectName("pcrViewControl");
+    lstSelect_ = new QListWidget(pcrViewControl_);
+    lstSelect_->setObjectName("lstSelect");
+    (new QVBoxLayout(pcrViewControl_))->addWidget(lstSelect_);
+    middle->addWidget(pcrViewControl_);
+
+    pcrProject_ = new QWidget(central);
+    pcrProject_->setObjectName("pcrProject");
+    lvFiles_ = new QTreeWidget(pcrProject_);
+    lvFiles_->setObjectName("lvFiles");
+    lvFiles_->setHeaderHidden(true);
+    (new QVBoxLayout(pcrProject_))->addWidget(lvFiles_);
+    middle->addWidget(pcrProject_);
+
+    rows->addLayout(middle, 1);
+    setCentralWidget(central);
+}
+
+void frmMain::BuildStatusBar() {
+    QStatusBar* sbr = statusBar();
+    sbr->setObjectName("sbr");
+    for (const StatusPanelSpec& spec : StatusPanels()) {
+        auto* panel = new QLabel(Q(spec.text), sbr);
+        panel->setObjectName(QString("sbr") + Q(spec.key));
+        panel->setToolTip(Q(spec.toolTip));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMargin(2);
+        panel->installEventFilter(this);
+        panel->setProperty(KeyProperty, Q(spec.key));
+        sbr->addWidget(panel, spec.key == "Status" ? 1 : 0);
+        panels_.emplace(std::string(spec.key), panel);
+        if (spec.isSwitch) SetPanelSwitch(spec.key, true);
+    }
+    Panel("Coords")->setMinimumWidth(Pixels(this, 2400));
+    simpleText_ = new QLabel(Q(SimpleStatusText), sbr);
+    simpleText_->setObjectName("sbrSimpleText");
+    sbr->addWidget(simpleText_, 1);
+    simpleText_->hide();
+}
+
+void frmMain::InitToolbars() {
+    for (const ToolbarSpec& spec : CommandToolbars()) {
+        if (!spec.collected) continue;
+        for (QAction* action : Toolbar(spec.key)->actions()) {
+            const QString key = action->property(KeyProperty).toString();
+            if (key.isEmpty()) continue;
+            const QString tip = action->property(OwnTipProperty).toString();
+            action->setToolTip(
+                QString::fromStdString(ToolTipWithKey(tip.toStdString(), key.toStdString())));
+            action->setProperty(OwnTipProperty, action->toolTip());
+        }
+    }
+}
+
+QToolBar* frmMain::Toolbar(std::string_view key) const {
+    const auto found = toolbars_.find(key);
+    return found == toolbars_.end() ? nullptr : found->second;
+}
+
+QAction* frmMain::Button(std::string_view toolbar, std::string_view key) const {
+    const QToolBar* bar = Toolbar(toolbar);
+    if (bar == nullptr) return nullptr;
+    for (QAction* action : bar->actions())
+        if (action->property(KeyProperty).toString() == Q(key)) return action;
+    return nullptr;
+}
+
+QLabel* frmMain::Panel(std::string_view key) const {
+    const auto found = panels_.find(key);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+void frmMain::SetPanelText(std::string_view key, const std::string& text) {
+    if (QLabel* panel = Panel(key)) panel->setText(QString::fromStdString(text));
+}
+
+void frmMain::SetPanelSwitch(std::string_view key, bool on) {
+    QLabel* panel = Panel(key);
+    if (panel == nullptr) return;
+    panel->setProperty(SwitchOnProperty, on);
+    panel->setFrameShadow(on ? QFrame::Sunken : QFrame::Raised);
+    // Greyed, not disabled: an "off" panel still takes the click that turns it on.
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText,
+                     QApplication::palette().color(on ? QPalette::Active : QPalette::Disabled,
+                                                   QPalette::WindowText));
+    panel->setPalette(palette);
+}
+
+bool frmMain::PanelSwitchOn(std::string_view key) const {
+    const QLabel* panel = Panel(key);
+    return panel != nullptr && panel->property(SwitchOnProperty).toBool();
+}
+
+void frmMain::SetStatusSimple(bool simple) {
+    statusSimple_ = simple;
+    for (auto& [key, panel] : panels_)
+        panel->setVisible(!simple);
+    simpleText_->setVisible(simple);
+}
+
+void frmMain::PanelClick(std::string_view key) {
+    if (key == "Grid" || key == "Snap" || key == "Ortho" || key == "OSnap") {
+        document_->InvertDrawingAid(key);
+        SetPanelSwitch(key, !PanelSwitchOn(key));
+    } else if (key == "Layer") {
+        document_->Command("layer");
+    }
+}
+
+void frmMain::SnapButtonClick(int button) {
+    const QList<QAction*> buttons = tbrSnap_->actions();
+    const bool pressed = buttons[button - 1]->isChecked();
+    if (button == 1) {
+        for (int n = 2; n <= 9; ++n) {
+            buttons[n - 1]->setChecked(pressed);
+            document_->SetOsnapMode(n - 1, pressed);
+        }
+    } else {
+        document_->SetOsnapMode(button - 1, pressed);
+    }
+}
+
+void frmMain::Freeze() {
+    ApplyState(Frozen);
+}
+
+void frmMain::ShowDocument() {
+    if (state_ == DocumentState) {
+        BringForward();
+        return;
+    }
+    ApplyState(DocumentState);
+}
+
+void frmMain::ShowProject() {
+    if (state_ != ProjectState) ApplyState(ProjectState);
+}
+
+void frmMain::Show3D() {
+    if (state_ == ThreeDState) {
+        BringForward();
+        return;
+    }
+    ApplyState(ThreeDState);
+}
+
+void frmMain::ApplyState(State state) {
+    HideTools();
+    const bool document = state == DocumentState;
+    const bool threeD = state == ThreeDState;
+    if (document) output_->ShowNormal();
+    output_->SetCommandMode(document);
+    statusBar()->setVisible(document || threeD);
+    SetStatusSimple(threeD);
+    pcrTop_->setVisible(document);
+    if (document) Toolbar("Main")->setVisible(true);
+    pcrLeft_->setVisible(document);
+    tbrSnap_->setVisible(document);
+    pcrViewControl_->setVisible(threeD);
+    pcrProject_->setVisible((document || state == ProjectState) && Project);
+    state_ = state;
+    if (document || threeD) BringForward();
+    if (state == ProjectState) {
+        for (int i = 0; i < lvFiles_->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = lvFiles_->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString() == "Project") lvFiles_->setCurrentItem(item);
+        }
+    }
+}
+
+void frmMain::BringForward() {
+    if (!isVisible()) show();
+    raise();
+}
+
+void frmMain::HideTools() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isWindow() && widget->property(TagProperty).toString() == ToolWindowTag &&
+            widget->isVisible())
+            widget->close();
+}
+
+void frmMain::ResizeSideLists(int heightTwips) {
+    if (heightTwips > 3000) {
+        int list = heightTwips - 1350;
+        if (statusBar()->isVisible()) list -= Twips(this, statusBar()->height());
+        if (list > 0) lvFiles_->setFixedHeight(Pixels(this, list));
+    }
+    if (heightTwips > 7000) lstSelect_->setFixedHeight(Pixels(this, heightTwips - 6950));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ResizeSideLists(Twips(this, height()));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (services_.threeD != nullptr && services_.threeD->Visible() &&
+        services_.prompter->Ask("Изход от програмата?", "Quarnel",
+                                platform::Prompter::Buttons::YesNo) !=
+            platform::Prompter::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    if (document_->QueryUnload(frmDocument::MainWindowClosing)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QString key = watched->property(KeyProperty).toString();
+        if (!key.isEmpty() && panels_.contains(key.toStdString())) {
+            PanelClick(key.toStdString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quarnel::shell

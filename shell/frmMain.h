@@ -1,0 +1,140 @@
+#pragma once
+
+#include "shell/ShellServices.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class QTreeWidget;
+
+namespace quarnel {
+class MessageSink;
+}
+
+namespace quarnel::shell {
+
+class frmDocument;
+class frmOutput;
+
+// The tag that marks a tool window: the main window closes every open one
+// whenever its window state changes or a dialog is about to open.
+inline constexpr const char* ToolWindowTag = "Tool";
+// Property name under which a window carries its tag.
+inline constexpr const char* TagProperty = "Tag";
+
+// The main window: the frame of the document window, the project window and
+// the 3-D window, with the command toolbars, the object-snap toolbar, the
+// status bar, the side panels and the File menu.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The window states.
+    enum State { Frozen = 0, DocumentState = 1, ProjectState = 2, ThreeDState = 3 };
+
+    explicit frmMain(ShellServices services);
+    ~frmMain() override;
+
+    // Loads the document window, prepares the toolbars, shows the window and
+    // runs File ▸ New (the start dialog, modal).
+    void Initialize();
+
+    // True while a building project is open.
+    bool Project = false;
+    // True while the 3-D panel's group list is filled in bulk.
+    bool SelectLock = false;
+
+    void Freeze();
+    void ShowDocument();
+    void ShowProject();
+    void Show3D();
+    int WindowState() const { return state_; }
+
+    // Closes every open tool window.
+    void HideTools();
+
+    frmDocument& Document() const { return *document_; }
+    frmOutput& Output() const { return *output_; }
+    const ShellServices& Services() const { return services_; }
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // A toolbar by its key ("Main", "Modify", "View", "Structure", "Model",
+    // "Drawing", "Design", "Snap") and one of its buttons by its key.
+    QToolBar* Toolbar(std::string_view key) const;
+    QAction* Button(std::string_view toolbar, std::string_view key) const;
+
+    // The status bar's panels by their keys.
+    QLabel* Panel(std::string_view key) const;
+    void SetPanelText(std::string_view key, const std::string& text);
+    // A switch panel's look: inset and enabled when on, raised and greyed when off.
+    void SetPanelSwitch(std::string_view key, bool on);
+    bool PanelSwitchOn(std::string_view key) const;
+    // The simple style shows one help text in place of the panels.
+    void SetStatusSimple(bool simple);
+    bool StatusSimple() const { return statusSimple_; }
+
+    // A click on a status-bar panel and on a button of the snap toolbar.
+    void PanelClick(std::string_view key);
+    void SnapButtonClick(int button);
+
+    QWidget* TopStrip() const { return pcrTop_; }
+    QWidget* LeftStrip() const { return pcrLeft_; }
+    QWidget* ViewControl() const { return pcrViewControl_; }
+    QWidget* ProjectPanel() const { return pcrProject_; }
+    QTreeWidget* ProjectFiles() const { return lvFiles_; }
+    QListWidget* GroupList() const { return lstSelect_; }
+    QMenu* FileMenu() const { return mnuFile_; }
+    QAction* RecentFileItem(int index) const { return mnuFileList_[index - 1]; }
+
+    // Sizes of the side lists by the window's height (twips, as the layout
+    // rules give them).
+    void ResizeSideLists(int heightTwips);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbars();
+    void BuildStatusBar();
+    void BuildLayout();
+    void InitToolbars();
+    void ApplyState(State state);
+    void BringForward();
+
+    ShellServices services_;
+    State state_ = Frozen;
+    bool statusSimple_ = false;
+
+    QMdiArea* mdiArea_ = nullptr;
+    frmDocument* document_ = nullptr;
+    frmOutput* output_ = nullptr;
+    MessageSink* previousSink_ = nullptr;
+
+    QWidget* pcrTop_ = nullptr;
+    QWidget* pcrLeft_ = nullptr;
+    QWidget* pcrViewControl_ = nullptr;
+    QWidget* pcrProject_ = nullptr;
+    QTreeWidget* lvFiles_ = nullptr;
+    QListWidget* lstSelect_ = nullptr;
+    QToolBar* tbrSnap_ = nullptr;
+    std::map<std::string, QToolBar*, std::less<>> toolbars_;
+    std::map<std::string, QLabel*, std::less<>> panels_;
+    QLabel* simpleText_ = nullptr;
+
+    QMenu* mnuFile_ = nullptr;
+    QAction* mnuFileList_[10] = {};
+};
+
+} // namespace quarnel::shell

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/MessageSink.h"
+#include "view/ViewCommandLine.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace quarnel::platform {
+class Prompter;
+}
+
+namespace quarnel::shell {
+
+// The command and message window: the message list every message of the
+// program goes to (it is the message reporter's sink), the command line and
+// the prompt of the running input (the view's command line).
+class frmOutput : public QWidget, public MessageSink, public view::ViewCommandLine {
+    Q_OBJECT
+
+public:
+    frmOutput(QWidget* owner, platform::Prompter& prompter);
+
+    // True: the command window (prompt and command line shown); False: the
+    // message window.
+    void SetCommandMode(bool value);
+    bool CommandMode() const { return commandMode_; }
+
+    // The prompt the running input shows; an empty text gives the idle prompt.
+    void Prompt(const std::string& text) override;
+    std::string PromptText() const;
+
+    // Set by the view's point and line inputs while they ask for coordinates.
+    void NumericInput(bool data) override;
+    bool CoordinatesAsked() const { return numericInput_; }
+    // A key typed in the view.
+    void StartInput(const std::string& character) override;
+
+    // The message reporter's sink: the message list (newest line on top), the
+    // window shown when hidden, and the message boxes.
+    void InsertLine(const std::string& line) override;
+    void ClearList() override;
+    void RevealList() override;
+    void ErrorBox(const std::string& text) override;
+    void PlainBox(const std::string& text) override;
+    QStringList MessageLines() const;
+    // Shown, without waiting, owned by the main window, in the normal state.
+    void ShowNormal();
+
+    // Where a typed command line goes.
+    void SetCommandHandler(std::function<void(const std::string&)> handler) {
+        commandHandler_ = std::move(handler);
+    }
+
+    QComboBox* CommandLine() const { return cmbCommand_; }
+    QString InputHint() const { return inputHint_; }
+
+    // Places the window at the bottom right corner of its owner.
+    void PlaceAtOwnerCorner();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LayOut();
+    void ShowHint();
+    void RunCommandLine();
+
+    platform::Prompter& prompter_;
+    QListWidget* lstOutput_;
+    QComboBox* cmbCommand_;
+    QLabel* lblPrompt_;
+    QString inputHint_;
+    bool commandMode_ = false;
+    bool numericInput_ = false;
+    std::function<void(const std::string&)> commandHandler_;
+};
+
+} // namespace quarnel::shell

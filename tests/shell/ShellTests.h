@@ -1,0 +1,6 @@
+#pragma once
+
+// The test classes of the shell, run one after another by main.cpp.
+int RunTempFolderTests(int argc, char** argv);
+int RunMainWindowTests(int argc, char** argv);
+int RunDocumentWindowTests(int argc, char** argv);

@@ -1,0 +1,11 @@
+#include "ShellTests.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int failures = 0;
+    for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
+}

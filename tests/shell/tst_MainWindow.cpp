@@ -1,0 +1,221 @@
+#include "shell/frmDocument.h"
+#include "ShellFixture.h"
+#include "ShellTests.h"
+#include "view/clsView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using quarnel::shell::frmMain;
+using quarnel::testing::ShellFixture;
+
+namespace {
+
+void Enter(frmMain& main, int state) {
+    switch (state) {
+    case frmMain::Frozen:
+        main.Freeze();
+        break;
+    case frmMain::DocumentState:
+        main.ShowDocument();
+        break;
+    case frmMain::ProjectState:
+        main.ShowProject();
+        break;
+    default:
+        main.Show3D();
+        break;
+    }
+}
+
+bool Shown(const frmMain& main, const QWidget* widget) {
+    return widget->isVisibleTo(&main);
+}
+
+// A tool window (tagged) or another window of the program.
+QWidget* NewWindow(QWidget* owner, bool tool) {
+    auto* window = new QWidget(owner, Qt::Tool);
+    if (tool) window->setProperty(quarnel::shell::TagProperty, quarnel::shell::ToolWindowTag);
+    window->show();
+    return window;
+}
+
+class ThreeDShown : public quarnel::shell::ThreeDWindow {
+public:
+    bool Visible() const override { return true; }
+};
+
+} // namespace
+
+class MainWindowTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowStates_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<bool>("commandMode");
+        QTest::addColumn<bool>("statusBar");
+        QTest::addColumn<bool>("simple");
+        QTest::addColumn<bool>("strips"); // top, left and snap toolbar
+        QTest::addColumn<bool>("panel3D");
+        QTest::addColumn<bool>("projectPanel");
+        //                          from state project  cmd   sbr   simple strips 3-D  files
+        QTest::newRow("freeze") << 1 << 0 << true << false << false << false << false << false
+                                << false;
+        QTest::newRow("document") << 0 << 1 << false << true << true << false << true << false
+                                  << false;
+        QTest::newRow("document in a project")
+            << 0 << 1 << true << true << true << false << true << false << true;
+        QTest::newRow("project") << 1 << 2 << true << false << false << false << false << false
+                                 << true;
+        QTest::newRow("3-D") << 1 << 3 << true << false << true << true << false << true << false;
+    }
+
+    void windowStates() {
+        QFETCH(int, from);
+        QFETCH(int, state);
+        QFETCH(bool, project);
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        Enter(main, from);
+        main.Project = project;
+        Enter(main, state);
+        QCOMPARE(main.WindowState(), state);
+        QTEST(main.Output().CommandMode(), "commandMode");
+        QTEST(Shown(main, main.statusBar()), "statusBar");
+        QTEST(main.StatusSimple(), "simple");
+        QTEST(Shown(main, main.TopStrip()), "strips");
+        QTEST(Shown(main, main.LeftStrip()), "strips");
+        QTEST(Shown(main, main.Toolbar("Snap")), "strips");
+        QTEST(Shown(main, main.ViewControl()), "panel3D");
+        QTEST(Shown(main, main.ProjectPanel()), "projectPanel");
+        if (state == frmMain::DocumentState) QVERIFY(main.Output().isVisible());
+    }
+
+    void stateChangesCloseToolWindows() {
+        ShellFixture shell;
+        QWidget* tool = NewWindow(shell.main.get(), true);
+        QWidget* other = NewWindow(shell.main.get(), false);
+        shell.main->ShowDocument();
+        QVERIFY(!tool->isVisible());
+        QVERIFY(other->isVisible());
+    }
+
+    void secondShowProjectChangesNothing() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        main.Project = true;
+        QTreeWidget* files = main.ProjectFiles();
+        for (const char* key : {"Project", "x.ds1"}) {
+            auto* item = new QTreeWidgetItem(files, QStringList(key));
+            item->setData(0, Qt::UserRole, key);
+        }
+        main.ShowProject();
+        QCOMPARE(files->currentItem()->text(0), QString("Project"));
+        files->setCurrentItem(files->topLevelItem(1));
+        QWidget* tool = NewWindow(&main, true);
+        main.ShowProject();
+        QCOMPARE(files->currentItem()->text(0), QString("x.ds1"));
+        QVERIFY(tool->isVisible());
+    }
+
+    void toolTipsCarryTheCommandWord() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        main.Initialize();
+        QCOMPARE(main.Button("Main", "NEW")->toolTip(), QString("Нов файл [NEW]"));
+        QCOMPARE(main.Button("View", "ZOOM LIMITS")->toolTip(),
+                 QString("Увеличи всичко [ZOOM LIMITS]"));
+        QCOMPARE(main.Button("Model", "SECTION STEEL")->toolTip(), QString(" [SECTION STEEL]"));
+        // The design and snap toolbars keep their own tips.
+        QCOMPARE(main.Button("Design", "CONCRETE")->toolTip(), QString("Тип бетон"));
+        QCOMPARE(main.Button("Snap", "Mid")->toolTip(), QString("Средна точка"));
+        QCOMPARE(main.Button("Main", "COPYIMAGE BITMAP")->property("Tag").toString(), QString("C"));
+        QVERIFY(main.Button("Design", "DRAWAS 0")->isChecked());
+    }
+
+    void gridPanelClickedTwice() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        quarnel::view::clsView& view = main.Document().View();
+        const bool grid = view.GridOn;
+        const bool look = main.PanelSwitchOn("Grid");
+        QTest::mouseClick(main.Panel("Grid"), Qt::LeftButton);
+        QCOMPARE(view.GridOn, !grid);
+        QCOMPARE(main.PanelSwitchOn("Grid"), !look);
+        QTest::mouseClick(main.Panel("Grid"), Qt::LeftButton);
+        QCOMPARE(view.GridOn, grid);
+        QCOMPARE(main.PanelSwitchOn("Grid"), look);
+    }
+
+    void otherPanelsIgnoreClicks() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        const quarnel::view::clsView& view = main.Document().View();
+        const auto aids = [&] {
+            return std::array{view.GridOn, view.SnapOn, view.OrthoOn, view.OSnapOn};
+        };
+        const auto before = aids();
+        for (const char* key : {"Coords", "Mode", "OsnapMode", "UNITS", "Status"})
+            main.PanelClick(key);
+        QVERIFY(aids() == before);
+        QVERIFY(shell.Messages().isEmpty());
+    }
+
+    void snapToolbar() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        const quarnel::view::clsView& view = main.Document().View();
+        main.Button("Snap", "All")->trigger(); // released
+        for (const char* key : {"Joi", "End", "Mid", "Int", "Per", "Poi", "Cen", "Qua"})
+            QVERIFY(!main.Button("Snap", key)->isChecked());
+        for (int mode = 1; mode <= 8; ++mode)
+            QVERIFY(!view.OsnapMode(mode));
+        main.Button("Snap", "Mid")->trigger(); // pressed
+        for (int mode = 1; mode <= 8; ++mode)
+            QCOMPARE(view.OsnapMode(mode), mode == 3);
+    }
+
+    void closingAsksOnlyWhileThe3DWindowIsOpen() {
+        {
+            ShellFixture shell;
+            QVERIFY(shell.main->close());
+            QVERIFY(shell.prompter.questions.empty());
+        }
+        ThreeDShown threeD;
+        quarnel::shell::ShellServices services;
+        services.threeD = &threeD;
+        ShellFixture shell(services);
+        shell.prompter.answers = {quarnel::platform::Prompter::Answer::No};
+        QVERIFY(!shell.main->close());
+        QCOMPARE(shell.prompter.questions, std::vector<std::string>{"Изход от програмата?"});
+    }
+
+    void sideListsFollowTheHeight() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        main.ProjectFiles()->setFixedHeight(77);
+        main.GroupList()->setFixedHeight(55);
+        main.ResizeSideLists(2999);
+        QCOMPARE(main.ProjectFiles()->height(), 77);
+        main.ResizeSideLists(6999);
+        QVERIFY(main.ProjectFiles()->height() != 77);
+        QCOMPARE(main.GroupList()->height(), 55);
+        main.ResizeSideLists(8440);
+        QCOMPARE(main.GroupList()->height(), 1490 * main.logicalDpiY() / 1440);
+    }
+};
+
+int RunMainWindowTests(int argc, char** argv) {
+    MainWindowTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_MainWindow.moc"
