@@ -26,10 +26,6 @@ constexpr view::Colour BackColour = view::Rgb(0, 0, 0);
 constexpr view::Colour ForeColour = view::Rgb(255, 255, 255);
 constexpr view::Colour FillColour = view::Rgb(192, 192, 192);
 
-std::string UpperCase(const std::string& text) {
-    return QString::fromStdString(text).toUpper().toStdString();
-}
-
 } // namespace
 
 void frmDocument::ModelViewer::Regen() {
@@ -55,14 +51,15 @@ frmDocument::frmDocument(frmMain& main)
         [this](float zoom, float left, float top) { View_Change(zoom, left, top); }));
     viewConnections_.push_back(view_->Events().Redraw.Subscribe([this] { View_Redraw(); }));
 
-    const auto noArgument = [](void (frmDocument::*command)(), frmDocument* self) {
-        return [self, command](const std::string&) { (self->*command)(); };
+    const auto own = [this](const char* word, void (frmDocument::*command)()) {
+        RegisterCommand(word, Argument::None,
+                        [this, command](const std::string&) { (this->*command)(); });
     };
-    commands_.emplace("GRID", noArgument(&frmDocument::Command_GRID, this));
-    commands_.emplace("SNAP", noArgument(&frmDocument::Command_SNAP, this));
-    commands_.emplace("ORTHO", noArgument(&frmDocument::Command_ORTHO, this));
-    commands_.emplace("OSNAP", noArgument(&frmDocument::Command_OSNAP, this));
-    commands_.emplace("PREP", noArgument(&frmDocument::Command_PREP, this));
+    own("GRID", &frmDocument::Command_GRID);
+    own("SNAP", &frmDocument::Command_SNAP);
+    own("ORTHO", &frmDocument::Command_ORTHO);
+    own("OSNAP", &frmDocument::Command_OSNAP);
+    own("PREP", &frmDocument::Command_PREP);
 }
 
 frmDocument::~frmDocument() {
@@ -134,21 +131,55 @@ void frmDocument::NewDocument(std::int32_t kind) {
     });
 }
 
+void frmDocument::RegisterCommand(const std::string& word, Argument rule, CommandHandler handler) {
+    commands_[word] = {rule, std::move(handler)};
+}
+
+void frmDocument::RegisterRoute(FixedRoute route, CommandHandler tool) {
+    routes_[route] = std::move(tool);
+}
+
+bool frmDocument::MenuItemEnabled(std::string_view name) const {
+    const auto item = menuItems_.find(name);
+    return item != menuItems_.end() && item->second->isEnabled();
+}
+
 void frmDocument::Command(const std::string& text) {
-    Guard([&] {
-        const std::string line = UpperCase(text);
-        const std::size_t blank = line.find(' ');
-        const std::string word = line.substr(0, blank);
-        const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
-        const auto handler = commands_.find(word);
-        if (handler == commands_.end()) {
-            Global::Message("Невалидна команда.");
+    std::string line = text;
+    if (line == RepeatWord) {
+        if (LastCommand.empty()) {
+            Global::Message("Няма последна команда.");
             return;
         }
-        CurrentCommand = line;
-        handler->second(argument);
-        LastCommand = line;
-    });
+        line = LastCommand;
+    }
+    line = ExpandAlias(UpperCase(line));
+    CurrentCommand = line;
+    Global::Message("Команда: " + line);
+    if (Guard([&] { return Dispatch(line); })) LastCommand = line;
+}
+
+bool frmDocument::Dispatch(const std::string& line) {
+    if (const FixedRoute route = RouteOf(line); route != FixedRoute::None) {
+        const auto tool = routes_.find(route);
+        if (MenuItemEnabled(GuardOf(route)) && tool != routes_.end())
+            Guard([&] { tool->second(line); });
+        return true;
+    }
+    const std::size_t blank = line.find(' ');
+    const bool hasArgument = blank != std::string::npos;
+    const auto entry = commands_.find(std::string_view(line).substr(0, blank));
+    if (entry == commands_.end()) {
+        Global::Message("Невалидна команда.");
+        return false;
+    }
+    const CommandEntry& command = entry->second;
+    if ((command.rule == Argument::None && hasArgument) ||
+        (command.rule == Argument::Required && !hasArgument))
+        RaiseError(450, "Wrong number of arguments or invalid property assignment");
+    // A failure inside the handler is the handler's own: the dispatch went well.
+    Guard([&] { command.run(hasArgument ? line.substr(blank + 1) : std::string()); });
+    return true;
 }
 
 void frmDocument::Form_Activate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelView.h"
+#include "shell/CommandProtocol.h"
 #include "shell/Neighbours.h"
 #include "view/ViewCoordinatesDisplay.h"
 #include "view/ViewEvent.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class clsFrame;
+class QAction;
 
 namespace quarnel::view {
 class clsView;
@@ -65,9 +67,22 @@ public:
     // the first drawing layer, shown and activated.
     void NewDocument(std::int32_t kind);
 
-    // Runs a command text: its first word names the handler, the rest of the
-    // line is the handler's argument.
+    // Runs a command line: "LAST" repeats the last one; the line is
+    // upper-cased and its abbreviation expanded, echoed, and handed to its
+    // fixed route or to the handler its first word names, with the rest of
+    // the line as the argument.
     void Command(const std::string& text);
+
+    // How a handler takes the rest of the line.
+    enum class Argument { None, Optional, Required };
+    using CommandHandler = std::function<void(const std::string& argument)>;
+    // The handler of a command word; the subsystems add theirs.
+    void RegisterCommand(const std::string& word, Argument rule, CommandHandler handler);
+    // The tool of a fixed route, given the whole line.
+    void RegisterRoute(FixedRoute route, CommandHandler tool);
+    bool HasCommand(std::string_view word) const { return commands_.contains(word); }
+    // Whether a menu item of the window is enabled; false for one it lacks.
+    bool MenuItemEnabled(std::string_view name) const;
 
     // ---- Window life ----
     void Form_Activate();
@@ -103,7 +118,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Handler = std::function<void(const std::string& argument)>;
+    struct CommandEntry {
+        Argument rule;
+        CommandHandler run;
+    };
+    bool Dispatch(const std::string& line);
 
     // The model's view binding: what clsFrame asks of the view.
     class ModelViewer final : public ModelView {
@@ -132,7 +151,9 @@ private:
     frmMain& main_;
     view::clsView* view_;
     ModelViewer modelViewer_;
-    std::map<std::string, Handler, std::less<>> commands_;
+    std::map<std::string, CommandEntry, std::less<>> commands_;
+    std::map<FixedRoute, CommandHandler> routes_;
+    std::map<std::string, QAction*, std::less<>> menuItems_;
     std::vector<view::ViewConnection> viewConnections_;
     bool active_ = false;
     bool saved_ = true;

@@ -1,6 +1,7 @@
 #include "shell/frmOutput.h"
 
 #include "platform/Prompter.h"
+#include "shell/CommandProtocol.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,6 +57,9 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     cmbCommand_->setFont(CommandFont());
     cmbCommand_->setMinimumWidth(67); // 1000 twips
     cmbCommand_->setToolTip("Текстови команди или координати X;Y или _DX;DY или <A;L или L");
+    for (const std::string_view word : CommandWords())
+        cmbCommand_->addItem(QString::fromUtf8(word.data(), qsizetype(word.size())));
+    cmbCommand_->setCurrentIndex(-1);
     cmbCommand_->lineEdit()->installEventFilter(this);
 
     lblPrompt_->setFont(CommandFont());

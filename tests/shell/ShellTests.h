@@ -4,3 +4,4 @@
 int RunTempFolderTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunDocumentWindowTests(int argc, char** argv);
+int RunCommandInterpreterTests(int argc, char** argv);

@@ -284,7 +284,7 @@ private Q_SLOTS:
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);
         const int messages = shell.Messages().size();
-        document.Command("PREP"); // pre-processor, no results window: nothing
+        document.Command_PREP(); // pre-processor, no results window: nothing
         QCOMPARE(results.unloads, 0);
         QCOMPARE(shell.Messages().size(), messages);
 

@@ -1,0 +1,213 @@
+#include "model/ErrorMessageText.h"
+#include "shell/CommandProtocol.h"
+#include "shell/frmDocument.h"
+#include "ShellFixture.h"
+#include "ShellTests.h"
+
+#include <QTest>
+
+#include <set>
+
+using quarnel::shell::frmDocument;
+using quarnel::testing::ShellFixture;
+using Argument = quarnel::shell::frmDocument::Argument;
+
+namespace {
+
+// The words the command line lists beside the abbreviations and their full
+// texts.
+const std::set<std::string_view> FurtherWords = {
+    "ACAD",     "BAR",      "DESIGN", "DRAWAS", "DRAWAS 0", "DRAWAS 1", "DRAWAS 2", "DRAWAS 3",
+    "DRAWAS 4", "DRAWAS 5", "DXFIN",  "DXFOUT", "LOAD PRE", "MASSPROP", "NUM",      "POST",
+    "PREP",     "REDO",     "RUN",    "STEEL",  "SWAP",     "ZWCAD"};
+
+// A document window whose handlers record what reached them.
+struct Recorder {
+    ShellFixture shell;
+    frmDocument& document = shell.main->Document();
+    std::vector<std::string> calls;
+
+    Recorder() {
+        for (const auto& [word, rule] :
+             {std::pair{"ZOOM", Argument::Optional}, std::pair{"LAYER", Argument::None},
+              std::pair{"COPYIMAGE", Argument::Optional},
+              std::pair{"TRANSFORM", Argument::Required}})
+            document.RegisterCommand(word, rule, [this, word](const std::string& argument) {
+                calls.push_back(std::string(word) + "(" + argument + ")");
+            });
+    }
+    QString LastMessage() const { return shell.Messages().last(); }
+};
+
+} // namespace
+
+class CommandInterpreterTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void abbreviationsAreTheListedWords() {
+        std::set<std::string_view> listed, fromTable;
+        for (const std::string_view word : quarnel::shell::CommandWords())
+            listed.insert(word);
+        QCOMPARE(listed.size(), std::size_t(239)); // no word twice
+        std::set<std::string_view> full;
+        for (const auto& alias : quarnel::shell::Aliases()) {
+            QVERIFY2(fromTable.insert(alias.abbreviation).second, alias.abbreviation.data());
+            full.insert(alias.full);
+        }
+        QCOMPARE(fromTable.size(), std::size_t(126));
+        QCOMPARE(full.size(), std::size_t(91));
+        for (const std::string_view text : full) {
+            // No full text is itself an abbreviation: expanding twice changes nothing.
+            QVERIFY2(!fromTable.contains(text), text.data());
+            fromTable.insert(text);
+        }
+        fromTable.insert(FurtherWords.begin(), FurtherWords.end());
+        QVERIFY(fromTable == listed);
+    }
+
+    void expansion_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expanded");
+        QTest::newRow("ZW") << "ZW"
+                            << "ZOOM WINDOW";
+        QTest::newRow("C") << "C"
+                           << "COLUMN";
+        QTest::newRow("K") << "K"
+                           << "COLUMN";
+        QTest::newRow("?") << "?"
+                           << "HELP";
+        QTest::newRow("SETTINGS") << "SETTINGS"
+                                  << "OPTIONS";
+        QTest::newRow("CO") << "CO"
+                            << "REPLICATE";
+        QTest::newRow("MS") << "MS"
+                            << "MESH S";
+        QTest::newRow("AS") << "AS"
+                            << "SYMMETRY NO";
+        QTest::newRow("whole line only") << "Z W"
+                                         << "Z W";
+        QTest::newRow("full text stays") << "ZOOM WINDOW"
+                                         << "ZOOM WINDOW";
+    }
+
+    void expansion() {
+        QFETCH(QString, line);
+        QTEST(QString::fromStdString(quarnel::shell::ExpandAlias(line.toStdString())), "expanded");
+    }
+
+    void dispatch_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("echo");
+        QTest::addColumn<QString>("call"); // empty: no handler reached
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("abbreviation") << "zw"
+                                      << "ZOOM WINDOW"
+                                      << "ZOOM(WINDOW)" << true;
+        QTest::newRow("word alone") << "ZOOM"
+                                    << "ZOOM"
+                                    << "ZOOM()" << true;
+        QTest::newRow("word and one blank") << "ZOOM "
+                                            << "ZOOM "
+                                            << "ZOOM()" << true;
+        QTest::newRow("rest with blanks") << "ZOOM A  B"
+                                          << "ZOOM A  B"
+                                          << "ZOOM(A  B)" << true;
+        QTest::newRow("CPI") << "CPI"
+                             << "COPYIMAGE"
+                             << "COPYIMAGE()" << true;
+        QTest::newRow("lower case") << "layer"
+                                    << "LAYER"
+                                    << "LAYER()" << true;
+        QTest::newRow("Z W") << "Z W"
+                             << "Z W"
+                             << "" << false;
+        QTest::newRow("leading blank") << " ZOOM"
+                                       << " ZOOM"
+                                       << "" << false;
+        QTest::newRow("empty line") << ""
+                                    << ""
+                                    << "" << false;
+        QTest::newRow("lower-case repeat word") << "last"
+                                                << "LAST"
+                                                << "" << false;
+        QTest::newRow("MOVE with a rest") << "MOVE 5"
+                                          << "MOVE 5"
+                                          << "" << false;
+        // The route's menu item is disabled: nothing, but remembered.
+        QTest::newRow("fixed route, guarded") << "M"
+                                              << "MOVE"
+                                              << "" << true;
+        QTest::newRow("argument to a word without") << "LAYER X"
+                                                    << "LAYER X"
+                                                    << "" << false;
+    }
+
+    void dispatch() {
+        QFETCH(QString, line);
+        QFETCH(QString, echo);
+        QFETCH(QString, call);
+        QFETCH(bool, remembered);
+        Recorder recorder;
+        recorder.document.LastCommand = "BEFORE";
+        recorder.document.Command(line.toStdString());
+        QVERIFY(recorder.shell.Messages().contains("Команда: " + echo));
+        QCOMPARE(QString::fromStdString(recorder.document.CurrentCommand), echo);
+        QCOMPARE(recorder.calls.empty() ? QString() : QString::fromStdString(recorder.calls[0]),
+                 call);
+        QCOMPARE(QString::fromStdString(recorder.document.LastCommand),
+                 remembered ? echo : QString("BEFORE"));
+    }
+
+    void failedDispatchMessages() {
+        Recorder recorder;
+        recorder.document.Command("Z W");
+        QCOMPARE(recorder.LastMessage(), QString("Невалидна команда."));
+        recorder.document.Command("GRID ON");
+        QCOMPARE(recorder.LastMessage(),
+                 QString("450: Wrong number of arguments or invalid property assignment"));
+        QCOMPARE(recorder.shell.prompter.errors.size(), std::size_t(1));
+        recorder.document.Command("TRANSFORM");
+        QCOMPARE(recorder.shell.prompter.errors.size(), std::size_t(2));
+        QVERIFY(recorder.calls.empty());
+    }
+
+    void repeatWord() {
+        Recorder recorder;
+        frmDocument& document = recorder.document;
+        document.Command("LAST");
+        QCOMPARE(recorder.LastMessage(), QString("Няма последна команда."));
+        QVERIFY(document.CurrentCommand.empty());
+        document.Command("ZW");
+        document.Command("LAST");
+        QCOMPARE(recorder.calls, (std::vector<std::string>{"ZOOM(WINDOW)", "ZOOM(WINDOW)"}));
+        QCOMPARE(recorder.LastMessage(), QString("Команда: ZOOM WINDOW"));
+    }
+
+    void nestedCommandLeavesTheOuterOneLast() {
+        Recorder recorder;
+        frmDocument& document = recorder.document;
+        document.RegisterCommand("OUTER", Argument::None,
+                                 [&](const std::string&) { document.Command("ZL"); });
+        document.Command("OUTER");
+        QCOMPARE(document.CurrentCommand, std::string("ZOOM LIMITS"));
+        QCOMPARE(document.LastCommand, std::string("OUTER"));
+    }
+
+    void failingHandlerStillCounts() {
+        Recorder recorder;
+        frmDocument& document = recorder.document;
+        document.RegisterCommand("BROKEN", Argument::None,
+                                 [](const std::string&) { quarnel::RaiseError(9); });
+        document.Command("BROKEN");
+        QCOMPARE(document.LastCommand, std::string("BROKEN"));
+        QCOMPARE(recorder.LastMessage(), QString("9: Subscript out of range"));
+    }
+};
+
+int RunCommandInterpreterTests(int argc, char** argv) {
+    CommandInterpreterTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_CommandInterpreter.moc"
