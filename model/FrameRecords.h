@@ -234,6 +234,8 @@ struct ReactionRecord {
 // A result row read from a result listing.
 struct PostCaseRecord {
     std::string Name;
+    int32_t Combination = 0; // 0 a load-case row, else the solver's combination number
+    uint8_t Line = 0;        // building-frame combination rows: odd line 1, 3, 5 ... of the group
 };
 
 // Per joint: the elements ending there (or its neighbouring joints).
