@@ -22,7 +22,7 @@ using files_test::SetCasesAndCombos;
 
 namespace {
 
-constexpr int32_t kFixed = 1; // built-in support row of a restraint
+constexpr int32_t kFixed = 7; // built-in support row: restrained in every direction
 
 class ResultsReaderTest : public ::testing::Test {
 protected:
