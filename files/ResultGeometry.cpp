@@ -19,13 +19,4 @@ std::array<Point, 2> MovedEnds(const clsFrame& frame, int32_t element) {
     return ends;
 }
 
-std::vector<JointEnd> ElementsAtJoint(const clsFrame& frame, int32_t joint) {
-    std::vector<JointEnd> ends;
-    for (int32_t e = 1; e <= Rows(frame.ElementTable); ++e) {
-        if (frame.ElementTable[e].End1 == joint) ends.push_back({e, 0});
-        if (frame.ElementTable[e].End2 == joint) ends.push_back({e, 1});
-    }
-    return ends;
-}
-
 } // namespace quarnel::files

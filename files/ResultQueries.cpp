@@ -1,12 +1,15 @@
 #include "files/ResultQueries.h"
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "files/ResultGeometry.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "platform/CodePage.h"
+#include "platform/TextFileReader.h"
 
 namespace quarnel::files {
 
@@ -40,12 +43,30 @@ bool HeldVertically(const clsFrame& frame, int32_t joint) {
     return support >= 1 && support <= Rows(frame.SpringTable) && frame.SpringTable[support].Ky != 0;
 }
 
-// A line of a text file of the project; the end of the file is an error.
-std::string ReadLine(std::istream& in) {
-    std::string line;
-    if (!std::getline(in, line)) RaiseError(ErrorNumber::InputPastEndOfFile);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return platform::DecodeText(line, platform::CodePage::Windows1251);
+// The next line of a text file of the project; the end of the file is an error.
+std::string ReadLine(platform::TextFileReader& in) {
+    std::optional<std::string> line = in.ReadLine();
+    if (!line) RaiseError(ErrorNumber::InputPastEndOfFile);
+    return *line;
+}
+
+// An element end meeting at a joint: End 0 when the joint is the element's
+// End1, else 1.
+struct JointEnd {
+    int32_t Element = 0;
+    int End = 0;
+};
+
+// The element ends at a joint, in the order of the model's joint-element
+// index (which the caller has built).
+std::vector<JointEnd> ElementsAtJoint(const clsFrame& frame, int32_t joint) {
+    std::vector<JointEnd> ends;
+    const JointIndexRecord& index = frame.JointIndex.at(joint);
+    for (int32_t k = 1; k <= index.Count; ++k) {
+        const int32_t e = index.List.at(k);
+        ends.push_back({e, frame.ElementTable.at(e).End1 == joint ? 0 : 1});
+    }
+    return ends;
 }
 
 void WriteLine(std::ostream& out, const std::string& line) {
@@ -117,8 +138,9 @@ void GetJointResults(const clsFrame& frame, int32_t joint, ResultGrid& grid) {
     });
 }
 
-void SaveReactions(const clsFrame& frame, std::ostream& out) {
+void SaveReactions(clsFrame& frame, std::ostream& out) {
     Guard([&] {
+        frame.IndexJointElements();
         const int32_t cases = Rows(frame.CaseNames);
         WriteLine(out, Functions::FL(cases, 5));
         for (int32_t i = 1; i <= cases; ++i) {
@@ -156,8 +178,11 @@ void SaveReactions(const clsFrame& frame, std::ostream& out) {
     });
 }
 
-void ReadColumnLoads(clsFrame& frame, std::istream& in) {
+void ReadColumnLoads(clsFrame& frame, std::istream& file) {
     Guard([&] {
+        platform::TextFileReader in;
+        in.OpenBytes(std::string(std::istreambuf_iterator<char>(file), {}),
+                     platform::CodePage::Windows1251);
         const int32_t storeys = static_cast<int32_t>(Functions::NumVal(ReadLine(in)));
         const double base = Functions::NumVal(ReadLine(in));
         const double angle = frame.AngleVLS * kPi / 180;
@@ -205,6 +230,7 @@ void ReadColumnLoads(clsFrame& frame, std::istream& in) {
             }
             lower = top;
         }
+        frame.IndexJointElements();
         for (int32_t k = 1; k <= Rows(frame.Reactions); ++k) {
             ReactionRecord& reaction = frame.Reactions[k];
             if (!HeldVertically(frame, reaction.Joint)) continue;

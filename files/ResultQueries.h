@@ -41,8 +41,8 @@ void GetJointResults(const clsFrame& frame, int32_t joint, ResultGrid& grid);
 
 // Writes the support reactions of a floor plate, with the end shears of the
 // elements meeting at each support, for the building project (Windows-1251,
-// CR LF).
-void SaveReactions(const clsFrame& frame, std::ostream& out);
+// CR LF). Rebuilds the model's joint-element index.
+void SaveReactions(clsFrame& frame, std::ostream& out);
 
 // Reads the project's column loads into the results of a building frame: the
 // axial forces of the columns that the frame shares with other vertical

@@ -1,11 +1,14 @@
 #include "files/ResultsListing.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "model/Functions.h"
 #include "platform/CodePage.h"
+#include "platform/TextFileReader.h"
 #include "platform/Utf8Text.h"
 
 namespace quarnel::files {
@@ -29,14 +32,17 @@ const std::string kInvalid = " Резултатите са невалидни.";
 // The listing, one line at a time: the raw bytes and their decoded text.
 class LineSource {
 public:
-    explicit LineSource(std::istream& in) : in_(in) {}
+    explicit LineSource(std::istream& in) {
+        file_.OpenBytes(std::string(std::istreambuf_iterator<char>(in), {}),
+                        platform::CodePage::Windows1251);
+    }
 
     // Reads the next line; false at the end of the file.
     bool Next() {
-        if (!std::getline(in_, raw_)) return false;
-        if (!raw_.empty() && raw_.back() == '\r') raw_.pop_back();
+        std::optional<std::string> raw = file_.ReadRawLine();
+        if (!raw) return false;
+        raw_ = std::move(*raw);
         text_ = platform::DecodeText(raw_, platform::CodePage::Windows1251);
-        ++number_;
         return true;
     }
     // Reads the next line where the table must go on.
@@ -51,13 +57,12 @@ public:
 
     const std::string& Text() const { return text_; }
     const std::string& Raw() const { return raw_; }
-    long Number() const { return number_; }
+    long Number() const { return static_cast<long>(file_.LineNumber()); }
     bool Blank() const { return platform::Trim(text_).empty(); }
 
 private:
-    std::istream& in_;
+    platform::TextFileReader file_;
     std::string raw_, text_;
-    long number_ = 0;
 };
 
 bool Contains(const std::string& text, const char* what) {

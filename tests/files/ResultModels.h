@@ -1,5 +1,5 @@
-// Small models for the result tests, built row by row with their use counts
-// and selection lists kept, so that the model invariants hold.
+// Small models for the result tests, built through the model's own members
+// so that the model invariants hold.
 #pragma once
 
 #include <fstream>
@@ -12,37 +12,18 @@ namespace files_test {
 
 // Appends a joint at (x, y) on support row `support` (0 free).
 inline int32_t AddJoint(clsFrame& f, float x, float y, int32_t support = 0) {
-    JointRecord joint;
-    joint.Id = Rows(f.JointTable) + 1;
-    joint.X = x;
-    joint.Y = y;
-    joint.Support = support;
+    f.SetJoint(0, x, y);
+    const int32_t joint = Rows(f.JointTable);
+    f.JointTable[joint].Support = support;
     if (support) ++f.SpringTable[support].Use;
-    f.JointTable.push_back(joint);
-    AppendToArray(f.UnselJoints, joint.Id);
-    return joint.Id;
+    return joint;
 }
 
-// Appends an element from joint a to joint b, of material 1 and RC section 1,
-// with rigid-zone row `offset` (0 none).
+// Appends an element from joint a to joint b, fixed at both ends, of
+// material 1 and RC section 1, with rigid-zone row `offset` (0 none).
 inline int32_t AddElement(clsFrame& f, int32_t a, int32_t b, int32_t offset = 0) {
-    ElementRecord element;
-    element.Id = Rows(f.ElementTable) + 1;
-    element.End1 = a;
-    element.End2 = b;
-    element.Material = 1;
-    element.SecType = 0;
-    element.Section = 1;
-    element.Offset = offset;
-    ++f.JointTable[a].Use;
-    ++f.JointTable[b].Use;
-    ++f.MaterialTable[1].Use;
-    ++f.TSectionTable[1].Use;
-    if (offset) ++f.OffsetTable[offset].Use;
-    f.ElementTable.push_back(element);
-    AppendToArray(f.UnselElements, element.Id);
-    f.CalcElementGeometry(element.Id);
-    return element.Id;
+    f.SetElement(0, a, b, 3, 1, 1, offset, 0);
+    return Rows(f.ElementTable);
 }
 
 // Load-case names 1..n and the factors of every combination, one row of n
