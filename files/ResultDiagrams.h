@@ -1,0 +1,44 @@
+// Result diagrams of the elements for one result row, and their drawing
+// points.
+//
+// Sign conventions. Positions run along the flexible part of an element from
+// its first end, in model units. The diagrams start from the end values of
+// the row at end 0 (M = EndM, N = EndN, Q = EndQ), integrate the loads of the
+// row along the element, and end on the end values at end 1. A transverse
+// load intensity w (positive in the sense of a plane frame's global Y load on
+// an element pointing along +X) lowers the shear, dQ/dx = -w, and the moment
+// follows dM/dx = Q; an axial intensity p lowers the axial force, dN/dx = -p.
+// So a simply supported span under w with Q = wL/2 at its start carries
+// wL^2/8 at midspan.
+//
+// Loads of a row: every load of case c enters with the factor of case c in
+// the row (GetCaseFactor). The earthquake-form cases (names holding the Latin
+// letters "EMETP") have no loads along the elements: in an earthquake row, or
+// a combination with an earthquake factor, the span carries the loads of the
+// other cases of the row on top of the straight earthquake part that the end
+// values give.
+#pragma once
+
+#include <cstdint>
+
+class clsFrame;
+
+namespace quarnel::files {
+
+// Rebuilds DiagramM, DiagramN and DiagramQ of every element for result row
+// `row` (1-based) and empties what is drawn along the elements.
+void Diagrams(clsFrame& frame, int32_t row);
+
+// Places the diagram that DisplayMode chooses (3 moment, 4 axial force or
+// torsion, 5 shear force; any other mode does nothing) along every element,
+// in model co-ordinates (DeformedPoints), scaled so that the largest absolute
+// ordinate of the model is drawn MaxOrdinate long. The screen positions
+// (DeformedScreen) are the view's to derive from them.
+void DiagramPoints(clsFrame& frame);
+
+// The weight per unit length of an element: the unit weight of its material
+// times the area of its section (a T section with its flanges, an arbitrary
+// section's A, a library section's area).
+float ElementWeight(const clsFrame& frame, int32_t element);
+
+} // namespace quarnel::files

@@ -1,0 +1,260 @@
+// Result diagrams and the deformed shape against closed forms: the end
+// values of each row are the textbook ones, the ordinates inside the span
+// come from the loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "files/DeformedShape.h"
+#include "files/ResultDiagrams.h"
+#include "files/ResultModels.h"
+#include "model/Global.h"
+#include "model/ModelInvariants.h"
+#include "support/RecordingMessageSink.h"
+
+using namespace quarnel;
+using files_test::AddElement;
+using files_test::AddJoint;
+using files_test::SetCasesAndCombos;
+
+namespace {
+
+class ResultDiagramsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const std::string& bad : model_test::CheckModelInvariants(frame))
+            ADD_FAILURE() << bad;
+    }
+
+    // A plane-frame beam from (0, 0) to (length, 0) with the given cases and
+    // one result row per case, then one per combination.
+    void Beam(float length, const std::vector<std::string>& cases,
+              const std::vector<std::vector<float>>& combos = {}) {
+        frame.SetStructureType(1);
+        AddJoint(frame, 0, 0);
+        AddJoint(frame, length, 0);
+        AddElement(frame, 1, 2);
+        SetCasesAndCombos(frame, cases, combos);
+        frame.PostCases.assign(1, PostCaseRecord{});
+        for (const std::string& name : cases)
+            frame.PostCases.push_back({name, 0, 0});
+        for (std::size_t c = 1; c <= combos.size(); ++c)
+            frame.PostCases.push_back({"Комбинация " + std::to_string(c), int32_t(c), 0});
+        ElementRecord& e = frame.ElementTable[1];
+        e.EndM.assign(frame.PostCases.size(), {});
+        e.EndN.assign(frame.PostCases.size(), {});
+        e.EndQ.assign(frame.PostCases.size(), {});
+    }
+
+    void Ends(int32_t row, float m0, float q0, float m1, float q1) {
+        ElementRecord& e = frame.ElementTable[1];
+        e.EndM[row] = {m0, m1};
+        e.EndQ[row] = {q0, q1};
+    }
+
+    void Load(std::vector<LoadRecord>& table, LongList& list, LoadRecord load) {
+        load.Use = 1;
+        table.push_back(load);
+        AppendToArray(list, Rows(table));
+    }
+    void Distributed(int32_t lc, float q1, float q2, float a = 0, float l = 0) {
+        Load(frame.DLoadTable, frame.ElementTable[1].DistLoads, {0, lc, 2, q1, q2, a, l, false});
+    }
+    void Concentrated(int32_t lc, float p, float a) {
+        Load(frame.CLoadTable, frame.ElementTable[1].PointLoads, {0, lc, 2, p, 0, a, 0, false});
+    }
+
+    const std::vector<DiagramPoint>& M() const { return frame.ElementTable[1].DiagramM; }
+    const std::vector<DiagramPoint>& Q() const { return frame.ElementTable[1].DiagramQ; }
+
+    // The ordinate of the last point at x (the value just after a step).
+    static float At(const std::vector<DiagramPoint>& list, float x) {
+        float value = NAN;
+        for (std::size_t k = 1; k < list.size(); ++k)
+            if (std::fabs(list[k].Position - x) < 1e-4f) value = list[k].Value;
+        return value;
+    }
+    static float Extreme(const std::vector<DiagramPoint>& list) {
+        float e = 0;
+        for (std::size_t k = 1; k < list.size(); ++k)
+            if (std::fabs(list[k].Value) > std::fabs(e)) e = list[k].Value;
+        return e;
+    }
+
+    clsFrame frame;
+    quarnel::testing::RecordingMessageSink sink;
+    Global::ScopedMessageSink scoped{sink};
+};
+
+} // namespace
+
+TEST_F(ResultDiagramsTest, ClosedFormsOfBeamsUnderUniformAndPointLoads) {
+    const float q = 10, L = 6, P = 12, a = 2, b = L - a;
+    struct Case {
+        const char* what;
+        bool point;
+        float m0, q0, m1, q1; // end values of the row
+        float x, expected;    // an ordinate and its closed form
+    };
+    const Case cases[] = {
+        {"simply supported, qL^2/8", false, 0, q * L / 2, 0, -q * L / 2, L / 2, q * L * L / 8},
+        {"fixed-fixed, qL^2/24 at midspan", false, -q * L * L / 12, q * L / 2, -q * L * L / 12,
+         -q * L / 2, L / 2, q * L * L / 24},
+        {"fixed-fixed, qL^2/12 at the end", false, -q * L * L / 12, q * L / 2, -q * L * L / 12,
+         -q * L / 2, 0, -q * L * L / 12},
+        {"cantilever, qL^2/2", false, -q * L * L / 2, q * L, 0, 0, 0, -q * L * L / 2},
+        {"simply supported, Pab/L", true, 0, P * b / L, 0, -P * a / L, a, P * a * b / L},
+        {"cantilever, PL", true, -P * L, P, 0, 0, 0, -P * L},
+    };
+    for (const Case& c : cases) {
+        frame.SetStructureType(2);
+        Beam(L, {"Товар"});
+        if (c.point)
+            Concentrated(1, P, std::string(c.what) == "cantilever, PL" ? L : a);
+        else
+            Distributed(1, q, q);
+        Ends(1, c.m0, c.q0, c.m1, c.q1);
+        files::Diagrams(frame, 1);
+        EXPECT_NEAR(At(M(), c.x), c.expected, 1e-3) << c.what;
+        EXPECT_NEAR(M().back().Value, 0, 1e-6) << c.what; // back on the axis
+    }
+}
+
+TEST_F(ResultDiagramsTest, TrapezoidalLoadAndShearAsTheSlopeOfTheMoment) {
+    const float L = 6, q1 = 4, q2 = 10;
+    const float r0 = L * (2 * q1 + q2) / 6, r1 = L * (q1 + 2 * q2) / 6;
+    Beam(L, {"Товар"});
+    Distributed(1, q1, q2);
+    Ends(1, 0, r0, 0, -r1);
+    files::Diagrams(frame, 1);
+    for (int j = 1; j <= 9; ++j) {
+        const float x = j * L / 10;
+        const float m = r0 * x - q1 * x * x / 2 - (q2 - q1) * x * x * x / (6 * L);
+        const float v = r0 - q1 * x - (q2 - q1) * x * x / (2 * L);
+        EXPECT_NEAR(At(M(), x), m, 1e-3) << x;
+        EXPECT_NEAR(At(Q(), x), v, 1e-3) << x;
+    }
+    for (int j = 2; j <= 8; ++j) {
+        const float h = L / 10, x = j * h;
+        const float slope = (At(M(), x + h) - At(M(), x - h)) / (2 * h);
+        // The central difference of a cubic is off by h^2 |M'''| / 6.
+        EXPECT_NEAR(slope, At(Q(), x), h * h * (q2 - q1) / (6 * L) + 1e-3) << x;
+    }
+}
+
+TEST_F(ResultDiagramsTest, SelfWeightWithTheCaseFactor) {
+    const float L = 4;
+    Beam(L, {"Собствено тегло\t1.5"});
+    frame.SetElement(1, 1, 2, 3, 1, 2, 0, 0); // arbitrary section 1: A = 1
+    const float w = 1.5f * frame.MaterialTable[1].G * frame.SectionTable[1].A;
+    EXPECT_FLOAT_EQ(files::ElementWeight(frame, 1), frame.MaterialTable[1].G);
+    Ends(1, 0, w * L / 2, 0, -w * L / 2);
+    files::Diagrams(frame, 1);
+    EXPECT_NEAR(At(M(), L / 2), w * L * L / 8, 1e-3);
+}
+
+TEST_F(ResultDiagramsTest, EarthquakeCombinationKeepsTheGravityLoadsInTheSpan) {
+    // Gravity q on a fixed-fixed span plus an earthquake form whose end
+    // moments are Me0, Me1 (straight, constant shear (Me1 - Me0) / L).
+    const float q = 10, L = 6, me0 = 20, me1 = -40, qe = (me1 - me0) / L;
+    Beam(L, {"Товар", "ЗEMETPЪC X"}, {{1, 1}});
+    Distributed(1, q, q);
+    Ends(1, -q * L * L / 12, q * L / 2, -q * L * L / 12, -q * L / 2);
+    Ends(2, me0, qe, me1, qe);
+    Ends(3, -q * L * L / 12 + me0, q * L / 2 + qe, -q * L * L / 12 + me1, -q * L / 2 + qe);
+
+    files::Diagrams(frame, 3);
+    EXPECT_NEAR(At(M(), L / 2), q * L * L / 24 + (me0 + me1) / 2, 1e-3);
+
+    files::Diagrams(frame, 2); // the earthquake row alone: a straight line
+    EXPECT_EQ(Rows(M()), 4);
+    EXPECT_NEAR(M()[3].Value, me1, 1e-6);
+}
+
+TEST_F(ResultDiagramsTest, DiagramPointsScaleToMaxOrdinateAndMirrorByTheRules) {
+    const float q = 10, L = 6;
+    Beam(L, {"Товар"});
+    Distributed(1, q, q);
+    Ends(1, 0, q * L / 2, 0, -q * L / 2);
+    files::Diagrams(frame, 1);
+    frame.MaxOrdinate = 1;
+    frame.DisplayMode = 3;
+    files::DiagramPoints(frame);
+    // The largest moment qL^2/8 is drawn 1 unit off the axis, on the right
+    // of the element's direction.
+    const auto& points = frame.ElementTable[1].DeformedPoints;
+    bool found = false;
+    for (std::size_t k = 1; k < points.size(); ++k)
+        if (std::fabs(points[k].X - L / 2) < 1e-4f) {
+            EXPECT_NEAR(points[k].Y, -1.0, 1e-5);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+
+    // Shear of an element pointing left (180 degrees) is mirrored.
+    frame.SetElement(1, 2, 1, 3, 1, 1, 0, 0);
+    files::Diagrams(frame, 1);
+    frame.DisplayMode = 5;
+    files::DiagramPoints(frame);
+    const auto& shear = frame.ElementTable[1].DeformedPoints;
+    // First point after the start: Q0 = qL/2 drawn at scale 1 / (qL/2) but
+    // mirrored: X = L - 0, Y = -(-1) * ... the mirrored ordinate lies below.
+    ASSERT_GE(Rows(shear), 2);
+    EXPECT_NEAR(shear[2].X, L, 1e-5);
+    EXPECT_NEAR(shear[2].Y, 1.0, 1e-5);
+}
+
+TEST_F(ResultDiagramsTest, DeformedFixedFixedBeamFollowsTheElasticLine) {
+    // Joints at the quarter points carry the exact deflection w(x) =
+    // q x^2 (L - x)^2 / 24EI (downwards) and slope w'(x); the midspan moves
+    // qL^4/384EI, and the bent elements follow w within the cubic's error.
+    const double q = 10, L = 6, EI = 2.75e7 * 0.25 * 0.125 / 12;
+    auto w = [&](double x) { return q * x * x * (L - x) * (L - x) / (24 * EI); };
+    auto slope = [&](double x) { return q * x * (L - x) * (L - 2 * x) / (12 * EI); };
+    frame.SetStructureType(1);
+    for (int k = 0; k <= 4; ++k)
+        AddJoint(frame, static_cast<float>(k * L / 4), 0);
+    for (int k = 1; k <= 4; ++k)
+        AddElement(frame, k, k + 1);
+    SetCasesAndCombos(frame, {"Товар"}, {});
+    frame.PostCases = {PostCaseRecord{}, {"Товар", 0, 0}};
+    for (int j = 1; j <= 5; ++j) {
+        const double x = (j - 1) * L / 4;
+        frame.JointTable[j].Displacements = {{}, {0, float(w(x)), float(slope(x))}};
+    }
+    frame.VisiblePostCase = 1;
+    frame.MaxOrdinate = 0.06f;
+    files::DeformedShape(frame);
+    const double scale = frame.MaxOrdinate / (q * std::pow(L, 4) / (384 * EI));
+    EXPECT_NEAR(frame.JointTable[3].DefY, -scale * q * std::pow(L, 4) / (384 * EI), 1e-6);
+    EXPECT_NEAR(frame.JointTable[3].DefY, -0.06, 1e-6);
+    for (int32_t i = 1; i <= 4; ++i) {
+        const auto& p = frame.ElementTable[i].DeformedPoints;
+        ASSERT_EQ(Rows(p), 14);
+        for (int k = 2; k <= 13; ++k)
+            EXPECT_NEAR(p[k].Y, -scale * w(p[k].X), 0.01 * 0.06) << i << " " << k;
+    }
+}
+
+TEST_F(ResultDiagramsTest, DeformedShapeOfAGrillageAndOfABuildingCombination) {
+    frame.SetStructureType(2);
+    AddJoint(frame, 0, 0);
+    AddJoint(frame, 1, 0);
+    AddElement(frame, 1, 2);
+    frame.ElementTable[1].DeformedPoints.resize(5);
+    files::DeformedShape(frame);
+    EXPECT_EQ(Rows(frame.ElementTable[1].DeformedPoints), 0);
+
+    frame.SetStructureType(3);
+    AddJoint(frame, 0, 0);
+    AddJoint(frame, 0, 3);
+    AddElement(frame, 1, 2);
+    frame.PostCases = {PostCaseRecord{}, {"Комбинация 1 Sig++ XY", 1, 1}};
+    frame.VisiblePostCase = 1;
+    frame.DisplayMode = 1;
+    files::DeformedShape(frame);
+    EXPECT_EQ(frame.DisplayMode, 0);
+    ASSERT_FALSE(sink.list.empty());
+    EXPECT_NE(sink.list.front().find("Не се поддържа деформирана схема от комбинации за ВНК."),
+              std::string::npos);
+}
