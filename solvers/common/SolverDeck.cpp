@@ -91,41 +91,53 @@ bool SolverDeck::PeekLine(std::string& line) const {
     return true;
 }
 
-std::vector<std::string> SolverDeck::tokens(int count, std::string_view record) {
-    std::vector<std::string> found;
-    while (static_cast<int>(found.size()) < count) {
-        const std::string line = NextLine(record);
+const std::string& SolverDeck::Record::token() {
+    while (next_ >= tokens_.size()) {
+        const std::string line = deck_.NextLine(name_);
+        tokens_.clear();
+        next_ = 0;
         std::size_t i = 0;
-        while (i < line.size() && static_cast<int>(found.size()) < count) {
+        while (i < line.size()) {
             while (i < line.size() && IsSeparator(line[i]))
                 ++i;
-            const std::size_t start = i;
+            const std::size_t begin = i;
             while (i < line.size() && !IsSeparator(line[i]))
                 ++i;
-            if (i > start) found.push_back(line.substr(start, i - start));
+            if (i > begin) tokens_.push_back(line.substr(begin, i - begin));
         }
     }
-    return found;
+    return tokens_[next_++];
+}
+
+double SolverDeck::Record::Real() {
+    double value = 0;
+    if (!ParseReal(token(), value)) deck_.Fail("Невалидно число", name_);
+    return value;
+}
+
+long long SolverDeck::Record::Integer() {
+    long long value = 0;
+    if (!ParseInteger(token(), value)) deck_.Fail("Невалидно цяло число", name_);
+    return value;
+}
+
+std::vector<long long> SolverDeck::Record::Integers(int count) {
+    std::vector<long long> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(Integer());
+    return values;
 }
 
 std::vector<double> SolverDeck::ReadReals(int count, std::string_view record) {
+    Record reader(*this, record);
     std::vector<double> values;
-    for (const std::string& token : tokens(count, record)) {
-        double value = 0;
-        if (!ParseReal(token, value)) Fail("Невалидно число", record);
-        values.push_back(value);
-    }
+    for (int i = 0; i < count; ++i)
+        values.push_back(reader.Real());
     return values;
 }
 
 std::vector<long long> SolverDeck::ReadIntegers(int count, std::string_view record) {
-    std::vector<long long> values;
-    for (const std::string& token : tokens(count, record)) {
-        long long value = 0;
-        if (!ParseInteger(token, value)) Fail("Невалидно цяло число", record);
-        values.push_back(value);
-    }
-    return values;
+    return Record(*this, record).Integers(count);
 }
 
 double SolverDeck::FieldReal(std::string_view line, int column, int width, int implied,

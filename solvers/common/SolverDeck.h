@@ -30,7 +30,26 @@ public:
     // The next line without consuming it; false at the end of the deck.
     bool PeekLine(std::string& line) const;
 
-    // Free-format records.
+    // One free-format record read value by value: values are taken from the
+    // current line and the lines after it as needed; what remains on the
+    // last line is skipped.
+    class Record {
+    public:
+        Record(SolverDeck& deck, std::string_view name) : deck_(deck), name_(name) {}
+        double Real();
+        long long Integer();
+        std::vector<long long> Integers(int count);
+
+    private:
+        const std::string& token();
+
+        SolverDeck& deck_;
+        std::string name_;
+        std::vector<std::string> tokens_;
+        std::size_t next_ = 0;
+    };
+
+    // Free-format records of `count` values.
     std::vector<double> ReadReals(int count, std::string_view record);
     std::vector<long long> ReadIntegers(int count, std::string_view record);
     long long ReadInteger(std::string_view record) { return ReadIntegers(1, record)[0]; }
@@ -48,8 +67,6 @@ public:
     [[noreturn]] void Fail(std::string_view text, std::string_view record) const;
 
 private:
-    std::vector<std::string> tokens(int count, std::string_view record);
-
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
 };

@@ -511,27 +511,28 @@ void SolverDeckReader::ReadBuildingBlock(SolverModel& model) {
     deck_.NextLine("разделител $");
     const int storeys = ReadCount(deck_.ReadInteger("брой етажи"), kByteCount, "етажи");
     for (int s = 1; s <= storeys; ++s) {
-        const std::string record = "етаж " + Number(s);
-        const auto head = deck_.ReadIntegers(2, record);
-        const int count = ReadCount(head[1], 50, "възли на етаж");
+        SolverDeck::Record record(deck_, "етаж " + Number(s));
         StoreyContact storey;
-        storey.storey = static_cast<int>(head[0]);
-        for (long long j : deck_.ReadIntegers(count, record))
-            storey.joints.push_back(CheckedNumber(j, 1, joints_, "Несъществуващ възел", record));
+        storey.storey = static_cast<int>(record.Integer());
+        const int count = ReadCount(record.Integer(), 50, "възли на етаж");
+        for (long long j : record.Integers(count))
+            storey.joints.push_back(
+                CheckedNumber(j, 1, joints_, "Несъществуващ възел", "етаж " + Number(s)));
         model.storeys.push_back(std::move(storey));
     }
     const int links = ReadCount(deck_.ReadInteger("брой групови връзки"), 10, "групови връзки");
     int total = 0;
     for (int g = 1; g <= links; ++g) {
-        const std::string record = "групова връзка " + Number(g);
+        const std::string name = "групова връзка " + Number(g);
+        SolverDeck::Record record(deck_, name);
         GroupLink link;
-        link.number = static_cast<int>(deck_.ReadIntegers(1, record)[0]);
-        link.x = deck_.ReadReals(1, record)[0];
-        const int count = ReadCount(deck_.ReadInteger(record), 50, "възли на групова връзка");
+        link.number = static_cast<int>(record.Integer());
+        link.x = record.Real();
+        const int count = ReadCount(record.Integer(), 50, "възли на групова връзка");
         total += count;
         ReadCount(total, 500, "възли на груповите връзки");
-        for (long long j : deck_.ReadIntegers(count, record))
-            link.joints.push_back(CheckedNumber(j, 1, joints_, "Несъществуващ възел", record));
+        for (long long j : record.Integers(count))
+            link.joints.push_back(CheckedNumber(j, 1, joints_, "Несъществуващ възел", name));
         model.groupLinks.push_back(std::move(link));
     }
     SkipToSeparator("разделител $");

@@ -5,7 +5,7 @@
 namespace quarnel::solvers {
 
 int SolverModel::CombinationColumns() const {
-    return LoadCaseCount() + (route == BuildingRoute::FinalForces ? 3 : 0);
+    return LoadCaseCount() + (route == BuildingRoute::None ? 0 : 3);
 }
 
 long long SolverModel::BandSize() const {

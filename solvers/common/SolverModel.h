@@ -186,8 +186,8 @@ struct SolverModel {
 
     std::vector<LoadCase> loadCases;
     // One row per combination, CombinationColumns() coefficients each: for a
-    // building frame in route 2 earthquake, wind, temperature, then the load
-    // cases; otherwise one per load case.
+    // building frame earthquake, wind, temperature, then the load cases;
+    // otherwise one per load case.
     std::vector<std::vector<double>> combinations;
 
     // Band data: the largest |j − i| of one element and the first element

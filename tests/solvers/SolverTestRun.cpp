@@ -38,14 +38,19 @@ SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& ste
                             const std::filesystem::path& deck, std::string answers) {
     for (std::size_t at = answers.find("{deck}"); at != std::string::npos;
          at = answers.find("{deck}"))
-        answers.replace(at, 6, deck.string());
+        answers.replace(at, 6, deck.filename().string());
     std::istringstream in(answers);
     std::ostringstream out;
     SolverRunResult result;
+    // The program runs in the deck's folder, so that "{deck}" may be a bare
+    // file name and the listing shows a stable input name.
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::absolute(deck).parent_path());
     result.status = RunSolver(program, steps, in, out);
+    std::filesystem::current_path(previous);
     result.console = out.str();
     result.deck = deck;
-    std::filesystem::path listing = deck;
+    std::filesystem::path listing = std::filesystem::absolute(deck);
     std::string extension = listing.extension().string();
     if (extension.size() > 1) {
         extension[1] = extension[1] >= 'a' ? 'p' : 'P';
@@ -67,6 +72,15 @@ std::string WithCrLf(const std::string& text) {
 SolverSteps NoSolution() {
     return {[](const SolverModel&, int, SolverConsole&) {},
             [](const SolverModel&, SolverConsole&, ListingWriter&) {}};
+}
+
+SolverSteps Recording(Recorded& recorded) {
+    return {
+        [&recorded](const SolverModel&, int e, SolverConsole&) { recorded.printed.push_back(e); },
+        [&recorded](const SolverModel& model, SolverConsole&, ListingWriter&) {
+            ++recorded.solved;
+            recorded.model = model;
+        }};
 }
 
 } // namespace quarnel::solvers::testing

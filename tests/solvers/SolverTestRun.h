@@ -2,6 +2,7 @@
 // with the answers of an answer file, and hands back what it wrote.
 #pragma once
 
+#include "solvers/common/SolverModel.h"
 #include "solvers/common/SolverProgram.h"
 #include "solvers/common/SolverRun.h"
 
@@ -35,7 +36,8 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // A fixture of tests/data/solvers.
 std::filesystem::path Fixture(const std::string& name);
 
-// Answers: every "{deck}" is replaced by the deck's path; lines end in "\n".
+// Answers: every "{deck}" is replaced by the deck's file name (the program
+// runs in the deck's folder); lines end in "\n".
 SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& steps,
                             const std::filesystem::path& deck, std::string answers);
 
@@ -44,5 +46,14 @@ std::string WithCrLf(const std::string& text);
 
 // Steps that only record the solution call.
 SolverSteps NoSolution();
+
+// Steps that record the elements whose matrix was asked for and the model
+// handed to the solution.
+struct Recorded {
+    std::vector<int> printed;
+    int solved = 0;
+    SolverModel model;
+};
+SolverSteps Recording(Recorded& recorded);
 
 } // namespace quarnel::solvers::testing
