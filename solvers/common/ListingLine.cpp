@@ -1,5 +1,7 @@
 #include "solvers/common/ListingLine.h"
 
+#include "platform/CodePage.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -46,28 +48,7 @@ std::string FormatExpField(double value, int width, int decimals) {
 }
 
 std::string ToListingPage(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80 || i + 1 >= utf8.size() || (lead & 0xE0) != 0xC0) {
-            out += static_cast<char>(lead < 0x80 ? lead : '?');
-            ++i;
-            continue;
-        }
-        const unsigned cp =
-            ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        i += 2;
-        if (cp >= 0x410 && cp <= 0x44F)
-            out += static_cast<char>(cp - 0x410 + 0xC0);
-        else if (cp == 0x401)
-            out += static_cast<char>(0xA8);
-        else if (cp == 0x451)
-            out += static_cast<char>(0xB8);
-        else
-            out += '?';
-    }
-    return out;
+    return platform::EncodeText(utf8, platform::CodePage::Windows1251);
 }
 
 std::string& ListingLine::field() {
