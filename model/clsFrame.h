@@ -14,6 +14,7 @@
 // the use counts itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -355,6 +356,39 @@ public:
     void RemoveBadAreas();
     LongList MakeCounterClockwise(LongList& corners) const;
 
+    // ---- Inserting, splitting, copying, transforming ----------------------------------
+    // These leave the model as it was when they fail midway.
+    // Element oldN takes number newN; the elements between move by one.
+    void InsertElement(int32_t oldN, int32_t newN);
+    // Every selected element moves delta places.
+    void InsertElements(int32_t delta);
+    // Joint oldN takes number newN; every reference follows.
+    void InsertJoint(int32_t oldN, int32_t newN);
+    // Every selected element becomes number equal pieces with its properties
+    // and loads.
+    void SplitElements(int32_t number);
+    // Maps the selected joints (with copy and selected elements: copies the
+    // elements) by (x, y) -> (c x + s1 s y + x0, s x + s2 c y + y0).
+    void TransformJoints(bool copy, int32_t inc, float x0, float y0, float c, float s, float s1,
+                         float s2);
+    void TransformElements(bool copy, int32_t inc, float x0, float y0, float c, float s, float s1,
+                           float s2);
+    void CopyElements();
+    void PasteElements(float dx, float dy);
+    // The elements on the edges of the selected plate areas (all: selection
+    // false), generated ones with Beam -1; their Use counts the edges.
+    void MakeElements(bool selection);
+    // A new plate area on the corners (entries from 0) with its edge elements.
+    void AddArea(const SingleList& x, const SingleList& y);
+    // Copied element ends: X1, Y1, X2, Y2.
+    std::vector<std::array<float, 4>> CopyBuffer;
+
+    // ---- Automatic plate sections and loads ------------------------------------------
+    // Area loads to distributed loads on the edge elements (ALoadTable, one row
+    // per case and element) and, unless LockSections, RC sections from the
+    // strip widths (rounded to round, m) and plate thicknesses.
+    void AutoLoadsSections(float round);
+
     // ---- Selection ------------------------------------------------------------
     void SelectAll();
     void DeSelectAll();
@@ -397,6 +431,38 @@ private:
     };
 
     void Initialise();
+    struct Snapshot {
+        std::vector<JointRecord> Joints;
+        std::vector<ElementRecord> Elements;
+        std::vector<RigidZoneRecord> Offsets;
+        std::vector<MaterialRecord> Materials;
+        std::vector<ArbitrarySectionRecord> Sections;
+        std::vector<RcSectionRecord> TSections;
+        std::vector<SpringRecord> Springs;
+        std::vector<FloorLinkRecord> Floors, Groups;
+        std::vector<LoadRecord> JLoads, CLoads, DLoads, TLoads, ALoads;
+        std::vector<PlateBeamRecord> Beams;
+        std::vector<PlateThicknessRecord> Thicknesses;
+        std::vector<PlateAreaRecord> Areas;
+        std::array<LongList, 6> Selection;
+        std::unique_ptr<SteelSectionTable> Library;
+        bool HasAutoLoads = false;
+    };
+    Snapshot TakeSnapshot();
+    void RestoreSnapshot(Snapshot& s);
+    // Runs an edit; on a failure reports it and returns the model to the
+    // state before. True when the edit succeeded.
+    bool AllOrNothing(const std::function<void()>& edit);
+    void MoveElementRow(int32_t oldN, int32_t newN);
+    // The ends of an element moved by its rigid zone.
+    void ElementEnds(const ElementRecord& e, double& x1, double& y1, double& x2, double& y2) const;
+    void TransferLoadsToPiece(int32_t source, int32_t piece, bool reversed, bool last);
+    static void NormaliseSelection(LongList& selected, LongList& rest, int32_t n);
+    // Half the distance of (x, y) from the line through joints a and b, by the
+    // element's stored length.
+    float HalfDistanceFromElement(int32_t a, int32_t b, double x, double y, int32_t element) const;
+    // Sets every use count of the property tables from the references.
+    void RecountUses();
     void CopyElementProps(int32_t source, int32_t target, const std::array<bool, 15>& propList);
     // The use count of the library section at row n (nullptr when none).
     int32_t* LibraryUse(int32_t n);

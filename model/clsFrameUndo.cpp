@@ -6,8 +6,9 @@
 
 namespace {
 
+// Every kind that saves the elements saves the load rows their lists name.
 bool SavesLoads(int32_t k) {
-    return k == ekLoads || k == ekEverything;
+    return k != ekSelection && k != ekDesignMaterials;
 }
 bool SavesJoints(int32_t k) {
     return k == ekLoads || k == ekSupports || k == ekElements || k == ekJointsElements ||
@@ -124,4 +125,52 @@ void clsFrame::ExchangeUndo() {
         std::swap(u.SteelTable, SteelTable);
     }
     SnapJoint = 0;
+    // The element and joint references came back: so do the use counts of
+    // every property table they name.
+    if (what != ekSelection) RecountUses();
+    if (structureType_ == 2) {
+        IndexBeamElements();
+        IndexThicknessAreas();
+        IndexAreaSelection();
+    }
+}
+
+void clsFrame::RecountUses() {
+    auto count = [](auto& table, auto refs) {
+        for (size_t r = 1; r < table.size(); ++r)
+            table[r].Use = 0;
+        refs([&table](int32_t r) {
+            if (r >= 1 && r <= Rows(table)) ++table[r].Use;
+        });
+    };
+    auto elements = [this](auto field) {
+        return [this, field](auto add) {
+            for (int32_t i = 1; i <= Rows(ElementTable); ++i)
+                field(ElementTable[i], add);
+        };
+    };
+    count(MaterialTable, elements([](const ElementRecord& e, auto add) { add(e.Material); }));
+    count(OffsetTable, elements([](const ElementRecord& e, auto add) { add(e.Offset); }));
+    count(TSectionTable, elements([](const ElementRecord& e, auto add) {
+              if (e.SecType == 0) add(e.Section);
+          }));
+    count(SectionTable, elements([](const ElementRecord& e, auto add) {
+              if (e.SecType == 2) add(e.Section);
+          }));
+    count(ConcreteTable, elements([](const ElementRecord& e, auto add) { add(e.Concrete); }));
+    count(SteelTable, elements([](const ElementRecord& e, auto add) {
+              add(e.Bars);
+              add(e.Hoops);
+              add(e.Steel);
+          }));
+    count(SpringTable, [this](auto add) {
+        for (int32_t j = 1; j <= Rows(JointTable); ++j)
+            add(JointTable[j].Support);
+    });
+    SteelSectionTable& lib = SSections();
+    for (int32_t r = 1; r <= lib.Count(); ++r)
+        lib.Row(r).Use = 0;
+    for (int32_t i = 1; i <= Rows(ElementTable); ++i)
+        if (ElementTable[i].SecType == 1)
+            if (int32_t* use = LibraryUse(ElementTable[i].Section)) ++*use;
 }
