@@ -1,0 +1,161 @@
+// Plate areas, their edge elements and the automatic plate sections and
+// loads: the bar loads carry the whole area load.
+#include <gtest/gtest.h>
+
+#include "FrameBuilder.h"
+#include "ModelInvariants.h"
+
+using model_test::FrameTest;
+using model_test::List;
+
+namespace {
+
+class PlatesTest : public FrameTest {
+protected:
+    void SetUp() override {
+        frame.SetStructureType(2);
+        frame.SetAreaSectionsCount(1);
+        frame.AddAreaSection(1, 0.2f, 0, Rgb(200, 200, 200));
+    }
+    // An area on the points (new joints where none stands), load q in case 1.
+    void Area(const std::vector<std::pair<float, float>>& corners, float q) {
+        LongList joints;
+        for (const auto& [x, y] : corners)
+            joints.push_back(frame.AddJoint(0, x, y, 0.001f));
+        frame.SetArea(0, joints, 1, SingleList{0, q}, false);
+    }
+    // Sum over the edge elements of the automatic line load times the length.
+    double TotalAutoLoad() {
+        double total = 0;
+        const int32_t ne = frame.ElementCount();
+        for (int32_t e = 1; e <= ne; ++e) {
+            const LoadRecord& row = frame.ALoadTable[e];
+            EXPECT_EQ(row.Q1, row.Q2);
+            total += row.Q1 * frame.ElementTable[e].Length;
+        }
+        return total;
+    }
+};
+
+TEST_F(PlatesTest, ASquareSharesItsLoadOverItsFourEdges) {
+    Area({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 10);
+    frame.MakeElements(false);
+    ASSERT_EQ(frame.ElementCount(), 4);
+    frame.AutoLoadsSections(0.05f);
+    for (int32_t e = 1; e <= 4; ++e) {
+        EXPECT_FLOAT_EQ(frame.ALoadTable[e].Q1, 10.0f * 4 / 4);
+        EXPECT_EQ(frame.ALoadTable[e].LoadType, 3);
+        EXPECT_EQ(frame.ElementTable[e].Beam, -1);
+        EXPECT_EQ(frame.ElementTable[e].Use, 1);
+    }
+    EXPECT_NEAR(TotalAutoLoad(), 10.0 * 16, 1e-3);
+}
+
+TEST_F(PlatesTest, RectangularAndLShapedPlatesCarryTheirWholeLoad) {
+    Area({{0, 0}, {6, 0}, {6, 3}, {0, 3}}, 2.5f);
+    frame.MakeElements(false);
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_NEAR(TotalAutoLoad(), 2.5 * 18, 1e-3);
+
+    frame.SetStructureType(2);
+    frame.SetAreaSectionsCount(1);
+    frame.AddAreaSection(1, 0.2f, 0, 0);
+    // An L of three 2 by 2 squares and a triangle in its corner.
+    Area({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 5);
+    Area({{2, 0}, {4, 0}, {4, 2}, {2, 2}}, 5);
+    Area({{0, 2}, {2, 2}, {2, 4}, {0, 4}}, 5);
+    Area({{2, 2}, {4, 2}, {2, 4}}, 5);
+    frame.MakeElements(false);
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_NEAR(TotalAutoLoad(), 5.0 * (12 + 2), 1e-3);
+    model_test::ExpectInvariants(frame);
+}
+
+TEST_F(PlatesTest, StripWidthsGiveSharedSectionRows) {
+    Area({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1);
+    Area({{4, 0}, {8, 0}, {8, 4}, {4, 4}}, 1);
+    frame.MakeElements(false);
+    // A free element beside no plate: row 1 without a new row.
+    int32_t i = 0;
+    frame.AddElement(i, 0, 0, 20, 0, 21, 0, false);
+    frame.AutoLoadsSections(0.05f);
+    frame.IndexJointElements();
+    const int32_t shared = frame.FindElement(2, 3);
+    ASSERT_NE(shared, 0);
+    const RcSectionRecord& wide = frame.TSectionTable[frame.ElementTable[shared].Section];
+    EXPECT_FLOAT_EQ(wide.B, 4);
+    EXPECT_FLOAT_EQ(wide.H, 0.2f);
+    const RcSectionRecord& edge = frame.TSectionTable[frame.ElementTable[1].Section];
+    EXPECT_FLOAT_EQ(edge.B, 2);
+    EXPECT_EQ(Rows(frame.TSectionTable), 3) << "0.25 x 0.25, 2 x 0.2 and 4 x 0.2";
+    EXPECT_EQ(frame.ElementTable[i].Section, 1);
+    EXPECT_TRUE(Reported("Нулеви размери на напречно сечение пренебрегнати."));
+    EXPECT_EQ(frame.TSectionTable[1].Use, 1);
+}
+
+TEST_F(PlatesTest, ABeamUnderThePlateBecomesATee) {
+    frame.SetAreaSectionsCount(1);
+    frame.AddAreaSection(1, 0.15f, 0, 0);
+    Area({{0, 0}, {1.2f, 0}, {1.2f, 4}, {0, 4}}, 1);
+    Area({{1.2f, 0}, {2.4f, 0}, {2.4f, 4}, {1.2f, 4}}, 1);
+    frame.MakeElements(false);
+    frame.SetBeamsCount(1);
+    frame.AddBeam(1, 0.3f, 0.6f, 0, 0);
+    frame.IndexJointElements();
+    const int32_t middle = frame.FindElement(2, 3);
+    frame.QuickSelect(std::to_string(middle), 1);
+    frame.SetBeams(1);
+    frame.DeSelectAll();
+    frame.AutoLoadsSections(0.05f);
+    const RcSectionRecord& tee = frame.TSectionTable[frame.ElementTable[middle].Section];
+    EXPECT_FLOAT_EQ(tee.B, 0.3f);
+    EXPECT_FLOAT_EQ(tee.H, 0.6f);
+    EXPECT_FLOAT_EQ(tee.Bf2, 1.2f);
+    EXPECT_FLOAT_EQ(tee.Hf2, 0.15f);
+}
+
+TEST_F(PlatesTest, LockedSectionsKeepTheirRowsButLoadsAreDerived) {
+    Area({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3);
+    frame.MakeElements(false);
+    frame.LockSections = true;
+    frame.AutoLoadsSections(0);
+    EXPECT_EQ(Rows(frame.TSectionTable), 1);
+    EXPECT_FLOAT_EQ(frame.TSectionTable[1].B, 0.25f);
+    EXPECT_NEAR(TotalAutoLoad(), 48, 1e-3);
+}
+
+TEST_F(PlatesTest, SharedEdgesAndRemovingAnArea) {
+    Area({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
+    Area({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 0);
+    frame.MakeElements(false);
+    EXPECT_EQ(frame.ElementCount(), 7);
+    frame.IndexJointElements();
+    const int32_t shared = frame.FindElement(2, 3);
+    EXPECT_EQ(frame.ElementTable[shared].Use, 2);
+    frame.AreaTable[2].Selected = 1;
+    frame.SelAreas = List({2});
+    frame.UnselAreas = List({1});
+    frame.Remove();
+    EXPECT_TRUE(Reported("Изтрити 1 площи."));
+    EXPECT_EQ(frame.ElementCount(), 4) << "the generated edges of the area go with it";
+}
+
+TEST_F(PlatesTest, SplittingAPlateEdgeReplacesItByItsPieces) {
+    Area({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 1);
+    frame.MakeElements(false);
+    frame.QuickSelect("1", 1);
+    frame.SplitElements(2);
+    EXPECT_EQ(frame.ElementCount(), 5);
+}
+
+TEST_F(PlatesTest, AddAreaMakesItsEdgeElements) {
+    frame.View_Change(50, 0, 0);
+    frame.AddArea(SingleList{0, 3, 3}, SingleList{0, 0, 2});
+    EXPECT_EQ(frame.AreaCount(), 1);
+    EXPECT_EQ(frame.ElementCount(), 3);
+    LongList two{1, 2};
+    frame.SetArea(0, two, 0, SingleList{0}, false);
+    EXPECT_TRUE(Reported("Не са достатъчни 2 възли за формиране на площ."));
+}
+
+} // namespace
