@@ -1,0 +1,221 @@
+#include "files/DeckText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "model/Functions.h"
+#include "platform/CodePage.h"
+#include "platform/Utf8Text.h"
+
+namespace quarnel::files {
+
+using platform::CodePage;
+
+DocumentFormatError::DocumentFormatError(int number, const std::string& what, long line)
+    : ProgramError(number, what), line_(line) {}
+
+DeckReader::DeckReader(std::string_view bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.emplace_back(line);
+        start = end + 1;
+    }
+}
+
+DeckReader DeckReader::FromFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) RaiseError(ErrorNumber::FileNotFound, "Файлът не е намерен: " + path);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return DeckReader(bytes);
+}
+
+void DeckReader::Fail(int number, const std::string& what) const {
+    throw DocumentFormatError(number, what + " - ред " + std::to_string(LineNumber()) + ".",
+                              LineNumber());
+}
+
+std::string DeckReader::NextLine() {
+    if (inLine_ && !platform::Trim(rest_).empty()) Fail(ErrorNumber::TypeMismatch, "Излишен текст");
+    inLine_ = false;
+    if (AtEnd()) {
+        throw DocumentFormatError(
+            ErrorNumber::InputPastEndOfFile,
+            "Неочакван край на файла след ред " + std::to_string(LineNumber()) + ".", LineNumber());
+    }
+    return platform::DecodeText(lines_[next_++], CodePage::Windows1251);
+}
+
+std::string DeckReader::PeekLine() const {
+    return AtEnd() ? std::string() : platform::DecodeText(lines_[next_], CodePage::Windows1251);
+}
+
+std::string DeckReader::NextTitle() {
+    NextLine();
+    std::string title = lines_[next_ - 1];
+    Functions::OEM2ANSI(title);
+    return title;
+}
+
+void DeckReader::SkipSeparators() {
+    std::size_t blanks = rest_.find_first_not_of(" \t");
+    rest_.erase(0, blanks == std::string::npos ? rest_.size() : blanks);
+    if (rest_.empty()) inLine_ = false;
+}
+
+std::string DeckReader::NextToken(bool text) {
+    for (;;) {
+        if (!inLine_) {
+            rest_ = NextLine();
+            inLine_ = true;
+        }
+        SkipSeparators();
+        if (inLine_) break;
+        if (text) return std::string();
+    }
+    std::size_t end = rest_.find_first_of(text ? "," : " \t,");
+    if (end == std::string::npos) end = rest_.size();
+    std::string token = platform::Trim(rest_.substr(0, end));
+    rest_.erase(0, end);
+    SkipSeparators();
+    if (inLine_ && rest_.front() == ',') {
+        rest_.erase(0, 1);
+        SkipSeparators();
+    }
+    return token;
+}
+
+std::string DeckReader::NextItem() {
+    return NextToken(true);
+}
+
+double DeckReader::NextNumber() {
+    std::string token = NextToken(false);
+    if (!IsNumberText(token)) Fail(ErrorNumber::TypeMismatch, "Невалидно число \"" + token + "\"");
+    return Functions::NumVal(token);
+}
+
+long DeckReader::NextWhole() {
+    return std::lround(NextNumber());
+}
+
+double DeckReader::Field(std::string_view line, long start, long width) const {
+    Functions::FieldValue value = Functions::NumValMid(line, start, width);
+    if (value.IsEmpty()) return 0;
+    if (!IsNumberText(platform::Mid(line, start, width))) {
+        Fail(ErrorNumber::TypeMismatch, "Невалидно число в колони " + std::to_string(start) + "-" +
+                                            std::to_string(start + width - 1));
+    }
+    return value.Value();
+}
+
+double DeckReader::ColumnValue(std::string_view line, long start, long width) const {
+    const std::string part =
+        platform::Mid(line, static_cast<std::size_t>(start), static_cast<std::size_t>(width));
+    if (!IsNumberText(part)) {
+        Fail(ErrorNumber::TypeMismatch, "Невалидно число в колони " + std::to_string(start) + "-" +
+                                            std::to_string(start + width - 1));
+    }
+    return Functions::NumVal(part);
+}
+
+long DeckReader::WholeField(std::string_view line, long start, long width) const {
+    return std::lround(Field(line, start, width));
+}
+
+double DeckReader::LineNumberValue(std::string_view line) const {
+    if (!IsNumberText(line)) Fail(ErrorNumber::TypeMismatch, "Невалидно число");
+    return Functions::NumVal(line);
+}
+
+long DeckReader::WholeLine(std::string_view line) const {
+    return std::lround(LineNumberValue(line));
+}
+
+bool DeckReader::BooleanLine(std::string_view line) const {
+    const std::string word = platform::Trim(line);
+    if (word == "True") return true;
+    if (word == "False") return false;
+    if (word.empty() || !IsNumberText(word))
+        Fail(ErrorNumber::TypeMismatch, "Очаква се True или False");
+    return Functions::NumVal(word) != 0;
+}
+
+bool IsNumberText(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    auto blanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    blanks();
+    if (i == n) return true;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    std::size_t count = digits();
+    if (i < n && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    blanks();
+    return i == n;
+}
+
+void DeckWriter::Line(std::string_view utf8) {
+    bytes_ += platform::EncodeText(utf8, CodePage::Windows1251);
+    bytes_ += "\r\n";
+}
+
+void DeckWriter::WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
+        RaiseError(ErrorNumber::PathFileAccessError, "Файлът не може да бъде записан: " + path);
+}
+
+namespace {
+
+// The general form with `digits` significant digits, as the print statement
+// shows a real: no zero in front of the decimal point.
+std::string PrintReal(double value, int digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*G", digits, value);
+    std::string s = text;
+    if (s == "-0") s = "0";
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return (s.front() == '-' ? "" : " ") + s + " ";
+}
+
+} // namespace
+
+std::string PrintLong(std::int64_t value) {
+    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+std::string PrintSingle(float value) {
+    return PrintReal(value, 7);
+}
+
+std::string PrintDouble(double value) {
+    return PrintReal(value, 15);
+}
+
+} // namespace quarnel::files
