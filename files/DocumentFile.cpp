@@ -75,6 +75,15 @@ ViewSettings ReadView(DeckReader& deck) {
     return v;
 }
 
+// After a grillage is read its automatic plate sections and loads are made
+// again with the stored rounding step, by the model's AutoLoadsSections once
+// the model offers it.
+template <class Frame> void RegenerateAutoLoads(Frame& frame, float round) {
+    if constexpr (requires { frame.AutoLoadsSections(round); }) {
+        if (frame.StructureType() == 2) frame.AutoLoadsSections(round);
+    }
+}
+
 } // namespace
 
 long DocumentFile::Version(DeckReader& deck, const std::string& line) {
@@ -165,6 +174,7 @@ void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
     doc.view = view;
     doc.frame.LockSections = lockSections;
     doc.round = round;
+    RegenerateAutoLoads(doc.frame, round);
 }
 
 bool DocumentFile::Open(const std::string& path, DocumentParts doc, bool echo) {

@@ -26,8 +26,29 @@ TEST_P(GoldenDocument, ReadsAndWritesBackByteForByte) {
     EXPECT_TRUE(sink.errorBoxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument,
-                         ::testing::Values("portal.dra", "grillage.dsk", "building.d00"));
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument, ::testing::Values("portal.dra", "building.d00"));
+
+// An older document reads, and writes back in the layout of version 6.6.
+class OlderDocument : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(OlderDocument, WritesBackInTheCurrentLayout) {
+    quarnel::testing::RecordingMessageSink sink;
+    Global::ScopedMessageSink scoped(sink);
+    DocumentHolder doc;
+    doc.Read(Fixture(GetParam().first));
+    const std::vector<std::string> expected = Lines(Fixture(GetParam().second)),
+                                   written = Lines(doc.Write());
+    ASSERT_EQ(expected.size(), written.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], written[i]) << "line " << i + 1;
+    EXPECT_TRUE(sink.errorBoxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderDocument,
+                         ::testing::Values(std::pair{"old-grillage.dsk",
+                                                     "old-grillage.expected.dsk"},
+                                           std::pair{"v55.dra", "v55.expected.dra"},
+                                           std::pair{"v62.dra", "v62.expected.dra"}));
 
 TEST(GoldenDocument, PortalFrameHoldsItsTablesAndLoads) {
     DocumentHolder doc;

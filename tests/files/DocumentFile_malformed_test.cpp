@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         doc.Read(Fixture("building.d00")); // the document open before
         before = doc.Write();
-        path = std::filesystem::temp_directory_path() / ("malformed_" + std::to_string(::getpid()) + ".dra");
+        path = std::filesystem::temp_directory_path() /
+               ("malformed_" + std::to_string(::getpid()) + ".dra");
     }
     void TearDown() override { std::filesystem::remove(path); }
 
@@ -60,7 +61,8 @@ TEST_F(MalformedDocument, TruncatedAnywhereIsRefused) {
         }
     }
     const std::vector<std::string> lines = Lines(Fixture("portal.dra"));
-    EXPECT_NE(OpenFails({lines.begin(), lines.end() - 1}).find("след ред " + std::to_string(lines.size() - 1)),
+    EXPECT_NE(OpenFails({lines.begin(), lines.end() - 1})
+                  .find("след ред " + std::to_string(lines.size() - 1)),
               std::string::npos);
 }
 
@@ -89,22 +91,33 @@ TEST_P(DamagedDocument, IsRefusedAtTheLineWhereReadingStopped) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedDocument,
     ::testing::Values(
-        Damage{"LetterInJointColumn", "portal.dra", 12, "     3.0x0     4.500", "13: Невалидно число в колони 1-10", 12},
-        Damage{"LetterInElementColumn", "portal.dra", 24, "    2    2    3    2    X    3    1        0.        1.    0",
+        Damage{"LetterInJointColumn", "portal.dra", 12, "     3.0x0     4.500",
+               "13: Невалидно число в колони 1-10", 12},
+        Damage{"LetterInElementColumn", "portal.dra", 24,
+               "    2    2    3    2    X    3    1        0.        1.    0",
                "13: Невалидно число в колони 21-25", 24},
-        Damage{"LetterInCountsLine", "portal.dra", 9, "    5    4    2    2    3    1    3   2x", "колони 36-40", 9},
-        Damage{"LetterInLoadValue", "portal.dra", 67, "   -1O.000   -10.000     0.000     0.000", "колони 1-10", 67},
-        Damage{"ReleaseTypeBeyondAByte", "portal.dra", 24, "    2    2    3  300    2    3    1        0.        1.    0",
+        Damage{"LetterInCountsLine", "portal.dra", 9, "    5    4    2    2    3    1    3   2x",
+               "колони 36-40", 9},
+        Damage{"LetterInLoadValue", "portal.dra", 67, "   -1O.000   -10.000     0.000     0.000",
+               "колони 1-10", 67},
+        Damage{"ReleaseTypeBeyondAByte", "portal.dra", 24,
+               "    2    2    3  300    2    3    1        0.        1.    0",
                "6: Невалиден тип стави", 24},
-        Damage{"MoreJointsThanLines", "portal.dra", 9, "    6    4    2    2    3    1    3    2", "ред", 0},
-        Damage{"MoreElementsThanLines", "portal.dra", 9, "    5    5    2    2    3    1    3    2", "ред", 0},
-        Damage{"MoreCasesThanFollow", "portal.dra", 9, "    5    4    2    2    3    1    4    2", "ред", 0},
-        Damage{"NegativeCount", "portal.dra", 9, "    5   -4    2    2    3    1    3    2", "Невалиден брой", 9},
+        Damage{"MoreJointsThanLines", "portal.dra", 9, "    6    4    2    2    3    1    3    2",
+               "ред", 0},
+        Damage{"MoreElementsThanLines", "portal.dra", 9, "    5    5    2    2    3    1    3    2",
+               "ред", 0},
+        Damage{"MoreCasesThanFollow", "portal.dra", 9, "    5    4    2    2    3    1    4    2",
+               "ред", 0},
+        Damage{"NegativeCount", "portal.dra", 9, "    5   -4    2    2    3    1    3    2",
+               "Невалиден брой", 9},
         Damage{"LoadOnMissingElement", "portal.dra", 69, "    9", "9: Несъществуващ елемент 9", 69},
         Damage{"LoadOnMissingJoint", "portal.dra", 76, "    7", "9: Несъществуващ възел 7", 76},
         Damage{"AreaOnMissingJoint", "grillage.dsk", 135, "    7", "9: Несъществуващ възел 7", 135},
-        Damage{"ThicknessOfMissingArea", "grillage.dsk", 151, "    3", "9: Несъществуваща площ 3", 151},
-        Damage{"BeamOnMissingElement", "grillage.dsk", 158, "    8", "9: Несъществуващ елемент 8", 158},
+        Damage{"ThicknessOfMissingArea", "grillage.dsk", 151, "    3", "9: Несъществуваща площ 3",
+               151},
+        Damage{"BeamOnMissingElement", "grillage.dsk", 158, "    8", "9: Несъществуващ елемент 8",
+               158},
         Damage{"SeparatorMissing", "portal.dra", 46, "EWT", "Очаква се ред", 46},
         Damage{"VersionLineNoNumber", "portal.dra", 110, "Vx.y", "Невалидно число", 110},
         Damage{"ViewLineNoBoolean", "portal.dra", 144, "Yes", "True или False", 144}),
