@@ -84,4 +84,20 @@ TEST_F(DeckDocumentTest, TruncatedDocumentIsRestoredFromItsBackup) {
     EXPECT_TRUE(Listed("Успешно възстяновяване на архив."));
 }
 
+TEST_F(DeckDocumentTest, GrillageJointNamesTravelInTheirCompanion) {
+    store.FileNew(2);
+    document.Frame().SetJoint(0, 0, 0);
+    document.Frame().SetJoint(0, 2, 0);
+    document.Frame().SetJointName("A1", 2);
+    const std::string path = folder.File("slab.dsk");
+    ASSERT_TRUE(store.FileSave(path));
+    EXPECT_TRUE(Listed("Файл '" + folder.File("slab.nsk") + "' записан."));
+
+    DeckDocument other;
+    DocumentStore reopened{other, window, prompter};
+    ASSERT_TRUE(reopened.FileOpen(path));
+    ASSERT_EQ(other.Frame().JointCount(), 2);
+    EXPECT_EQ(other.Frame().JointTable[2].Name, "A1");
+}
+
 } // namespace
