@@ -506,9 +506,8 @@ void FrameDrawing::DrawJointLoads() {
             const int32_t joints = frame_.JointCount();
             if (reactions) {
                 const int32_t row = frame_.VisiblePostCase;
-                const auto names = frame_.GetPostCases();
-                const bool combination = row >= 1 && row < static_cast<int32_t>(names.size()) &&
-                                         names[row].rfind("Комбинация", 0) == 0;
+                const bool combination = row >= 1 && row <= Rows(frame_.PostCases) &&
+                                         frame_.PostCases[row].Combination != 0;
                 if (frame_.StructureType() == 3 && combination) {
                     Global::Message("Не се поддържат опорни реакции от комбинации за ВНК.");
                 } else {

@@ -104,7 +104,7 @@ private slots:
             r.Joint = 1;
             r.Values.push_back({0.0009f, 25, 0});
             f.Reactions = {ReactionRecord{}, r};
-            f.PostCases = {PostCaseRecord{}, PostCaseRecord{"1"}};
+            f.PostCases = {PostCaseRecord{}, PostCaseRecord{"1", 0, 0}};
             f.VisiblePostCase = 1;
         });
         fx.frame->JointLabels = 0;
