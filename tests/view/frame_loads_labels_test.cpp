@@ -118,6 +118,23 @@ private slots:
         QCOMPARE(fx.At(0, 0, 0, 45), Black);
     }
 
+    void noReactionsOfABuildingFrameCombination() {
+        FrameDrawingFixture fx(3, [](clsFrame& f) {
+            BuildPortal(f);
+            ReactionRecord r;
+            r.Joint = 1;
+            r.Values.push_back({0, 25, 0});
+            f.Reactions = {ReactionRecord{}, r};
+            f.PostCases = {PostCaseRecord{}, PostCaseRecord{"Комбинация 1", 1, 1}};
+            f.VisiblePostCase = 1;
+        });
+        fx.frame->JointLabels = 0;
+        fx.frame->DisplayMode = 2;
+        fx.Render();
+        QCOMPARE(fx.At(0, 0, 0, 45), Black);
+        QVERIFY(fx.view.messages.Has("Не се поддържат опорни реакции от комбинации за ВНК."));
+    }
+
     void temperatureAndAreaLoadValues() {
         FrameDrawingFixture fx(2, [](clsFrame& f) {
             BuildPlate(f, SingleList{0, 7.5f});
