@@ -105,4 +105,20 @@ inline void BuildPlate(clsFrame& f, const SingleList& loads) {
     f.SetArea(0, corners, 0, loads, false);
 }
 
+// Appends a load of case 1 to a load table and its row to a joint's or an
+// element's load list.
+inline void AddLoad(std::vector<LoadRecord>& table, LongList& list, int32_t loadType, float q1,
+                    float q2 = 0, float a = 0, float l = 0) {
+    LoadRecord load;
+    load.Use = 1;
+    load.LoadCase = 1;
+    load.LoadType = loadType;
+    load.Q1 = q1;
+    load.Q2 = q2;
+    load.A = a;
+    load.L = l;
+    table.push_back(load);
+    AppendToArray(list, Rows(table));
+}
+
 } // namespace quarnel::view::test

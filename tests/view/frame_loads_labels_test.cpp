@@ -7,25 +7,6 @@ using namespace quarnel;
 using namespace quarnel::view;
 using namespace quarnel::view::test;
 
-namespace {
-
-void Load(clsFrame& f, std::vector<LoadRecord>& table, LongList& list, int32_t loadType, float q1,
-          float q2 = 0, float a = 0, float l = 0) {
-    LoadRecord load;
-    load.Use = 1;
-    load.LoadCase = 1;
-    load.LoadType = loadType;
-    load.Q1 = q1;
-    load.Q2 = q2;
-    load.A = a;
-    load.L = l;
-    table.push_back(load);
-    AppendToArray(list, Rows(table));
-    (void)f;
-}
-
-} // namespace
-
 class FrameLoadsLabelsTest : public QObject {
     Q_OBJECT
 
@@ -33,7 +14,7 @@ private slots:
     void jointLoadArrowsByCaseAndDirection() {
         FrameDrawingFixture fx(1, [](clsFrame& f) {
             BuildPortal(f);
-            Load(f, f.JLoadTable, f.JointTable[2].JLoads, 2, -10); // Fy downwards
+            AddLoad(f.JLoadTable, f.JointTable[2].JLoads, 2, -10); // Fy downwards
             f.VisibleCase = 1;
         });
         fx.frame->JointLabels = 0;
@@ -65,7 +46,7 @@ private slots:
         FrameDrawingFixture fx(1, [](clsFrame& f) {
             BuildPortal(f);
             ElementRecord& beam = f.ElementTable[2];
-            Load(f, f.CLoadTable, beam.PointLoads, 2, -10, 0, 2); // 2 m from the zone's end
+            AddLoad(f.CLoadTable, beam.PointLoads, 2, -10, 0, 2); // 2 m from the zone's end
             f.VisibleCase = 1;
         });
         fx.frame->JointLabels = 0;
@@ -86,7 +67,7 @@ private slots:
             FrameDrawingFixture fx(1, [loads](clsFrame& f) {
                 BuildPortal(f);
                 for (int k = 0; k < loads; ++k)
-                    Load(f, f.DLoadTable, f.ElementTable[2].DistLoads, 2, -5, -5);
+                    AddLoad(f.DLoadTable, f.ElementTable[2].DistLoads, 2, -5, -5);
                 f.VisibleCase = 1;
             });
             fx.frame->JointLabels = 0;
@@ -138,7 +119,7 @@ private slots:
     void temperatureAndAreaLoadValues() {
         FrameDrawingFixture fx(2, [](clsFrame& f) {
             BuildPlate(f, SingleList{0, 7.5f});
-            Load(f, f.TLoadTable, f.ElementTable[2].TempLoads, 0, 10, -10);
+            AddLoad(f.TLoadTable, f.ElementTable[2].TempLoads, 0, 10, -10);
             f.VisibleCase = 1;
         });
         fx.frame->JointLabels = 0;
