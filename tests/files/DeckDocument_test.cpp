@@ -18,11 +18,7 @@ namespace qt = quarnel::testing;
 class DeckDocumentTest : public ::testing::Test {
 protected:
     DeckDocumentTest() { clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR; }
-    bool Listed(const std::string& part) const {
-        for (const auto& line : sink.list)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Listed(const std::string& part) const { return sink.Listed(part); }
 
     qt::TempFolder folder;
     qt::RecordingMessageSink sink;

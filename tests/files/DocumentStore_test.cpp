@@ -20,11 +20,7 @@ using ::testing::HasSubstr;
 
 class DocumentStoreTest : public ::testing::Test {
 protected:
-    bool Listed(const std::string& part) const {
-        for (const auto& line : sink.list)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Listed(const std::string& part) const { return sink.Listed(part); }
 
     qt::TempFolder folder;
     qt::RecordingMessageSink sink;

@@ -16,6 +16,13 @@ public:
     std::vector<std::string> plainBoxes; // texts shown in the plain box
     std::vector<std::string> events;     // "insert", "clear", "reveal", "error", "plain" in order
 
+    // True when a line of the message list holds `part`.
+    bool Listed(const std::string& part) const {
+        for (const auto& line : list)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
     void InsertLine(const std::string& line) override {
         events.push_back("insert");
         list.insert(list.begin(), line);
