@@ -24,16 +24,16 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 } // namespace
 
-AnalysisRun::AnalysisRun(DocumentStore& document, DocumentContents& contents, Prompter& prompter,
-                         ProgramStarter& starter)
+AnalysisRun::AnalysisRun(DocumentStore& document, DocumentContents& contents,
+                         platform::Prompter& prompter, ProgramStarter& starter)
     : SolverFolder(ProgramFolder()), document_(document), contents_(contents), prompter_(prompter),
       starter_(starter) {}
 
 bool AnalysisRun::GoOn(int32_t severity, const std::string& what) {
     const int32_t count = ErrLog::LogCount(severity).value_or(0);
     if (count <= 0) return true;
-    if (prompter_.AskOkCancel("Има " + std::to_string(count) + what + " Да продължа ли? (OK)",
-                              "Анализ") == Answer::Ok)
+    if (prompter_.Ask("Има " + std::to_string(count) + what + " Да продължа ли? (OK)", "Анализ",
+                      platform::Prompter::Buttons::OkCancel) == platform::Prompter::Answer::Ok)
         return true;
     ErrLog::LogShow();
     return false;

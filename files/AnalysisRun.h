@@ -9,20 +9,24 @@
 
 #include "files/AnalysisJob.h"
 #include "files/DocumentStore.h"
-#include "files/ProgramFolders.h"
-#include "files/Prompter.h"
+#include "platform/Prompter.h"
+#include "platform/TempFolder.h"
 
 namespace quarnel::files {
 
 class AnalysisRun {
 public:
-    AnalysisRun(DocumentStore& document, DocumentContents& contents, Prompter& prompter,
+    AnalysisRun(DocumentStore& document, DocumentContents& contents, platform::Prompter& prompter,
                 ProgramStarter& starter);
 
     // The folder of kif and zup; by default the folder of the running program.
     std::string SolverFolder;
-    // The temporary folder; by default TemporaryFolder().
-    std::function<std::string()> TempFolder = TemporaryFolder;
+    // The temporary folder: by default TMP, else TEMP, else TMPDIR, else the
+    // system's (platform::FindTempFolder over this process's environment).
+    std::function<std::string()> TempFolder = [] {
+        return platform::FindTempFolder(platform::ProcessEnvironment(),
+                                        platform::SystemTempFolder());
+    };
     // Refreshes the automatic plate sections and loads of a grillage.
     std::function<void()> AutoLoadsSections;
     // Hands the foundation slab of a building project to its project window.
@@ -47,7 +51,7 @@ private:
 
     DocumentStore& document_;
     DocumentContents& contents_;
-    Prompter& prompter_;
+    platform::Prompter& prompter_;
     ProgramStarter& starter_;
     std::string script_;
 };

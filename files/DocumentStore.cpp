@@ -44,7 +44,8 @@ std::string FileDateText(const std::string& path) {
     return text;
 }
 
-DocumentStore::DocumentStore(DocumentContents& contents, DocumentWindow& window, Prompter& prompter)
+DocumentStore::DocumentStore(DocumentContents& contents, DocumentWindow& window,
+                             platform::Prompter& prompter)
     : TemplateFile(DefaultTemplate), contents_(contents), window_(window), prompter_(prompter) {}
 
 bool DocumentStore::IsSavedOnDisk() const {
@@ -74,9 +75,9 @@ bool DocumentStore::FileOpen(const std::string& file) {
             const std::string backup = Functions::CompanionFile(name, 'b');
             if (FileExists(backup)) {
                 const std::string date = FileDateText(backup);
-                if (prompter_.AskYesNo("Грешка при четене. Възстановяне от архивно копие " + date +
-                                           "?",
-                                       "Quarnel") == Answer::Yes &&
+                if (prompter_.Ask("Грешка при четене. Възстановяне от архивно копие " + date + "?",
+                                  "Quarnel", platform::Prompter::Buttons::YesNo) ==
+                        platform::Prompter::Answer::Yes &&
                     mFileOpen(backup, true)) {
                     Report("Успешно възстяновяване на архив." + date);
                     ok = true;
@@ -175,24 +176,24 @@ void DocumentStore::Command_SAVE() {
 
 void DocumentStore::Command_SAVEAS() {
     Guard([&] {
-        Prompter::FileDialog dialog;
-        dialog.askOverwrite = true;
+        platform::Prompter::FileDialog dialog;
+        dialog.overwritePrompt = true;
         switch (contents_.Frame().StructureType()) {
         case 1:
             dialog.filter = "Рамка (*.dra)|*.dra";
-            dialog.defaultExt = "dra";
+            dialog.defaultExtension = "dra";
             break;
         case 2:
             dialog.filter = "Скара (*.ds?)|*.ds?";
-            dialog.defaultExt = "dsk";
+            dialog.defaultExtension = "dsk";
             break;
         default:
             dialog.filter = "ВНК (*.d?\?)|*.d*";
-            dialog.defaultExt = "d00";
+            dialog.defaultExtension = "d00";
             break;
         }
         dialog.title = "Save As...";
-        if (!FileExists(FileName)) dialog.fileName = FileName + "." + dialog.defaultExt;
+        if (!FileExists(FileName)) dialog.initialPath = FileName + "." + dialog.defaultExtension;
         const auto chosen = prompter_.SaveFileName(dialog);
         if (!chosen || chosen->empty()) return;
         FileName = *chosen;

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "files/Prompter.h"
+#include "platform/Prompter.h"
 
 class clsFrame;
 
@@ -50,7 +50,8 @@ public:
 
 class DocumentStore {
 public:
-    DocumentStore(DocumentContents& contents, DocumentWindow& window, Prompter& prompter);
+    DocumentStore(DocumentContents& contents, DocumentWindow& window,
+                  platform::Prompter& prompter);
 
     static constexpr const char* kUntitled = "Document";
 
@@ -77,7 +78,7 @@ public:
 private:
     DocumentContents& contents_;
     DocumentWindow& window_;
-    Prompter& prompter_;
+    platform::Prompter& prompter_;
 };
 
 // The date and time of a file as the messages show it.

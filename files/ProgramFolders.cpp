@@ -1,7 +1,6 @@
 #include "files/ProgramFolders.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,29 +8,11 @@
 #include "model/ErrorMessageText.h"
 
 namespace quarnel::files {
-namespace {
-
-bool IsFolder(const char* path) {
-    std::error_code error;
-    return path && *path && std::filesystem::is_directory(path, error);
-}
-
-} // namespace
 
 std::string ProgramFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string(".") : exe.parent_path().string();
-}
-
-std::string TemporaryFolder() {
-    for (const char* name : {"TMP", "TEMP", "TMPDIR"})
-        if (const char* value = std::getenv(name); IsFolder(value)) return value;
-    std::error_code error;
-    const auto system = std::filesystem::temp_directory_path(error);
-    if (!error && IsFolder(system.c_str())) return system.string();
-    if (IsFolder("/tmp")) return "/tmp";
-    return {};
 }
 
 std::string PrivateFolder(const std::string& temporaryFolder) {

@@ -1,5 +1,6 @@
 // The folders the program works in: its own (where kif, zup and the
-// templates lie), the temporary folder and the user's private folder in it.
+// templates lie) and the user's private folder under the temporary folder
+// (which platform/TempFolder finds).
 #pragma once
 
 #include <string>
@@ -8,10 +9,6 @@ namespace quarnel::files {
 
 // The folder of the running program ("." when it cannot be found).
 std::string ProgramFolder();
-
-// The temporary folder: TMP, else TEMP, else TMPDIR, else the system's; the
-// first that names an existing folder. Empty when none does.
-std::string TemporaryFolder();
 
 // The user's private folder under the temporary folder, made with mode 0700
 // when missing. Raises a ProgramError (70) when the name is taken by anything

@@ -26,6 +26,8 @@ constexpr const char* kFrameReactions = "RX        RY        RM";
 constexpr const char* kGrillageReactions = "RMx       RMy       RZ";
 constexpr const char* kFrameForces = "M        N        Q";
 constexpr const char* kGrillageForces = "M        T        Q";
+// The last line of a listing whose run finished, from column 16.
+constexpr const char* kEndOfRun = "КРАЙ НА ИЗЧИСЛЕНИЯТА";
 
 const std::string kInvalid = " Резултатите са невалидни.";
 
@@ -158,8 +160,8 @@ public:
 
     ResultsListing Run() {
         while (src_.Next())
-            Classify();
-        CloseCase();
+            if (!src_.Blank()) Classify();
+        CloseCase(out_.Complete);
         if (out_.DeclaredCases >= 0 &&
             static_cast<int32_t>(out_.Cases.size()) != out_.DeclaredCases)
             throw ListingFault(
@@ -171,7 +173,11 @@ public:
 private:
     void Classify() {
         const std::string& text = src_.Text();
-        if (Mid(text, 16, 1) == "C" && Mid(text, 18, 3) == "CTO") {
+        out_.Complete = Mid(text, 16, platform::Len(kEndOfRun)) == kEndOfRun &&
+                        platform::Trim(text) == kEndOfRun;
+        if (out_.Complete) {
+            CloseCase(true);
+        } else if (Mid(text, 16, 1) == "C" && Mid(text, 18, 3) == "CTO") {
             StartCase();
         } else if (Contains(text, shape_.Grillage ? kGrillageDisplacements : kFrameDisplacements)) {
             ReadDisplacements();
@@ -180,7 +186,7 @@ private:
         } else if (Contains(text, shape_.Grillage ? kGrillageForces : kFrameForces)) {
             ReadForces();
         } else if (Mid(text, 16, 3) == "KOM") {
-            CloseCase();
+            CloseCase(true);
             ReadCombinations();
         } else if (Mid(text, 16, 23) == kCountLine) {
             out_.DeclaredCases = Whole(src_, 39, 3);
@@ -188,7 +194,7 @@ private:
     }
 
     void StartCase() {
-        CloseCase();
+        CloseCase(true);
         std::string name = src_.Raw().size() > 25 ? src_.Raw().substr(25) : std::string();
         Functions::OEM2ANSI(name);
         for (std::size_t at; (at = name.find("Nш ")) != std::string::npos;)
@@ -207,16 +213,23 @@ private:
 
     // Checks the case just read: the displacements of every joint once, the
     // reaction table and the forces of every element once. (The main program
-    // asks the solver for the forces of every case, so a case without them is
-    // a listing cut short.)
-    void CloseCase() {
+    // asks the solver for the forces of every case.) `wentOn`: the listing
+    // goes on after the case, so a case without both tables was solved so and
+    // not cut short.
+    void CloseCase(bool wentOn) {
         if (!open_) return;
         open_ = false;
         const ListingCase& c = out_.Cases.back();
-        const std::string incomplete = "Файлът с резултати е непълен: в товарно състояние " +
-                                       std::to_string(out_.Cases.size()) + " липсват ";
+        const std::string number = std::to_string(out_.Cases.size());
+        const std::string incomplete =
+            "Файлът с резултати е непълен: в товарно състояние " + number + " липсват ";
         if (!EachOnce(c.Displacements, shape_.Joints, [](const JointValues& v) { return v.Joint; }))
             throw ListingFault(incomplete + "премествания на възли." + kInvalid);
+        if (wentOn && !c.HasReactions && !c.HasForces)
+            throw ListingFault("Товарно състояние " + number +
+                               " е решено без реакции и усилия в елементите (отговор \"не\" на "
+                               "въпроса за усилията). Стартирайте анализа отново." +
+                               kInvalid);
         if (!c.HasReactions || !c.HasForces ||
             !EachOnce(c.Forces, shape_.Elements, [](const ElementEnds& e) { return e.Element; }))
             throw ListingFault(incomplete + "реакции или усилия в елементи." + kInvalid);

@@ -23,6 +23,15 @@
 // and 90-98). Ordinary listings (joints up to 999) are unchanged, and no
 // joint number is guessed from its neighbours.
 //
+// The end of the run. The solvers end a listing whose run finished with the
+// line "КРАЙ НА ИЗЧИСЛЕНИЯТА" from column 16; ResultsListing::Complete tells
+// whether it is the listing's last line that is not blank. A listing without
+// it is still read (listings laid out by hand or by earlier solvers have
+// none), by the rules below; the line only settles what the rules cannot:
+// that nothing was cut after the last table (the caller reports a listing
+// without it that lacks its combinations), and that a case without its
+// reaction and force tables was solved so, not cut short.
+//
 // A listing is refused (ListingFault) when
 // - a field where a number belongs holds anything but a number ("*****",
 //   "NaN", a value beyond single precision), or a line ends inside a field;
@@ -30,7 +39,11 @@
 //   rigid zone has no moment at the face of the zone;
 // - a load case does not list the displacements of every joint once, or
 //   lacks its reaction table, or does not list the forces of every element
-//   once (the main program asks for the forces of every case);
+//   once (the main program asks for the forces of every case). A case with
+//   neither table, followed by another case, the combinations or the end
+//   line, was answered "no" to the solver's question on the forces: it is
+//   refused with a message that says so, since its reactions and forces
+//   would show as zeros and the combined reactions would take them as zero;
 // - it holds fewer (or more) load cases than its case count line announces,
 //   as a solver that stopped leaves it;
 // - it ends inside the combination table;
@@ -105,6 +118,7 @@ struct ResultsListing {
     std::vector<ListingCase> Cases;
     int32_t Combinations = 0; // the combination count of the factor table
     std::vector<ListingComboRow> ComboRows;
+    bool Complete = false; // the last line that is not blank is the end line
 
     // Reads a whole listing. Throws ListingFault as stated above.
     static ResultsListing Parse(std::istream& in, const ListingShape& shape);

@@ -178,8 +178,12 @@ bool ReadSound(clsFrame& frame, std::istream& in) {
                            " товарни състояния, а моделът - " + std::to_string(n) +
                            ". Резултатите са невалидни.");
     Store(frame, listing);
-    if (!building) {
-        const int32_t m = CombinationCount(frame);
+    const int32_t m = CombinationCount(frame);
+    if (m > 0 && listing.Combinations == 0 && !listing.Complete) {
+        // The run stopped after its last load case, before the combinations.
+        Global::Message("Файлът с резултати свършва преди комбинациите, без реда \"КРАЙ НА "
+                        "ИЗЧИСЛЕНИЯТА\": решението е прекъснато. Комбинациите не са прочетени.");
+    } else if (!building) {
         if (listing.Combinations == m)
             FormCombinations(frame, n, m);
         else

@@ -22,7 +22,10 @@
 // A listing that cannot be trusted stores nothing: the model keeps no result
 // rows and the user gets the reason. A listing whose combination count
 // differs from the document's is read, with a message, and its combination
-// rows get no displacements or reactions (their slots do not exist).
+// rows get no displacements or reactions (their slots do not exist). So is a
+// listing that ends after its last load case without the solvers' end-of-run
+// line while the document has combinations (a run that stopped there): its
+// load cases are read, and the message says the run was cut short.
 #pragma once
 
 #include <cstdint>

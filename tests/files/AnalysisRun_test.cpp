@@ -221,15 +221,16 @@ TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
                                   "job.bat", "kif", "o'k $x ; `y`.dra.ran", "o'k $x ; `y`.job"));
 }
 
-TEST(JobScript, TemporaryFolderOrderAndPrivateFolder) {
-    qt::TempFolder folder;
+TEST_F(AnalysisRunTest, TemporaryFolderOrderAndPrivateFolder) {
+    // The run's own lookup of the temporary folder, not the fixture's.
+    const AnalysisRun fresh{store, contents, prompter, starter};
     const std::string a = folder.File("a"), b = folder.File("b");
     fs::create_directories(b);
     setenv("TMP", a.c_str(), 1); // does not exist
     setenv("TEMP", b.c_str(), 1);
-    EXPECT_EQ(TemporaryFolder(), b);
+    EXPECT_EQ(fresh.TempFolder(), b);
     fs::create_directories(a);
-    EXPECT_EQ(TemporaryFolder(), a);
+    EXPECT_EQ(fresh.TempFolder(), a);
     unsetenv("TMP");
     unsetenv("TEMP");
 

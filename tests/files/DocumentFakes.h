@@ -2,17 +2,16 @@
 // tests of opening, saving and running.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "files/DocumentStore.h"
-#include "files/Prompter.h"
 #include "files/SafeFile.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "support/ScriptedPrompter.h"
 
 namespace files_test {
 
@@ -58,47 +57,7 @@ public:
     void SaveDesignData(int32_t) override {}
 };
 
-// Answers from a script, in order; records every question.
-class ScriptedPrompter : public Prompter {
-public:
-    std::deque<Answer> answers;
-    std::deque<std::optional<std::string>> inputs;
-    std::deque<std::optional<std::string>> fileNames;
-    std::vector<std::string> asked;
-
-    Answer AskYesNo(const std::string& text, const std::string&) override { return Next(text); }
-    Answer AskYesNoCancel(const std::string& text, const std::string&) override {
-        return Next(text);
-    }
-    Answer AskOkCancel(const std::string& text, const std::string&) override { return Next(text); }
-    std::optional<std::string> Input(const std::string& prompt, const std::string&,
-                                     const std::string&) override {
-        asked.push_back(prompt);
-        return Take(inputs);
-    }
-    std::optional<std::string> OpenFileName(const FileDialog& d) override {
-        asked.push_back(d.title);
-        return Take(fileNames);
-    }
-    std::optional<std::string> SaveFileName(const FileDialog& d) override {
-        asked.push_back(d.title + " " + d.fileName);
-        return Take(fileNames);
-    }
-
-private:
-    Answer Next(const std::string& text) {
-        asked.push_back(text);
-        if (answers.empty()) return Answer::Cancel;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    static std::optional<std::string> Take(std::deque<std::optional<std::string>>& queue) {
-        if (queue.empty()) return std::nullopt;
-        auto v = queue.front();
-        queue.pop_front();
-        return v;
-    }
-};
+using quarnel::testing::ScriptedPrompter;
+using Answer = quarnel::platform::Prompter::Answer;
 
 } // namespace files_test

@@ -176,6 +176,8 @@ TEST(ResultsListing, BadNumbersAndCutListingsAreRefused) {
     };
     const std::size_t values = decoded.find(Real(1, 13, 7));
     const std::size_t reactions = decoded.find("OПOPHИ");
+    const std::size_t forces = decoded.find("EЛEM.");
+    const std::string endOfRun = "\r\n               КРАЙ НА ИЗЧИСЛЕНИЯТА\r\n";
     const Case cases[] = {
         {"joint beyond the model", full, 1, "Не съществува възел 2. Резултатите са невалидни."},
         {"line ending inside a value", encode(decoded.substr(0, values + 8) + "\r\n"), 2,
@@ -183,6 +185,13 @@ TEST(ResultsListing, BadNumbersAndCutListingsAreRefused) {
         {"case without its reactions and forces", encode(decoded.substr(0, reactions)), 2,
          "Файлът с резултати е непълен: в товарно състояние 1 липсват реакции или усилия в "
          "елементи."},
+        {"case answered no, then the end of the run",
+         encode(decoded.substr(0, reactions) + endOfRun), 2,
+         "Товарно състояние 1 е решено без реакции и усилия в елементите (отговор \"не\" на "
+         "въпроса за усилията)."},
+        {"case with its reactions but not its forces, then the end of the run",
+         encode(decoded.substr(0, forces) + endOfRun), 2,
+         "в товарно състояние 1 липсват реакции или усилия в елементи."},
         {"count line announces two cases",
          encode(std::string(decoded).replace(decoded.find("  1"), 3, "  2")), 2,
          "Файлът с резултати е непълен: прочетени са 1 от 2 товарни състояния."},
@@ -204,4 +213,21 @@ TEST(ResultsListing, BadNumbersAndCutListingsAreRefused) {
 
 TEST(ResultsListing, MissingDisplacementsOfAJointAreRefused) {
     EXPECT_NE(FaultOf(OneCase(3, {1}), 4).find("липсват премествания на възли"), std::string::npos);
+}
+
+TEST(ResultsListing, TheEndOfRunLineMarksACompleteListing) {
+    const std::string endOfRun = "               КРАЙ НА ИЗЧИСЛЕНИЯТА";
+    struct Case {
+        const char* what;
+        ListingText text;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"without it", OneCase(2, {1}), false},
+        {"ending with it", OneCase(2, {1}).Raw(endOfRun).Empty(), true},
+        {"with a line after it", OneCase(2, {1}).Raw(endOfRun).Raw("               ?"), false},
+        {"with it out of its column", OneCase(2, {1}).Raw(" КРАЙ НА ИЗЧИСЛЕНИЯТА"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.text, 2).Complete, c.complete) << c.what;
 }

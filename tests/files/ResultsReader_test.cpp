@@ -209,6 +209,35 @@ TEST_F(ResultsReaderTest, CombinationCountThatDiffersIsToldAndLeavesThoseRowsEmp
     EXPECT_EQ(Rows(frame.Reactions[1].Values), 2);
 }
 
+TEST_F(ResultsReaderTest, ListingThatStopsBeforeItsCombinationsSaysSoUnlessTheRunEnded) {
+    // frame.pra up to its combination table: the two load cases are whole.
+    std::string cut = Fixture("frame.pra");
+    cut.erase(cut.rfind("\r\n", cut.find("KOM")) + 2);
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut", cut,
+         "Файлът с резултати свършва преди комбинациите, без реда \"КРАЙ НА ИЗЧИСЛЕНИЯТА\": "
+         "решението е прекъснато. Комбинациите не са прочетени."},
+        {"ended", cut + "\r\n               \xCA\xD0\xC0\xC9 \xCD\xC0 "
+                        "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n",
+         "Файлът с резултати съдържа 0 комбинации, а моделът - 2. "
+         "Преместванията и реакциите от комбинациите не са образувани."},
+    };
+    for (const Case& c : cases) {
+        frame.SetStructureType(2); // empties the model for the next case
+        PlaneBeam();
+        std::istringstream in(c.listing);
+        ASSERT_TRUE(files::ReadPost(frame, in)) << c.what << ": " << LastMessage();
+        EXPECT_EQ(LastMessage(), c.message) << c.what;
+        EXPECT_EQ(Rows(frame.PostCases), 2) << c.what;
+        EXPECT_EQ(Rows(frame.JointTable[2].Displacements), 2) << c.what;
+    }
+}
+
 TEST_F(ResultsReaderTest, UntrustworthyListingsStoreNothing) {
     struct Case {
         const char* fixture;

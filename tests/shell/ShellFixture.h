@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"

@@ -1,0 +1,199 @@
+// RUN and POST with the real programs: a document saved from the templates,
+// RUN writing the answer file and job.bat, job.bat run by /bin/sh on kif or
+// zup beside the test, and the listing read back into the model, compared
+// with beam theory.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "files/AnalysisRun.h"
+#include "files/DeckDocument.h"
+#include "files/DocumentFakes.h"
+#include "files/DocumentHolder.h"
+#include "files/ResultModels.h"
+#include "files/ResultsReader.h"
+#include "model/ErrLog.h"
+#include "model/Global.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace files_test;
+namespace qt = quarnel::testing;
+namespace fs = std::filesystem;
+
+// Runs the program line of job.bat and waits for it, its input empty and its
+// output into a file; the run's own starter does not wait.
+class WaitingStarter : public ProgramStarter {
+public:
+    explicit WaitingStarter(std::string output) : output_(std::move(output)) {}
+    int status = -1;
+
+    bool Start(const ScriptCommand& command) override {
+        EXPECT_FALSE(command.inTerminal);
+        std::vector<char*> argv;
+        for (const std::string& argument : command.arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) return false;
+        int wait = 0;
+        waitpid(pid, &wait, 0);
+        status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        return true;
+    }
+
+private:
+    std::string output_;
+};
+
+// The environment variable unset for the life of the object.
+class Unset {
+public:
+    explicit Unset(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) value_ = value;
+        unsetenv(name);
+    }
+    ~Unset() {
+        if (value_) setenv(name_, value_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
+class AnalysisRunSolversTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR;
+        quarnel::ErrLog::SetLogFolder(folder.Path().string());
+        run.TempFolder = [this] { return folder.Path().string(); };
+        // Findings of the model check do not stop the run.
+        prompter.answers = {Answer::Ok, Answer::Ok};
+    }
+    void TearDown() override { quarnel::ErrLog::SetLogFolder(""); }
+
+    // RUN on the document saved as `name`; the listing beside it.
+    std::string Run(const std::string& name) {
+        store.FileName = folder.File(name);
+        EXPECT_TRUE(store.FileSave(store.FileName));
+        run.Command_RUN();
+        EXPECT_EQ(starter.status, 0) << Console();
+        return quarnel::Functions::CompanionFile(store.FileName, 'p');
+    }
+    // What the solver wrote to its console.
+    std::string Console() const { return qt::TempFolder::Read(folder.File("console.txt")); }
+
+    qt::TempFolder folder;
+    // job.bat runs in the background: no terminal window in a test.
+    Unset display{"DISPLAY"}, wayland{"WAYLAND_DISPLAY"};
+    qt::RecordingMessageSink sink;
+    quarnel::Global::ScopedMessageSink scoped{sink};
+    DeckDocument contents;
+    FakeWindow window;
+    ScriptedPrompter prompter;
+    DocumentStore store{contents, window, prompter};
+    WaitingStarter starter{folder.File("console.txt")};
+    AnalysisRun run{store, contents, prompter, starter};
+};
+
+// The listing read by POST ends with the solvers' end-of-run line.
+bool EndsTheRun(const std::string& listing) {
+    return qt::TempFolder::Read(listing).find("\xCA\xD0\xC0\xC9 \xCD\xC0 "
+                                              "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n") !=
+           std::string::npos;
+}
+
+TEST_F(AnalysisRunSolversTest, FixedFixedBeamRunByKifReadsBackBeamTheory) {
+    // The new plane frame of the template (its material E = 2.75e7 kN/m², one
+    // load case and one combination of factor 1), with a beam of L = 6 in two
+    // elements fixed at both ends: an arbitrary section of I = 1e-4 m⁴ whose
+    // shear and axial deformation are negligible, q = 10 kN/m across it.
+    store.FileNew(1);
+    clsFrame& f = contents.Frame();
+    ASSERT_EQ(Rows(f.CaseNames), 1);
+    const double e = f.MaterialTable[1].E, inertia = 1e-4, q = 10, l = 6;
+    ArbitrarySectionRecord& section = f.SectionTable[1];
+    section.I = static_cast<float>(inertia);
+    section.A = 100;
+    section.Aq = 9999;
+    constexpr int32_t kFixed = 7;
+    AddJoint(f, 0, 0, kFixed);
+    AddJoint(f, 3, 0);
+    AddJoint(f, 6, 0, kFixed);
+    const int32_t arbitrary = Rows(f.TSectionTable) + f.SSections().Count() + 1;
+    f.SetElement(0, 1, 2, 3, 1, arbitrary, 0, 0);
+    f.SetElement(0, 2, 3, 3, 1, arbitrary, 0, 0);
+    f.SelectAll();
+    f.SetDLoad(1, 2, static_cast<float>(-q), static_cast<float>(-q), 0, 0, true, false);
+    f.DeSelectAll();
+
+    const std::string listing = Run("beam.dra");
+    ASSERT_TRUE(fs::exists(listing));
+    EXPECT_TRUE(EndsTheRun(listing)) << Console();
+    ASSERT_TRUE(quarnel::files::ReadResults(f, store.FileName, store.Saved)) << sink.list.front();
+    ASSERT_EQ(Rows(f.PostCases), 2); // the case and its combination
+
+    // Within the listing's rounding (displacements printed in mm with seven
+    // decimals, forces with three) and single precision.
+    const double ei = e * inertia;
+    const double sag = q * std::pow(l, 4) / (384 * ei), fixing = q * l * l / 12;
+    for (int32_t row : {1, 2}) {
+        const auto& mid = f.JointTable[2].Displacements[row];
+        EXPECT_NEAR(std::fabs(mid[1]), sag, 5e-11 + 1e-7 * sag) << row;
+        EXPECT_NEAR(mid[2], 0, 5e-11) << row;
+        EXPECT_NEAR(std::fabs(f.ElementTable[1].EndM[row][0]), fixing, 5e-4) << row;
+        EXPECT_NEAR(std::fabs(f.ElementTable[2].EndM[row][1]), fixing, 5e-4) << row;
+        EXPECT_NEAR(std::fabs(f.ElementTable[1].EndM[row][1]), fixing / 2, 5e-4) << row;
+    }
+    // Each support takes qL/2 against the load and the fixing moment: together
+    // they carry the whole load. (The reader keeps V and RY in one sense, the
+    // listing's V and its RY reversed: a reaction against the load has the
+    // sign opposite to the deflection.)
+    ASSERT_EQ(Rows(f.Reactions), 2);
+    const double against = f.JointTable[2].Displacements[1][1] < 0 ? 1 : -1;
+    double vertical = 0;
+    for (int32_t r = 1; r <= 2; ++r) {
+        EXPECT_NEAR(f.Reactions[r].Values[1][1], against * q * l / 2, 5e-4);
+        EXPECT_NEAR(std::fabs(f.Reactions[r].Values[1][2]), fixing, 5e-4);
+        vertical += f.Reactions[r].Values[1][1];
+    }
+    EXPECT_NEAR(vertical, against * q * l, 1e-3);
+}
+
+TEST_F(AnalysisRunSolversTest, GrillageRunByZupLeavesItsListingBesideTheDocument) {
+    const std::string path =
+        folder.Write("plate.dsk", quarnel::files::testing::Fixture("grillage.dsk"));
+    ASSERT_TRUE(store.FileOpen(path));
+    prompter.inputs = {"1"}; // the torsion coefficient
+
+    const std::string listing = Run("plate.dsk");
+    ASSERT_TRUE(fs::exists(listing)) << listing;
+    EXPECT_TRUE(EndsTheRun(listing)) << Console();
+    EXPECT_EQ(fs::path(listing).parent_path(), folder.Path());
+    clsFrame& f = contents.Frame();
+    ASSERT_TRUE(quarnel::files::ReadResults(f, store.FileName, store.Saved));
+    EXPECT_EQ(Rows(f.PostCases), Rows(f.CaseNames) + Rows(f.ComboMatrix[1]));
+    EXPECT_EQ(f.Job(), 1);
+}
+
+} // namespace

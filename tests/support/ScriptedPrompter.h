@@ -1,0 +1,61 @@
+// A prompter that answers from a script and records what it was asked, for
+// the tests of everything that puts questions to the user.
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnel::testing {
+
+class ScriptedPrompter : public platform::Prompter {
+public:
+    std::deque<Answer> answers;                      // given in order; Cancel when empty
+    std::deque<std::optional<std::string>> inputs;    // input boxes; nullopt when empty
+    std::deque<std::optional<std::string>> fileNames; // file dialogs; nullopt when empty
+
+    std::vector<std::string> questions; // every Ask text
+    // Every question, input prompt and file dialog, in order: the text, the
+    // prompt, the dialog's title (a save dialog's followed by its preset name).
+    std::vector<std::string> asked;
+    std::vector<std::string> errors;  // every error box
+    std::vector<std::string> notices; // every plain and warning box
+
+    Answer Ask(const std::string& text, const std::string&, Buttons) override {
+        questions.push_back(text);
+        asked.push_back(text);
+        if (answers.empty()) return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Inform(const std::string& text, const std::string&) override { notices.push_back(text); }
+    void Warn(const std::string& text, const std::string&) override { notices.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    std::optional<std::string> Input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
+        asked.push_back(prompt);
+        return Take(inputs);
+    }
+    std::optional<std::string> OpenFileName(const FileDialog& dialog) override {
+        asked.push_back(dialog.title);
+        return Take(fileNames);
+    }
+    std::optional<std::string> SaveFileName(const FileDialog& dialog) override {
+        asked.push_back(dialog.title + " " + dialog.initialPath);
+        return Take(fileNames);
+    }
+
+private:
+    static std::optional<std::string> Take(std::deque<std::optional<std::string>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        std::optional<std::string> value = std::move(queue.front());
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace quarnel::testing
