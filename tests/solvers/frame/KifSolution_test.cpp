@@ -330,6 +330,7 @@ TEST(KifSolution, ValuesTooWideForTheirFieldReadBackInExponentForm) {
     const auto tables = Solve(deck, 1);
     EXPECT_NEAR(tables.cases.at(0).displacements.at(1)[0], 1e6, 1);
     EXPECT_NEAR(tables.cases.at(0).reactions.at(1)[0], -10, 5e-4);
+    ExpectBalance(tables.cases.at(0), 10, 0);
 }
 
 TEST(KifSolution, PortalFrameLoadsAreBalancedInEveryCase) {
@@ -369,6 +370,7 @@ TEST(KifSolution, ANoAnswerPrintsNeitherReactionsNorEndForces) {
     EXPECT_TRUE(tables.cases[0].reactions.empty());
     EXPECT_TRUE(tables.cases[0].endForces.empty());
     EXPECT_FALSE(tables.cases[1].reactions.empty());
+    ExpectBalance(tables.cases[1], 10, 0);
     EXPECT_EQ(tables.cases[0].displacements.size(), 4u);
 }
 

@@ -24,6 +24,16 @@ testing::ListingTables Solve(const std::string& body) {
     return ReadListingTables(run.listing);
 }
 
+// The listing's vertical reactions balance the vertical loads fz of the deck:
+// the printed sum is the sum of the listed RZ and equals fz.
+void ExpectVerticalBalance(const testing::ListingCase& c, double fz) {
+    double listed = 0;
+    for (const auto& [joint, r] : c.reactions)
+        listed += r[2];
+    EXPECT_NEAR(c.reactionSums[0], fz, 5e-4);
+    EXPECT_NEAR(listed, fz, 5e-4 * (1 + static_cast<double>(c.reactions.size())));
+}
+
 TEST(ZupSolution, TwoCrossingBeamsShareTheLoadByStiffness) {
     // Two simply supported beams of span 8 crossing at their middles, I = 2e-4
     // along x and 1e-4 along y, E = 2.1e8: equal deflection at the crossing
@@ -48,6 +58,7 @@ TEST(ZupSolution, TwoCrossingBeamsShareTheLoadByStiffness) {
     EXPECT_NEAR(std::abs(c.reactionSums[0]), 100, 5e-4);
     // Bending moment at the crossing of the x beam: (200/3)·8/4.
     EXPECT_NEAR(std::abs(c.endForces.at(1)[4]), 400.0 / 3, 5e-4);
+    ExpectVerticalBalance(c, 100);
     EXPECT_TRUE(tables.complete);
 }
 
@@ -68,6 +79,7 @@ TEST(ZupSolution, TorsionBar) {
     EXPECT_NEAR(c.displacements.at(2)[0], 5.0 * 2 / (8.4e7 * 1e-5), 1e-9);
     EXPECT_NEAR(c.reactions.at(1)[0], -5, 5e-4);
     EXPECT_NEAR(std::abs(c.endForces.at(1)[1]), 5, 5e-4); // T
+    ExpectVerticalBalance(c, 0);
 }
 
 } // namespace
