@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quarnel::solvers {
 namespace {
 
@@ -80,6 +82,43 @@ TEST(ZupSolution, TorsionBar) {
     EXPECT_NEAR(c.reactions.at(1)[0], -5, 5e-4);
     EXPECT_NEAR(std::abs(c.endForces.at(1)[1]), 5, 5e-4); // T
     ExpectVerticalBalance(c, 0);
+}
+
+TEST(ZupSolution, CrossingBeamsUnderAForceAndAWarmBottom) {
+    // The verification deck: beams of spans 8 (along x) and 4 (along y),
+    // EI = 2e8 · 4e-4, simply supported, crossing at joint 5. Case 1, 90 at
+    // the crossing, goes to the beams by their stiffnesses 48EI/L³. Case 2
+    // warms the long beam 30° at the bottom (H = 0.4, α = 1.2e-5): free, its
+    // middle would sink by κL²/8 with κ = α·30/H; the short beam holds it with
+    // the force sag / (1/k1 + 1/k2), pressed down by it, so its supports push
+    // as under case 1 while those of the long beam pull.
+    testing::TemporaryFolder folder;
+    const auto deck = folder.path() / "crossing.dsk";
+    std::filesystem::copy_file(testing::Fixture("verification/crossing.dsk"), deck);
+    const SolverProgram program = ZupProgram();
+    const auto run =
+        testing::RunSolverOn(program, SolutionSteps(program), deck, "{deck}\n\n1.00\n\n\n\n");
+    ASSERT_EQ(run.status, 0) << run.console;
+    const auto tables = ReadListingTables(run.listing);
+    ASSERT_EQ(tables.cases.size(), 2u);
+    const double ei = 2e8 * 4e-4, k1 = 48 * ei / 512, k2 = 48 * ei / 64, p = 90;
+    const double sag = 1.2e-5 * 30 / 0.4 * 64 / 8, held = sag / (1 / k1 + 1 / k2);
+    const auto& force = tables.cases[0];
+    const auto& warm = tables.cases[1];
+    EXPECT_NEAR(std::abs(force.displacements.at(5)[2]), p / (k1 + k2), 1e-9);
+    EXPECT_NEAR(std::abs(warm.displacements.at(5)[2]), held / k2, 1e-9);
+    EXPECT_GT(force.displacements.at(5)[2] * warm.displacements.at(5)[2], 0);
+    for (int joint : {1, 2}) {
+        EXPECT_NEAR(force.reactions.at(joint)[2], p * k1 / (k1 + k2) / 2, 5e-4) << joint;
+        EXPECT_NEAR(warm.reactions.at(joint)[2], -held / 2, 5e-4) << joint;
+    }
+    for (int joint : {3, 4}) {
+        EXPECT_NEAR(force.reactions.at(joint)[2], p * k2 / (k1 + k2) / 2, 5e-4) << joint;
+        EXPECT_NEAR(warm.reactions.at(joint)[2], held / 2, 5e-4) << joint;
+    }
+    ExpectVerticalBalance(force, p);
+    ExpectVerticalBalance(warm, 0);
+    EXPECT_TRUE(tables.complete);
 }
 
 } // namespace
