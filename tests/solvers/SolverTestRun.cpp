@@ -1,5 +1,7 @@
 #include "solvers/SolverTestRun.h"
 
+#include "solvers/common/SolverSteps.h"
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -58,6 +60,14 @@ SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& ste
         result.listing = ReadBytes(listing);
     }
     return result;
+}
+
+SolverRunResult SolveFixture(const SolverProgram& program, const std::string& fixture,
+                             const std::string& answers) {
+    const TemporaryFolder folder;
+    const auto deck = folder.path() / std::filesystem::path(fixture).filename();
+    std::filesystem::copy_file(Fixture(fixture), deck);
+    return RunSolverOn(program, SolutionSteps(program), deck, answers);
 }
 
 std::string WithCrLf(const std::string& text) {

@@ -41,6 +41,11 @@ std::filesystem::path Fixture(const std::string& name);
 SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& steps,
                             const std::filesystem::path& deck, std::string answers);
 
+// The whole program (its own solution steps) on a copy of the fixture
+// `fixture` of tests/data/solvers in a fresh folder.
+SolverRunResult SolveFixture(const SolverProgram& program, const std::string& fixture,
+                             const std::string& answers);
+
 // Deck text written with CR LF line ends from lines given with "\n".
 std::string WithCrLf(const std::string& text);
 

@@ -334,12 +334,7 @@ TEST(KifSolution, ValuesTooWideForTheirFieldReadBackInExponentForm) {
 }
 
 TEST(KifSolution, PortalFrameLoadsAreBalancedInEveryCase) {
-    TemporaryFolder folder;
-    const auto deck = folder.path() / "portal.dra";
-    std::filesystem::copy_file(testing::Fixture("portal.dra"), deck);
-    const SolverProgram program = KifProgram();
-    const auto run =
-        testing::RunSolverOn(program, SolutionSteps(program), deck, "{deck}\n\n\n\n\nn\n");
+    const auto run = testing::SolveFixture(KifProgram(), "portal.dra", "{deck}\n\n\n\n\nn\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const auto tables = ReadListingTables(run.listing);
     ASSERT_EQ(tables.cases.size(), 2u);
@@ -359,12 +354,7 @@ TEST(KifSolution, PortalFrameLoadsAreBalancedInEveryCase) {
 }
 
 TEST(KifSolution, ANoAnswerPrintsNeitherReactionsNorEndForces) {
-    TemporaryFolder folder;
-    const auto deck = folder.path() / "portal.dra";
-    std::filesystem::copy_file(testing::Fixture("portal.dra"), deck);
-    const SolverProgram program = KifProgram();
-    const auto run =
-        testing::RunSolverOn(program, SolutionSteps(program), deck, "{deck}\n\n\nн\n\nn\n");
+    const auto run = testing::SolveFixture(KifProgram(), "portal.dra", "{deck}\n\n\nн\n\nn\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const auto tables = ReadListingTables(run.listing);
     EXPECT_TRUE(tables.cases[0].reactions.empty());

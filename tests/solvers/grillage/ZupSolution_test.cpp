@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace quarnel::solvers {
 namespace {
 
@@ -92,12 +90,8 @@ TEST(ZupSolution, CrossingBeamsUnderAForceAndAWarmBottom) {
     // middle would sink by κL²/8 with κ = α·30/H; the short beam holds it with
     // the force sag / (1/k1 + 1/k2), pressed down by it, so its supports push
     // as under case 1 while those of the long beam pull.
-    testing::TemporaryFolder folder;
-    const auto deck = folder.path() / "crossing.dsk";
-    std::filesystem::copy_file(testing::Fixture("verification/crossing.dsk"), deck);
-    const SolverProgram program = ZupProgram();
     const auto run =
-        testing::RunSolverOn(program, SolutionSteps(program), deck, "{deck}\n\n1.00\n\n\n\n");
+        testing::SolveFixture(ZupProgram(), "verification/crossing.dsk", "{deck}\n\n1.00\n\n\n\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const auto tables = ReadListingTables(run.listing);
     ASSERT_EQ(tables.cases.size(), 2u);
