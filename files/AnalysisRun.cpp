@@ -10,6 +10,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Utf8Text.h"
 
 namespace quarnel::files {
@@ -26,8 +27,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 AnalysisRun::AnalysisRun(DocumentStore& document, DocumentContents& contents,
                          platform::Prompter& prompter, ProgramStarter& starter)
-    : SolverFolder(ProgramFolder()), document_(document), contents_(contents), prompter_(prompter),
-      starter_(starter) {}
+    : SolverFolder(platform::ProgramFolder()), document_(document), contents_(contents),
+      prompter_(prompter), starter_(starter) {}
 
 bool AnalysisRun::GoOn(int32_t severity, const std::string& what) {
     const int32_t count = ErrLog::LogCount(severity).value_or(0);

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "files/ProgramFolders.h"
 #include "files/SafeFile.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
 
 namespace quarnel::files {
 namespace {
@@ -24,7 +24,7 @@ bool FileExists(const std::string& path) {
 
 std::string DefaultTemplate(int32_t kind) {
     const char* name = kind == 1 ? "template.dra" : kind == 2 ? "template.dsk" : "template.d00";
-    const std::string path = ProgramFolder() + "/template/" + name;
+    const std::string path = platform::ProgramFolder() + "/template/" + name;
     return FileExists(path) ? path : std::string();
 }
 

@@ -50,8 +50,7 @@ public:
 
 class DocumentStore {
 public:
-    DocumentStore(DocumentContents& contents, DocumentWindow& window,
-                  platform::Prompter& prompter);
+    DocumentStore(DocumentContents& contents, DocumentWindow& window, platform::Prompter& prompter);
 
     static constexpr const char* kUntitled = "Document";
 

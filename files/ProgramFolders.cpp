@@ -9,12 +9,6 @@
 
 namespace quarnel::files {
 
-std::string ProgramFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : exe.parent_path().string();
-}
-
 std::string PrivateFolder(const std::string& temporaryFolder) {
     const std::string folder =
         (std::filesystem::path(temporaryFolder) / ("quarnel-" + std::to_string(::getuid())))

@@ -3,12 +3,12 @@
 #include "model/clsFrame.h"
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Utf8Text.h"
 
 using quarnel::RaiseError;
@@ -31,10 +31,8 @@ template <class T> void EmptyTable(std::vector<T>& table) {
 }
 
 std::string ProgramFolder() {
-    if (!clsFrame::SymbolFolder.empty()) return clsFrame::SymbolFolder;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
+    return clsFrame::SymbolFolder.empty() ? quarnel::platform::ProgramFolder()
+                                          : clsFrame::SymbolFolder;
 }
 
 } // namespace

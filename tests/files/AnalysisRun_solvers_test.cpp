@@ -118,9 +118,9 @@ protected:
 
 // The listing read by POST ends with the solvers' end-of-run line.
 bool EndsTheRun(const std::string& listing) {
-    return qt::TempFolder::Read(listing).find("\xCA\xD0\xC0\xC9 \xCD\xC0 "
-                                              "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n") !=
-           std::string::npos;
+    return qt::TempFolder::Read(listing).find(
+               "\xCA\xD0\xC0\xC9 \xCD\xC0 "
+               "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n") != std::string::npos;
 }
 
 TEST_F(AnalysisRunSolversTest, FixedFixedBeamRunByKifReadsBackBeamTheory) {

@@ -222,8 +222,9 @@ TEST_F(ResultsReaderTest, ListingThatStopsBeforeItsCombinationsSaysSoUnlessTheRu
         {"cut", cut,
          "Файлът с резултати свършва преди комбинациите, без реда \"КРАЙ НА ИЗЧИСЛЕНИЯТА\": "
          "решението е прекъснато. Комбинациите не са прочетени."},
-        {"ended", cut + "\r\n               \xCA\xD0\xC0\xC9 \xCD\xC0 "
-                        "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n",
+        {"ended",
+         cut + "\r\n               \xCA\xD0\xC0\xC9 \xCD\xC0 "
+               "\xC8\xC7\xD7\xC8\xD1\xCB\xC5\xCD\xC8\xDF\xD2\xC0\r\n",
          "Файлът с резултати съдържа 0 комбинации, а моделът - 2. "
          "Преместванията и реакциите от комбинациите не са образувани."},
     };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/ScriptedPrompter.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QStringList>
 

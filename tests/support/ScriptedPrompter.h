@@ -13,7 +13,7 @@ namespace quarnel::testing {
 
 class ScriptedPrompter : public platform::Prompter {
 public:
-    std::deque<Answer> answers;                      // given in order; Cancel when empty
+    std::deque<Answer> answers;                       // given in order; Cancel when empty
     std::deque<std::optional<std::string>> inputs;    // input boxes; nullopt when empty
     std::deque<std::optional<std::string>> fileNames; // file dialogs; nullopt when empty
 
