@@ -17,20 +17,25 @@ protected:
         frame.SetAreaSectionsCount(1);
         frame.AddAreaSection(1, 0.2f, 0, Rgb(200, 200, 200));
     }
-    // An area on the points (new joints where none stands), load q in case 1.
-    void Area(const std::vector<std::pair<float, float>>& corners, float q) {
+    // An area on the points (new joints where none stands), load q in case
+    // 1 and q2 in case 2 (where the model has it).
+    void Area(const std::vector<std::pair<float, float>>& corners, float q, float q2 = 0) {
         LongList joints;
         for (const auto& [x, y] : corners)
             joints.push_back(frame.AddJoint(0, x, y, 0.001f));
-        frame.SetArea(0, joints, 1, SingleList{0, q}, false);
+        frame.SetArea(0, joints, 1, SingleList{0, q, q2}, false);
     }
-    // Sum over the edge elements of the automatic line load times the length.
-    double TotalAutoLoad() {
+    // Sum over the edge elements of the automatic line load of a case times
+    // the element's length.
+    double TotalAutoLoad(int32_t loadCase = 1) {
         double total = 0;
         const int32_t ne = frame.ElementCount();
         for (int32_t e = 1; e <= ne; ++e) {
-            const LoadRecord& row = frame.ALoadTable[e];
+            const LoadRecord& row = frame.ALoadTable[(loadCase - 1) * ne + e];
             EXPECT_EQ(row.Q1, row.Q2);
+            if (row.Use) {
+                EXPECT_EQ(row.LoadCase, loadCase);
+            }
             total += row.Q1 * frame.ElementTable[e].Length;
         }
         return total;
@@ -69,6 +74,20 @@ TEST_F(PlatesTest, RectangularAndLShapedPlatesCarryTheirWholeLoad) {
     frame.AutoLoadsSections(0.05f);
     EXPECT_NEAR(TotalAutoLoad(), 5.0 * (12 + 2), 1e-3);
     model_test::ExpectInvariants(frame);
+}
+
+// Each case carries its own area loads, on plates of any convex outline:
+// a trapezoid of parallel sides 6 and 3, height 3 (area 13.5), and a square
+// of side 3 turned by the angle whose tangent is 3/4.
+TEST_F(PlatesTest, EveryCaseCarriesItsOwnAreaLoads) {
+    frame.SetCases({"", "Постоянен", "Полезен"});
+    Area({{0, 0}, {6, 0}, {4, 3}, {1, 3}}, 4, -1.5f);
+    Area({{10, 0}, {12.4f, 1.8f}, {10.6f, 4.2f}, {8.2f, 2.4f}}, 0, 2);
+    frame.MakeElements(false);
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_EQ(Rows(frame.ALoadTable), 2 * frame.ElementCount());
+    EXPECT_NEAR(TotalAutoLoad(1), 4 * 13.5, 1e-3);
+    EXPECT_NEAR(TotalAutoLoad(2), -1.5 * 13.5 + 2 * 9, 1e-3);
 }
 
 TEST_F(PlatesTest, StripWidthsGiveSharedSectionRows) {
