@@ -103,8 +103,8 @@ void ProgramRun(benchmark::State& state, const SolverProgram& program, const Sol
         std::ostringstream out;
         if (RunSolver(program, steps, in, out) != 0) state.SkipWithError(out.str().c_str());
     }
-    state.counters["listing bytes"] = static_cast<double>(
-        std::filesystem::file_size(SolverCompanionName(deck.string(), 'P')));
+    state.counters["listing bytes"] =
+        static_cast<double>(std::filesystem::file_size(SolverCompanionName(deck.string(), 'P')));
     std::filesystem::remove_all(folder);
 }
 

@@ -26,7 +26,8 @@ TEST_P(GoldenDocument, ReadsAndWritesBackByteForByte) {
     EXPECT_TRUE(sink.errorBoxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument, ::testing::Values("portal.dra", "grillage.dsk", "building.d00"));
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument,
+                         ::testing::Values("portal.dra", "grillage.dsk", "building.d00"));
 
 // An older document reads, and writes back in the layout of version 6.6.
 class OlderDocument : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};

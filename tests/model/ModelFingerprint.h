@@ -73,8 +73,8 @@ inline std::string Fingerprint(clsFrame& f) {
             o << "\nF" << r.Number;
             list(r.Joints);
         }
-    for (const LongList* l :
-         {&f.SelJoints, &f.UnselJoints, &f.SelElements, &f.UnselElements, &f.SelAreas, &f.UnselAreas})
+    for (const LongList* l : {&f.SelJoints, &f.UnselJoints, &f.SelElements, &f.UnselElements,
+                              &f.SelAreas, &f.UnselAreas})
         list(*l);
     return o.str();
 }

@@ -167,6 +167,40 @@ TEST_F(PlatesTest, SplittingAPlateEdgeReplacesItByItsPieces) {
     EXPECT_EQ(frame.ElementCount(), 5);
 }
 
+// The pieces of a divided plate edge take the place of the edge element:
+// they carry the edge's share of the plate, its load (q a / 4 per unit
+// length on a square of side a), its strip width and thickness, and the half
+// width of a plate edge in the self weight; the edge elements made again
+// leave them alone.
+TEST_F(PlatesTest, ThePiecesOfADividedEdgeCarryItsShare) {
+    Area({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 10);
+    Area({{4, 0}, {8, 0}, {8, 4}, {4, 4}}, 10);
+    frame.MakeElements(false);
+    frame.IndexJointElements();
+    const int32_t bottom = frame.FindElement(1, 2), shared = frame.FindElement(2, 3);
+    frame.QuickSelect(std::to_string(bottom) + "," + std::to_string(shared), 1);
+    frame.SplitElements(3);
+    ASSERT_EQ(frame.ElementCount(), 11);
+    frame.MakeElements(false);
+    EXPECT_EQ(frame.ElementCount(), 11) << "no element over the pieces";
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_NEAR(TotalAutoLoad(), 10.0 * 32, 1e-3);
+    frame.IndexJointElements();
+    for (int32_t e = 1; e <= frame.ElementCount(); ++e) {
+        const ElementRecord& el = frame.ElementTable[e];
+        const JointRecord &a = frame.JointTable[el.End1], &b = frame.JointTable[el.End2];
+        const bool middle = a.X == 4 && b.X == 4;
+        SCOPED_TRACE("element " + std::to_string(e));
+        EXPECT_FLOAT_EQ(frame.ALoadTable[e].Q1, middle ? 20 : 10);
+        EXPECT_FLOAT_EQ(frame.TSectionTable[el.Section].B, middle ? 4 : 2);
+        EXPECT_FLOAT_EQ(frame.TSectionTable[el.Section].H, 0.2f);
+    }
+    frame.MarkPlateEdgeElements();
+    for (int32_t e = 1; e <= frame.ElementCount(); ++e)
+        EXPECT_EQ(frame.ElementTable[e].Id, -1) << "element " << e << " lies on a plate edge";
+    frame.RestoreElementIDs();
+}
+
 TEST_F(PlatesTest, AddAreaMakesItsEdgeElements) {
     frame.View_Change(50, 0, 0);
     frame.AddArea(SingleList{0, 3, 3}, SingleList{0, 0, 2});

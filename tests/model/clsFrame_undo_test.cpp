@@ -167,7 +167,6 @@ TEST_F(UndoTest, BackUpLeavesTheStageAndLockStopsEverything) {
     frame.Locked = false;
 }
 
-
 // A grillage of two 4 by 4 plates side by side on six joints, their seven
 // edge elements, two thickness rows and one beam type.
 class GrillageUndoTest : public UndoFixture {
