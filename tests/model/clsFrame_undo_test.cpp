@@ -207,6 +207,29 @@ TEST_F(GrillageUndoTest, EveryKindBringsBackAreasThicknessAndBeamLists) {
              frame.SetJLoad(1, 3, -10, false, false);
          }},
         {ekTSections, [&] { frame.AutoLoadsSections(0.05f); }},
+        // Kinds that copy the elements bring back the derived RC sections
+        // they name, made again after the edit.
+        {ekRigidZones,
+         [&] {
+             frame.AddOffset(0.1f, 0, 0, 0, 0, 0, 0, false);
+             Select("1");
+             frame.SetProperty(pkOffsets, 1, true);
+             frame.AutoLoadsSections(0.05f);
+         }},
+        {ekMaterials,
+         [&] {
+             frame.AddMaterial(9, 0, 0, 0, 0);
+             Select("1-7");
+             frame.SetProperty(pkMaterials, 2, true);
+             frame.AutoLoadsSections(0.05f);
+         }},
+        {ekSections,
+         [&] {
+             frame.AutoLoadsSections(0.05f);
+             frame.SSections().Add();
+             Select("2");
+             frame.SetProperty(pkLibrarySections, 1, false);
+         }},
         {ekSupports,
          [&] {
              frame.QuickSelect("1,3,4,6", 2);
@@ -234,6 +257,14 @@ TEST_F(GrillageUndoTest, EveryKindBringsBackAreasThicknessAndBeamLists) {
              frame.SetAreaQ(0, 1, true);
              Select(std::to_string(SharedEdge()).c_str());
              frame.SplitElements(2);
+         }},
+        {ekDesignMaterials,
+         [&] {
+             frame.SetJob(3);
+             frame.AddSteel("B500", "", 16, 2.0e8f, 1, 1, 1, 1, 0);
+             Select("1-2");
+             frame.SetProperty(pkSteel, 1, true);
+             frame.AutoLoadsSections(0.05f);
          }},
     });
 }
