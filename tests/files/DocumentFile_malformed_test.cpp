@@ -43,7 +43,7 @@ protected:
 // Cut after every line: only the whole file and the file without its last
 // two lines (the section lock and the rounding step) are complete.
 TEST_F(MalformedDocument, TruncatedAnywhereIsRefused) {
-    for (const char* name : {"portal.dra", "grillage.dsk", "building.d00"}) {
+    for (const char* name : {"portal.dra", "grillage.dsk", "plate.dsk", "building.d00"}) {
         const std::vector<std::string> lines = Lines(Fixture(name));
         for (std::size_t n = 0; n + 2 < lines.size(); ++n) {
             DocumentHolder fresh;
