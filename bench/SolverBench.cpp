@@ -1,11 +1,14 @@
 // Timings of the band solver against reference LAPACK (dpbtrf, single
-// thread) on the same assembled matrix, and of the numerical solution of the
-// largest models of the two solvers: `zup`'s grillage of 44 x 44 joints and
-// `kif`'s frame of 16 bays and 29 rows of joints (493 joints, 78,435 band
-// values of the 80,000). Sizes n = 10, 20, 30, 44 show the growth.
+// thread) on the same assembled matrix, of the numerical solution and of the
+// whole program runs of the largest models of the two solvers: `zup`'s
+// grillage of 44 x 44 joints and `kif`'s frame of 16 bays and 29 rows of
+// joints (493 joints, 78,435 band values of the 80,000). Sizes n = 10, 20,
+// 30, 44 show the growth.
 #include "bench/SolverBenchModels.h"
 #include "solvers/common/LoadCaseSolution.h"
+#include "solvers/common/SolverCompanionName.h"
 #include "solvers/common/SolverRun.h"
+#include "solvers/common/SolverSteps.h"
 #include "solvers/common/StiffnessSystem.h"
 #include "solvers/frame/KifProgram.h"
 #include "solvers/grillage/ZupProgram.h"
@@ -60,7 +63,7 @@ void DpbtrfGrid(benchmark::State& state) {
 }
 
 // Forming, assembling and eliminating the model, then one load case.
-void SolveModel(benchmark::State& state, const SolverModel& model) {
+void FormFactorAndSolve(benchmark::State& state, const SolverModel& model) {
     for (auto _ : state) {
         StiffnessSystem system(model);
         system.Factor({});
@@ -69,45 +72,48 @@ void SolveModel(benchmark::State& state, const SolverModel& model) {
 }
 
 void SolveGrid(benchmark::State& state) {
-    SolveModel(state, GridModel(static_cast<int>(state.range(0))));
+    FormFactorAndSolve(state, GridModel(static_cast<int>(state.range(0))));
 }
 
 void SolveStoreyFrame(benchmark::State& state) {
-    SolveModel(state, StoreyFrameModel(29, 16));
+    FormFactorAndSolve(state, StoreyFrameModel(29, 16));
 }
 
-// A program run on the model's deck, from the banner to the end message:
-// dialogue, reading with its input echo, and the solution of every case
-// (the solution step here stops at the displacements).
+// A program run on the model's deck, from the banner to the end message,
+// with the programs' own solution steps: dialogue, reading with its input
+// echo, assembly, elimination and every case with its displacements,
+// reactions and end forces written to the listing beside the deck. The
+// answers are those the main program gives: the name and its confirmation,
+// the third answer (zup's torsion factor, nothing for kif), no element
+// matrices, the end forces of every case, no further model.
 void ProgramRun(benchmark::State& state, const SolverProgram& program, const SolverModel& model,
-                const std::string& extension, const std::string& answersAfterName) {
+                const std::string& extension, const std::string& thirdAnswer) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quarnel-bench-" + extension);
     std::filesystem::create_directories(folder);
     const std::filesystem::path deck = folder / ("model." + extension);
     std::ofstream(deck, std::ios::binary) << DeckText(model);
-    SolverSteps steps;
-    steps.printElement = [](const SolverModel&, int, SolverConsole&) {};
-    steps.solve = [](const SolverModel& m, SolverConsole& console, ListingWriter&) {
-        StiffnessSystem system(m);
-        system.Factor({}, &console);
-        for (const LoadCase& lc : m.loadCases)
-            benchmark::DoNotOptimize(SolveLoadCase(m, system, lc, &console));
-    };
+    std::string answers = deck.string() + "\n\n" + thirdAnswer + "\n\n";
+    for (int c = 0; c < model.LoadCaseCount(); ++c)
+        answers += "\n";
+    answers += "n\n";
+    const SolverSteps steps = SolutionSteps(program);
     for (auto _ : state) {
-        std::istringstream in(deck.string() + "\n\n" + answersAfterName);
+        std::istringstream in(answers);
         std::ostringstream out;
         if (RunSolver(program, steps, in, out) != 0) state.SkipWithError(out.str().c_str());
     }
+    state.counters["listing bytes"] =
+        static_cast<double>(std::filesystem::file_size(SolverCompanionName(deck.string(), 'P')));
     std::filesystem::remove_all(folder);
 }
 
 void ZupRunGrid(benchmark::State& state) {
-    ProgramRun(state, ZupProgram(), GridModel(static_cast<int>(state.range(0))), "dsk", "\n0\n");
+    ProgramRun(state, ZupProgram(), GridModel(static_cast<int>(state.range(0))), "dsk", "1.00");
 }
 
 void KifRunStoreyFrame(benchmark::State& state) {
-    ProgramRun(state, KifProgram(), StoreyFrameModel(29, 16), "dra", "0\nn\n");
+    ProgramRun(state, KifProgram(), StoreyFrameModel(29, 16), "dra", "");
 }
 
 } // namespace

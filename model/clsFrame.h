@@ -278,6 +278,11 @@ public:
     LongList FindDuplicateElements(bool merge);
     void MarkPlateEdgeElements();
     int32_t FindElement(int32_t a, int32_t b) const; // needs IndexJointElements
+    // The elements along the plate edge from joint a to joint b: the element
+    // that joins them, else the chain of elements that leads from a to b on
+    // the edge line (an edge divided into pieces), in order from a; empty
+    // when no element or chain covers the whole edge. Needs IndexJointElements.
+    std::vector<int32_t> EdgeElements(int32_t a, int32_t b) const;
     void IndexJointElements();
     void IndexJointNeighbours();
     // The view's View_Change with the cached zoom, then a regeneration.
@@ -459,7 +464,8 @@ private:
     void TransferLoadsToPiece(int32_t source, int32_t piece, bool reversed, bool last);
     static void NormaliseSelection(LongList& selected, LongList& rest, int32_t n);
     // Half the distance of (x, y) from the line through joints a and b, by the
-    // element's stored length.
+    // element's stored length (by the distance of the joints when the edge is
+    // a chain of pieces, element 0).
     float HalfDistanceFromElement(int32_t a, int32_t b, double x, double y, int32_t element) const;
     // Sets every use count of the property tables from the references.
     void RecountUses();

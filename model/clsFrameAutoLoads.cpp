@@ -11,10 +11,11 @@ using quarnel::Global::Message;
 
 float clsFrame::HalfDistanceFromElement(int32_t a, int32_t b, double x, double y,
                                         int32_t element) const {
-    if (element < 1) return 0;
     const JointRecord& pa = JointTable.at(a);
     const JointRecord& pb = JointTable.at(b);
-    const double length = ElementTable.at(element).Length;
+    if (element < 0) return 0;
+    const double length =
+        element == 0 ? std::hypot(pb.X - pa.X, pb.Y - pa.Y) : ElementTable.at(element).Length;
     if (length == 0) return 0;
     return static_cast<float>(std::fabs((pb.Y - y) * pa.X + (y - pa.Y) * pb.X + (pa.Y - pb.Y) * x) /
                               2 / length);
@@ -45,28 +46,32 @@ void clsFrame::AutoLoadsSections(float round) {
             const float t = AreaSectionTable.at(area.Section).H;
             for (size_t k = 0; k < c.size(); ++k) {
                 const int32_t p = c[k], q = c[(k + 1) % c.size()];
-                const int32_t e = FindElement(p, q);
-                if (e == 0) continue;
-                const float h = HalfDistanceFromElement(p, q, x, y, e);
-                for (int32_t lc = 1; lc <= nc; ++lc) {
-                    LoadRecord& row = ALoadTable[static_cast<size_t>(lc - 1) * ne + e];
-                    const float load = h * area.Loads.at(lc);
-                    row.LoadCase = lc;
-                    row.LoadType = 3;
-                    row.Use = 1;
-                    row.Q1 += load;
-                    row.Q2 += load;
+                // The edge element, or the pieces of a divided edge: each
+                // carries the strip and the load per unit length of the edge.
+                const std::vector<int32_t> edge = EdgeElements(p, q);
+                if (edge.empty()) continue;
+                const float h = HalfDistanceFromElement(p, q, x, y, edge.size() == 1 ? edge[0] : 0);
+                for (const int32_t e : edge) {
+                    for (int32_t lc = 1; lc <= nc; ++lc) {
+                        LoadRecord& row = ALoadTable[static_cast<size_t>(lc - 1) * ne + e];
+                        const float load = h * area.Loads.at(lc);
+                        row.LoadCase = lc;
+                        row.LoadType = 3;
+                        row.Use = 1;
+                        row.Q1 += load;
+                        row.Q2 += load;
+                    }
+                    if (LockSections) continue;
+                    double u = 2.0 * h;
+                    const int32_t b = ElementTable[e].Beam;
+                    if (b > 0) {
+                        double flange = 3.0 * t + 0.5 * BeamTable.at(b).B;
+                        if (flange > 0.8) flange = 0.8;
+                        u = std::max(u, flange);
+                    }
+                    width[e] += u;
+                    thick[e] = thick[e] == 0 ? t : (t + thick[e]) / 2;
                 }
-                if (LockSections) continue;
-                double u = 2.0 * h;
-                const int32_t b = ElementTable[e].Beam;
-                if (b > 0) {
-                    double flange = 3.0 * t + 0.5 * BeamTable.at(b).B;
-                    if (flange > 0.8) flange = 0.8;
-                    u = std::max(u, flange);
-                }
-                width[e] += u;
-                thick[e] = thick[e] == 0 ? t : (t + thick[e]) / 2;
             }
         }
         if (LockSections) return;

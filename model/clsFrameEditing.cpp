@@ -418,6 +418,7 @@ void clsFrame::MakeElements(bool selection) {
             for (size_t m = 0; m < c.size(); ++m) {
                 int32_t a = c[m], b = c[(m + 1) % c.size()];
                 int32_t i = FindElement(a, b);
+                if (i == 0 && !EdgeElements(a, b).empty()) continue; // a divided edge
                 if (i == 0) {
                     const JointRecord& pa = JointTable.at(a);
                     const JointRecord& pb = JointTable.at(b);

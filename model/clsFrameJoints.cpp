@@ -449,7 +449,7 @@ void clsFrame::MarkPlateEdgeElements() {
         for (int32_t a = 1; a <= Rows(AreaTable); ++a) {
             const LongList& c = AreaTable[a].Joints;
             for (size_t k = 0; k < c.size(); ++k)
-                if (const int32_t i = FindElement(c[k], c[(k + 1) % c.size()]))
+                for (const int32_t i : EdgeElements(c[k], c[(k + 1) % c.size()]))
                     ElementTable[i].Id = -1;
         }
     });
@@ -465,6 +465,53 @@ int32_t clsFrame::FindElement(int32_t a, int32_t b) const {
         if ((e.End1 == a && e.End2 == b) || (e.End1 == b && e.End2 == a)) return i;
     }
     return 0;
+}
+
+std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
+    if (const int32_t e = FindElement(a, b)) return {e};
+    if (a < 1 || b < 1 || a > Rows(JointTable) || b > Rows(JointTable)) return {};
+    const JointRecord &pa = JointTable[a], &pb = JointTable[b];
+    const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, square = dx * dx + dy * dy;
+    if (square == 0) return {};
+    // A joint of the chain lies on the edge within this part of its length
+    // (the division joints are rounded to Single).
+    constexpr double kTolerance = 1e-3;
+    auto along = [&](const JointRecord& p) {
+        return ((p.X - pa.X) * dx + (p.Y - pa.Y) * dy) / square;
+    };
+    auto across = [&](const JointRecord& p) {
+        return std::fabs((p.X - pa.X) * dy - (p.Y - pa.Y) * dx) / square;
+    };
+    std::vector<int32_t> chain;
+    int32_t at = a;
+    double reached = 0;
+    while (at != b) {
+        if (at >= static_cast<int32_t>(JointIndex.size())) return {};
+        // The next piece: the element from here to the nearest joint further on.
+        int32_t piece = 0, next = 0;
+        double nearest = 0;
+        const LongList& list = JointIndex[at].List;
+        for (size_t k = 1; k < list.size(); ++k) {
+            const int32_t i = list[k];
+            if (i < 1 || i > Rows(ElementTable)) continue;
+            const ElementRecord& e = ElementTable[i];
+            const int32_t other = e.End1 == at ? e.End2 : e.End1;
+            if (other < 1 || other > Rows(JointTable)) continue;
+            const JointRecord& p = JointTable[other];
+            const double t = other == b ? 1.0 : along(p);
+            if (across(p) > kTolerance || t <= reached || t > 1 + kTolerance) continue;
+            if (piece == 0 || t < nearest) {
+                piece = i;
+                next = other;
+                nearest = t;
+            }
+        }
+        if (piece == 0) return {};
+        chain.push_back(piece);
+        at = next;
+        reached = nearest;
+    }
+    return chain;
 }
 
 void clsFrame::IndexJointElements() {

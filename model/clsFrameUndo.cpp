@@ -17,6 +17,13 @@ bool SavesJoints(int32_t k) {
 bool Saves(int32_t k, int32_t kind) {
     return k == kind || k == ekEverything;
 }
+// The regular RC sections of a grillage or plate are derived with the
+// elements (AutoLoadsSections may rebuild them between a backup and its
+// undo): they go with every copy of the elements, so that the sections the
+// restored elements name are there.
+bool SavesRcSections(int32_t k, int32_t structureType) {
+    return Saves(k, ekTSections) || (structureType == 2 && k != ekSelection);
+}
 
 } // namespace
 
@@ -41,7 +48,7 @@ void clsFrame::BackUp(int32_t what) {
             u.Sections->Clear();
             u.Sections->Import(SSections());
         }
-        if (Saves(what, ekTSections)) u.TSectionTable = TSectionTable;
+        if (SavesRcSections(what, structureType_)) u.TSectionTable = TSectionTable;
         if (Saves(what, ekSupports)) u.SpringTable = SpringTable;
         if (what != ekSelection) {
             u.ElementTable = ElementTable;
@@ -97,7 +104,7 @@ void clsFrame::ExchangeUndo() {
         u.Sections->Clear();
         u.Sections->Import(*temporary);
     }
-    if (Saves(what, ekTSections)) std::swap(u.TSectionTable, TSectionTable);
+    if (SavesRcSections(what, structureType_)) std::swap(u.TSectionTable, TSectionTable);
     if (Saves(what, ekSupports)) std::swap(u.SpringTable, SpringTable);
     if (what != ekSelection) {
         std::swap(u.ElementTable, ElementTable);
@@ -129,6 +136,9 @@ void clsFrame::ExchangeUndo() {
     // every property table they name.
     if (what != ekSelection) RecountUses();
     if (structureType_ == 2) {
+        // The automatic loads were made for the tables just exchanged away;
+        // the next AutoLoadsSections makes them again.
+        if (what != ekSelection) HasAutoLoads = false;
         IndexBeamElements();
         IndexThicknessAreas();
         IndexAreaSelection();

@@ -26,7 +26,9 @@ TEST_P(GoldenDocument, ReadsAndWritesBackByteForByte) {
     EXPECT_TRUE(sink.errorBoxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument, ::testing::Values("portal.dra", "building.d00"));
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenDocument,
+                         ::testing::Values("portal.dra", "grillage.dsk", "plate.dsk",
+                                           "building.d00"));
 
 // An older document reads, and writes back in the layout of version 6.6.
 class OlderDocument : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
@@ -133,6 +135,31 @@ TEST(GoldenDocument, GrillageHoldsAreasThicknessesAndBeams) {
     EXPECT_EQ(f.JLoadTable[1].LoadType, 3);
     EXPECT_TRUE(f.LockSections);
     EXPECT_FLOAT_EQ(f.SpringTable[8].Km, 20000);
+}
+
+// A plate whose sections are not locked: on opening, its RC sections and
+// automatic loads are made again from the plate (a strip of 2 m either side
+// of the centre of a 4 m square, 0.2 m thick; 5 per unit area times 1 m).
+// Stored rows that disagree are replaced, so the golden lines come back.
+TEST(GoldenDocument, PlateSectionsAndAutomaticLoadsAreDerivedOnOpening) {
+    std::vector<std::string> lines = Lines(Fixture("plate.dsk"));
+    ASSERT_EQ(lines.at(15), "     2.000     0.200     0.000     0.000     0.000     0.000");
+    lines[15] = "     1.000     0.300     0.000     0.000     0.000     0.000";
+    for (std::string& line : lines)
+        if (line.size() > 40 && line.substr(40) == " AL")
+            line = "     9.000     9.000     0.000     0.000 AL";
+    DocumentHolder doc;
+    doc.Read(Join(lines));
+    const clsFrame& f = *doc.frame;
+    EXPECT_FALSE(f.LockSections);
+    EXPECT_TRUE(f.HasAutoLoads);
+    ASSERT_EQ(Rows(f.TSectionTable), 2);
+    EXPECT_FLOAT_EQ(f.TSectionTable[2].B, 2);
+    EXPECT_FLOAT_EQ(f.TSectionTable[2].H, 0.2f);
+    EXPECT_EQ(f.TSectionTable[2].Use, 4);
+    for (int32_t e = 1; e <= 4; ++e)
+        EXPECT_FLOAT_EQ(f.ALoadTable[e].Q1, 5) << "element " << e;
+    EXPECT_EQ(doc.Write(), Fixture("plate.dsk"));
 }
 
 TEST(GoldenDocument, BuildingFrameHoldsItsLinksAndBuildingCases) {

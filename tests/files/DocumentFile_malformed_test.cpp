@@ -43,7 +43,7 @@ protected:
 // Cut after every line: only the whole file and the file without its last
 // two lines (the section lock and the rounding step) are complete.
 TEST_F(MalformedDocument, TruncatedAnywhereIsRefused) {
-    for (const char* name : {"portal.dra", "grillage.dsk"}) {
+    for (const char* name : {"portal.dra", "grillage.dsk", "plate.dsk", "building.d00"}) {
         const std::vector<std::string> lines = Lines(Fixture(name));
         for (std::size_t n = 0; n + 2 < lines.size(); ++n) {
             DocumentHolder fresh;
@@ -118,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                151},
         Damage{"BeamOnMissingElement", "grillage.dsk", 158, "    8", "9: Несъществуващ елемент 8",
                158},
+        Damage{"LetterInStoreyLinkJoint", "building.d00", 44, "  1  2    2    x",
+               "13: Невалидно число в колони 12-16", 44},
+        Damage{"LetterInGroupLinkPosition", "building.d00", 47, "  1    16.0x0  2    5    6",
+               "13: Невалидно число в колони 4-13", 47},
+        Damage{"MoreStoreyLinksThanLines", "building.d00", 43, "  4", "ред", 0},
         Damage{"SeparatorMissing", "portal.dra", 46, "EWT", "Очаква се ред", 46},
         Damage{"VersionLineNoNumber", "portal.dra", 110, "Vx.y", "Невалидно число", 110},
         Damage{"ViewLineNoBoolean", "portal.dra", 144, "Yes", "True или False", 144}),

@@ -56,14 +56,25 @@ inline std::string Fingerprint(clsFrame& f) {
     for (const PlateAreaRecord& a : f.AreaTable) {
         o << "\nA" << a.Section << "," << a.Selected;
         list(a.Joints);
+        for (float q : a.Loads)
+            o << q << " ";
+    }
+    // The derived member lists of the thickness and beam rows.
+    for (const PlateThicknessRecord& t : f.AreaSectionTable) {
+        o << "\nT" << t.H;
+        list(t.Areas);
+    }
+    for (const PlateBeamRecord& b : f.BeamTable) {
+        o << "\nB" << b.B << "," << b.H << "," << b.Up;
+        list(b.Elements);
     }
     for (const auto* t : {&f.FloorTable, &f.GroupTable})
         for (const FloorLinkRecord& r : *t) {
             o << "\nF" << r.Number;
             list(r.Joints);
         }
-    for (const LongList* l :
-         {&f.SelJoints, &f.UnselJoints, &f.SelElements, &f.UnselElements, &f.SelAreas})
+    for (const LongList* l : {&f.SelJoints, &f.UnselJoints, &f.SelElements, &f.UnselElements,
+                              &f.SelAreas, &f.UnselAreas})
         list(*l);
     return o.str();
 }

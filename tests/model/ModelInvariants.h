@@ -176,6 +176,11 @@ inline std::vector<std::string> CheckModelInvariants(clsFrame& f) {
             if (f.BeamTable[b].Elements != members)
                 fail("beam " + str(b) + " element list out of step");
         }
+        // Current automatic loads: one row per case and element.
+        const size_t autoRows = static_cast<size_t>(Rows(f.CaseNames)) * ne + 1;
+        if (f.HasAutoLoads && f.ALoadTable.size() != autoRows)
+            fail("automatic loads of " + str(f.ALoadTable.size() - 1) + " rows, the model needs " +
+                 str(autoRows - 1));
         std::vector<int> seen(Rows(f.AreaTable) + 1);
         for (size_t k = 1; k < f.SelAreas.size(); ++k) {
             const int32_t a = f.SelAreas[k];

@@ -17,20 +17,25 @@ protected:
         frame.SetAreaSectionsCount(1);
         frame.AddAreaSection(1, 0.2f, 0, Rgb(200, 200, 200));
     }
-    // An area on the points (new joints where none stands), load q in case 1.
-    void Area(const std::vector<std::pair<float, float>>& corners, float q) {
+    // An area on the points (new joints where none stands), load q in case
+    // 1 and q2 in case 2 (where the model has it).
+    void Area(const std::vector<std::pair<float, float>>& corners, float q, float q2 = 0) {
         LongList joints;
         for (const auto& [x, y] : corners)
             joints.push_back(frame.AddJoint(0, x, y, 0.001f));
-        frame.SetArea(0, joints, 1, SingleList{0, q}, false);
+        frame.SetArea(0, joints, 1, SingleList{0, q, q2}, false);
     }
-    // Sum over the edge elements of the automatic line load times the length.
-    double TotalAutoLoad() {
+    // Sum over the edge elements of the automatic line load of a case times
+    // the element's length.
+    double TotalAutoLoad(int32_t loadCase = 1) {
         double total = 0;
         const int32_t ne = frame.ElementCount();
         for (int32_t e = 1; e <= ne; ++e) {
-            const LoadRecord& row = frame.ALoadTable[e];
+            const LoadRecord& row = frame.ALoadTable[(loadCase - 1) * ne + e];
             EXPECT_EQ(row.Q1, row.Q2);
+            if (row.Use) {
+                EXPECT_EQ(row.LoadCase, loadCase);
+            }
             total += row.Q1 * frame.ElementTable[e].Length;
         }
         return total;
@@ -69,6 +74,20 @@ TEST_F(PlatesTest, RectangularAndLShapedPlatesCarryTheirWholeLoad) {
     frame.AutoLoadsSections(0.05f);
     EXPECT_NEAR(TotalAutoLoad(), 5.0 * (12 + 2), 1e-3);
     model_test::ExpectInvariants(frame);
+}
+
+// Each case carries its own area loads, on plates of any convex outline:
+// a trapezoid of parallel sides 6 and 3, height 3 (area 13.5), and a square
+// of side 3 turned by the angle whose tangent is 3/4.
+TEST_F(PlatesTest, EveryCaseCarriesItsOwnAreaLoads) {
+    frame.SetCases({"", "Постоянен", "Полезен"});
+    Area({{0, 0}, {6, 0}, {4, 3}, {1, 3}}, 4, -1.5f);
+    Area({{10, 0}, {12.4f, 1.8f}, {10.6f, 4.2f}, {8.2f, 2.4f}}, 0, 2);
+    frame.MakeElements(false);
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_EQ(Rows(frame.ALoadTable), 2 * frame.ElementCount());
+    EXPECT_NEAR(TotalAutoLoad(1), 4 * 13.5, 1e-3);
+    EXPECT_NEAR(TotalAutoLoad(2), -1.5 * 13.5 + 2 * 9, 1e-3);
 }
 
 TEST_F(PlatesTest, StripWidthsGiveSharedSectionRows) {
@@ -146,6 +165,40 @@ TEST_F(PlatesTest, SplittingAPlateEdgeReplacesItByItsPieces) {
     frame.QuickSelect("1", 1);
     frame.SplitElements(2);
     EXPECT_EQ(frame.ElementCount(), 5);
+}
+
+// The pieces of a divided plate edge take the place of the edge element:
+// they carry the edge's share of the plate, its load (q a / 4 per unit
+// length on a square of side a), its strip width and thickness, and the half
+// width of a plate edge in the self weight; the edge elements made again
+// leave them alone.
+TEST_F(PlatesTest, ThePiecesOfADividedEdgeCarryItsShare) {
+    Area({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 10);
+    Area({{4, 0}, {8, 0}, {8, 4}, {4, 4}}, 10);
+    frame.MakeElements(false);
+    frame.IndexJointElements();
+    const int32_t bottom = frame.FindElement(1, 2), shared = frame.FindElement(2, 3);
+    frame.QuickSelect(std::to_string(bottom) + "," + std::to_string(shared), 1);
+    frame.SplitElements(3);
+    ASSERT_EQ(frame.ElementCount(), 11);
+    frame.MakeElements(false);
+    EXPECT_EQ(frame.ElementCount(), 11) << "no element over the pieces";
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_NEAR(TotalAutoLoad(), 10.0 * 32, 1e-3);
+    frame.IndexJointElements();
+    for (int32_t e = 1; e <= frame.ElementCount(); ++e) {
+        const ElementRecord& el = frame.ElementTable[e];
+        const JointRecord &a = frame.JointTable[el.End1], &b = frame.JointTable[el.End2];
+        const bool middle = a.X == 4 && b.X == 4;
+        SCOPED_TRACE("element " + std::to_string(e));
+        EXPECT_FLOAT_EQ(frame.ALoadTable[e].Q1, middle ? 20 : 10);
+        EXPECT_FLOAT_EQ(frame.TSectionTable[el.Section].B, middle ? 4 : 2);
+        EXPECT_FLOAT_EQ(frame.TSectionTable[el.Section].H, 0.2f);
+    }
+    frame.MarkPlateEdgeElements();
+    for (int32_t e = 1; e <= frame.ElementCount(); ++e)
+        EXPECT_EQ(frame.ElementTable[e].Id, -1) << "element " << e << " lies on a plate edge";
+    frame.RestoreElementIDs();
 }
 
 TEST_F(PlatesTest, AddAreaMakesItsEdgeElements) {

@@ -15,7 +15,40 @@ using model_test::List;
 
 namespace {
 
-class UndoTest : public FrameTest {
+class UndoFixture : public FrameTest {
+protected:
+    void Select(const char* list) { frame.QuickSelect(list, 1); }
+
+    // Back up, edit, undo: the saved model; redo: the edited one; undo again
+    // for the next case. The invariants hold after each step.
+    void UndoAndRedo(EditKind kind, const std::function<void()>& edit) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        frame.BackUp(kind);
+        const std::string saved = Fingerprint(frame);
+        edit();
+        const std::string edited = Fingerprint(frame);
+        ASSERT_NE(saved, edited);
+        frame.Undo();
+        EXPECT_EQ(Fingerprint(frame), saved);
+        model_test::ExpectInvariants(frame);
+        frame.Redo();
+        EXPECT_EQ(Fingerprint(frame), edited);
+        model_test::ExpectInvariants(frame);
+        frame.Undo();
+        frame.SetJob(0);
+        frame.DeSelectAll();
+    }
+    struct Edit {
+        EditKind kind;
+        std::function<void()> edit;
+    };
+    void UndoAndRedo(const std::vector<Edit>& edits) {
+        for (const Edit& e : edits)
+            UndoAndRedo(e.kind, e.edit);
+    }
+};
+
+class UndoTest : public UndoFixture {
 protected:
     void SetUp() override {
         frame.SetStructureType(1);
@@ -29,15 +62,10 @@ protected:
         frame.SetDLoad(1, 2, -5, -5, 0, 0, false, false);
         frame.DeSelectAll();
     }
-    void Select(const char* list) { frame.QuickSelect(list, 1); }
 };
 
 TEST_F(UndoTest, EveryKindUndoesAndRedoes) {
-    struct Case {
-        EditKind kind;
-        std::function<void()> edit;
-    };
-    const std::vector<Case> cases = {
+    UndoAndRedo({
         {ekLoads,
          [&] {
              Select("2-3");
@@ -102,23 +130,7 @@ TEST_F(UndoTest, EveryKindUndoesAndRedoes) {
              Select("1-2");
              frame.SetProperty(pkSteel, 1, true);
          }},
-    };
-    for (const Case& c : cases) {
-        frame.BackUp(c.kind);
-        const std::string saved = Fingerprint(frame);
-        c.edit();
-        const std::string edited = Fingerprint(frame);
-        ASSERT_NE(saved, edited) << "kind " << c.kind;
-        frame.Undo();
-        EXPECT_EQ(Fingerprint(frame), saved) << "kind " << c.kind;
-        model_test::ExpectInvariants(frame);
-        frame.Redo();
-        EXPECT_EQ(Fingerprint(frame), edited) << "kind " << c.kind;
-        model_test::ExpectInvariants(frame);
-        frame.Undo();
-        frame.SetJob(0);
-        frame.DeSelectAll();
-    }
+    });
 }
 
 TEST_F(UndoTest, PurgeAfterUndoKeepsTheRowsInUse) {
@@ -153,6 +165,162 @@ TEST_F(UndoTest, BackUpLeavesTheStageAndLockStopsEverything) {
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(frame.UndoKind(), ekDesignMaterials);
     frame.Locked = false;
+}
+
+// A grillage of two 4 by 4 plates side by side on six joints, their seven
+// edge elements, two thickness rows and one beam type.
+class GrillageUndoTest : public UndoFixture {
+protected:
+    void SetUp() override {
+        frame.SetStructureType(2);
+        frame.SetAreaSectionsCount(2);
+        frame.AddAreaSection(1, 0.2f, 0, 0);
+        frame.AddAreaSection(2, 0.25f, 2, 0);
+        frame.SetBeamsCount(1);
+        frame.AddBeam(1, 0.3f, 0.6f, 0, 0);
+        model_test::Build(frame, {{0, 0}, {4, 0}, {8, 0}, {0, 4}, {4, 4}, {8, 4}}, {});
+        for (LongList corners : {LongList{1, 2, 5, 4}, LongList{2, 3, 6, 5}})
+            frame.SetArea(0, corners, 1, SingleList{0, 2}, false);
+        frame.MakeElements(false);
+        frame.DeSelectAll();
+    }
+    // Selects plate area a (alone), as a pick in the plate view does.
+    void SelectArea(int32_t a) {
+        for (int32_t k = 1; k <= frame.AreaCount(); ++k)
+            frame.AreaTable[k].Selected = k == a;
+        frame.SelAreas = List({a});
+        frame.UnselAreas = List({3 - a});
+    }
+    int32_t SharedEdge() {
+        frame.IndexJointElements();
+        return frame.FindElement(2, 5);
+    }
+};
+
+TEST_F(GrillageUndoTest, EveryKindBringsBackAreasThicknessAndBeamLists) {
+    UndoAndRedo({
+        {ekLoads,
+         [&] {
+             SelectArea(2);
+             frame.SetAreaQ(3, 1, false);
+             frame.QuickSelect("5", 2);
+             frame.SetJLoad(1, 3, -10, false, false);
+         }},
+        {ekTSections, [&] { frame.AutoLoadsSections(0.05f); }},
+        // Kinds that copy the elements bring back the derived RC sections
+        // they name, made again after the edit.
+        {ekRigidZones,
+         [&] {
+             frame.AddOffset(0.1f, 0, 0, 0, 0, 0, 0, false);
+             Select("1");
+             frame.SetProperty(pkOffsets, 1, true);
+             frame.AutoLoadsSections(0.05f);
+         }},
+        {ekMaterials,
+         [&] {
+             frame.AddMaterial(9, 0, 0, 0, 0);
+             Select("1-7");
+             frame.SetProperty(pkMaterials, 2, true);
+             frame.AutoLoadsSections(0.05f);
+         }},
+        {ekSections,
+         [&] {
+             frame.AutoLoadsSections(0.05f);
+             frame.SSections().Add();
+             Select("2");
+             frame.SetProperty(pkLibrarySections, 1, false);
+         }},
+        {ekSupports,
+         [&] {
+             frame.QuickSelect("1,3,4,6", 2);
+             frame.SetProperty(pkSprings, 7, true);
+         }},
+        {ekElements,
+         [&] {
+             // The plate-type and beam-type assignments.
+             SelectArea(2);
+             frame.SetAreaSections(2);
+             Select(std::to_string(SharedEdge()).c_str());
+             frame.SetBeams(1);
+         }},
+        {ekJointsElements,
+         [&] {
+             // Area 2 goes with its own edges and its two free corners.
+             frame.QuickSelect("3,6", 2);
+             SelectArea(2);
+             frame.Remove();
+         }},
+        {ekSelection, [&] { frame.QuickSelect("1-3", 1); }},
+        {ekEverything,
+         [&] {
+             SelectArea(1);
+             frame.SetAreaQ(0, 1, true);
+             Select(std::to_string(SharedEdge()).c_str());
+             frame.SplitElements(2);
+         }},
+        {ekDesignMaterials,
+         [&] {
+             frame.SetJob(3);
+             frame.AddSteel("B500", "", 16, 2.0e8f, 1, 1, 1, 1, 0);
+             Select("1-2");
+             frame.SetProperty(pkSteel, 1, true);
+             frame.AutoLoadsSections(0.05f);
+         }},
+    });
+}
+
+// An analysis between the edit and its undo made the automatic sections and
+// loads of the edited model again. The undo brings back the sections the
+// restored elements name, and the automatic loads, made for elements that
+// are no longer there, are void until they are made again.
+TEST_F(GrillageUndoTest, UndoAfterTheAutomaticLoadsVoidsThem) {
+    frame.AutoLoadsSections(0.05f);
+    frame.BackUp(ekJointsElements);
+    frame.QuickSelect("3,6", 2);
+    SelectArea(2);
+    frame.Remove();
+    ASSERT_EQ(frame.ElementCount(), 4);
+    frame.AutoLoadsSections(0.05f);
+    ASSERT_TRUE(frame.HasAutoLoads);
+    frame.Undo();
+    EXPECT_EQ(frame.ElementCount(), 7);
+    EXPECT_FALSE(frame.HasAutoLoads);
+    model_test::ExpectInvariants(frame);
+    const RcSectionRecord& shared = frame.TSectionTable[frame.ElementTable[SharedEdge()].Section];
+    EXPECT_FLOAT_EQ(shared.B, 4) << "the strip of both plates";
+    EXPECT_FLOAT_EQ(shared.H, 0.2f);
+    frame.AutoLoadsSections(0.05f);
+    EXPECT_TRUE(frame.HasAutoLoads);
+}
+
+// A frame of a building project: its storey and group links name joints.
+class BuildingFrameUndoTest : public UndoFixture {
+protected:
+    void SetUp() override {
+        frame.SetStructureType(3);
+        BuildBeamRow(frame, 4);
+        frame.AddFloor(List({2, 3}));
+        frame.AddGroup(1, 4, List({4, 5}));
+    }
+};
+
+TEST_F(BuildingFrameUndoTest, JointEditsBringBackTheLinks) {
+    UndoAndRedo({
+        {ekJointsElements, [&] { frame.InsertJoint(5, 1); }},
+        {ekEverything,
+         [&] {
+             // The last element, then its free joint: the group link loses it.
+             Select("4");
+             frame.Remove();
+             frame.QuickSelect("5", 2);
+             frame.Remove();
+         }},
+        {ekLoads,
+         [&] {
+             frame.QuickSelect("2,3", 2);
+             frame.SetJLoad(1, 1, 12, false, false);
+         }},
+    });
 }
 
 } // namespace

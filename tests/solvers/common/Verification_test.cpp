@@ -3,8 +3,11 @@
 // every case, compared with answers derived independently (beam theory,
 // slope deflection, the method of joints, Hetényi's beam on elastic
 // foundation). Each model reports its largest relative error.
+#include "solvers/common/ElementCombinations.h"
 #include "solvers/common/FixedEndForces.h"
+#include "solvers/common/ListingWriter.h"
 #include "solvers/common/SolverConsole.h"
+#include "solvers/common/SolverSolution.h"
 #include "solvers/common/StiffnessSystem.h"
 #include "solvers/frame/KifProgram.h"
 #include "solvers/grillage/ZupProgram.h"
@@ -18,6 +21,7 @@
 #include <functional>
 #include <iostream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +235,26 @@ SolverModel ReadDeck(const std::string& name) {
     return read;
 }
 
+// A bent frame on a spring with four cases: a wind force, a point load on
+// the rafter, both of them, twice the wind.
+SolverModel LinearityModel() {
+    SolverModel m = Model(StructureKind::PlaneFrame, 5e-3, 3e-3);
+    const int a = AddJoint(m, 0, 0), b = AddJoint(m, 0, 4), c = AddJoint(m, 5, 4.5);
+    AddElement(m, a, b);
+    AddElement(m, b, c, 2);
+    Spring(m, {kRigid, kRigid, kRigid, 0, 0, 0}, {a});
+    Spring(m, {0, 4e4, 0, 0, 0, 0}, {c});
+    const JointLoadGroup wind{{8, 0, 0}, {b}};
+    const ConcentratedLoadGroup point{{1, 14, 2}, 2.0, {2}};
+    NewCase(m).jointLoads = {wind};
+    NewCase(m).concentrated = {point};
+    LoadCase& both = NewCase(m);
+    both.jointLoads = {wind};
+    both.concentrated = {point};
+    NewCase(m).jointLoads = {{{16, 0, 0}, {b}}};
+    return m;
+}
+
 std::vector<Deck> Decks() {
     std::vector<Deck> decks;
 
@@ -397,24 +421,7 @@ std::vector<Deck> Decks() {
                      }});
 
     decks.push_back(
-        {"linearity: cases 1 + 2 and 2 x case 1",
-         [] {
-             SolverModel m = Model(StructureKind::PlaneFrame, 5e-3, 3e-3);
-             const int a = AddJoint(m, 0, 0), b = AddJoint(m, 0, 4), c = AddJoint(m, 5, 4.5);
-             AddElement(m, a, b);
-             AddElement(m, b, c, 2);
-             Spring(m, {kRigid, kRigid, kRigid, 0, 0, 0}, {a});
-             Spring(m, {0, 4e4, 0, 0, 0, 0}, {c});
-             const JointLoadGroup wind{{8, 0, 0}, {b}};
-             const ConcentratedLoadGroup point{{1, 14, 2}, 2.0, {2}};
-             NewCase(m).jointLoads = {wind};
-             NewCase(m).concentrated = {point};
-             LoadCase& both = NewCase(m);
-             both.jointLoads = {wind};
-             both.concentrated = {point};
-             NewCase(m).jointLoads = {{{16, 0, 0}, {b}}};
-             return m;
-         },
+        {"linearity: cases 1 + 2 and 2 x case 1", LinearityModel,
          [](const SolverModel& m, const Solution& s) {
              std::vector<Check> checks;
              for (int i = 0; i < m.EquationCount(); ++i) {
@@ -490,4 +497,40 @@ TEST(Verification, BeamOnElasticFoundationConvergesToHetenyi) {
         EXPECT_NEAR(R(s, 0, 1, 0), 0.0, 1e-9);
     }
     EXPECT_LT(previous, 1e-3);
+}
+
+// The combination rows of the listing, formed from the end forces of the
+// load-case loop: factors (1, 1) on the wind and the point load give the
+// case that carries both, factor 2 on the wind gives the doubled wind.
+TEST(Verification, CombinationsEqualTheCasesTheySum) {
+    SolverModel m = LinearityModel();
+    m.combinations = {{1, 1, 0, 0}, {2, 0, 0, 0}};
+    StiffnessSystem system(m);
+    system.Factor({});
+    std::istringstream answers("n\nn\nn\nn\n"); // no end-force tables
+    std::ostringstream screen, caseText, combinationText;
+    SolverConsole console(answers, screen);
+    ListingWriter caseListing(caseText), listing(combinationText);
+    const auto forces = LoadCases(KifProgram(), m, system, console, caseListing);
+    ElementCombinations(m, forces, listing);
+
+    const int forceColumns[6] = {49, 60, 71, 98, 109, 120};
+    auto field = [](const std::string& line, int from) {
+        return std::stod(line.substr(static_cast<std::size_t>(from - 1), 11));
+    };
+    std::istringstream rows(combinationText.str());
+    int seen = 0;
+    for (std::string line; std::getline(rows, line);) {
+        if (line.size() < 130 || line.substr(24, 8) != "Sig-    ") continue;
+        const int combination = std::stoi(line.substr(17, 5));
+        const int jointI = std::stoi(line.substr(32, 5));
+        ASSERT_TRUE(combination == 1 || combination == 2) << line;
+        const int e = jointI == 1 ? 0 : 1; // element 1 starts at joint 1, element 2 at joint 2
+        const EndForces& want = forces[combination == 1 ? 2 : 3][e];
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(field(line, forceColumns[k]), want[k], 1e-3 * (1 + std::abs(want[k])))
+                << "combination " << combination << ", element " << e + 1 << ", force " << k;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 4);
 }
