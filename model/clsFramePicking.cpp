@@ -39,8 +39,7 @@ bool clsFrame::AreasPickable() const {
     return structureType_ == 2 && FilterAreas && ElementLabels == 6;
 }
 
-bool clsFrame::CheckedElementEnds(int32_t i, double& x1, double& y1, double& x2,
-                                  double& y2) const {
+bool clsFrame::CheckedElementEnds(int32_t i, double& x1, double& y1, double& x2, double& y2) const {
     if (i < 1 || i > Rows(ElementTable)) return false;
     const ElementRecord& e = ElementTable[i];
     const int32_t joints = Rows(JointTable);

@@ -35,8 +35,8 @@ bool Holds(const LongList& list, int32_t row) {
 FramePicking::FramePicking(clsFrame& frame, clsView& view, FrameDrawing& drawing)
     : frame_(frame), view_(view), drawing_(drawing) {
     clsViewEvents& events = view_.Events();
-    connections_.push_back(events.Osnap.Subscribe(
-        [this](float x, float y, OsnapModes& modes, float& osDist) {
+    connections_.push_back(
+        events.Osnap.Subscribe([this](float x, float y, OsnapModes& modes, float& osDist) {
             View_Osnap(x, y, modes, osDist);
         }));
     connections_.push_back(events.MouseDownSelect.Subscribe(
@@ -81,8 +81,7 @@ void FramePicking::View_Osnap(float x, float y, std::array<bool, 9>& modes, floa
 
 // ---- Click pick -------------------------------------------------------------------
 
-void FramePicking::View_MouseDownSelect(bool& success, int button, int shift, float x,
-                                        float y) {
+void FramePicking::View_MouseDownSelect(bool& success, int button, int shift, float x, float y) {
     Guard(
         [&] {
             if (!Pickable() || success) return;
@@ -101,53 +100,57 @@ bool FramePicking::PickAt(int button, float x, float y) {
     return frame_.ElementsPickable() && PickElement(button, x, y);
 }
 
+// A right click on a selected object under the point (the first in list
+// order) deselects it.
+template <class Near, class Draw>
+bool FramePicking::Deselect(LongList& selected, LongList& rest, Near near, Draw draw) {
+    for (int32_t k = 1; k <= Rows(selected); ++k) {
+        const int32_t row = selected[k];
+        if (!near(row)) continue;
+        frame_.BackUp(ekSelection);
+        MoveRows({0, row}, selected, rest);
+        draw();
+        return true;
+    }
+    return false;
+}
+
+// The not-selected objects under the point, of several those the user
+// keeps; the undo step is taken when there is any.
+template <class Near>
+LongList FramePicking::Candidates(const LongList& rest, Near near, const char* text) {
+    LongList candidates{0};
+    for (int32_t k = 1; k <= Rows(rest); ++k)
+        if (near(rest[k])) AppendToArray(candidates, rest[k]);
+    if (Rows(candidates) == 0) return candidates;
+    frame_.BackUp(ekSelection);
+    if (Rows(candidates) >= 2 && frame_.SelectWhat) frame_.SelectWhat(candidates, text);
+    return candidates;
+}
+
 // `done` is set when the joints decided the pick; otherwise the elements
 // are tried.
 bool FramePicking::PickJoint(int button, float x, float y, bool& done) {
-    if (button == 2)
-        for (int32_t k = 1; k <= Rows(frame_.SelJoints); ++k) {
-            const int32_t j = frame_.SelJoints[k];
-            if (!frame_.IsNearJoint(j, x, y)) continue;
-            frame_.BackUp(ekSelection);
-            MoveRows({0, j}, frame_.SelJoints, frame_.UnselJoints);
-            drawing_.DrawJoints(false);
-            done = true;
-            return true;
-        }
-    LongList candidates{0};
-    for (int32_t k = 1; k <= Rows(frame_.UnselJoints); ++k)
-        if (frame_.IsNearJoint(frame_.UnselJoints[k], x, y))
-            AppendToArray(candidates, frame_.UnselJoints[k]);
-    if (Rows(candidates) == 0) return false;
-    frame_.BackUp(ekSelection);
-    if (Rows(candidates) >= 2 && frame_.SelectWhat) frame_.SelectWhat(candidates, " Възел ");
+    const auto near = [&](int32_t j) { return frame_.IsNearJoint(j, x, y); };
+    if (button == 2 &&
+        Deselect(frame_.SelJoints, frame_.UnselJoints, near, [&] { drawing_.DrawJoints(false); }))
+        return done = true;
+    const LongList candidates = Candidates(frame_.UnselJoints, near, " Възел ");
     if (Rows(candidates) == 0) return false;
     if (button == 1) {
         MoveRows(candidates, frame_.UnselJoints, frame_.SelJoints);
         drawing_.DrawJoints(true);
     }
     frame_.Click.Raise(static_cast<int16_t>(button), candidates.back(), 0);
-    done = true;
-    return true;
+    return done = true;
 }
 
 bool FramePicking::PickElement(int button, float x, float y) {
-    if (button == 2)
-        for (int32_t k = 1; k <= Rows(frame_.SelElements); ++k) {
-            const int32_t i = frame_.SelElements[k];
-            if (!frame_.IsNearElement(i, x, y)) continue;
-            frame_.BackUp(ekSelection);
-            MoveRows({0, i}, frame_.SelElements, frame_.UnselElements);
-            drawing_.DrawElements(false);
-            return true;
-        }
-    LongList candidates{0};
-    for (int32_t k = 1; k <= Rows(frame_.UnselElements); ++k)
-        if (frame_.IsNearElement(frame_.UnselElements[k], x, y))
-            AppendToArray(candidates, frame_.UnselElements[k]);
-    if (Rows(candidates) == 0) return false;
-    frame_.BackUp(ekSelection);
-    if (Rows(candidates) >= 2 && frame_.SelectWhat) frame_.SelectWhat(candidates, " Елемент ");
+    const auto near = [&](int32_t i) { return frame_.IsNearElement(i, x, y); };
+    if (button == 2 && Deselect(frame_.SelElements, frame_.UnselElements, near,
+                                [&] { drawing_.DrawElements(false); }))
+        return true;
+    const LongList candidates = Candidates(frame_.UnselElements, near, " Елемент ");
     if (Rows(candidates) == 0) return false;
     // A right click while a command waits for input is the end of that
     // input, not a pick.

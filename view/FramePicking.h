@@ -16,6 +16,7 @@
 // model is not Visible or is Locked; the snap works on a locked model.
 #pragma once
 
+#include "model/FrameRecords.h"
 #include "view/ViewEvent.h"
 
 #include <array>
@@ -52,11 +53,13 @@ private:
     bool PickAt(int button, float x, float y);
     bool PickJoint(int button, float x, float y, bool& done);
     bool PickElement(int button, float x, float y);
+    template <class Near, class Draw>
+    bool Deselect(LongList& selected, LongList& rest, Near near, Draw draw);
+    template <class Near> LongList Candidates(const LongList& rest, Near near, const char* text);
     bool PickArea(int button, float x, float y);
     // The window selections; `changed` tells whether the window's undo
     // step has been taken.
-    void SelectCrossingElements(bool adding, float x1, float y1, float x2, float y2,
-                                bool& changed);
+    void SelectCrossingElements(bool adding, float x1, float y1, float x2, float y2, bool& changed);
     void SelectInsideWindow(bool adding, float x1, float y1, float x2, float y2, bool& changed);
     void SelectAreasInWindow(bool adding, float x1, float y1, float x2, float y2);
     // Redraws the areas and everything drawn over them.

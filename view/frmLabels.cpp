@@ -1,6 +1,7 @@
 // The view first: its event header names a member "slots", which Qt's
 // keyword macros of the window's header would take over.
 #include "view/clsView.h"
+
 #include "view/frmLabels.h"
 
 #include "model/clsFrame.h"
@@ -82,8 +83,8 @@ QWidget* UpDownBox(QLineEdit* box, const char* unit, Stepping stepping, QWidget*
 frmLabels::frmLabels(clsFrame& frame, clsView& view, ConstructionLayerDisplay* mesher,
                      std::vector<DrawingLayerDisplay*> layers, DrawingLayerDisplay* layer,
                      QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       frame_(frame), view_(view), mesher_(mesher), layers_(std::move(layers)), layer_(layer) {
     setObjectName("frmLabels");
     setWindowTitle(Text("Надписи и символи"));
@@ -152,22 +153,34 @@ void frmLabels::BuildControls() {
     ListCases_->setObjectName("ListCases");
     loads->addWidget(ListCases_);
     loads->addWidget(check(chkNoLoad_, "chkNoLoad", "Не чертай"));
-    auto* fraType = frame("fraFilterLoadType", " Филтър по тип товар ");
-    auto* types = new QGridLayout(fraType);
-    types->addWidget(check(chkDLoad_, "chkDLoad", "Разпределен"), 0, 0);
-    types->addWidget(check(chkCLoad_, "chkCLoad", "Точков"), 1, 0);
-    types->addWidget(check(chkTLoad_, "chkTLoad", "Температура"), 2, 0);
-    types->addWidget(check(chkALoad_, "chkALoad", "Площен"), 0, 1);
-    types->addWidget(check(chkELoad_, "chkELoad", "Еквивал."), 1, 1);
-    types->addWidget(check(chkJLoad_, "chkJLoad", "Възлов"), 2, 1);
-    loads->addWidget(fraType);
-    auto* fraDir = frame("fraFilterLoadDir", " Филтър по посока ");
-    auto* dirs = new QGridLayout(fraDir);
-    dirs->addWidget(check(chkDirX_, "chkDirX", "X"), 0, 0);
-    dirs->addWidget(check(chkDirY_, "chkDirY", "Y"), 0, 1);
-    dirs->addWidget(check(chkDirZ_, "chkDirZ", "Z"), 1, 0);
-    dirs->addWidget(check(chkDirt_, "chkDirt", "mt"), 1, 1);
-    loads->addWidget(fraDir);
+    // A frame of check boxes in two columns, row by row.
+    struct Entry {
+        QCheckBox** box;
+        const char* name;
+        const char* caption;
+    };
+    auto grid = [&](const char* name, const char* caption, std::initializer_list<Entry> entries) {
+        auto* group = frame(name, caption);
+        auto* layout = new QGridLayout(group);
+        int k = 0;
+        for (const Entry& e : entries) {
+            layout->addWidget(check(*e.box, e.name, e.caption), k / 2, k % 2);
+            ++k;
+        }
+        loads->addWidget(group);
+    };
+    grid("fraFilterLoadType", " Филтър по тип товар ",
+         {{&chkDLoad_, "chkDLoad", "Разпределен"},
+          {&chkALoad_, "chkALoad", "Площен"},
+          {&chkCLoad_, "chkCLoad", "Точков"},
+          {&chkELoad_, "chkELoad", "Еквивал."},
+          {&chkTLoad_, "chkTLoad", "Температура"},
+          {&chkJLoad_, "chkJLoad", "Възлов"}});
+    grid("fraFilterLoadDir", " Филтър по посока ",
+         {{&chkDirX_, "chkDirX", "X"},
+          {&chkDirY_, "chkDirY", "Y"},
+          {&chkDirZ_, "chkDirZ", "Z"},
+          {&chkDirt_, "chkDirt", "mt"}});
     auto* values = new QHBoxLayout;
     values->addWidget(check(chkValues_, "chkValues", "Стойности"));
     values->addWidget(check(chkAverage_, "chkAverage", "Средни"));
@@ -259,19 +272,26 @@ void frmLabels::Load() {
     if (frame_.ElementLabels < 16) optElement_[frame_.ElementLabels]->setChecked(true);
     txtScale_->setText(QString::number(static_cast<double>(frame_.PictureScale) * 100));
     const std::pair<QCheckBox*, bool> switches[] = {
-        {chkALoad_, frame_.LoadPlateOn},     {chkELoad_, frame_.LoadEquivOn},
-        {chkJLoad_, frame_.LoadJointOn},     {chkCLoad_, frame_.LoadPointOn},
-        {chkDLoad_, frame_.LoadDistributedOn}, {chkTLoad_, frame_.LoadHeatOn},
-        {chkDirX_, frame_.LoadXOn},          {chkDirY_, frame_.LoadYOn},
-        {chkDirZ_, frame_.LoadZOn},          {chkDirt_, frame_.LoadTOn},
-        {chkValues_, frame_.LoadLabels},     {chkAverage_, frame_.AverageLoad},
+        {chkALoad_, frame_.LoadPlateOn},
+        {chkELoad_, frame_.LoadEquivOn},
+        {chkJLoad_, frame_.LoadJointOn},
+        {chkCLoad_, frame_.LoadPointOn},
+        {chkDLoad_, frame_.LoadDistributedOn},
+        {chkTLoad_, frame_.LoadHeatOn},
+        {chkDirX_, frame_.LoadXOn},
+        {chkDirY_, frame_.LoadYOn},
+        {chkDirZ_, frame_.LoadZOn},
+        {chkDirt_, frame_.LoadTOn},
+        {chkValues_, frame_.LoadLabels},
+        {chkAverage_, frame_.AverageLoad},
     };
     for (const auto& [box, on] : switches)
         box->setChecked(on);
     // A grillage case name carries its self-weight factor after a tab.
     caseNames_ = frame_.GetCases();
     for (std::size_t c = 1; c < caseNames_.size(); ++c)
-        ListCases_->addItem(QString::fromStdString(caseNames_[c].substr(0, caseNames_[c].find('\t'))));
+        ListCases_->addItem(
+            QString::fromStdString(caseNames_[c].substr(0, caseNames_[c].find('\t'))));
     if (frame_.VisibleCase < 1)
         chkNoLoad_->setChecked(true);
     else
@@ -329,10 +349,14 @@ void frmLabels::Connect() {
     });
     // The plain switches of the load drawing.
     const std::pair<QCheckBox*, bool clsFrame::*> switches[] = {
-        {chkDLoad_, &clsFrame::LoadDistributedOn}, {chkCLoad_, &clsFrame::LoadPointOn},
-        {chkTLoad_, &clsFrame::LoadHeatOn},        {chkJLoad_, &clsFrame::LoadJointOn},
-        {chkDirX_, &clsFrame::LoadXOn},            {chkDirY_, &clsFrame::LoadYOn},
-        {chkDirZ_, &clsFrame::LoadZOn},            {chkDirt_, &clsFrame::LoadTOn},
+        {chkDLoad_, &clsFrame::LoadDistributedOn},
+        {chkCLoad_, &clsFrame::LoadPointOn},
+        {chkTLoad_, &clsFrame::LoadHeatOn},
+        {chkJLoad_, &clsFrame::LoadJointOn},
+        {chkDirX_, &clsFrame::LoadXOn},
+        {chkDirY_, &clsFrame::LoadYOn},
+        {chkDirZ_, &clsFrame::LoadZOn},
+        {chkDirt_, &clsFrame::LoadTOn},
         {chkValues_, &clsFrame::LoadLabels},
     };
     for (const auto& [box, field] : switches)
@@ -358,22 +382,20 @@ void frmLabels::Connect() {
             view_.Regen();
         });
     });
-    connect(chkVLSLabels_, &QCheckBox::toggled, this, [this](bool on) {
-        Handle(false, [&] {
-            if (mesher_) mesher_->SetDrawLabels(on);
-            view_.Regen();
+    const auto layerSwitch = [this](QCheckBox* box, auto set) {
+        connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
+            Handle(false, [&] {
+                if (mesher_) set(*mesher_, on);
+                view_.Regen();
+            });
         });
-    });
-    connect(chkPreSections_, &QCheckBox::toggled, this, [this](bool on) {
-        Handle(false, [&] {
-            if (mesher_) mesher_->SetDrawSections(on);
-            view_.Regen();
-        });
-    });
+    };
+    layerSwitch(chkVLSLabels_, [](ConstructionLayerDisplay& m, bool on) { m.SetDrawLabels(on); });
+    layerSwitch(chkPreSections_,
+                [](ConstructionLayerDisplay& m, bool on) { m.SetDrawSections(on); });
     connect(txtScale_, &QLineEdit::textChanged, this, [this](const QString& text) {
         Handle(true, [&] {
-            frame_.PictureScale =
-                static_cast<float>(Functions::NumVal(text.toStdString()) / 100);
+            frame_.PictureScale = static_cast<float>(Functions::NumVal(text.toStdString()) / 100);
             Refresh();
         });
     });

@@ -42,8 +42,7 @@ public:
     // The document's model and view, its construction layer (nullptr for
     // none), its drawing layers and the current one (nullptr for none).
     frmLabels(clsFrame& frame, clsView& view, ConstructionLayerDisplay* mesher,
-              std::vector<DrawingLayerDisplay*> layers, DrawingLayerDisplay* layer,
-              QWidget* owner);
+              std::vector<DrawingLayerDisplay*> layers, DrawingLayerDisplay* layer, QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,8 +76,7 @@ private:
     QCheckBox* chkNoLoad_ = nullptr;
     QCheckBox *chkDLoad_ = nullptr, *chkCLoad_ = nullptr, *chkTLoad_ = nullptr;
     QCheckBox *chkALoad_ = nullptr, *chkELoad_ = nullptr, *chkJLoad_ = nullptr;
-    QCheckBox *chkDirX_ = nullptr, *chkDirY_ = nullptr, *chkDirZ_ = nullptr,
-              *chkDirt_ = nullptr;
+    QCheckBox *chkDirX_ = nullptr, *chkDirY_ = nullptr, *chkDirZ_ = nullptr, *chkDirt_ = nullptr;
     QCheckBox *chkValues_ = nullptr, *chkAverage_ = nullptr;
     QCheckBox *chkWeight_ = nullptr, *chkVLSLabels_ = nullptr, *chkPreSections_ = nullptr;
     QLineEdit *txtScale_ = nullptr, *txtHeight_ = nullptr;

@@ -38,10 +38,10 @@ TEST_F(PickingTest, PointNearElementBetweenItsZoneEnds) {
         bool near;
     };
     const Case cases[] = {
-        {2, 0.05, true},    {2, -0.05, true}, {2, 0.07, false},
-        {0.46, 0.03, true}, // just before the zone end, within the tolerance
-        {0.2, 0, false},    // on the rigid zone
-        {3.9, 0, false},    {3.53, 0, true},
+        {2, 0.05, true},  {2, -0.05, true},
+        {2, 0.07, false}, {0.46, 0.03, true}, // just before the zone end, within the tolerance
+        {0.2, 0, false},                      // on the rigid zone
+        {3.9, 0, false},  {3.53, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(frame.IsNearElement(1, c.x, c.y), c.near) << c.x << ", " << c.y;

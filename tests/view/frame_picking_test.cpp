@@ -161,12 +161,12 @@ private slots:
         // allowed; joints strictly inside.
         QTest::newRow("column 1") << QPointF(-0.5, -0.5) << QPointF(0.5, 3.5) << false
                                   << List({1, 2}) << List({1});
-        QTest::newRow("joint on the border") << QPointF(-0.5, 0) << QPointF(0.5, 3.5) << false
-                                             << List({2}) << List({1});
-        QTest::newRow("all ends on the border") << QPointF(0, -0.5) << QPointF(4, 3.5) << false
-                                                << List({}) << List({1, 2, 3});
-        QTest::newRow("one end inside") << QPointF(-0.5, 2.5) << QPointF(2, 3.5) << false
-                                        << List({2}) << List({});
+        QTest::newRow("joint on the border")
+            << QPointF(-0.5, 0) << QPointF(0.5, 3.5) << false << List({2}) << List({1});
+        QTest::newRow("all ends on the border")
+            << QPointF(0, -0.5) << QPointF(4, 3.5) << false << List({}) << List({1, 2, 3});
+        QTest::newRow("one end inside")
+            << QPointF(-0.5, 2.5) << QPointF(2, 3.5) << false << List({2}) << List({});
         // Right to left: also what crosses the border.
         QTest::newRow("crossing") << QPointF(2, 3.5) << QPointF(-0.5, 2.5) << false << List({2})
                                   << List({1, 2});
@@ -176,10 +176,10 @@ private slots:
             << QPointF(0.4, 3.5) << QPointF(0.1, 2.5) << false << List({}) << List({});
         // With Shift the window takes out of a full selection; a row that
         // leaves a list gives its place to the list's last entry.
-        QTest::newRow("shift removes") << QPointF(-0.5, -0.5) << QPointF(0.5, 3.5) << true
-                                       << List({4, 3}) << List({3, 2});
-        QTest::newRow("shift, crossing") << QPointF(2, 3.5) << QPointF(-0.5, 2.5) << true
-                                         << List({1, 4, 3}) << List({3});
+        QTest::newRow("shift removes")
+            << QPointF(-0.5, -0.5) << QPointF(0.5, 3.5) << true << List({4, 3}) << List({3, 2});
+        QTest::newRow("shift, crossing")
+            << QPointF(2, 3.5) << QPointF(-0.5, 2.5) << true << List({1, 4, 3}) << List({3});
     }
 
     void windows() {
@@ -232,8 +232,8 @@ private slots:
     // and a triangle beside it of the same thickness row.
     void areaPicksInAnLAndRows() {
         PickingFixture fx(2, [](clsFrame& f) {
-            const float xy[][2] = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3},
-                                   {5, 0}, {6, 0}, {5, 2}};
+            const float xy[][2] = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3},
+                                   {0, 3}, {5, 0}, {6, 0}, {5, 2}};
             for (const auto& p : xy)
                 f.AddJoint(0, p[0], p[1], 0.001f);
             LongList triangle{7, 8, 9};
