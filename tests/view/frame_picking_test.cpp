@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(f.SelElements, elementsBefore);
     }
 
+    // In the reinforced-concrete design stage the plate display leaves the
+    // elements to clicks and crossing windows, not to the inside window.
+    void plateDisplayInConcreteDesign() {
+        PickingFixture fx(1, BuildPortal);
+        clsFrame& f = *fx.frame;
+        f.SetJob(2);
+        f.ElementLabels = 6;
+        fx.Window(4.6f, 3.5f, 3.6f, -0.5f); // crossing, element 3 wholly inside
+        QCOMPARE(f.SelElements, List({}));
+        fx.Window(4.6f, 2, 3.6f, 1); // crossing element 3
+        QCOMPARE(f.SelElements, List({3}));
+        fx.Click(0, 1.5f);
+        QCOMPARE(f.SelElements, List({1, 3}));
+        f.SetJob(0);
+        f.ElementLabels = 6;
+        fx.Click(2, 3.04f); // in the pre-processor the plate display picks none
+        QCOMPARE(f.SelElements, List({1, 3}));
+        fx.view.Key(Qt::Key_Escape);
+    }
+
     void escapeClearsTheSelection() {
         PickingFixture fx(1, BuildPortal);
         fx.frame->SelectAll();
