@@ -33,6 +33,14 @@ inline void AppendToArray(LongList& list, int32_t value) {
     list.push_back(value);
 }
 
+// Appends the items (entries 1..n) to the list and sorts the list ascending
+// from entry 1.
+void AddToSortedList(const LongList& items, LongList& list);
+
+// Takes the first entry equal to value out of the list, its last entry taking
+// its place; false when the list does not hold it.
+bool RemoveFromList(LongList& list, int32_t value);
+
 // A point of what is drawn along an element (diagram, design values or the
 // deformed axis), in model co-ordinates.
 struct DrawPoint {

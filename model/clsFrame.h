@@ -410,6 +410,35 @@ public:
     LongList SelectedJoints() const { return SelJoints; }
     LongList SelectedElements() const { return SelElements; }
     LongList SelectedAreas() const;
+    // Rebuilds both area lists from the areas' Selected flags.
+    void IndexAreaSelection();
+
+    // ---- Picking: what the view's pick handlers ask of the model --------------
+    // Which kinds a click may pick now: joints while they are drawn (JointLabels
+    // not 0), elements unless the plate display hides them (in the RC-design
+    // stage they stay pickable there), areas only in the plate display of a
+    // grillage or plate. Each also needs its Filter flag.
+    bool JointsPickable() const;
+    bool ElementsPickable() const;
+    bool AreasPickable() const;
+    // Joint j lies less than PickRadius from (x, y) in x and in y.
+    bool IsNearJoint(int32_t j, double x, double y) const;
+    // (x, y) lies within PickRadius of element i, between its ends moved by
+    // its rigid zone. False for an element whose rows are not in the tables.
+    bool IsNearElement(int32_t i, double x, double y) const;
+    // Element i, between its ends moved by its rigid zone, crosses an edge of
+    // the window with the corners (x1, y1) and (x2, y2).
+    bool CrossesWindow(int32_t i, double x1, double y1, double x2, double y2) const;
+    // (x, y) lies inside plate area a; holds for any simple outline, convex or
+    // not. False for an area with a corner that is not a joint.
+    bool IsPointInArea(double x, double y, int32_t a) const;
+    // The drop of a dragged joint, one undo step (everything): with `into` 0
+    // (or the joint itself) the joint moves to (x, y); otherwise it is merged
+    // into joint `into`: its area corners and element ends go over to that
+    // joint, the areas and elements that collapsed are deleted (in a grillage
+    // or plate also the elements the merge doubled), the selection is cleared
+    // and the joints nothing uses any more are removed.
+    void StretchJoint(int32_t joint, float x, float y, int32_t into);
 
     // ---- Undo -----------------------------------------------------------------
     void BackUp(int32_t what);
@@ -461,6 +490,11 @@ private:
     void MoveElementRow(int32_t oldN, int32_t newN);
     // The ends of an element moved by its rigid zone.
     void ElementEnds(const ElementRecord& e, double& x1, double& y1, double& x2, double& y2) const;
+    // The same for row i; false, and nothing set, when the element, its end
+    // joints or its rigid zone are not rows of their tables.
+    bool CheckedElementEnds(int32_t i, double& x1, double& y1, double& x2, double& y2) const;
+    // Sets every element's Use to the number of plate-area edges it lies on.
+    void CountPlateEdges();
     void TransferLoadsToPiece(int32_t source, int32_t piece, bool reversed, bool last);
     static void NormaliseSelection(LongList& selected, LongList& rest, int32_t n);
     // Half the distance of (x, y) from the line through joints a and b, by the
@@ -474,7 +508,6 @@ private:
     int32_t* LibraryUse(int32_t n);
     // Raises (+1) or lowers (-1) the use of the section element e names.
     void ChangeSectionUse(const ElementRecord& e, int32_t delta);
-    void IndexAreaSelection();
     void RemoveSelectedJoints();
     // Grows the element table to n rows of new elements (ends still 0).
     void GrowElements(int32_t n);

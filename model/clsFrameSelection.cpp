@@ -38,6 +38,20 @@ std::string NumberText(double v) {
 
 } // namespace
 
+void AddToSortedList(const LongList& items, LongList& list) {
+    if (list.empty()) list.push_back(0);
+    if (items.size() > 1) list.insert(list.end(), items.begin() + 1, items.end());
+    std::sort(list.begin() + 1, list.end());
+}
+
+bool RemoveFromList(LongList& list, int32_t value) {
+    const auto at = std::find(list.begin() + (list.empty() ? 0 : 1), list.end(), value);
+    if (at == list.end()) return false;
+    *at = list.back();
+    list.pop_back();
+    return true;
+}
+
 void clsFrame::SelectAll() {
     if (!Visible || Locked) return;
     if (FilterElements && ElementLabels != 6) {
