@@ -1,6 +1,8 @@
 // The drawing of a finite-element model (clsFrame) into a 2-D view: plate
 // areas, beams under plates, elements with their rigid end zones, joints with
-// their labels and support symbols, and the loads of the visible load case.
+// their labels and support symbols, the loads of the visible load case and,
+// through ResultDrawing, the results: displacement values, deformed lines,
+// diagrams and design values.
 //
 // The object binds one model to one view for its lifetime: it is the model's
 // ModelView, copies the view's transform into the model when the view raises
@@ -72,8 +74,6 @@ public:
     void DrawElementLoads();
     // Area load values of the visible case at the area centres.
     void DrawPlateLoads();
-    // The design results at the element ends (design stages, AsLabels).
-    void DrawDesignLabels();
 
 private:
     using PixelPoint = PixelCanvas::Pixel;
@@ -91,6 +91,8 @@ private:
     void JointLabel(int joint, bool selectedList, const ViewPen& pen, const ViewBrush& brush,
                     const ViewPen& supportPen, int radius);
     void RebuildStoreyNames();
+    // The design results at the element ends (design stages, AsLabels).
+    void DrawDesignLabels();
     void DrawElementLabels(const std::vector<int32_t>& list);
 
     // Loads of the visible case that pass the direction filter, rows of one
