@@ -30,8 +30,8 @@ protected:
     // A plane-frame beam from (0, 0) to (length, 0) with the given cases and
     // one result row per case, then one per combination.
     void Beam(float length, const std::vector<std::string>& cases,
-              const std::vector<std::vector<float>>& combos = {}) {
-        frame.SetStructureType(1);
+              const std::vector<std::vector<float>>& combos = {}, int32_t kind = 1) {
+        frame.SetStructureType(kind);
         AddJoint(frame, 0, 0);
         AddJoint(frame, length, 0);
         AddElement(frame, 1, 2);
@@ -306,6 +306,21 @@ TEST_F(ResultDiagramsTest, ElasticFoundationCarriesTheReactionOfTheSettlement) {
         EXPECT_NEAR(At(M(), L / 2), q * L * L / 8, 1e-3 * std::fabs(q * L * L / 8)) << c.what;
         EXPECT_NEAR(M().back().Value, 0, 1e-6) << c.what;
     }
+}
+
+TEST_F(ResultDiagramsTest, ElasticFoundationOfAGrillageStripFollowsW) {
+    // A grillage strip whose ends sink by W = d (the third result value; the
+    // rotations about X and Y are the first two) rests on the uniform
+    // reaction q = -b k d: with simply supported ends qL^2/8 at midspan.
+    const float L = 5, d = 0.004f, k = 5000, b = 0.25f;
+    Beam(L, {"Товар"}, {}, 2);
+    frame.SetElement(1, 1, 2, 3, 1, 1, 0, k);
+    for (int32_t j = 1; j <= 2; ++j)
+        frame.JointTable[j].Displacements = {{}, {0.001f, 0, d}};
+    const float q = -b * k * d;
+    Ends(1, 0, q * L / 2, 0, -q * L / 2);
+    files::Diagrams(frame, 1);
+    EXPECT_NEAR(At(M(), L / 2), q * L * L / 8, 1e-3 * std::fabs(q * L * L / 8));
 }
 
 TEST_F(ResultDiagramsTest, ElasticFoundationUnderATurnedSpanIsATriangularLoad) {
