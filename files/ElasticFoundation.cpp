@@ -70,7 +70,7 @@ float FoundationWidth(clsFrame& frame, int32_t element) {
 }
 
 std::array<std::array<float, 2>, 10> FoundationReaction(clsFrame& frame, int32_t element,
-                                                          int32_t row) {
+                                                        int32_t row) {
     const ElementRecord& e = frame.ElementTable.at(element);
     const double r = -static_cast<double>(FoundationWidth(frame, element)) * e.Winkler;
     const double a = e.AxisAngle * kPi / 180, c = std::cos(a), s = std::sin(a);

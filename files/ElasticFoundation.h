@@ -29,6 +29,6 @@ float FoundationWidth(clsFrame& frame, int32_t element);
 // Reaction intensities q_i at the ten stations x_i = i L / 9, i = 0..9, of
 // element `element` for result row `row`: {x_i, q_i}.
 std::array<std::array<float, 2>, 10> FoundationReaction(clsFrame& frame, int32_t element,
-                                                          int32_t row);
+                                                        int32_t row);
 
 } // namespace quarnel::files

@@ -136,7 +136,7 @@ void FrameDrawing::JointLabel(int joint, bool selectedList, const ViewPen& pen,
                            : j.Support  ? Layer(frame_.SupportColor)
                                         : Layer(frame_.JointColor);
         canvas_.Text(p, text, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
-             view_.BackColor(), &box);
+                     view_.BackColor(), &box);
     };
     switch (frame_.JointLabels) {
     case 1:
@@ -166,8 +166,9 @@ void FrameDrawing::JointLabel(int joint, bool selectedList, const ViewPen& pen,
                 if (run.size() >= 2) canvas_.Polyline(run, supportPen);
             }
         } else {
-            canvas_.Text(p, std::to_string(j.Support - 7), ViewFontSet::Horizontal, TextAlign::Centre,
-                 Baseline::Centre, selectedList ? Red : Layer(frame_.SupportColor));
+            canvas_.Text(p, std::to_string(j.Support - 7), ViewFontSet::Horizontal,
+                         TextAlign::Centre, Baseline::Centre,
+                         selectedList ? Red : Layer(frame_.SupportColor));
         }
         break;
     default:
@@ -274,8 +275,8 @@ void FrameDrawing::DrawElementLabels(const LongList& list) {
             at.x += Round((3 * z.DX2 + 4 * z.DX1) * zoom / 7);
             at.y -= Round((3 * z.DY2 + 4 * z.DY1) * zoom / 7);
         }
-        canvas_.Text(at, *label, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre, colour,
-             &back);
+        canvas_.Text(at, *label, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
+                     colour, &back);
     }
 }
 
@@ -516,7 +517,8 @@ void FrameDrawing::DrawElementLoads() {
                                        ViewFontSet::Horizontal, TextAlign::Left);
                     }
                 // A grillage writes its values along the element.
-                const int font = grillage ? PixelCanvas::AngleFont(e.AxisAngle) : ViewFontSet::Horizontal;
+                const int font =
+                    grillage ? PixelCanvas::AngleFont(e.AxisAngle) : ViewFontSet::Horizontal;
                 const TextAlign align = grillage ? TextAlign::Centre : TextAlign::Left;
                 if (frame_.LoadDistributedOn)
                     for (const LoadRecord& load :
@@ -535,12 +537,12 @@ void FrameDrawing::DrawElementLoads() {
                         if (!grillage || !frame_.LoadLabels) continue;
                         if (frame_.AverageLoad || load.Q1 == load.Q2) {
                             canvas_.Text(mid(s, end), Format((load.Q1 + load.Q2) / 2.0), font,
-                                 TextAlign::Centre, Baseline::Bottom, colour);
+                                         TextAlign::Centre, Baseline::Bottom, colour);
                         } else {
                             canvas_.Text(s, " " + Format(load.Q1) + " ", font, TextAlign::Left,
-                                 Baseline::Bottom, colour);
+                                         Baseline::Bottom, colour);
                             canvas_.Text(end, " " + Format(load.Q2) + " ", font, TextAlign::Right,
-                                 Baseline::Top, colour);
+                                         Baseline::Top, colour);
                         }
                     }
                 if (frame_.LoadHeatOn && frame_.LoadLabels)
@@ -550,7 +552,8 @@ void FrameDrawing::DrawElementLoads() {
                         const LoadRecord& load = frame_.TLoadTable[row];
                         if (load.LoadCase != visible) continue;
                         canvas_.Text(mid(p1, p2), Format(load.Q1) + "/" + Format(load.Q2),
-                             PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre, Baseline::Bottom, colour);
+                                     PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre,
+                                     Baseline::Bottom, colour);
                     }
                 if (frame_.HasAutoLoads && frame_.LoadEquivOn && frame_.LoadZOn) {
                     const std::size_t row =
@@ -560,8 +563,8 @@ void FrameDrawing::DrawElementLoads() {
                         canvas_.Line(p1, p2, pen);
                         if (frame_.LoadLabels)
                             canvas_.Text(mid(p1, p2), Format(frame_.ALoadTable[row].Q1),
-                                 PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre, Baseline::Bottom,
-                                 colour);
+                                         PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre,
+                                         Baseline::Bottom, colour);
                     }
                 }
             }
@@ -592,7 +595,7 @@ void FrameDrawing::DrawPlateLoads() {
                 const ViewTransform& t = view_.Transform();
                 const PixelPoint centre{Round(t.BufferX(x / n)), Round(t.BufferY(y / n))};
                 canvas_.Text(centre, Format(area.Loads[visible]), ViewFontSet::Horizontal,
-                     TextAlign::Centre, Baseline::Centre, colour);
+                             TextAlign::Centre, Baseline::Centre, colour);
             }
         },
         DrawingBoundary());

@@ -25,6 +25,11 @@ bool Backwards(float angle) {
     return (angle > 135 && angle <= 315) || angle <= -45;
 }
 
+// A value written with a blank on each side.
+std::string Padded(const std::string& value) {
+    return std::string(" ").append(value).append(" ");
+}
+
 // A design error code that does not stop the value from counting.
 bool Note(int code) {
     return code <= 0 || code == 7 || code == 9;
@@ -79,8 +84,8 @@ bool ResultDrawing::DisplacementValue(int32_t joint, Colour colour) {
     if (v == 0) return false;
     const JointRecord& j = frame_.JointTable[joint];
     const Colour back = view_.BackColor();
-    canvas_.Text({double(j.ScreenX), double(j.ScreenY)}, " " + Format(v) + " ",
-                 ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
+    canvas_.Text({double(j.ScreenX), double(j.ScreenY)}, Padded(Format(v)), ViewFontSet::Horizontal,
+                 TextAlign::Centre, Baseline::Centre,
                  frame_.ShowColorScale ? scale_.ColourOf(v) : colour, &back);
     return true;
 }
@@ -135,7 +140,7 @@ void ResultDrawing::Diagrams(const LongList& elements) {
             const bool bottom = (p == 2 && angle > 0) || (p == n && angle <= 0);
             bool left = moment != (w < 0);
             if ((angle <= 0 || angle >= 180) && w != 0) left = !left;
-            canvas_.Text(PixelOf(e.DeformedScreen[p]), " " + Format(w) + " ", font,
+            canvas_.Text(PixelOf(e.DeformedScreen[p]), Padded(Format(w)), font,
                          left ? TextAlign::Left : TextAlign::Right,
                          bottom ? Baseline::Bottom : Baseline::Top, frame_.ElementColor);
         }
@@ -181,7 +186,7 @@ void ResultDrawing::DesignLabels(Colour colour) {
         for (int end = 0; end < 2; ++end) {
             const int code = e.DesignError[end];
             std::string text = Functions::FormatFixed(valueOf(e, end), 5, 2);
-            if (!steel && !Note(code)) text += " (" + std::to_string(code) + ") ";
+            if (!steel && !Note(code)) text.append(" (").append(std::to_string(code)).append(") ");
             Colour c = colour;
             if (frame_.ShowColorScale)
                 c = Note(code) ? scale_.ColourOf(static_cast<float>(Functions::NumVal(text)))

@@ -1,9 +1,9 @@
 // Results drawn on the model, by pixel probes: the deformed shape with its
 // displacement values and their colour scale, force diagrams on their side
 // of the element with their values, design results at the element ends.
-#include "FrameDrawingFixture.h"
 #include "files/DeformedShape.h"
 #include "files/ResultDiagrams.h"
+#include "FrameDrawingFixture.h"
 #include "view/ResultColorScale.h"
 
 using namespace quarnel;
@@ -53,7 +53,7 @@ private slots:
         const float s = 0.5f / std::hypot(0.01f, 0.005f);
         const float x2 = 0 + s * 0.01f, y2 = 3 - s * 0.005f;
         QVERIFY(std::fabs(f.JointTable[2].DefX - x2) < 1e-5f);
-        QVERIFY(fx.CountLike(x2, y2, 8, ScaleRed) > 10);    // "11.180" in red
+        QVERIFY(fx.CountLike(x2, y2, 8, ScaleRed) > 10); // "11.180" in red
         QCOMPARE(fx.Count(x2, y2, 8, Green), 0);         // in place of the joint point
         QVERIFY(fx.Count(0, 0, 8, White) > 10);          // the fixed joint's symbol
         // The deformed column runs solid from the base to the moved top, the

@@ -6,9 +6,9 @@
 // are saved beside it ("-frame.png", "-grillage.png", "-deformed.png",
 // "-moment.png"); frame_screenshot.sh runs it under Xvfb. The probes hold on
 // every platform.
-#include "FrameDrawingFixture.h"
 #include "files/DeformedShape.h"
 #include "files/ResultDiagrams.h"
+#include "FrameDrawingFixture.h"
 
 using namespace quarnel;
 using namespace quarnel::view;
