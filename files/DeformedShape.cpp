@@ -104,7 +104,6 @@ void DeformedShape(clsFrame& frame) {
                 a1 = t1;
             }
             e.DeformedPoints.assign(15, DrawPoint{});
-            e.DeformedScreen.assign(15, ScreenPoint{});
             e.DeformedPoints[1] = {a.DefX, a.DefY, 0, 0};
             for (int k = 2; k <= 13; ++k) {
                 const double t = (k - 2) * chord / 11;
@@ -113,6 +112,7 @@ void DeformedShape(clsFrame& frame) {
                                        static_cast<float>(y1 + t * cy + u * cx), 0, 0};
             }
             e.DeformedPoints[14] = {b.DefX, b.DefY, 0, 0};
+            frame.UpdateDeformedScreen(e);
         }
     });
 }

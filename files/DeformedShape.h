@@ -6,7 +6,8 @@
 // downwards, as the listing prints it) and DefRotation = s PHI (clockwise
 // positive). An element is drawn as 14 points (DeformedPoints): its displaced
 // start joint, the end of its rigid arm, ten inner points of the bent flexible
-// part, the end of the far arm and the displaced end joint. The flexible part
+// part, the end of the far arm and the displaced end joint, and the same in
+// pixels of the view's last transform (DeformedScreen). The flexible part
 // follows the cubic of its end rotations relative to its chord (a parabola
 // for an element hinged at its second end, the chord for one hinged at both).
 //

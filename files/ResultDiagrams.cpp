@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "files/ElasticFoundation.h"
 #include "files/ResultGeometry.h"
 #include "files/ResultsReader.h"
 #include "model/clsFrame.h"
@@ -286,6 +287,24 @@ Station PointLoadStation(bool grillage, int32_t type, float v, double c, double 
     return st;
 }
 
+// The foundation's reaction as ten stations at ninths of the element, each
+// carrying the linear reaction from the one before.
+void AddFoundation(Stations& stations, clsFrame& frame, int32_t i, int32_t row) {
+    const auto reaction = FoundationReaction(frame, i, row);
+    for (int k = 0; k <= 9; ++k) {
+        Station st;
+        st.Position = reaction[k][0];
+        if (k > 0) st.TransverseLeft = reaction[k][1];
+        if (k < 9) st.TransverseRight = reaction[k][1];
+        if (k == 0) {
+            stations.Add(st);
+            continue;
+        }
+        const float start = reaction[k - 1][0], q = reaction[k - 1][1];
+        stations.Add(st, {start, q, (reaction[k][1] - q) / (st.Position - start), 0, 0});
+    }
+}
+
 void ElementDiagrams(clsFrame& frame, const RowLoads& loads, int32_t row, int32_t i) {
     ElementRecord& e = frame.ElementTable[i];
     e.DeformedPoints.assign(1, DrawPoint{});
@@ -342,6 +361,8 @@ void ElementDiagrams(clsFrame& frame, const RowLoads& loads, int32_t row, int32_
                            static_cast<float>(-w * s));
     }
 
+    if (e.Winkler != 0) AddFoundation(stations, frame, i, row);
+
     Station end;
     end.Position = length;
     end.AxialStep = -e.EndN.at(row)[1];
@@ -349,20 +370,6 @@ void ElementDiagrams(clsFrame& frame, const RowLoads& loads, int32_t row, int32_
     end.MomentStep = -e.EndM.at(row)[1];
     stations.Add(end);
     Integrate(stations.Rows(), e);
-}
-
-// The divisor of the per-metre drawing: the width of a rectangular RC
-// section (not under plates) or of an arbitrary section; 1 otherwise.
-float PerMetreDivisor(const clsFrame& frame, const ElementRecord& e) {
-    if (!frame.DiagramPerMeter) return 1;
-    float b = 1;
-    if (e.SecType == 0 && e.Beam < 1) {
-        const RcSectionRecord& r = frame.TSectionTable.at(e.Section);
-        if (r.Hf1 == 0 && r.Hf2 == 0) b = r.B;
-    } else if (e.SecType == 2) {
-        b = frame.SectionTable.at(e.Section).B;
-    }
-    return b != 0 ? b : 1;
 }
 
 // Places one diagram along its element: ordinates at right angles to the
@@ -377,15 +384,29 @@ void PlaceDiagram(clsFrame& frame, int32_t i, const std::vector<DiagramPoint>& l
     const bool grillage = frame.StructureType() == 2;
     if (backwards && (grillage ? !flag : flag)) scale = -scale;
     e.DeformedPoints.assign(list.size(), DrawPoint{});
-    e.DeformedScreen.assign(list.size(), ScreenPoint{});
     for (std::size_t k = 1; k < list.size(); ++k) {
         const auto [x, v] = list[k];
         e.DeformedPoints[k] = {static_cast<float>(base.X + c * x - s * v * scale),
                                static_cast<float>(base.Y + s * x + c * v * scale), v, 0};
     }
+    frame.UpdateDeformedScreen(e);
+    frame.DiagramSideFlag = flag;
 }
 
 } // namespace
+
+float PerMetreDivisor(const clsFrame& frame, int32_t element) {
+    if (!frame.DiagramPerMeter) return 1;
+    const ElementRecord& e = frame.ElementTable.at(element);
+    float b = 1;
+    if (e.SecType == 0 && e.Beam < 1) {
+        const RcSectionRecord& r = frame.TSectionTable.at(e.Section);
+        if (r.Hf1 == 0 && r.Hf2 == 0) b = r.B;
+    } else if (e.SecType == 2) {
+        b = frame.SectionTable.at(e.Section).B;
+    }
+    return b != 0 ? b : 1;
+}
 
 float ElementWeight(const clsFrame& frame, int32_t element) {
     const ElementRecord& e = frame.ElementTable.at(element);
@@ -427,7 +448,7 @@ void DiagramPoints(clsFrame& frame) {
         const bool grillage = frame.StructureType() == 2;
         for (int32_t i = 1; i <= ::Rows(frame.ElementTable); ++i) {
             const ElementRecord& e = frame.ElementTable[i];
-            const float divisor = PerMetreDivisor(frame, e);
+            const float divisor = PerMetreDivisor(frame, i);
             if (mode == 3)
                 PlaceDiagram(frame, i, e.DiagramM, -scale / divisor, false);
             else if (mode == 4)
@@ -435,6 +456,28 @@ void DiagramPoints(clsFrame& frame) {
             else
                 PlaceDiagram(frame, i, e.DiagramQ, scale / divisor, true);
         }
+    });
+}
+
+void AsLabels(clsFrame& frame, uint8_t mode) {
+    frame.AsLabels = mode;
+    if (mode == 0) return;
+    Guard([&] {
+        if (mode > 5) RaiseError(ErrorNumber::SubscriptOutOfRange);
+        float largest = 0;
+        for (int32_t i = 1; i <= ::Rows(frame.ElementTable); ++i)
+            for (float v : frame.ElementTable[i].DesignValues[mode])
+                largest = std::max(largest, v);
+        float scale = largest > 0 ? 0.5f / largest : 1;
+        if (mode != 2) scale = -scale;
+        for (int32_t i = 1; i <= ::Rows(frame.ElementTable); ++i) {
+            const ElementRecord& e = frame.ElementTable[i];
+            const auto& ends = e.DesignValues[mode];
+            const std::vector<DiagramPoint> trapezoid{
+                {}, {0, 0}, {0, ends[0]}, {e.Length, ends[1]}, {e.Length, 0}};
+            PlaceDiagram(frame, i, trapezoid, scale, false);
+        }
+        frame.DiagramValues = false;
     });
 }
 

@@ -128,7 +128,11 @@ struct ElementRecord {
     // Design values per display mode 1..5 (index 0 unused) at start and end:
     // RC 1 bottom, 2 top, 3 transverse, 4 longitudinal and 5 transverse for
     // torsion; steel mode 1.
+    // In the steel design stage mode 1 is the check value of the end.
     std::array<std::array<float, 2>, 6> DesignValues{};
+    // Design error code at start and end (0 none; 7 and 9 are notes, not
+    // failures).
+    std::array<int16_t, 2> DesignError{};
 };
 
 // A material.

@@ -270,8 +270,9 @@ void clsFrame::UpdateScreenPosition(JointRecord& joint) const {
     const bool deformed = DisplayMode == 1 && structureType_ != 2;
     const double x = deformed ? joint.DefX : joint.X;
     const double y = deformed ? joint.DefY : joint.Y;
-    joint.ScreenX = static_cast<int32_t>(std::nearbyint(x * zoom_ - screenLeft_));
-    joint.ScreenY = static_cast<int32_t>(std::nearbyint(screenTop_ - y * zoom_));
+    const ScreenPoint p = ScreenOf(x, y);
+    joint.ScreenX = p.X;
+    joint.ScreenY = p.Y;
 }
 
 void clsFrame::View_Change(double z, double left, double top) {
@@ -282,6 +283,20 @@ void clsFrame::View_Change(double z, double left, double top) {
     PickRadius = static_cast<float>(6.0 / z);
     for (int32_t j = 1; j <= Rows(JointTable); ++j)
         UpdateScreenPosition(JointTable[j]);
+    if (!(DisplayMode == 1 || DisplayMode >= 3 || (job_ == 2 && AsLabels != 0))) return;
+    for (int32_t i = 1; i <= Rows(ElementTable); ++i)
+        UpdateDeformedScreen(ElementTable[i]);
+}
+
+ScreenPoint clsFrame::ScreenOf(double x, double y) const {
+    return {static_cast<int32_t>(std::nearbyint(x * zoom_ - screenLeft_)),
+            static_cast<int32_t>(std::nearbyint(screenTop_ - y * zoom_))};
+}
+
+void clsFrame::UpdateDeformedScreen(ElementRecord& e) const {
+    e.DeformedScreen.assign(e.DeformedPoints.size(), ScreenPoint{});
+    for (std::size_t k = 1; k < e.DeformedPoints.size(); ++k)
+        e.DeformedScreen[k] = ScreenOf(e.DeformedPoints[k].X, e.DeformedPoints[k].Y);
 }
 
 void clsFrame::CalcElementGeometry(int32_t i) {

@@ -123,8 +123,16 @@ public:
     // The view's change: zoom z (pixels per model unit), left and top edge of
     // the back buffer in pixels. Sets PickRadius to 6 / z and the screen
     // positions of the joints.
+    // While the deformed shape, a diagram or the design values are shown
+    // (DisplayMode 1 or 3 and above, or Job 2 with AsLabels), also the screen
+    // positions of what is drawn along the elements (DeformedScreen).
     void View_Change(double z, double left, double top);
     double ZoomFactor() const { return zoom_; }
+    // The back-buffer pixel of a model point with the cached zoom and origin,
+    // to the nearest pixel (halves to even).
+    ScreenPoint ScreenOf(double x, double y) const;
+    // An element's DeformedScreen from its DeformedPoints.
+    void UpdateDeformedScreen(ElementRecord& e) const;
     float PickRadius = 0;  // model units; 0 until a view reports its zoom
     int32_t SnapJoint = 0; // joint of the last object snap, 0 none
     // Length and AxisAngle of element i from its ends and its rigid zone.
@@ -162,6 +170,12 @@ public:
     int32_t VisibleCombo = 0;
     float MaxOrdinate = 0;
     bool ShowSelection = false, DiagramValues = false, DiagramPerMeter = false;
+    bool MidValues = false; // the inner ordinates of a diagram are written too
+    // The side flag of the last diagram placed along the elements: false for
+    // the moment and for the design values, true for the shear and, in a
+    // frame, the axial force. An element pointing backwards had its
+    // ordinates mirrored when the flag differs from the grillage kind.
+    bool DiagramSideFlag = false;
     uint8_t ShowDisplacement = 0;
     std::string Name = "Модел";
     bool AverageLoad = false;

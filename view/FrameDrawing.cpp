@@ -19,7 +19,6 @@ namespace quarnel::view {
 namespace {
 
 constexpr Colour Red = Rgb(255, 0, 0);
-constexpr double Pi = 3.14159265358979;
 
 const Boundary& DrawingBoundary() {
     static const Boundary boundary = Boundary::InClass("Frame");
@@ -40,7 +39,8 @@ double Round(double v) {
 
 } // namespace
 
-FrameDrawing::FrameDrawing(clsFrame& frame, clsView& view) : frame_(frame), view_(view) {
+FrameDrawing::FrameDrawing(clsFrame& frame, clsView& view)
+    : frame_(frame), view_(view), canvas_(view), results_(frame, view, canvas_, Precision) {
     change_ = view_.Events().Change.Subscribe(
         [this](float zoom, float left, float top) { Change(zoom, left, top); });
     redraw_ = view_.Events().Redraw.Subscribe([this] { Draw(); });
@@ -50,18 +50,6 @@ FrameDrawing::FrameDrawing(clsFrame& frame, clsView& view) : frame_(frame), view
 
 void FrameDrawing::Change(double zoom, double left, double top) {
     frame_.View_Change(zoom, left, top);
-    // The points drawn along the elements (deformed line, diagram, design
-    // values) get their pixels too while one of those displays is on.
-    const int mode = frame_.DisplayMode;
-    if (!(mode == 1 || mode >= 3 || (frame_.Job() == 2 && frame_.AsLabels != 0))) return;
-    for (int32_t i = 1; i <= frame_.ElementCount(); ++i) {
-        ElementRecord& e = frame_.ElementTable[i];
-        e.DeformedScreen.assign(e.DeformedPoints.size(), ScreenPoint{});
-        for (std::size_t k = 1; k < e.DeformedPoints.size(); ++k)
-            e.DeformedScreen[k] = {
-                static_cast<int32_t>(Nearest(e.DeformedPoints[k].X * zoom - left)),
-                static_cast<int32_t>(Nearest(top - e.DeformedPoints[k].Y * zoom))};
-    }
 }
 
 FrameDrawing::~FrameDrawing() {
@@ -86,12 +74,6 @@ Colour FrameDrawing::Layer(Colour colour) const {
     return frame_.Locked ? Functions::BlendColor(colour, view_.BackColor()) : colour;
 }
 
-WorldPoint FrameDrawing::World(PixelPoint p) const {
-    const double zoom = view_.ZoomFactor();
-    return {static_cast<float>((p.x + view_.ScrLeft()) / zoom),
-            static_cast<float>((view_.ScrTop() - p.y) / zoom)};
-}
-
 FrameDrawing::PixelPoint FrameDrawing::JointPixel(int joint) const {
     const JointRecord& j = frame_.JointTable.at(joint);
     return {static_cast<double>(j.ScreenX), static_cast<double>(j.ScreenY)};
@@ -104,53 +86,8 @@ FrameDrawing::PixelPoint FrameDrawing::UndeformedPixel(int joint) const {
     return {Round(t.BufferX(j.X)), Round(t.BufferY(j.Y))};
 }
 
-std::pair<FrameDrawing::PixelPoint, FrameDrawing::PixelPoint>
-FrameDrawing::ZoneEnds(const ElementRecord& e) const {
-    PixelPoint p1 = JointPixel(e.End1), p2 = JointPixel(e.End2);
-    if (e.Offset >= 1 && e.Offset <= Rows(frame_.OffsetTable)) {
-        const RigidZoneRecord& z = frame_.OffsetTable[e.Offset];
-        const double zoom = view_.ZoomFactor();
-        p1 = {p1.x + z.DX1 * zoom, p1.y - z.DY1 * zoom};
-        p2 = {p2.x + z.DX2 * zoom, p2.y - z.DY2 * zoom};
-    }
-    return {p1, p2};
-}
-
-void FrameDrawing::Line(PixelPoint a, PixelPoint b, const ViewPen& pen) {
-    const WorldPoint wa = World(a), wb = World(b);
-    view_.DrawLine(wa.x, wa.y, wb.x, wb.y, pen);
-}
-
-void FrameDrawing::Polyline(const std::vector<PixelPoint>& points, const ViewPen& pen) {
-    std::vector<WorldPoint> world;
-    world.reserve(points.size());
-    for (const PixelPoint& p : points)
-        world.push_back(World(p));
-    view_.DrawPolyline(world, pen);
-}
-
-void FrameDrawing::Text(PixelPoint p, const std::string& text, int font, TextAlign align,
-                        Baseline baseline, Colour colour, const Colour* box) {
-    // The view places a text by the top of its line; move the point across
-    // the text's run so that its centre or bottom line lies on p.
-    const double across = baseline == Baseline::Top      ? 0
-                          : baseline == Baseline::Centre ? view_.FontSizeZ() / 2.0
-                                                         : view_.FontSizeZ();
-    const double angle = (ViewFontSet::Horizontal - font) * 6 * Pi / 180;
-    const PixelPoint at{p.x - across * std::sin(angle), p.y - across * std::cos(angle)};
-    const WorldPoint w = World(at);
-    ViewTextStyle style{colour, align, box != nullptr, box ? *box : 0};
-    view_.DrawText(w.x, w.y, text, font, style);
-}
-
 std::string FrameDrawing::Format(double value) const {
     return Functions::FormatDot(value, Precision);
-}
-
-int FrameDrawing::AngleFont(double degrees) {
-    while (degrees > 90)
-        degrees -= 180;
-    return static_cast<int>(Nearest(15 - degrees / 6));
 }
 
 // ---- The whole model ------------------------------------------------------------
@@ -166,6 +103,11 @@ void FrameDrawing::Draw() {
     DrawElementLoads();
     if (!frame_.ShowSelection) DrawJoints(false);
     DrawJoints(true);
+    if (frame_.Job() == 2 || frame_.Job() == 3) DrawDesignLabels();
+}
+
+void FrameDrawing::DrawDesignLabels() {
+    Guard([&] { results_.DesignLabels(Layer(frame_.LoadColor)); }, DrawingBoundary());
 }
 
 // ---- Joints ---------------------------------------------------------------------
@@ -186,15 +128,15 @@ void FrameDrawing::JointLabel(int joint, bool selectedList, const ViewPen& pen,
     const JointRecord& j = frame_.JointTable[joint];
     const PixelPoint p = JointPixel(joint);
     auto circle = [&] {
-        const WorldPoint c = World(p);
+        const WorldPoint c = canvas_.World(p);
         view_.DrawCircle(c.x, c.y, static_cast<float>(radius / view_.ZoomFactor()), pen, brush);
     };
     auto boxed = [&](const std::string& text) {
         const Colour box = selectedList ? Red
                            : j.Support  ? Layer(frame_.SupportColor)
                                         : Layer(frame_.JointColor);
-        Text(p, text, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
-             view_.BackColor(), &box);
+        canvas_.Text(p, text, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
+                     view_.BackColor(), &box);
     };
     switch (frame_.JointLabels) {
     case 1:
@@ -221,11 +163,12 @@ void FrameDrawing::JointLabel(int joint, bool selectedList, const ViewPen& pen,
                 for (int32_t k = 0; k < count && next < shape.Points.size(); ++k, ++next)
                     run.push_back({Round(scale * shape.Points[next][0] + p.x),
                                    Round(shape.Points[next][1] * scale + p.y)});
-                if (run.size() >= 2) Polyline(run, supportPen);
+                if (run.size() >= 2) canvas_.Polyline(run, supportPen);
             }
         } else {
-            Text(p, std::to_string(j.Support - 7), ViewFontSet::Horizontal, TextAlign::Centre,
-                 Baseline::Centre, selectedList ? Red : Layer(frame_.SupportColor));
+            canvas_.Text(p, std::to_string(j.Support - 7), ViewFontSet::Horizontal,
+                         TextAlign::Centre, Baseline::Centre,
+                         selectedList ? Red : Layer(frame_.SupportColor));
         }
         break;
     default:
@@ -246,10 +189,15 @@ void FrameDrawing::DrawJoints(bool selected) {
             const int radius =
                 static_cast<int>(Nearest(frame_.PictureScale * (Grillage() ? 3 : 4)));
             if (frame_.StructureType() == 3) RebuildStoreyNames();
+            const bool displacements = frame_.DisplayMode == 1;
+            if (displacements) results_.PrepareDisplacements(list);
+            const Colour valueColour = selected ? Red : Layer(frame_.JointColor);
             const int32_t count = frame_.JointCount();
-            for (int32_t k = 1; k <= Rows(list); ++k)
-                if (InRange(list[k], count))
-                    JointLabel(list[k], selected, pen, brush, supportPen, radius);
+            for (int32_t k = 1; k <= Rows(list); ++k) {
+                if (!InRange(list[k], count)) continue;
+                if (displacements && results_.DisplacementValue(list[k], valueColour)) continue;
+                JointLabel(list[k], selected, pen, brush, supportPen, radius);
+            }
         },
         DrawingBoundary());
 }
@@ -280,6 +228,8 @@ void FrameDrawing::DrawElements(bool selected) {
                 elementPen = {Layer(frame_.ElementColor), 1, PenStyle::Dot};
                 zonePen = {offset, 1, PenStyle::Dot};
             }
+            const int mode = frame_.DisplayMode;
+            if (mode >= 3 || (frame_.Job() == 2 && frame_.AsLabels != 0)) results_.Diagrams(list);
             const double zoom = view_.ZoomFactor();
             const int32_t count = frame_.ElementCount();
             for (int32_t k = 1; k <= Rows(list); ++k) {
@@ -287,23 +237,17 @@ void FrameDrawing::DrawElements(bool selected) {
                 const ElementRecord& e = frame_.ElementTable[list[k]];
                 const PixelPoint p1 = UndeformedPixel(e.End1), p2 = UndeformedPixel(e.End2);
                 if (e.Offset < 1 || e.Offset > Rows(frame_.OffsetTable)) {
-                    Line(p1, p2, elementPen);
+                    canvas_.Line(p1, p2, elementPen);
                 } else {
                     const RigidZoneRecord& z = frame_.OffsetTable[e.Offset];
                     const PixelPoint q1{p1.x + z.DX1 * zoom, p1.y - z.DY1 * zoom};
                     const PixelPoint q2{p2.x + z.DX2 * zoom, p2.y - z.DY2 * zoom};
-                    Line(p1, q1, zonePen);
-                    Line(q2, q1, elementPen);
-                    Line(q2, p2, zonePen);
-                }
-                if (deformed && Rows(e.DeformedScreen) >= 2) {
-                    std::vector<PixelPoint> line;
-                    for (int32_t i = 1; i <= Rows(e.DeformedScreen); ++i)
-                        line.push_back({static_cast<double>(e.DeformedScreen[i].X),
-                                        static_cast<double>(e.DeformedScreen[i].Y)});
-                    Polyline(line, deformedPen);
+                    canvas_.Line(p1, q1, zonePen);
+                    canvas_.Line(q2, q1, elementPen);
+                    canvas_.Line(q2, p2, zonePen);
                 }
             }
+            if (deformed) results_.DeformedLines(list, deformedPen);
             if (!selected && frame_.ElementLabels == 5 && !design) DrawBeams();
             DrawElementLabels(list);
         },
@@ -331,8 +275,8 @@ void FrameDrawing::DrawElementLabels(const LongList& list) {
             at.x += Round((3 * z.DX2 + 4 * z.DX1) * zoom / 7);
             at.y -= Round((3 * z.DY2 + 4 * z.DY1) * zoom / 7);
         }
-        Text(at, *label, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre, colour,
-             &back);
+        canvas_.Text(at, *label, ViewFontSet::Horizontal, TextAlign::Centre, Baseline::Centre,
+                     colour, &back);
     }
 }
 
@@ -348,8 +292,8 @@ void FrameDrawing::DrawBeams() {
                 for (int32_t k = 1; k <= Rows(beam.Elements); ++k) {
                     const int32_t i = beam.Elements[k];
                     if (i < 1 || i > count) continue;
-                    const auto [p1, p2] = ZoneEnds(frame_.ElementTable[i]);
-                    Line(p1, p2, pen);
+                    const auto [p1, p2] = canvas_.ZoneEnds(frame_, frame_.ElementTable[i]);
+                    canvas_.Line(p1, p2, pen);
                 }
             }
         },
@@ -385,7 +329,7 @@ void FrameDrawing::DrawAreas(bool selected) {
                 for (int32_t a : byRow[r]) {
                     std::vector<WorldPoint> corners;
                     for (int32_t j : frame_.AreaTable[a].Joints)
-                        if (j >= 1 && j <= joints) corners.push_back(World(JointPixel(j)));
+                        if (j >= 1 && j <= joints) corners.push_back(canvas_.World(JointPixel(j)));
                     if (corners.size() >= 3) view_.DrawPolygon(corners, outline, brush);
                 }
             }
@@ -480,15 +424,15 @@ void FrameDrawing::DrawLoadSymbol(PixelPoint& p, double value, int loadType, dou
             shape.push_back({Round(point[0] * sx + p.x), Round(point[1] * sy + p.y)});
     p.x += dx;
     p.y += dy;
-    if (frame_.LoadLabels) Text(p, text, font, align, Baseline::Bottom, colour);
+    if (frame_.LoadLabels) canvas_.Text(p, text, font, align, Baseline::Bottom, colour);
     const ViewPen pen{colour, 1, PenStyle::Solid};
     if (loadType == 3 && Grillage()) {
         if (shape.size() >= 4) {
-            Line(shape[0], shape[1], pen);
-            Line(shape[2], shape[3], pen);
+            canvas_.Line(shape[0], shape[1], pen);
+            canvas_.Line(shape[2], shape[3], pen);
         }
     } else if (shape.size() >= 2) {
-        Polyline(shape, pen);
+        canvas_.Polyline(shape, pen);
     }
     if (loadType == 1) p.y += 5;
     if (loadType == 2) p.x -= 5;
@@ -563,7 +507,7 @@ void FrameDrawing::DrawElementLoads() {
             };
             for (int32_t i = 1; i <= count; ++i) {
                 const ElementRecord& e = frame_.ElementTable[i];
-                const auto [p1, p2] = ZoneEnds(e);
+                const auto [p1, p2] = canvas_.ZoneEnds(frame_, e);
                 const double length = e.Length;
                 if (frame_.LoadPointOn)
                     for (const LoadRecord& load :
@@ -573,7 +517,8 @@ void FrameDrawing::DrawElementLoads() {
                                        ViewFontSet::Horizontal, TextAlign::Left);
                     }
                 // A grillage writes its values along the element.
-                const int font = grillage ? AngleFont(e.AxisAngle) : ViewFontSet::Horizontal;
+                const int font =
+                    grillage ? PixelCanvas::AngleFont(e.AxisAngle) : ViewFontSet::Horizontal;
                 const TextAlign align = grillage ? TextAlign::Centre : TextAlign::Left;
                 if (frame_.LoadDistributedOn)
                     for (const LoadRecord& load :
@@ -588,16 +533,16 @@ void FrameDrawing::DrawElementLoads() {
                         if (!grillage)
                             DrawLoadSymbol(end, load.Q2, load.LoadType, k * std::fabs(load.Q2),
                                            colour, font, align);
-                        Line(s, end, pen);
+                        canvas_.Line(s, end, pen);
                         if (!grillage || !frame_.LoadLabels) continue;
                         if (frame_.AverageLoad || load.Q1 == load.Q2) {
-                            Text(mid(s, end), Format((load.Q1 + load.Q2) / 2.0), font,
-                                 TextAlign::Centre, Baseline::Bottom, colour);
+                            canvas_.Text(mid(s, end), Format((load.Q1 + load.Q2) / 2.0), font,
+                                         TextAlign::Centre, Baseline::Bottom, colour);
                         } else {
-                            Text(s, " " + Format(load.Q1) + " ", font, TextAlign::Left,
-                                 Baseline::Bottom, colour);
-                            Text(end, " " + Format(load.Q2) + " ", font, TextAlign::Right,
-                                 Baseline::Top, colour);
+                            canvas_.Text(s, " " + Format(load.Q1) + " ", font, TextAlign::Left,
+                                         Baseline::Bottom, colour);
+                            canvas_.Text(end, " " + Format(load.Q2) + " ", font, TextAlign::Right,
+                                         Baseline::Top, colour);
                         }
                     }
                 if (frame_.LoadHeatOn && frame_.LoadLabels)
@@ -606,19 +551,20 @@ void FrameDrawing::DrawElementLoads() {
                         if (row < 1 || row > Rows(frame_.TLoadTable)) continue;
                         const LoadRecord& load = frame_.TLoadTable[row];
                         if (load.LoadCase != visible) continue;
-                        Text(mid(p1, p2), Format(load.Q1) + "/" + Format(load.Q2),
-                             AngleFont(e.AxisAngle), TextAlign::Centre, Baseline::Bottom, colour);
+                        canvas_.Text(mid(p1, p2), Format(load.Q1) + "/" + Format(load.Q2),
+                                     PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre,
+                                     Baseline::Bottom, colour);
                     }
                 if (frame_.HasAutoLoads && frame_.LoadEquivOn && frame_.LoadZOn) {
                     const std::size_t row =
                         static_cast<std::size_t>(i) +
                         static_cast<std::size_t>(count) * static_cast<std::size_t>(visible - 1);
                     if (visible >= 1 && row < frame_.ALoadTable.size()) {
-                        Line(p1, p2, pen);
+                        canvas_.Line(p1, p2, pen);
                         if (frame_.LoadLabels)
-                            Text(mid(p1, p2), Format(frame_.ALoadTable[row].Q1),
-                                 AngleFont(e.AxisAngle), TextAlign::Centre, Baseline::Bottom,
-                                 colour);
+                            canvas_.Text(mid(p1, p2), Format(frame_.ALoadTable[row].Q1),
+                                         PixelCanvas::AngleFont(e.AxisAngle), TextAlign::Centre,
+                                         Baseline::Bottom, colour);
                     }
                 }
             }
@@ -648,8 +594,8 @@ void FrameDrawing::DrawPlateLoads() {
                 if (n == 0) continue;
                 const ViewTransform& t = view_.Transform();
                 const PixelPoint centre{Round(t.BufferX(x / n)), Round(t.BufferY(y / n))};
-                Text(centre, Format(area.Loads[visible]), ViewFontSet::Horizontal,
-                     TextAlign::Centre, Baseline::Centre, colour);
+                canvas_.Text(centre, Format(area.Loads[visible]), ViewFontSet::Horizontal,
+                             TextAlign::Centre, Baseline::Centre, colour);
             }
         },
         DrawingBoundary());

@@ -1,6 +1,8 @@
 // The drawing of a finite-element model (clsFrame) into a 2-D view: plate
 // areas, beams under plates, elements with their rigid end zones, joints with
-// their labels and support symbols, and the loads of the visible load case.
+// their labels and support symbols, the loads of the visible load case and,
+// through ResultDrawing, the results: displacement values, deformed lines,
+// diagrams and design values.
 //
 // The object binds one model to one view for its lifetime: it is the model's
 // ModelView, copies the view's transform into the model when the view raises
@@ -17,6 +19,8 @@
 #pragma once
 
 #include "model/ModelView.h"
+#include "view/PixelCanvas.h"
+#include "view/ResultDrawing.h"
 #include "view/ViewEvent.h"
 #include "view/ViewStyle.h"
 
@@ -53,7 +57,8 @@ public:
     std::string Precision = "0.000";
 
     // Every layer in order: areas, area loads, elements, joint and element
-    // loads, joints; selected objects over the others.
+    // loads, joints, in the design stages the design results at the element
+    // ends; selected objects over the others.
     void Draw();
     // The selected (true) or not-selected (false) joints, elements, areas.
     void DrawJoints(bool selected);
@@ -71,34 +76,23 @@ public:
     void DrawPlateLoads();
 
 private:
-    struct PixelPoint {
-        double x = 0, y = 0;
-    };
-    enum class Baseline { Top, Centre, Bottom };
+    using PixelPoint = PixelCanvas::Pixel;
+    using Baseline = PixelCanvas::Baseline;
 
     bool Grillage() const;
     // A model colour as drawn: blended with the background when locked.
     Colour Layer(Colour colour) const;
-    WorldPoint World(PixelPoint p) const;
     PixelPoint JointPixel(int joint) const;
     // The pixel of a joint's undeformed position (the deformed shape of a
     // frame moves the joints' cached pixels).
     PixelPoint UndeformedPixel(int joint) const;
-    // An element's end points moved by its rigid zone: end 1 and end 2.
-    std::pair<PixelPoint, PixelPoint> ZoneEnds(const ElementRecord& e) const;
-    void Line(PixelPoint a, PixelPoint b, const ViewPen& pen);
-    void Polyline(const std::vector<PixelPoint>& points, const ViewPen& pen);
-    // A text at a pixel point in font `font` (0..30), aligned along its run
-    // and across it.
-    void Text(PixelPoint p, const std::string& text, int font, TextAlign align, Baseline baseline,
-              Colour colour, const Colour* box = nullptr);
     std::string Format(double value) const;
-    // The font whose direction is nearest to an angle in degrees.
-    static int AngleFont(double degrees);
 
     void JointLabel(int joint, bool selectedList, const ViewPen& pen, const ViewBrush& brush,
                     const ViewPen& supportPen, int radius);
     void RebuildStoreyNames();
+    // The design results at the element ends (design stages, AsLabels).
+    void DrawDesignLabels();
     void DrawElementLabels(const std::vector<int32_t>& list);
 
     // Loads of the visible case that pass the direction filter, rows of one
@@ -114,6 +108,8 @@ private:
 
     clsFrame& frame_;
     clsView& view_;
+    PixelCanvas canvas_;
+    ResultDrawing results_;
     ViewConnection change_;
     ViewConnection redraw_;
 };

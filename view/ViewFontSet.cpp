@@ -29,6 +29,23 @@ void ViewFontSet::SetSize(float size, float zoom, float fontHeight, float zoomBa
         fonts_[i].face = face_;
         fonts_[i].face.setPixelSize(pixels);
         fonts_[i].escapement = (90 - 6 * i) * 10;
+        fonts_[i].metrics = QFontMetrics(fonts_[i].face);
+        if (i == 0) {
+            ViewFont& f = fonts_[0];
+            f.raw = QRawFont::fromFont(f.face);
+            f.glyph.fill(0);
+            f.advance.fill(0);
+            for (char32_t c = 32; c < 127 && f.raw.isValid(); ++c) {
+                const QList<quint32> g = f.raw.glyphIndexesForString(QString(QChar(c)));
+                if (g.size() != 1 || g[0] == 0) continue;
+                f.glyph[c] = g[0];
+                f.advance[c] = f.raw.advancesForGlyphIndexes(g).value(0).x();
+            }
+        } else {
+            fonts_[i].raw = fonts_[0].raw;
+            fonts_[i].glyph = fonts_[0].glyph;
+            fonts_[i].advance = fonts_[0].advance;
+        }
     }
     built_ = true;
     size_ = size;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QRawFont>
 
 #include <array>
 #include <vector>
@@ -16,6 +18,13 @@ struct ViewFont {
     // Direction of the text, tenths of a degree counter-clockwise from the
     // x axis (900 upwards).
     int escapement = 0;
+    QFontMetrics metrics{face}; // of `face`, kept so that texts are measured cheaply
+    // Its glyphs, to draw plain texts without shaping them: the glyph and
+    // the advance (pixels) of every printable ASCII character, glyph 0 for
+    // a character the face lacks.
+    QRawFont raw;
+    std::array<quint32, 128> glyph{};
+    std::array<qreal, 128> advance{};
 };
 
 class ViewFontSet {

@@ -5,12 +5,14 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quarnel::view {
@@ -116,6 +118,7 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
     }
     QPainter painter(&buffer_);
     activePainter_ = &painter;
+    painterFont_ = nullptr;
     try {
         draw(painter);
     } catch (...) {
@@ -251,7 +254,12 @@ void clsView::GetDrawingArea(long& left, long& right, long& top, long& bottom) c
 // ---- Fonts and colours -----------------------------------------------------
 
 void clsView::SetFontSize(float size) {
-    Guard([&] { fonts_.SetSize(size, ZoomFactor(), FontHeight, ZoomBase); }, ErrorBoundary());
+    Guard(
+        [&] {
+            fonts_.SetSize(size, ZoomFactor(), FontHeight, ZoomBase);
+            painterFont_ = nullptr;
+        },
+        ErrorBoundary());
 }
 
 void clsView::SetBackColor(Colour colour) {
@@ -320,21 +328,53 @@ void clsView::DrawText(float x, float y, const std::string& text, int font,
             const ViewFont* f = Font(font);
             if (!f) return;
             Paint([&](QPainter& p) {
-                const QString s = QString::fromStdString(text);
-                const QFontMetrics metrics(f->face);
-                const int w = metrics.horizontalAdvance(s);
+                // Drawn one by one in their thousands: a text of printable
+                // ASCII characters that the face has is drawn as its glyphs
+                // side by side (numbers and labels need no shaping), any
+                // other through the painter's text layout; the painter's font
+                // and transform change only when they must.
+                constexpr std::size_t Longest = 96;
+                std::array<quint32, Longest> glyphs;
+                std::array<QPointF, Longest> positions;
+                bool plain = !text.empty() && text.size() <= Longest;
+                qreal run = 0;
+                for (std::size_t k = 0; plain && k < text.size(); ++k) {
+                    const auto c = static_cast<unsigned char>(text[k]);
+                    plain = c < 128 && f->glyph[c] != 0;
+                    if (!plain) break;
+                    glyphs[k] = f->glyph[c];
+                    positions[k] = QPointF(run, 0);
+                    run += f->advance[c];
+                }
+                const QFontMetrics& metrics = f->metrics;
+                const QString s = plain ? QString() : QString::fromStdString(text);
+                const int w = plain ? static_cast<int>(std::ceil(run))
+                              : style.align != TextAlign::Left || style.opaque
+                                  ? metrics.horizontalAdvance(s)
+                                  : 0;
                 const int left = style.align == TextAlign::Left     ? 0
                                  : style.align == TextAlign::Centre ? -w / 2
                                                                     : -w;
-                p.save();
+                if (!plain && painterFont_ != f) {
+                    p.setFont(f->face);
+                    painterFont_ = f;
+                }
+                const QTransform before = p.transform();
                 p.translate(BufferPixel(transform_, x, y));
-                p.rotate(-f->escapement / 10.0);
-                p.setFont(f->face);
+                if (f->escapement != 0) p.rotate(-f->escapement / 10.0);
                 if (style.opaque)
                     p.fillRect(QRect(left, 0, w, metrics.height()), ToQColor(style.background));
                 p.setPen(ToQColor(style.colour));
-                p.drawText(left, metrics.ascent(), s);
-                p.restore();
+                if (plain) {
+                    QGlyphRun glyphRun;
+                    glyphRun.setRawFont(f->raw);
+                    glyphRun.setRawData(glyphs.data(), positions.data(),
+                                        static_cast<int>(text.size()));
+                    p.drawGlyphRun(QPointF(left, metrics.ascent()), glyphRun);
+                } else {
+                    p.drawText(left, metrics.ascent(), s);
+                }
+                p.setTransform(before);
             });
         },
         ErrorBoundary());

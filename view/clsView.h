@@ -251,6 +251,7 @@ private:
     // The fonts for the current zoom, once a text size has been set.
     void RebuildFonts() {
         if (fonts_.Size() != 0) fonts_.SetSize(fonts_.Size(), ZoomFactor(), FontHeight, ZoomBase);
+        painterFont_ = nullptr;
     }
 
     // Overlays, painted over the buffer copy.
@@ -288,6 +289,7 @@ private:
     clsViewEvents events_;
     QImage buffer_;
     QPainter* activePainter_ = nullptr;
+    const ViewFont* painterFont_ = nullptr; // the font set on activePainter_
     ViewCommandLine* commandLine_ = nullptr;
     ViewCoordinatesDisplay* coordinates_ = nullptr;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "files/DeformedShape.h"
+#include "files/ElasticFoundation.h"
 #include "files/ResultDiagrams.h"
 #include "files/ResultModels.h"
 #include "model/Global.h"
@@ -29,8 +30,8 @@ protected:
     // A plane-frame beam from (0, 0) to (length, 0) with the given cases and
     // one result row per case, then one per combination.
     void Beam(float length, const std::vector<std::string>& cases,
-              const std::vector<std::vector<float>>& combos = {}) {
-        frame.SetStructureType(1);
+              const std::vector<std::vector<float>>& combos = {}, int32_t kind = 1) {
+        frame.SetStructureType(kind);
         AddJoint(frame, 0, 0);
         AddJoint(frame, length, 0);
         AddElement(frame, 1, 2);
@@ -257,4 +258,162 @@ TEST_F(ResultDiagramsTest, DeformedShapeOfAGrillageAndOfABuildingCombination) {
     ASSERT_FALSE(sink.list.empty());
     EXPECT_NE(sink.list.front().find("Не се поддържа деформирана схема от комбинации за ВНК."),
               std::string::npos);
+}
+
+TEST_F(ResultDiagramsTest, ElasticFoundationCarriesTheReactionOfTheSettlement) {
+    // A span of length L whose ends settle by d (V, downwards) without
+    // turning rests on the foundation with the uniform reaction q = -b k d;
+    // with the end values of a simply supported span its midspan moment is
+    // qL^2/8, whatever face b of the section lies on the foundation.
+    const float L = 6, d = 0.01f;
+    struct Case {
+        const char* what;
+        int32_t section; // running number: RC 1, library 1, arbitrary 1
+        float winkler;
+        float width;
+    };
+    const Case cases[] = {
+        {"rectangle: the web", 1, 1000, 0.25f},
+        {"T section, positive modulus: the first flange", 1, 1000, 0.8f},
+        {"T section, negative modulus: the missing second flange, the web", 1, -1000, 0.25f},
+        {"library I: the wider flange", 2, 1000, 0.2f},
+        {"library I turned: its height", 2, 1000, 0.3f},
+        {"library pipe: its diameter", 2, 1000, 0.114f},
+        {"arbitrary: its width", 3, 1000, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Beam(L, {"Товар"});
+        const std::string what = c.what;
+        if (what.find("T section") != std::string::npos) {
+            frame.TSectionTable[1].Bf1 = 0.8f;
+            frame.TSectionTable[1].Hf1 = 0.1f;
+        }
+        if (frame.SSections().Count() == 0) frame.SSections().Add(); // kept by the model
+        SectionRecord& steel = frame.SSections().Row(1);
+        steel.Shape = what.find("pipe") != std::string::npos ? 'P' : 'I';
+        steel.H = 300;
+        steel.B1 = what.find("pipe") != std::string::npos ? 114 : 200;
+        steel.b2 = 150;
+        steel.Rotate = what.find("turned") != std::string::npos;
+        steel.Use = 0; // the elements of the last case are gone
+        frame.SetElement(1, 1, 2, 3, 1, c.section, 0, c.winkler);
+        EXPECT_NEAR(files::FoundationWidth(frame, 1), c.width, 1e-6) << c.what;
+        for (int32_t j = 1; j <= 2; ++j)
+            frame.JointTable[j].Displacements = {{}, {0, d, 0}};
+        const float q = -c.width * c.winkler * d;
+        Ends(1, 0, q * L / 2, 0, -q * L / 2);
+        files::Diagrams(frame, 1);
+        EXPECT_NEAR(At(M(), L / 2), q * L * L / 8, 1e-3 * std::fabs(q * L * L / 8)) << c.what;
+        EXPECT_NEAR(M().back().Value, 0, 1e-6) << c.what;
+    }
+}
+
+TEST_F(ResultDiagramsTest, ElasticFoundationOfAGrillageStripFollowsW) {
+    // A grillage strip whose ends sink by W = d (the third result value; the
+    // rotations about X and Y are the first two) rests on the uniform
+    // reaction q = -b k d: with simply supported ends qL^2/8 at midspan.
+    const float L = 5, d = 0.004f, k = 5000, b = 0.25f;
+    Beam(L, {"Товар"}, {}, 2);
+    frame.SetElement(1, 1, 2, 3, 1, 1, 0, k);
+    for (int32_t j = 1; j <= 2; ++j)
+        frame.JointTable[j].Displacements = {{}, {0.001f, 0, d}};
+    const float q = -b * k * d;
+    Ends(1, 0, q * L / 2, 0, -q * L / 2);
+    files::Diagrams(frame, 1);
+    EXPECT_NEAR(At(M(), L / 2), q * L * L / 8, 1e-3 * std::fabs(q * L * L / 8));
+}
+
+TEST_F(ResultDiagramsTest, ElasticFoundationUnderATurnedSpanIsATriangularLoad) {
+    // End 2 settles by d and both ends turn by d / L: the span stays straight,
+    // y = d x / L, and the foundation's reaction grows linearly to q2 = -b k d.
+    // Simply supported ends carry q2 L / 6 and q2 L / 3; M(x) = q2 L x / 6 -
+    // q2 x^3 / (6L).
+    const float L = 4.5f, d = 0.02f, k = 2000, b = 0.25f;
+    Beam(L, {"Товар"});
+    frame.SetElement(1, 1, 2, 3, 1, 1, 0, k);
+    frame.JointTable[1].Displacements = {{}, {0, 0, d / L}};
+    frame.JointTable[2].Displacements = {{}, {0, d, d / L}};
+    const float q2 = -b * k * d;
+    Ends(1, 0, q2 * L / 6, 0, -q2 * L / 3);
+    files::Diagrams(frame, 1);
+    // Ten stations at ninths: nine inner points in each of the nine
+    // segments of the shear diagram, besides its four ends.
+    EXPECT_EQ(Rows(Q()), 4 + 9 * 9);
+    for (int j = 1; j < 90; j += 7) {
+        if (j % 10 == 0) continue; // a station without a step has no point of its own
+        const float x = j * L / 90;
+        EXPECT_NEAR(At(M(), x), q2 * L * x / 6 - q2 * x * x * x / (6 * L), 1e-3) << x;
+        EXPECT_NEAR(At(Q(), x), q2 * L / 6 - q2 * x * x / (2 * L), 1e-3) << x;
+    }
+}
+
+TEST_F(ResultDiagramsTest, DiagramPixelsAndSideFlagFollowTheKindDrawn) {
+    const float q = 10, L = 6;
+    Beam(L, {"Товар"});
+    Distributed(1, q, q);
+    Ends(1, 0, q * L / 2, 0, -q * L / 2);
+    frame.ElementTable[1].EndN[1] = {5, 5};
+    // 100 pixels a unit, the buffer's left edge at x = -0.5, its top at y = 4.
+    frame.View_Change(100, -50, 400);
+    files::Diagrams(frame, 1);
+    frame.MaxOrdinate = 1;
+    struct Case {
+        int mode;
+        bool flag;
+    };
+    for (const Case c : {Case{3, false}, Case{4, true}, Case{5, true}}) {
+        frame.DisplayMode = c.mode;
+        files::DiagramPoints(frame);
+        EXPECT_EQ(frame.DiagramSideFlag, c.flag) << c.mode;
+        const ElementRecord& e = frame.ElementTable[1];
+        ASSERT_EQ(e.DeformedScreen.size(), e.DeformedPoints.size());
+    }
+    frame.DisplayMode = 3;
+    files::DiagramPoints(frame);
+    // The midspan moment, drawn at (3, -1), lies at pixel (350, 500).
+    const ElementRecord& e = frame.ElementTable[1];
+    bool found = false;
+    for (std::size_t k = 1; k < e.DeformedPoints.size(); ++k)
+        if (std::fabs(e.DeformedPoints[k].X - L / 2) < 1e-4f) {
+            EXPECT_EQ(e.DeformedScreen[k].X, 350);
+            EXPECT_EQ(e.DeformedScreen[k].Y, 500);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+    // A new transform moves the pixels while a diagram is shown.
+    frame.View_Change(50, 0, 100);
+    EXPECT_EQ(e.DeformedScreen[2].X, 0);
+    EXPECT_EQ(e.DeformedScreen[2].Y, 100);
+}
+
+TEST_F(ResultDiagramsTest, DesignValuesAsTrapezoidsOnTheirSides) {
+    const float L = 6;
+    Beam(L, {"Товар"});
+    ElementRecord& e = frame.ElementTable[1];
+    e.DesignValues[1] = {2, 4};
+    e.DesignValues[2] = {2, 4};
+    e.DesignValues[3] = {-1, 0};
+    frame.DiagramValues = true;
+    // Mode 1: the largest value 4 drawn 0.5 below an element pointing along
+    // +X; mode 2 (top reinforcement) above it; mode 3 without a positive
+    // value at scale 1, on the side of mode 1.
+    struct Case {
+        uint8_t mode;
+        float startY, endY;
+    };
+    for (const Case c : {Case{1, -0.25f, -0.5f}, Case{2, 0.25f, 0.5f}, Case{3, 1, 0}}) {
+        files::AsLabels(frame, c.mode);
+        EXPECT_EQ(frame.AsLabels, c.mode);
+        EXPECT_FALSE(frame.DiagramValues);
+        EXPECT_FALSE(frame.DiagramSideFlag);
+        const auto& p = e.DeformedPoints;
+        ASSERT_EQ(Rows(p), 4) << int(c.mode);
+        EXPECT_NEAR(p[2].X, 0, 1e-6);
+        EXPECT_NEAR(p[2].Y, c.startY, 1e-6) << int(c.mode);
+        EXPECT_NEAR(p[3].X, L, 1e-6);
+        EXPECT_NEAR(p[3].Y, c.endY, 1e-6) << int(c.mode);
+        EXPECT_NEAR(p[4].Y, 0, 1e-6);
+    }
+    files::AsLabels(frame, 0);
+    EXPECT_EQ(frame.AsLabels, 0);
 }

@@ -67,6 +67,22 @@ struct FrameDrawingFixture {
         return n;
     }
 
+    // The same for text, whose smoothed glyphs hold few pixels of the exact
+    // colour: pixels within 60 of it in every channel.
+    int CountLike(float x, float y, int half, Colour colour, int dx = 0, int dy = 0) const {
+        const QPoint c = Pixel(x, y, dx, dy);
+        int n = 0;
+        for (int px = c.x() - half; px <= c.x() + half; ++px)
+            for (int py = c.y() - half; py <= c.y() + half; ++py) {
+                const Colour p = ColourOf(view.view->Buffer().pixelColor(px, py));
+                if (std::abs(RedOf(p) - RedOf(colour)) <= 60 &&
+                    std::abs(GreenOf(p) - GreenOf(colour)) <= 60 &&
+                    std::abs(BlueOf(p) - BlueOf(colour)) <= 60)
+                    ++n;
+            }
+        return n;
+    }
+
     ViewFixture view;
     std::unique_ptr<clsFrame> frame;
     std::unique_ptr<FrameDrawing> drawing;
@@ -119,6 +135,32 @@ inline void AddLoad(std::vector<LoadRecord>& table, LongList& list, int32_t load
     load.L = l;
     table.push_back(load);
     AppendToArray(list, Rows(table));
+}
+
+// One result row of the portal (BuildPortal): a downward load of 10 on the
+// beam's flexible part (length 3) with the end values of a fixed-fixed span
+// (M = -qL^2/12 = -7.5, Q = +-qL/2 = 15), nothing on the columns; the top
+// joints sway by U = 0.01 and move down by V = `v2` and `v3` (the joint
+// values written are the thousandfold resultants), turning by 0.002 inwards
+// (clockwise at joint 2, anticlockwise at joint 3).
+inline void AddPortalResults(clsFrame& f, float v2 = 0.005f, float v3 = 0.002f) {
+    f.CaseNames = {"", "Товар"};
+    f.ComboMatrix.assign(2, std::vector<float>(1, 0.0f));
+    f.PostCases = {PostCaseRecord{}, PostCaseRecord{"Товар", 0, 0}};
+    AddLoad(f.DLoadTable, f.ElementTable[2].DistLoads, 2, 10, 10);
+    for (int32_t i = 1; i <= f.ElementCount(); ++i) {
+        ElementRecord& e = f.ElementTable[i];
+        e.EndM.assign(2, {0, 0});
+        e.EndN.assign(2, {0, 0});
+        e.EndQ.assign(2, {0, 0});
+    }
+    f.ElementTable[2].EndM[1] = {-7.5f, -7.5f};
+    f.ElementTable[2].EndQ[1] = {15, -15};
+    const float d[5][3] = {{}, {0, 0, 0}, {0.01f, v2, 0.002f}, {0.01f, v3, -0.002f}, {0, 0, 0}};
+    for (int32_t j = 1; j <= 4; ++j)
+        f.JointTable[j].Displacements = {{}, {d[j][0], d[j][1], d[j][2]}};
+    f.VisiblePostCase = 1;
+    f.MaxOrdinate = 1;
 }
 
 } // namespace quarnel::view::test

@@ -14,19 +14,20 @@ private slots:
     void jointLoadArrowsByCaseAndDirection() {
         FrameDrawingFixture fx(1, [](clsFrame& f) {
             BuildPortal(f);
-            AddLoad(f.JLoadTable, f.JointTable[2].JLoads, 2, -10); // Fy downwards
+            AddLoad(f.JLoadTable, f.JointTable[2].JLoads, 2, 10); // Fy positive: downwards
             f.VisibleCase = 1;
         });
         fx.frame->JointLabels = 0;
         fx.Render();
-        // The arrow of a downward load stands above the joint (3 x 30 pixels
-        // at scale 1) and its value is written.
+        // The arrow of a downward load stands above the joint (3 x 20 pixels
+        // at scale 1), pointing at it, and its value is written.
         QCOMPARE(fx.At(0, 3, 0, -45), Cyan);
-        QCOMPARE(fx.At(0, 3, 0, -85), Cyan);
-        QVERIFY(fx.Count(0, 3, 30, Cyan, 40, 40) > 10);
+        QCOMPARE(fx.At(0, 3, 0, -58), Cyan);
+        QVERIFY(fx.At(0, 3, 0, 10) != Cyan);
+        QVERIFY(fx.Count(0, 3, 20, Cyan, 25, -68) > 10);
         fx.frame->LoadLabels = false;
         fx.Render();
-        QCOMPARE(fx.Count(0, 3, 30, Cyan, 40, 40), 0);
+        QCOMPARE(fx.Count(0, 3, 20, Cyan, 25, -68), 0);
         QCOMPARE(fx.At(0, 3, 0, -45), Cyan);
         // Not of the visible case, or its direction switched off: nothing.
         fx.frame->VisibleCase = 0;
@@ -46,7 +47,7 @@ private slots:
         FrameDrawingFixture fx(1, [](clsFrame& f) {
             BuildPortal(f);
             ElementRecord& beam = f.ElementTable[2];
-            AddLoad(f.CLoadTable, beam.PointLoads, 2, -10, 0, 2); // 2 m from the zone's end
+            AddLoad(f.CLoadTable, beam.PointLoads, 2, 10, 0, 2); // down, 2 m past the zone
             f.VisibleCase = 1;
         });
         fx.frame->JointLabels = 0;
@@ -61,18 +62,19 @@ private slots:
     }
 
     void distributedLoadsOfOneStretchMerged() {
-        // One load of -5: the largest value, arrows 2 x 30 pixels long. Two
-        // loads of -5 on the same stretch draw as one of -10: twice as long.
+        // One downward load of 5: the largest value, arrows 2 x 20 pixels
+        // long. Two loads of 5 on the same stretch draw as one of 10: twice
+        // as long.
         auto arrowTip = [](int loads) {
             FrameDrawingFixture fx(1, [loads](clsFrame& f) {
                 BuildPortal(f);
                 for (int k = 0; k < loads; ++k)
-                    AddLoad(f.DLoadTable, f.ElementTable[2].DistLoads, 2, -5, -5);
+                    AddLoad(f.DLoadTable, f.ElementTable[2].DistLoads, 2, 5, 5);
                 f.VisibleCase = 1;
             });
             fx.frame->JointLabels = 0;
             fx.Render();
-            return std::pair(fx.At(0.5f, 3, 0, -50), fx.At(0.5f, 3, 0, -100));
+            return std::pair(fx.At(0.5f, 3, 0, -30), fx.At(0.5f, 3, 0, -70));
         };
         QCOMPARE(arrowTip(1), std::pair(Cyan, Black));
         QCOMPARE(arrowTip(2), std::pair(Cyan, Cyan));
@@ -83,7 +85,7 @@ private slots:
             BuildPortal(f);
             ReactionRecord r;
             r.Joint = 1;
-            r.Values.push_back({0.0009f, 25, 0});
+            r.Values.push_back({0.0009f, -25, 0}); // upward: against a load's Fy
             f.Reactions = {ReactionRecord{}, r};
             f.PostCases = {PostCaseRecord{}, PostCaseRecord{"1", 0, 0}};
             f.VisiblePostCase = 1;

@@ -257,6 +257,43 @@ private slots:
         QCOMPARE(Pixel(f.view->Buffer(), onLine), AsQRgb(Black));
     }
 
+    void textsAlignOnTheirPoint_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("align");
+        // Plain characters are drawn as their glyphs, a Cyrillic letter
+        // sends the text through the painter's layout: both line up alike.
+        for (const char* text : {"12.50", "Ж 12.50"})
+            for (int align = 0; align < 3; ++align)
+                QTest::newRow((std::string(text) + " " + "LCR"[align]).c_str())
+                    << QString::fromUtf8(text) << align;
+    }
+    void textsAlignOnTheirPoint() {
+        QFETCH(QString, text);
+        QFETCH(int, align);
+        ViewFixture f;
+        f.view->SetBackColor(Black);
+        f.view->SetFontSize(8);
+        const std::string utf8 = text.toStdString();
+        ViewConnection onRedraw = f.view->Events().Redraw.Subscribe([&] {
+            f.view->DrawText(3, 2, utf8, 15,
+                             {Rgb(255, 255, 255), static_cast<TextAlign>(align), false, 0});
+        });
+        f.view->Regen();
+        const QImage& b = f.view->Buffer();
+        const QPoint at = BufferAt(*f.view, 3, 2);
+        int left = b.width(), right = -1;
+        for (int y = at.y(); y <= at.y() + 20; ++y)
+            for (int x = at.x() - 120; x <= at.x() + 120; ++x)
+                if (Pixel(b, QPoint(x, y)) != AsQRgb(Black)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right - left > 15);
+        if (align == 0) QVERIFY(left >= at.x() - 1 && left <= at.x() + 3);
+        if (align == 1) QVERIFY(std::abs((left + right) / 2 - at.x()) <= 3);
+        if (align == 2) QVERIFY(right <= at.x() + 1 && right >= at.x() - 4);
+    }
+
     void rotate3DWithSameAnglesKeepsView() {
         ViewFixture f;
         f.view->ExtentFront = 10;
