@@ -27,12 +27,11 @@ struct Recorder {
     frmDocument& document = shell.main->Document();
     std::vector<std::string> calls;
 
+    // ZOOM and COPYIMAGE take an optional argument, LAYER none, TRANSFORM a
+    // required one.
     Recorder() {
-        for (const auto& [word, rule] :
-             {std::pair{"ZOOM", Argument::Optional}, std::pair{"LAYER", Argument::None},
-              std::pair{"COPYIMAGE", Argument::Optional},
-              std::pair{"TRANSFORM", Argument::Required}})
-            document.RegisterCommand(word, rule, [this, word](const std::string& argument) {
+        for (const char* word : {"ZOOM", "LAYER", "COPYIMAGE", "TRANSFORM"})
+            document.RegisterCommand(word, [this, word](const std::string& argument) {
                 calls.push_back(std::string(word) + "(" + argument + ")");
             });
     }
@@ -187,20 +186,20 @@ private Q_SLOTS:
     void nestedCommandLeavesTheOuterOneLast() {
         Recorder recorder;
         frmDocument& document = recorder.document;
-        document.RegisterCommand("OUTER", Argument::None,
+        // An outer command that runs another one inside it.
+        document.RegisterCommand("MASSPROP",
                                  [&](const std::string&) { document.Command("ZL"); });
-        document.Command("OUTER");
+        document.Command("MASSPROP");
         QCOMPARE(document.CurrentCommand, std::string("ZOOM LIMITS"));
-        QCOMPARE(document.LastCommand, std::string("OUTER"));
+        QCOMPARE(document.LastCommand, std::string("MASSPROP"));
     }
 
     void failingHandlerStillCounts() {
         Recorder recorder;
         frmDocument& document = recorder.document;
-        document.RegisterCommand("BROKEN", Argument::None,
-                                 [](const std::string&) { quarnel::RaiseError(9); });
-        document.Command("BROKEN");
-        QCOMPARE(document.LastCommand, std::string("BROKEN"));
+        document.RegisterCommand("ACAD", [](const std::string&) { quarnel::RaiseError(9); });
+        document.Command("ACAD");
+        QCOMPARE(document.LastCommand, std::string("ACAD"));
         QCOMPARE(recorder.LastMessage(), QString("9: Subscript out of range"));
     }
 };
