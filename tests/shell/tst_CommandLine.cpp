@@ -175,6 +175,33 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(scenario.output.PromptText()), QString("Команда:"));
     }
 
+    // The extents of an empty document are the drawing limits 0 to 20 by 0
+    // to 10 with 5 % more on each side; the Latin E is no option, the
+    // Cyrillic Е is.
+    void zoomOptions() {
+        CommandLineScenario scenario;
+        frmDocument& document = scenario.document;
+        const quarnel::view::clsView& view = document.View();
+        const float zoom = view.ZoomFactor();
+        document.Command("ZI");
+        QCOMPARE(view.ZoomFactor(), zoom * 1.5f);
+        document.Command("ZOOM O");
+        QCOMPARE(view.ZoomFactor(), zoom * 1.5f * 0.5f);
+        document.Command("ZOOM E");
+        // Asked again; the scripted box answers nothing, which ends the command.
+        QCOMPARE(scenario.shell.Messages().last(),
+                 QString("Комманда ZOOM: Въведете опция [ In | Out | All | Extents | Limits | "
+                         "Window ]: "));
+        document.Command("ZOOM Е");
+        const QPoint centre = view.WindowPixel(10, 5);
+        QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);
+        QVERIFY(std::abs(centre.y() - view.height() / 2) <= 1);
+        const int w = view.WindowPixel(21, 0).x() - view.WindowPixel(-1, 0).x();
+        const int h = view.WindowPixel(0, -0.5f).y() - view.WindowPixel(0, 10.5f).y();
+        QVERIFY(std::abs(w - view.width()) <= 1 || std::abs(h - view.height()) <= 1);
+        QVERIFY(w <= view.width() + 1 && h <= view.height() + 1);
+    }
+
     void promptsGoIntoTheMessageList() {
         CommandLineScenario scenario;
         scenario.output.Prompt("Първа точка:");
