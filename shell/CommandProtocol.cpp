@@ -466,12 +466,12 @@ struct ZoomWord {
 
 // The extents letter "Е" is the Cyrillic capital, not the Latin E.
 constexpr ZoomWord ZoomWords[] = {
-    {"I", ZoomOption::In},          {"IN", ZoomOption::In},
-    {"O", ZoomOption::Out},         {"OUT", ZoomOption::Out},
-    {"A", ZoomOption::Extents},     {"ALL", ZoomOption::Extents},
-    {"Е", ZoomOption::Extents},     {"EXTENTS", ZoomOption::Extents},
-    {"L", ZoomOption::Extents},     {"LIMITS", ZoomOption::Extents},
-    {"W", ZoomOption::Window},      {"WINDOW", ZoomOption::Window},
+    {"I", ZoomOption::In},      {"IN", ZoomOption::In},
+    {"O", ZoomOption::Out},     {"OUT", ZoomOption::Out},
+    {"A", ZoomOption::Extents}, {"ALL", ZoomOption::Extents},
+    {"Е", ZoomOption::Extents}, {"EXTENTS", ZoomOption::Extents},
+    {"L", ZoomOption::Extents}, {"LIMITS", ZoomOption::Extents},
+    {"W", ZoomOption::Window},  {"WINDOW", ZoomOption::Window},
 };
 
 // The lines that stay available, besides the zooms, while an input waits.

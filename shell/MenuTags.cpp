@@ -7,8 +7,8 @@ namespace quarnel::shell {
 
 namespace {
 
-constexpr MenuItemSpec Sub(std::string_view parent, std::string_view name,
-                           std::string_view caption, std::string_view tag) {
+constexpr MenuItemSpec Sub(std::string_view parent, std::string_view name, std::string_view caption,
+                           std::string_view tag) {
     return {parent, name, caption, "", tag, "", true};
 }
 
@@ -56,8 +56,7 @@ constexpr MenuItemSpec Items[] = {
     {"mnuEdit", "mnuEditCopy", "&Копирай елементи", "Ctrl+C", "1C", ""},
     {"mnuEdit", "mnuEditPaste", "&Постави елементи", "Ctrl+V", "1C", ""},
     {"mnuEdit", "mnuEditCopyBitmap", "Копирай &Bitmap", "Ctrl+B", "1234", "COPYIMAGE BITMAP"},
-    {"mnuEdit", "mnuEditCopyMetafile", "Копирай &Metafile", "Ctrl+M", "1234",
-     "COPYIMAGE METAFILE"},
+    {"mnuEdit", "mnuEditCopyMetafile", "Копирай &Metafile", "Ctrl+M", "1234", "COPYIMAGE METAFILE"},
     {"mnuEdit", "mnuEditMove", "&Транслация", "Ctrl+F1", "1C", "MOVE"},
     {"mnuEdit", "mnuEditRotate", "&Ротация", "Ctrl+F2", "1C", "ROTATE"},
     {"mnuEdit", "mnuEditScale", "&Подобие", "Ctrl+F3", "1C", "SCALE"},

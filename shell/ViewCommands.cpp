@@ -53,9 +53,9 @@ void ViewCommands::Command_ZOOM(const std::string& argument) {
         for (;;) {
             if (option.empty()) {
                 const std::optional<std::string> answer =
-                    document_.Main().Services().prompter->Input(
-                        std::string(ZoomQuestion) + "\n" + ZoomChoices, "Quarnel: Команда ZOOM: ",
-                        "");
+                    document_.Main().Services().prompter->Input(std::string(ZoomQuestion) + "\n" +
+                                                                    ZoomChoices,
+                                                                "Quarnel: Команда ZOOM: ", "");
                 option = UpperCase(answer.value_or(""));
                 Global::Message("Комманда ZOOM: " + std::string(ZoomQuestion) + ZoomChoices +
                                 option);

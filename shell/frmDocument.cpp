@@ -172,7 +172,8 @@ void frmDocument::BindMenuItem(std::string_view name, std::function<void()> rout
 void frmDocument::BuildMenus() {
     std::map<std::string_view, QMenu*> submenus;
     for (const MenuItemSpec& item : MenuItems()) {
-        const QString caption = QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
+        const QString caption =
+            QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
         QMenu* parent = item.parent.empty() ? nullptr : submenus.at(item.parent);
         QAction* action;
         if (item.submenu) {
@@ -182,12 +183,13 @@ void frmDocument::BuildMenus() {
         } else {
             action = new QAction(caption, this);
             if (!item.shortcut.empty())
-                action->setShortcut(QKeySequence(QString::fromUtf8(
-                    item.shortcut.data(), qsizetype(item.shortcut.size()))));
+                action->setShortcut(QKeySequence(
+                    QString::fromUtf8(item.shortcut.data(), qsizetype(item.shortcut.size()))));
             connect(action, &QAction::triggered, this, [this, &item] { MenuClick(item); });
         }
         action->setObjectName(QString::fromUtf8(item.name.data(), qsizetype(item.name.size())));
-        action->setProperty(TagProperty, QString::fromUtf8(item.tag.data(), qsizetype(item.tag.size())));
+        action->setProperty(TagProperty,
+                            QString::fromUtf8(item.tag.data(), qsizetype(item.tag.size())));
         if (parent != nullptr)
             parent->addAction(action);
         else
@@ -368,7 +370,8 @@ bool frmDocument::Dispatch(const std::string& line) {
         return false;
     }
     // A command does nothing while the menu item that sends it is disabled.
-    if (const MenuItemSpec* item = MenuItemOfCommand(line); item != nullptr && !MenuItemEnabled(item->name))
+    if (const MenuItemSpec* item = MenuItemOfCommand(line);
+        item != nullptr && !MenuItemEnabled(item->name))
         return true;
     // A failure inside the handler is the handler's own: the dispatch went well.
     Guard([&] { entry->second.run(std::string(command.argument)); });

@@ -126,8 +126,8 @@ void frmOutput::StartInput(const std::string& character) {
             ShowNormal();
             if (character == "\r" || character == " ") {
                 if (PromptText() == IdlePrompt.toStdString()) {
-                    cmbCommand_->setEditText(QString::fromUtf8(RepeatWord.data(),
-                                                               qsizetype(RepeatWord.size())));
+                    cmbCommand_->setEditText(
+                        QString::fromUtf8(RepeatWord.data(), qsizetype(RepeatWord.size())));
                     RunCommandLine();
                 }
                 FocusDocument();

@@ -43,9 +43,8 @@ struct ShellFixture {
         }
         for (const auto route : {shell::FixedRoute::Transform, shell::FixedRoute::DrawObject,
                                  shell::FixedRoute::DrawStructure})
-            document.RegisterRoute(route, [this](const std::string& line) {
-                calls.push_back("route(" + line + ")");
-            });
+            document.RegisterRoute(
+                route, [this](const std::string& line) { calls.push_back("route(" + line + ")"); });
     }
 
     // The messages reported so far, oldest first, without their numbers.

@@ -170,10 +170,10 @@ private Q_SLOTS:
         for (const auto& alias : quarnel::shell::Aliases()) {
             const std::string full(alias.full);
             shell.calls.clear();
-            document.Command(QString::fromUtf8(alias.abbreviation.data(),
-                                               qsizetype(alias.abbreviation.size()))
-                                 .toLower()
-                                 .toStdString());
+            document.Command(
+                QString::fromUtf8(alias.abbreviation.data(), qsizetype(alias.abbreviation.size()))
+                    .toLower()
+                    .toStdString());
             QCOMPARE(document.LastCommand, full);
             if (quarnel::shell::RouteOf(full) != quarnel::shell::FixedRoute::None) {
                 ++routed;
@@ -268,8 +268,7 @@ private Q_SLOTS:
         Recorder recorder;
         frmDocument& document = recorder.document;
         // An outer command that runs another one inside it.
-        document.RegisterCommand("MASSPROP",
-                                 [&](const std::string&) { document.Command("ZL"); });
+        document.RegisterCommand("MASSPROP", [&](const std::string&) { document.Command("ZL"); });
         document.Command("MASSPROP");
         QCOMPARE(document.CurrentCommand, std::string("ZOOM LIMITS"));
         QCOMPARE(document.LastCommand, std::string("MASSPROP"));

@@ -107,8 +107,8 @@ private Q_SLOTS:
     void zoomWindowByTypedCorners() {
         CommandLineScenario scenario;
         const quarnel::view::clsView& view = scenario.document.View();
-        scenario.TypeWhileWaiting("zw", {[&] { scenario.Type("2;1"); },
-                                         [&] { scenario.Type("6;4"); }});
+        scenario.TypeWhileWaiting("zw",
+                                  {[&] { scenario.Type("2;1"); }, [&] { scenario.Type("6;4"); }});
         QVERIFY(!view.InputWaiting());
         QVERIFY(scenario.shell.Messages().contains("Команда: ZOOM WINDOW"));
         QVERIFY(scenario.shell.Messages().contains("Прозорец: първа точка:2;1"));

@@ -69,12 +69,11 @@ private Q_SLOTS:
             QVERIFY2(routed || quarnel::shell::FindCommand(
                                    quarnel::shell::SplitLine(command).word) != nullptr,
                      command.c_str());
-            if (!item.parent.empty())
-                QVERIFY(quarnel::shell::FindMenuItem(item.parent) != nullptr);
+            if (!item.parent.empty()) QVERIFY(quarnel::shell::FindMenuItem(item.parent) != nullptr);
         }
-        for (const auto route : {quarnel::shell::FixedRoute::Transform,
-                                 quarnel::shell::FixedRoute::DrawObject,
-                                 quarnel::shell::FixedRoute::DrawStructure})
+        for (const auto route :
+             {quarnel::shell::FixedRoute::Transform, quarnel::shell::FixedRoute::DrawObject,
+              quarnel::shell::FixedRoute::DrawStructure})
             QVERIFY(quarnel::shell::FindMenuItem(quarnel::shell::GuardOf(route)) != nullptr);
     }
 
@@ -82,43 +81,72 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("pre: analysis") << "pre" << "mnuAnalyse" << true;
-        QTest::newRow("post: analysis") << "post" << "mnuAnalyse" << false;
-        QTest::newRow("post: results item") << "post" << "mnuPost" << false;
-        QTest::newRow("post: report preview") << "post" << "mnuReportPreview" << true;
-        QTest::newRow("post: select joints") << "post" << "mnuSelectJoints" << true;
-        QTest::newRow("post: save") << "post" << "mnuFileSave" << false;
-        QTest::newRow("rc: save") << "rc" << "mnuFileSave" << true;
-        QTest::newRow("steel: report") << "steel" << "mnuReportGenerate" << false;
-        QTest::newRow("post: load cases") << "post" << "mnuLoadCases" << true;
-        QTest::newRow("post: load joint") << "post" << "mnuLoadJoint" << false;
-        QTest::newRow("post, model locked: combinations") << "post model locked" << "mnuLoadCombos"
-                                                          << true;
+        QTest::newRow("pre: analysis") << "pre"
+                                       << "mnuAnalyse" << true;
+        QTest::newRow("post: analysis") << "post"
+                                        << "mnuAnalyse" << false;
+        QTest::newRow("post: results item") << "post"
+                                            << "mnuPost" << false;
+        QTest::newRow("post: report preview") << "post"
+                                              << "mnuReportPreview" << true;
+        QTest::newRow("post: select joints") << "post"
+                                             << "mnuSelectJoints" << true;
+        QTest::newRow("post: save") << "post"
+                                    << "mnuFileSave" << false;
+        QTest::newRow("rc: save") << "rc"
+                                  << "mnuFileSave" << true;
+        QTest::newRow("steel: report") << "steel"
+                                       << "mnuReportGenerate" << false;
+        QTest::newRow("post: load cases") << "post"
+                                          << "mnuLoadCases" << true;
+        QTest::newRow("post: load joint") << "post"
+                                          << "mnuLoadJoint" << false;
+        QTest::newRow("post, model locked: combinations") << "post model locked"
+                                                          << "mnuLoadCombos" << true;
         QTest::newRow("both locked: load cases") << "pre model locked mesher locked"
                                                  << "mnuLoadCases" << false;
-        QTest::newRow("model locked: joints") << "pre model locked" << "mnuDrawJoints" << false;
-        QTest::newRow("mesher locked: plate") << "pre mesher locked" << "mnuDrawPlate" << false;
+        QTest::newRow("model locked: joints") << "pre model locked"
+                                              << "mnuDrawJoints" << false;
+        QTest::newRow("mesher locked: plate") << "pre mesher locked"
+                                              << "mnuDrawPlate" << false;
         QTest::newRow("mesher locked: select columns") << "pre mesher locked"
                                                        << "mnuSelectColumns" << false;
-        QTest::newRow("layer locked: point") << "pre layer locked" << "mnuDrawPoint" << false;
-        QTest::newRow("layer locked: plate") << "pre layer locked" << "mnuDrawPlate" << true;
-        QTest::newRow("command: zoom window") << "pre command" << "mnuViewZoomWindow" << false;
-        QTest::newRow("command: pan") << "pre command" << "mnuViewRTPan" << false;
-        QTest::newRow("command: zoom in") << "pre command" << "mnuViewZoomIn" << true;
-        QTest::newRow("command: select all") << "pre command" << "mnuSelectAll" << true;
-        QTest::newRow("command: help") << "steel command" << "mnuHelp" << true;
-        QTest::newRow("command: options") << "pre command" << "mnuViewOptions" << false;
-        QTest::newRow("command: column numbers") << "pre command" << "mnuPlateColumns" << false;
-        QTest::newRow("command: load cases") << "pre command" << "mnuLoadCases" << false;
-        QTest::newRow("rc grillage: buckling") << "rc grillage" << "mnuDesignBuckling" << false;
-        QTest::newRow("rc frame: buckling") << "rc" << "mnuDesignBuckling" << true;
-        QTest::newRow("rc frame: torsion stirrups") << "rc" << "mnuDesignDrawAs(5)" << false;
-        QTest::newRow("rc grillage: torsion stirrups") << "rc grillage" << "mnuDesignDrawAs(5)"
-                                                       << true;
-        QTest::newRow("project: save as") << "pre project" << "mnuFileSaveAs" << false;
-        QTest::newRow("no project: save as") << "pre" << "mnuFileSaveAs" << true;
-        QTest::newRow("steel: exit") << "steel" << "mnuSteelExit" << true;
-        QTest::newRow("rc: steel exit") << "rc" << "mnuSteelExit" << false;
+        QTest::newRow("layer locked: point") << "pre layer locked"
+                                             << "mnuDrawPoint" << false;
+        QTest::newRow("layer locked: plate") << "pre layer locked"
+                                             << "mnuDrawPlate" << true;
+        QTest::newRow("command: zoom window") << "pre command"
+                                              << "mnuViewZoomWindow" << false;
+        QTest::newRow("command: pan") << "pre command"
+                                      << "mnuViewRTPan" << false;
+        QTest::newRow("command: zoom in") << "pre command"
+                                          << "mnuViewZoomIn" << true;
+        QTest::newRow("command: select all") << "pre command"
+                                             << "mnuSelectAll" << true;
+        QTest::newRow("command: help") << "steel command"
+                                       << "mnuHelp" << true;
+        QTest::newRow("command: options") << "pre command"
+                                          << "mnuViewOptions" << false;
+        QTest::newRow("command: column numbers") << "pre command"
+                                                 << "mnuPlateColumns" << false;
+        QTest::newRow("command: load cases") << "pre command"
+                                             << "mnuLoadCases" << false;
+        QTest::newRow("rc grillage: buckling") << "rc grillage"
+                                               << "mnuDesignBuckling" << false;
+        QTest::newRow("rc frame: buckling") << "rc"
+                                            << "mnuDesignBuckling" << true;
+        QTest::newRow("rc frame: torsion stirrups") << "rc"
+                                                    << "mnuDesignDrawAs(5)" << false;
+        QTest::newRow("rc grillage: torsion stirrups") << "rc grillage"
+                                                       << "mnuDesignDrawAs(5)" << true;
+        QTest::newRow("project: save as") << "pre project"
+                                          << "mnuFileSaveAs" << false;
+        QTest::newRow("no project: save as") << "pre"
+                                             << "mnuFileSaveAs" << true;
+        QTest::newRow("steel: exit") << "steel"
+                                     << "mnuSteelExit" << true;
+        QTest::newRow("rc: steel exit") << "rc"
+                                        << "mnuSteelExit" << false;
     }
 
     void enabling() {
@@ -295,9 +323,9 @@ private Q_SLOTS:
             document.View().GetPoint(x, y, "Точка:");
         });
         QTimer::singleShot(0, [&] {
-            for (const char* line : {"MASSPROP", "COLLABELS", "OPTIONS", "ACAD", "ZWCAD",
-                                     "ZOOM WINDOW", "ZOOM IN", "ZE", "REDRAW", "SELECTALL", "CB",
-                                     "VIEWLABELS", "OSNAP"}) {
+            for (const char* line :
+                 {"MASSPROP", "COLLABELS", "OPTIONS", "ACAD", "ZWCAD", "ZOOM WINDOW", "ZOOM IN",
+                  "ZE", "REDRAW", "SELECTALL", "CB", "VIEWLABELS", "OSNAP"}) {
                 scenario.shell.calls.clear();
                 document.Command(line);
                 if (!scenario.shell.calls.empty() ||
@@ -308,8 +336,8 @@ private Q_SLOTS:
             document.View().Cancel();
         });
         document.Command("DISTANCE");
-        QCOMPARE(reached, (QStringList{"ZOOM IN", "ZE", "REDRAW", "SELECTALL", "CB",
-                                       "VIEWLABELS", "OSNAP"}));
+        QCOMPARE(reached, (QStringList{"ZOOM IN", "ZE", "REDRAW", "SELECTALL", "CB", "VIEWLABELS",
+                                       "OSNAP"}));
         QCOMPARE(document.LastCommand, std::string("DISTANCE"));
     }
 };
