@@ -380,6 +380,106 @@ constexpr Alias AliasTable[] = {
     {"MA", "MATERIAL"},
 };
 
+constexpr CommandSpec CommandTable[] = {
+    {"ACAD", Argument::None},
+    {"AREA", Argument::None},
+    {"BAR", Argument::None},
+    {"CASE", Argument::None},
+    {"COLLABELS", Argument::None},
+    {"COMB", Argument::None},
+    {"CONCRETE", Argument::None},
+    {"COPYIMAGE", Argument::Optional},
+    {"COVER", Argument::Optional},
+    {"DELETE", Argument::None},
+    {"DESELECTALL", Argument::None},
+    {"DESIGN", Argument::None},
+    {"DESIGNSTART", Argument::None},
+    {"DISTANCE", Argument::None},
+    {"DIVIDE", Argument::None},
+    {"DRAWAS", Argument::Optional},
+    {"DXFIN", Argument::None},
+    {"DXFOUT", Argument::None},
+    {"ELEMENT", Argument::None},
+    {"FILEIN", Argument::None},
+    {"GAMA", Argument::None},
+    {"GRID", Argument::None},
+    {"HELP", Argument::None},
+    {"JOINT", Argument::None},
+    {"LABELS", Argument::None},
+    {"LAYER", Argument::None},
+    {"LOAD", Argument::Optional},
+    {"MASSPROP", Argument::None},
+    {"MATCHPROP", Argument::None},
+    {"MATERIAL", Argument::None},
+    {"MESH", Argument::Optional},
+    {"NEW", Argument::None},
+    {"NUM", Argument::None},
+    {"OFFSET", Argument::None},
+    {"OPEN", Argument::None},
+    {"OPTIONS", Argument::None},
+    {"ORTHO", Argument::None},
+    {"OSNAP", Argument::None},
+    {"PLATETHICKNESS", Argument::None},
+    {"POST", Argument::None},
+    {"PREP", Argument::None},
+    {"PRINT", Argument::None},
+    {"PURGE", Argument::None},
+    {"REDO", Argument::None},
+    {"REDRAW", Argument::None},
+    {"REPLICATE", Argument::None},
+    {"RTPAN", Argument::None},
+    {"RUN", Argument::None},
+    {"SAVE", Argument::None},
+    {"SAVEAS", Argument::None},
+    {"SECTION", Argument::Optional},
+    {"SELECTALL", Argument::None},
+    {"SELECTION", Argument::None},
+    {"SHEARC", Argument::None},
+    {"SHEARNW", Argument::None},
+    {"SNAP", Argument::None},
+    {"SPRING", Argument::None},
+    {"STEEL", Argument::None},
+    {"STIRRUP", Argument::None},
+    {"SUPPORT", Argument::None},
+    {"SWAP", Argument::None},
+    {"SYMMETRY", Argument::Optional},
+    {"THICKNESS", Argument::None},
+    {"TRANSFORM", Argument::Required},
+    {"TYPE", Argument::None},
+    {"UNDO", Argument::None},
+    {"VIEW3D", Argument::None},
+    {"VIEWLABELS", Argument::None},
+    {"VLSLABELS", Argument::None},
+    {"WEIGHT", Argument::None},
+    {"WINKLER", Argument::None},
+    {"ZONES", Argument::None},
+    {"ZOOM", Argument::Optional},
+    {"ZWCAD", Argument::None},
+};
+
+static_assert(std::ranges::is_sorted(CommandTable, {}, &CommandSpec::word));
+
+struct ZoomWord {
+    std::string_view option;
+    ZoomOption meaning;
+};
+
+// The extents letter "Е" is the Cyrillic capital, not the Latin E.
+constexpr ZoomWord ZoomWords[] = {
+    {"I", ZoomOption::In},      {"IN", ZoomOption::In},
+    {"O", ZoomOption::Out},     {"OUT", ZoomOption::Out},
+    {"A", ZoomOption::Extents}, {"ALL", ZoomOption::Extents},
+    {"Е", ZoomOption::Extents}, {"EXTENTS", ZoomOption::Extents},
+    {"L", ZoomOption::Extents}, {"LIMITS", ZoomOption::Extents},
+    {"W", ZoomOption::Window},  {"WINDOW", ZoomOption::Window},
+};
+
+// The lines that stay available, besides the zooms, while an input waits.
+constexpr std::string_view DuringInput[] = {
+    "REDRAW", "VIEWLABELS", "SELECTALL", "DESELECTALL", "COPYIMAGE BITMAP",
+    "GRID",   "SNAP",       "ORTHO",     "OSNAP",
+};
+
 struct RouteWords {
     FixedRoute route;
     std::string_view guard;
@@ -421,6 +521,35 @@ std::string_view GuardOf(FixedRoute route) {
     for (const RouteWords& entry : Routes)
         if (entry.route == route) return entry.guard;
     return {};
+}
+
+std::span<const CommandSpec> Commands() {
+    return CommandTable;
+}
+
+const CommandSpec* FindCommand(std::string_view word) {
+    const auto found = std::ranges::lower_bound(CommandTable, word, {}, &CommandSpec::word);
+    return found != std::end(CommandTable) && found->word == word ? found : nullptr;
+}
+
+CommandLine SplitLine(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {line, false, {}};
+    return {line.substr(0, blank), true, line.substr(blank + 1)};
+}
+
+ZoomOption ZoomOptionOf(std::string_view option) {
+    for (const auto& [text, meaning] : ZoomWords)
+        if (option == text) return meaning;
+    return ZoomOption::Unknown;
+}
+
+bool AvailableDuringInput(std::string_view line) {
+    if (std::ranges::find(DuringInput, line) != std::end(DuringInput)) return true;
+    const CommandLine command = SplitLine(line);
+    if (command.word != "ZOOM" || !command.hasArgument) return false;
+    const ZoomOption option = ZoomOptionOf(command.argument);
+    return option == ZoomOption::In || option == ZoomOption::Out || option == ZoomOption::Extents;
 }
 
 std::string UpperCase(const std::string& text) {

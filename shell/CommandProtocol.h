@@ -38,6 +38,41 @@ FixedRoute RouteOf(std::string_view line);
 // The menu item that guards a route.
 std::string_view GuardOf(FixedRoute route);
 
+// How a command handler takes the rest of the line: not at all, as an
+// optional text (empty when the line has no rest), or as a required one.
+enum class Argument { None, Optional, Required };
+
+// A command word that has a handler of its own, with its argument rule.
+struct CommandSpec {
+    std::string_view word;
+    Argument rule;
+};
+// The words with a handler, in alphabetical order.
+std::span<const CommandSpec> Commands();
+// The spec of a word; nullptr for a word that has no handler.
+const CommandSpec* FindCommand(std::string_view word);
+
+// The word of a line (up to its first blank) and its argument (everything
+// after that blank; absent without a blank).
+struct CommandLine {
+    std::string_view word;
+    bool hasArgument;
+    std::string_view argument;
+};
+CommandLine SplitLine(std::string_view line);
+
+// The options of ZOOM ("I", "EXTENTS", ...) and what they do.
+enum class ZoomOption { Unknown, In, Out, Extents, Window };
+ZoomOption ZoomOptionOf(std::string_view option);
+
+// Whether an expanded line may run while another command waits for an input
+// of the view: the zooms that need no input, REDRAW, VIEWLABELS, SELECTALL,
+// DESELECTALL, COPYIMAGE BITMAP and the four drawing aids.
+bool AvailableDuringInput(std::string_view line);
+
+// What a command is told while another one waits for an input.
+inline constexpr std::string_view InputWaitingRefusal = "Стоп!Има активна команда.Натиснете ESC";
+
 // Upper case of every letter, Cyrillic included.
 std::string UpperCase(const std::string& text);
 

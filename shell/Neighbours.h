@@ -24,6 +24,8 @@ public:
     virtual ~ConstructionLayer() = default;
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
+    // Widens the rectangle to hold every point of the layer, hidden or not.
+    virtual void Extents(float& left, float& bottom, float& right, float& top) const = 0;
 
     bool Visible = true;
     bool Locked = false;
@@ -34,6 +36,8 @@ class DrawingLayer {
 public:
     virtual ~DrawingLayer() = default;
     virtual void Viewer(view::clsView& view) = 0;
+    // Widens the rectangle by the layer's objects; a hidden layer adds nothing.
+    virtual void Extents(float& left, float& bottom, float& right, float& top) const = 0;
 
     std::string Name;
     bool Visible = true;
@@ -50,11 +54,13 @@ public:
 class EmptyConstructionLayer final : public ConstructionLayer {
 public:
     void Viewer(view::clsView&) override {}
+    void Extents(float&, float&, float&, float&) const override {}
 };
 
 class EmptyDrawingLayer final : public DrawingLayer {
 public:
     void Viewer(view::clsView&) override {}
+    void Extents(float&, float&, float&, float&) const override {}
 };
 
 // Opening and saving documents.

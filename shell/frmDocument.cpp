@@ -8,14 +8,19 @@
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
+#include "shell/MainToolbars.h"
+#include "shell/ViewCommands.h"
 #include "view/clsView.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
+
+#include <stdexcept>
 
 namespace quarnel::shell {
 
@@ -52,14 +57,16 @@ frmDocument::frmDocument(frmMain& main)
     viewConnections_.push_back(view_->Events().Redraw.Subscribe([this] { View_Redraw(); }));
 
     const auto own = [this](const char* word, void (frmDocument::*command)()) {
-        RegisterCommand(word, Argument::None,
-                        [this, command](const std::string&) { (this->*command)(); });
+        RegisterCommand(word, [this, command](const std::string&) { (this->*command)(); });
     };
     own("GRID", &frmDocument::Command_GRID);
     own("SNAP", &frmDocument::Command_SNAP);
     own("ORTHO", &frmDocument::Command_ORTHO);
     own("OSNAP", &frmDocument::Command_OSNAP);
     own("PREP", &frmDocument::Command_PREP);
+    viewCommands_ = std::make_unique<ViewCommands>(*this);
+    BindMenuItem("mnuExit", [this] { main_.close(); });
+    BuildMenus();
 }
 
 frmDocument::~frmDocument() {
@@ -131,17 +138,192 @@ void frmDocument::NewDocument(std::int32_t kind) {
     });
 }
 
-void frmDocument::RegisterCommand(const std::string& word, Argument rule, CommandHandler handler) {
-    commands_[word] = {rule, std::move(handler)};
+void frmDocument::RegisterCommand(std::string_view word, CommandHandler handler) {
+    const CommandSpec* spec = FindCommand(word);
+    if (spec == nullptr)
+        throw std::invalid_argument("no command word " + std::string(word) + " in the table");
+    commands_[std::string(word)] = {spec->rule, std::move(handler)};
 }
 
 void frmDocument::RegisterRoute(FixedRoute route, CommandHandler tool) {
     routes_[route] = std::move(tool);
 }
 
+bool frmDocument::CommandAvailable(std::string_view line) const {
+    if (const FixedRoute route = RouteOf(line); route != FixedRoute::None)
+        return routes_.contains(route);
+    return commands_.contains(SplitLine(line).word);
+}
+
 bool frmDocument::MenuItemEnabled(std::string_view name) const {
+    const QAction* item = MenuItem(name);
+    return item != nullptr && item->isEnabled();
+}
+
+QAction* frmDocument::MenuItem(std::string_view name) const {
     const auto item = menuItems_.find(name);
-    return item != menuItems_.end() && item->second->isEnabled();
+    return item == menuItems_.end() ? nullptr : item->second;
+}
+
+void frmDocument::BindMenuItem(std::string_view name, std::function<void()> routine) {
+    menuRoutines_[std::string(name)] = std::move(routine);
+}
+
+void frmDocument::BuildMenus() {
+    std::map<std::string_view, QMenu*> submenus;
+    for (const MenuItemSpec& item : MenuItems()) {
+        const QString caption =
+            QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
+        QMenu* parent = item.parent.empty() ? nullptr : submenus.at(item.parent);
+        QAction* action;
+        if (item.submenu) {
+            auto* menu = new QMenu(caption, this);
+            submenus[item.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = new QAction(caption, this);
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(
+                    QString::fromUtf8(item.shortcut.data(), qsizetype(item.shortcut.size()))));
+            connect(action, &QAction::triggered, this, [this, &item] { MenuClick(item); });
+        }
+        action->setObjectName(QString::fromUtf8(item.name.data(), qsizetype(item.name.size())));
+        action->setProperty(TagProperty,
+                            QString::fromUtf8(item.tag.data(), qsizetype(item.tag.size())));
+        if (parent != nullptr)
+            parent->addAction(action);
+        else
+            menuBar_.push_back(action);
+        menuItems_.emplace(std::string(item.name), action);
+    }
+    // The recent files show only once the list has them.
+    for (int i = 1; i <= 10; ++i)
+        MenuItem("mnuFileList(" + std::to_string(i) + ")")->setVisible(false);
+}
+
+void frmDocument::MenuClick(const MenuItemSpec& item) {
+    Guard([&] {
+        if (!item.command.empty()) {
+            Command(std::string(item.command));
+        } else if (const auto routine = menuRoutines_.find(item.name);
+                   routine != menuRoutines_.end()) {
+            routine->second();
+        }
+    });
+}
+
+bool frmDocument::MenuItemAvailable(const MenuItemSpec& item) const {
+    if (item.submenu) return true;
+    if (!item.command.empty()) return CommandAvailable(item.command);
+    return menuRoutines_.contains(item.name);
+}
+
+bool frmDocument::FrameUsable() const {
+    return Frame && Frame->Visible && !Frame->Locked;
+}
+
+bool frmDocument::MesherUsable() const {
+    return Mesher && Mesher->Visible && !Mesher->Locked;
+}
+
+bool frmDocument::LayerUsable() const {
+    return Layer != nullptr && Layer->Visible && !Layer->Locked;
+}
+
+void frmDocument::SetMenus(std::int32_t job, bool command) {
+    Guard([&] {
+        MenuState state;
+        state.job = job;
+        state.command = command;
+        state.frameUsable = FrameUsable();
+        state.mesherUsable = MesherUsable();
+        state.layerUsable = LayerUsable();
+        state.structureType = StructureType();
+        state.project = main_.Project;
+        for (const MenuItemSpec& item : MenuItems()) {
+            QAction* action = MenuItem(item.name);
+            action->setEnabled(MenuItemAvailable(item) && shell::MenuItemEnabled(item, state));
+            if (item.name == "mnuPlate" || item.name == "mnuDrawArea" || item.name == "mnuConnect")
+                action->setVisible(MenuItemVisible(item, state));
+        }
+    });
+}
+
+void frmDocument::EnableButton(QAction* button, bool enabled) const {
+    if (button == nullptr) return;
+    const QString key = button->property(KeyProperty).toString();
+    button->setEnabled(enabled && CommandAvailable(key.toStdString()));
+}
+
+void frmDocument::DisableUnavailableButtons() const {
+    for (const ToolbarSpec& toolbar : CommandToolbars())
+        for (QAction* button : main_.Toolbar(toolbar.key)->actions())
+            if (const QString key = button->property(KeyProperty).toString();
+                !key.isEmpty() && !CommandAvailable(key.toStdString()))
+                button->setEnabled(false);
+}
+
+void frmDocument::EnableToolbar(std::string_view toolbar, bool enabled,
+                                const std::function<bool(const QAction&)>& which) const {
+    for (QAction* button : main_.Toolbar(toolbar)->actions())
+        if (!button->property(KeyProperty).toString().isEmpty() && which(*button))
+            EnableButton(button, enabled);
+}
+
+namespace {
+
+bool AnyButton(const QAction&) {
+    return true;
+}
+
+bool NotLayer(const QAction& button) {
+    return button.property(KeyProperty).toString() != "LAYER";
+}
+
+// A button without "C" in its tag is frozen while a command runs.
+bool FrozenWithCommands(const QAction& button) {
+    return !button.property(TagProperty).toString().contains('C');
+}
+
+} // namespace
+
+void frmDocument::FreezeCommands(bool freeze) {
+    Guard([&] {
+        if (!Frame) return;
+        const std::int32_t job = Frame->Job();
+        if (job == 2) EnableToolbar("Design", !freeze, AnyButton);
+        if (job == 0) {
+            if (freeze) {
+                EnableToolbar("Structure", false, NotLayer);
+                EnableToolbar("Model", false, AnyButton);
+                EnableToolbar("Drawing", false, AnyButton);
+            } else {
+                SetLayerLock();
+            }
+        }
+        EnableToolbar("Main", !freeze, FrozenWithCommands);
+        EnableToolbar("View", !freeze, FrozenWithCommands);
+        EnableToolbar("Modify", !freeze, AnyButton);
+        SetMenus(job + 1, freeze);
+        view_->Regen();
+        if (!freeze) main_.Output().Prompt("");
+    });
+}
+
+void frmDocument::SetLayerLock() {
+    Guard([&] {
+        if (!Frame) return;
+        const bool mesher = MesherUsable();
+        const bool frame = FrameUsable();
+        const bool layer = LayerUsable();
+        const bool plate = StructureType() == 2;
+        EnableToolbar("Structure", mesher, NotLayer);
+        if (frame) EnableButton(main_.Button("Structure", "CASE"), true);
+        EnableToolbar("Model", frame, AnyButton);
+        if (!plate) EnableButton(main_.Button("Model", "AREA"), false);
+        EnableToolbar("Drawing", layer, AnyButton);
+        if (mesher) EnableButton(main_.Button("Drawing", "WEIGHT"), true);
+    });
 }
 
 void frmDocument::Command(const std::string& text) {
@@ -154,6 +336,13 @@ void frmDocument::Command(const std::string& text) {
         line = LastCommand;
     }
     line = ExpandAlias(UpperCase(line));
+    if (view_->InputWaiting() && !AvailableDuringInput(line)) {
+        // Another command waits for a point, line or selection: nothing but
+        // the view commands may run inside it.
+        Global::Message("Команда: " + line);
+        Global::Message(InputWaitingRefusal);
+        return;
+    }
     CurrentCommand = line;
     Global::Message("Команда: " + line);
     if (Guard([&] { return Dispatch(line); })) LastCommand = line;
@@ -166,19 +355,26 @@ bool frmDocument::Dispatch(const std::string& line) {
             Guard([&] { tool->second(line); });
         return true;
     }
-    const std::size_t blank = line.find(' ');
-    const bool hasArgument = blank != std::string::npos;
-    const auto entry = commands_.find(std::string_view(line).substr(0, blank));
-    if (entry == commands_.end()) {
+    const CommandLine command = SplitLine(line);
+    const CommandSpec* spec = FindCommand(command.word);
+    if (spec == nullptr) {
         Global::Message("Невалидна команда.");
         return false;
     }
-    const CommandEntry& command = entry->second;
-    if ((command.rule == Argument::None && hasArgument) ||
-        (command.rule == Argument::Required && !hasArgument))
+    if ((spec->rule == Argument::None && command.hasArgument) ||
+        (spec->rule == Argument::Required && !command.hasArgument))
         RaiseError(450, "Wrong number of arguments or invalid property assignment");
+    const auto entry = commands_.find(command.word);
+    if (entry == commands_.end()) {
+        Global::Message("Командата " + std::string(command.word) + " не е налична.");
+        return false;
+    }
+    // A command does nothing while the menu item that sends it is disabled.
+    if (const MenuItemSpec* item = MenuItemOfCommand(line);
+        item != nullptr && !MenuItemEnabled(item->name))
+        return true;
     // A failure inside the handler is the handler's own: the dispatch went well.
-    Guard([&] { command.run(hasArgument ? line.substr(blank + 1) : std::string()); });
+    Guard([&] { entry->second.run(std::string(command.argument)); });
     return true;
 }
 
@@ -195,14 +391,17 @@ void frmDocument::Form_Activate() {
                     files->setCurrentItem(item);
             }
         }
-        view_->ZoomLimits();
+        viewCommands_->Command_ZOOM("LIMITS");
         SetStatusPanel("Grid", view_->GridOn);
         SetStatusPanel("Snap", view_->SnapOn);
         SetStatusPanel("Ortho", view_->OrthoOn);
         SetStatusPanel("OSnap", view_->OSnapOn);
         main_.SetPanelText("UNITS", Frame->Unit());
         if (view_->PanMode()) view_->setCursor(Qt::ClosedHandCursor);
+        DisableUnavailableButtons();
         SetToolbars(Frame->Job());
+        SetLayerLock();
+        SetMenus(Frame->Job() + 1, false);
         main_.SetPanelText("Layer", Layer != nullptr ? Layer->Name : std::string());
         view_->setFocus();
         Global::Message("Файл '" + FileName + "' активиран.");
@@ -376,6 +575,7 @@ void frmDocument::Frame_JobChanged(std::int32_t newJob) {
             {"Постпроцесор", "Вход в постпроцесор."},
             {"Оразмеряване", "Вход в оразмеряване."},
         };
+        SetMenus(newJob + 1, false);
         SetToolbars(newJob);
         if (newJob < 0 || newJob > 2) return;
         main_.SetPanelText("Mode", Modes[newJob][0]);
@@ -386,18 +586,18 @@ void frmDocument::Frame_JobChanged(std::int32_t newJob) {
 void frmDocument::SetToolbars(std::int32_t job) {
     Guard([&] {
         const bool pre = job == 0;
-        main_.Button("Main", "RUN")->setEnabled(pre);
-        main_.Button("Main", "POST")->setEnabled(pre);
+        EnableButton(main_.Button("Main", "RUN"), pre);
+        EnableButton(main_.Button("Main", "POST"), pre);
         for (const char* key :
              {"DELETE", "MOVE", "MIRROR", "ROTATE", "SCALE", "OFFSET", "REPLICATE"})
-            main_.Button("Modify", key)->setEnabled(pre);
+            EnableButton(main_.Button("Modify", key), pre);
         main_.Toolbar("Design")->setVisible(job == 2);
         for (const char* toolbar : {"Model", "Structure", "Drawing"})
             main_.Toolbar(toolbar)->setVisible(pre);
         const bool plate = StructureType() == 2;
-        if (pre) main_.Button("Model", "AREA")->setEnabled(plate);
+        if (pre) EnableButton(main_.Button("Model", "AREA"), plate);
         if (job == 2) {
-            main_.Button("Design", "DRAWAS 5")->setEnabled(plate);
+            EnableButton(main_.Button("Design", "DRAWAS 5"), plate);
             main_.Button("Design", "SELECTION")->setChecked(Frame->ShowSelection);
             const std::string drawAs = "DRAWAS " + std::to_string(Frame->AsLabels);
             if (QAction* pressed = main_.Button("Design", drawAs)) pressed->setChecked(true);

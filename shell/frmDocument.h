@@ -2,6 +2,7 @@
 
 #include "model/ModelView.h"
 #include "shell/CommandProtocol.h"
+#include "shell/MenuTags.h"
 #include "shell/Neighbours.h"
 #include "view/ViewCoordinatesDisplay.h"
 #include "view/ViewEvent.h"
@@ -26,6 +27,7 @@ class clsView;
 namespace quarnel::shell {
 
 class frmMain;
+class ViewCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -73,16 +75,38 @@ public:
     // the line as the argument.
     void Command(const std::string& text);
 
-    // How a handler takes the rest of the line.
-    enum class Argument { None, Optional, Required };
+    using Argument = shell::Argument;
     using CommandHandler = std::function<void(const std::string& argument)>;
-    // The handler of a command word; the subsystems add theirs.
-    void RegisterCommand(const std::string& word, Argument rule, CommandHandler handler);
+    // The handler of a command word of the command table (Commands()), which
+    // gives its argument rule; the subsystems add theirs. A word that has no
+    // handler yet is listed but not available: its menu items and toolbar
+    // buttons are disabled and typing it says so.
+    void RegisterCommand(std::string_view word, CommandHandler handler);
     // The tool of a fixed route, given the whole line.
     void RegisterRoute(FixedRoute route, CommandHandler tool);
     bool HasCommand(std::string_view word) const { return commands_.contains(word); }
+    // Whether a command line can run here: its route's tool or its word's
+    // handler is present.
+    bool CommandAvailable(std::string_view line) const;
+
+    // ---- Menus (MenuTags.h) ----
+    // The routine of a menu item that sends no command text.
+    void BindMenuItem(std::string_view name, std::function<void()> routine);
     // Whether a menu item of the window is enabled; false for one it lacks.
     bool MenuItemEnabled(std::string_view name) const;
+    QAction* MenuItem(std::string_view name) const;
+    // What the main window's menu bar shows while this window is active.
+    const std::vector<QAction*>& MenuBarItems() const { return menuBar_; }
+
+    // Enables the menu items by the stage digit (`Frame.Job` + 1) and
+    // whether an interactive command runs.
+    void SetMenus(std::int32_t job, bool command);
+    // True when an interactive command or a tool window's pick begins, False
+    // when it ends: the commands that must not run meanwhile are disabled.
+    void FreezeCommands(bool freeze);
+    // The structure, model and drawing toolbars by the visibility and locks
+    // of the construction layer, the model and the current drawing layer.
+    void SetLayerLock();
 
     // ---- Window life ----
     void Form_Activate();
@@ -102,6 +126,8 @@ public:
     void SetOsnapMode(int mode, bool on);
     // One step of the mouse wheel: up zooms in about the pointer, down out.
     void WheelStep(int direction);
+
+    frmMain& Main() const { return main_; }
 
     // ---- The commands of the window itself ----
     void Command_GRID();
@@ -142,6 +168,18 @@ private:
     void ExitDesignMode();
     // The toolbars by the working stage.
     void SetToolbars(std::int32_t job);
+    void BuildMenus();
+    void MenuClick(const MenuItemSpec& item);
+    // Whether a menu item can do anything here.
+    bool MenuItemAvailable(const MenuItemSpec& item) const;
+    // A toolbar button is enabled only when its command is available.
+    void EnableButton(QAction* button, bool enabled) const;
+    void DisableUnavailableButtons() const;
+    void EnableToolbar(std::string_view toolbar, bool enabled,
+                       const std::function<bool(const QAction&)>& which) const;
+    bool FrameUsable() const;
+    bool MesherUsable() const;
+    bool LayerUsable() const;
     void ReleaseDocument();
     void Frame_JobChanged(std::int32_t newJob);
     void ModelChanged();
@@ -154,6 +192,9 @@ private:
     std::map<std::string, CommandEntry, std::less<>> commands_;
     std::map<FixedRoute, CommandHandler> routes_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
+    std::map<std::string, std::function<void()>, std::less<>> menuRoutines_;
+    std::vector<QAction*> menuBar_;
+    std::unique_ptr<ViewCommands> viewCommands_;
     std::vector<view::ViewConnection> viewConnections_;
     bool active_ = false;
     bool saved_ = true;

@@ -6,6 +6,7 @@
 #include "shell/frmOutput.h"
 #include "shell/MainToolbars.h"
 #include "shell/StatusPanels.h"
+#include "view/clsView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,7 +29,6 @@ namespace quarnel::shell {
 
 namespace {
 
-constexpr const char* KeyProperty = "Key";
 constexpr const char* SwitchOnProperty = "SwitchOn";
 // The tip stored with a button (QAction shows its text in place of an empty one).
 constexpr const char* OwnTipProperty = "OwnToolTip";
@@ -56,6 +57,11 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     BuildStatusBar();
     output_ = new frmOutput(this, *services_.prompter);
     output_->SetCommandHandler([this](const std::string& line) { document_->Command(line); });
+    output_->SetCoordinateHandler(
+        [this](float x, float y, long mode) { document_->View().MouseDown(x, y, mode); });
+    output_->SetDocumentFocus([this] {
+        if (document_->isVisible()) document_->View().setFocus();
+    });
     previousSink_ = Global::SetMessageSink(output_);
     document_ = new frmDocument(*this);
     mdiArea_->addSubWindow(document_);
@@ -91,7 +97,8 @@ void frmMain::Initialize() {
 }
 
 void frmMain::BuildMenus() {
-    mnuFile_ = menuBar()->addMenu("&Файл");
+    mnuFile_ = new QMenu("&Файл", this);
+    menuBar()->addMenu(mnuFile_);
     QAction* mnuFileNew = mnuFile_->addAction("&Нов");
     mnuFileNew->setObjectName("mnuFileNew");
     mnuFileNew->setShortcut(QKeySequence("Ctrl+N"));
@@ -360,10 +367,24 @@ void frmMain::Show3D() {
     ApplyState(ThreeDState);
 }
 
+void frmMain::ShowMenuBar(bool document) {
+    QMenuBar* bar = menuBar();
+    for (QAction* item : bar->actions())
+        bar->removeAction(item);
+    if (!document) {
+        bar->addAction(mnuFile_->menuAction());
+        return;
+    }
+    for (QAction* item : document_->MenuBarItems())
+        bar->addAction(item);
+}
+
 void frmMain::ApplyState(State state) {
     HideTools();
     const bool document = state == DocumentState;
     const bool threeD = state == ThreeDState;
+    // While the document window is active its own menu bar replaces the File menu.
+    ShowMenuBar(document);
     if (document) output_->ShowNormal();
     output_->SetCommandMode(document);
     statusBar()->setVisible(document || threeD);

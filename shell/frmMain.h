@@ -28,8 +28,11 @@ class frmOutput;
 // The tag that marks a tool window: the main window closes every open one
 // whenever its window state changes or a dialog is about to open.
 inline constexpr const char* ToolWindowTag = "Tool";
-// Property name under which a window carries its tag.
+// Property name under which a window, a menu item or a toolbar button
+// carries its tag.
 inline constexpr const char* TagProperty = "Tag";
+// Property name under which a toolbar button or status panel carries its key.
+inline constexpr const char* KeyProperty = "Key";
 
 // The main window: the frame of the document window, the project window and
 // the 3-D window, with the command toolbars, the object-snap toolbar, the
@@ -111,6 +114,7 @@ private:
     void BuildLayout();
     void InitToolbars();
     void ApplyState(State state);
+    void ShowMenuBar(bool document);
     void BringForward();
 
     ShellServices services_;

@@ -1,7 +1,10 @@
 #include "shell/frmOutput.h"
 
+#include "model/ErrorMessageText.h"
+#include "model/Global.h"
 #include "platform/Prompter.h"
 #include "shell/CommandProtocol.h"
+#include "shell/CoordinateEntry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,6 +25,14 @@ const QString IdlePrompt = "Команда:";
 const QString CommandHint = "Въведи команда или координати";
 const QString CoordinateHint = "Въведи координати [X;Y|_DX;DY|<A;L|L]";
 const QColor InactiveText(0xC0, 0xC0, 0xC0);
+
+// The drawing aids, which may be typed while coordinates are asked for.
+bool IsToggleCommand(const std::string& text) {
+    const std::string line = UpperCase(text);
+    for (const char* toggle : {"OSNAP", "OS", "ORTHO", "OR", "SNAP", "SN", "GRID", "GR"})
+        if (line == toggle) return true;
+    return false;
+}
 
 QFont CommandFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -60,7 +71,11 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     for (const std::string_view word : CommandWords())
         cmbCommand_->addItem(QString::fromUtf8(word.data(), qsizetype(word.size())));
     cmbCommand_->setCurrentIndex(-1);
+    // A typed word stays as typed: no completion from the list.
+    cmbCommand_->setCompleter(nullptr);
     cmbCommand_->lineEdit()->installEventFilter(this);
+    // A word picked from the list runs at once.
+    connect(cmbCommand_, &QComboBox::activated, this, [this] { RunCommandLine(); });
 
     lblPrompt_->setFont(CommandFont());
     lblPrompt_->setToolTip("Статус");
@@ -90,6 +105,9 @@ void frmOutput::SetCommandMode(bool value) {
 
 void frmOutput::Prompt(const std::string& text) {
     lblPrompt_->setText(text.empty() ? IdlePrompt : QString::fromStdString(text));
+    LayOut();
+    // Every prompt goes into the message list too.
+    Global::Message(PromptText());
 }
 
 std::string frmOutput::PromptText() const {
@@ -103,17 +121,23 @@ void frmOutput::NumericInput(bool data) {
 }
 
 void frmOutput::StartInput(const std::string& character) {
-    ShowNormal();
-    if (character == "\r" || character == " ") {
-        if (PromptText() == IdlePrompt.toStdString()) {
-            if (commandHandler_) commandHandler_("LAST");
-        }
-        if (parentWidget() != nullptr) parentWidget()->activateWindow();
-        return;
-    }
-    cmbCommand_->lineEdit()->setFocus();
-    cmbCommand_->setEditText(QString::fromStdString(character));
-    cmbCommand_->lineEdit()->end(false);
+    Guard(
+        [&] {
+            ShowNormal();
+            if (character == "\r" || character == " ") {
+                if (PromptText() == IdlePrompt.toStdString()) {
+                    cmbCommand_->setEditText(
+                        QString::fromUtf8(RepeatWord.data(), qsizetype(RepeatWord.size())));
+                    RunCommandLine();
+                }
+                FocusDocument();
+                return;
+            }
+            cmbCommand_->lineEdit()->setFocus();
+            cmbCommand_->setEditText(QString::fromStdString(character));
+            cmbCommand_->lineEdit()->end(false);
+        },
+        Boundary::InModule("Coordinates"));
 }
 
 void frmOutput::InsertLine(const std::string& line) {
@@ -183,14 +207,9 @@ bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
             SetTextColour(cmbCommand_, InactiveText);
             cmbCommand_->setEditText(inputHint_);
             break;
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                RunCommandLine();
-                return true;
-            }
+        case QEvent::KeyPress:
+            if (CommandKey(*static_cast<QKeyEvent*>(event))) return true;
             break;
-        }
         default:
             break;
         }
@@ -198,9 +217,35 @@ bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool frmOutput::CommandKey(const QKeyEvent& key) {
+    QLineEdit* line = cmbCommand_->lineEdit();
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
+        // Enter or a blank on an empty line repeats the last command.
+        if (line->text().isEmpty())
+            line->setText(QString::fromUtf8(RepeatWord.data(), qsizetype(RepeatWord.size())));
+        RunCommandLine();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        line->clear();
+        FocusDocument();
+        return true;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z' &&
+        !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        line->insert(text.toUpper());
+        return true;
+    }
+    return false;
+}
+
+void frmOutput::FocusDocument() {
+    if (documentFocus_) documentFocus_();
+}
+
 void frmOutput::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && parentWidget() != nullptr) {
-        cmbCommand_->setEditText(QString());
         parentWidget()->activateWindow();
         return;
     }
@@ -208,9 +253,26 @@ void frmOutput::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmOutput::RunCommandLine() {
-    const std::string text = cmbCommand_->currentText().toStdString();
-    cmbCommand_->setEditText(QString());
-    if (commandHandler_ && !text.empty()) commandHandler_(text);
+    Guard(
+        [&] {
+            const std::string text = cmbCommand_->currentText().toStdString();
+            FocusDocument();
+            // The line is free again before the command runs: its inputs read
+            // their coordinates from it.
+            cmbCommand_->setEditText(QString());
+            const CoordinateEntry entry = ReadCoordinateEntry(text);
+            if (entry.kind != CoordinateEntry::Kind::Command) {
+                Global::Message(PromptText() + text);
+                if (coordinateHandler_) coordinateHandler_(entry.x, entry.y, entry.mode);
+                if (entry.kind == CoordinateEntry::Kind::Point) return;
+            } else if (IsToggleCommand(text) || !numericInput_) {
+                if (commandHandler_) commandHandler_(text);
+            } else {
+                Global::Message("Невалидни координати.");
+            }
+            ShowHint();
+        },
+        Boundary::InModule("Coordinates"));
 }
 
 } // namespace quarnel::shell

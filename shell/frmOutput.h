@@ -57,6 +57,12 @@ public:
     void SetCommandHandler(std::function<void(const std::string&)> handler) {
         commandHandler_ = std::move(handler);
     }
+    // Where typed coordinates go: the view's pick with x, y and the mode.
+    void SetCoordinateHandler(std::function<void(float x, float y, long mode)> handler) {
+        coordinateHandler_ = std::move(handler);
+    }
+    // Gives the keyboard focus to the document window.
+    void SetDocumentFocus(std::function<void()> focus) { documentFocus_ = std::move(focus); }
 
     QComboBox* CommandLine() const { return cmbCommand_; }
     QString InputHint() const { return inputHint_; }
@@ -71,7 +77,12 @@ protected:
 private:
     void LayOut();
     void ShowHint();
+    // Runs the text of the command line: coordinates go to the view, any
+    // other line to the command interpreter.
     void RunCommandLine();
+    // One key typed into the command line; true when it has been handled.
+    bool CommandKey(const QKeyEvent& key);
+    void FocusDocument();
 
     platform::Prompter& prompter_;
     QListWidget* lstOutput_;
@@ -81,6 +92,8 @@ private:
     bool commandMode_ = false;
     bool numericInput_ = false;
     std::function<void(const std::string&)> commandHandler_;
+    std::function<void(float, float, long)> coordinateHandler_;
+    std::function<void()> documentFocus_;
 };
 
 } // namespace quarnel::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CommandProtocol.h"
+#include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
@@ -8,6 +10,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quarnel::testing {
 
@@ -20,6 +24,27 @@ struct ShellFixture {
     explicit ShellFixture(shell::ShellServices services = {}) {
         services.prompter = &prompter;
         main = std::make_unique<shell::frmMain>(std::move(services));
+    }
+
+    // The lines that reached a command handler or a fixed route's tool, as
+    // word(argument) and route(line), once RecordAllCommands has run.
+    std::vector<std::string> calls;
+
+    // Gives every command word and every fixed route a handler that records
+    // its call, so that the whole command table is available: the menus and
+    // toolbars then follow their stage and lock rules alone.
+    void RecordAllCommands() {
+        shell::frmDocument& document = main->Document();
+        for (const shell::CommandSpec& command : shell::Commands()) {
+            const std::string word(command.word);
+            document.RegisterCommand(word, [this, word](const std::string& argument) {
+                calls.push_back(word + "(" + argument + ")");
+            });
+        }
+        for (const auto route : {shell::FixedRoute::Transform, shell::FixedRoute::DrawObject,
+                                 shell::FixedRoute::DrawStructure})
+            document.RegisterRoute(
+                route, [this](const std::string& line) { calls.push_back("route(" + line + ")"); });
     }
 
     // The messages reported so far, oldest first, without their numbers.

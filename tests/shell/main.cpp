@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     int failures = 0;
     for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
-                     RunCommandInterpreterTests})
+                     RunCommandInterpreterTests, RunCommandLineTests, RunMenuStateTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

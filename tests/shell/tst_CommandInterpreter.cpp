@@ -1,6 +1,7 @@
 #include "model/ErrorMessageText.h"
 #include "shell/CommandProtocol.h"
 #include "shell/frmDocument.h"
+#include "shell/MenuTags.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 
@@ -27,12 +28,11 @@ struct Recorder {
     frmDocument& document = shell.main->Document();
     std::vector<std::string> calls;
 
+    // ZOOM and COPYIMAGE take an optional argument, LAYER none, TRANSFORM a
+    // required one.
     Recorder() {
-        for (const auto& [word, rule] :
-             {std::pair{"ZOOM", Argument::Optional}, std::pair{"LAYER", Argument::None},
-              std::pair{"COPYIMAGE", Argument::Optional},
-              std::pair{"TRANSFORM", Argument::Required}})
-            document.RegisterCommand(word, rule, [this, word](const std::string& argument) {
+        for (const char* word : {"ZOOM", "LAYER", "COPYIMAGE", "TRANSFORM"})
+            document.RegisterCommand(word, [this, word](const std::string& argument) {
                 calls.push_back(std::string(word) + "(" + argument + ")");
             });
     }
@@ -159,6 +159,86 @@ private Q_SLOTS:
                  remembered ? echo : QString("BEFORE"));
     }
 
+    // Every abbreviation, typed in lower case, reaches the handler or the
+    // fixed route of its full text, the part after the blank as argument.
+    void everyAbbreviationReachesItsCommand() {
+        ShellFixture shell;
+        shell.RecordAllCommands();
+        frmDocument& document = shell.main->Document();
+        document.NewDocument(2);
+        int routed = 0;
+        for (const auto& alias : quarnel::shell::Aliases()) {
+            const std::string full(alias.full);
+            shell.calls.clear();
+            document.Command(
+                QString::fromUtf8(alias.abbreviation.data(), qsizetype(alias.abbreviation.size()))
+                    .toLower()
+                    .toStdString());
+            QCOMPARE(document.LastCommand, full);
+            if (quarnel::shell::RouteOf(full) != quarnel::shell::FixedRoute::None) {
+                ++routed;
+                QCOMPARE(shell.calls, std::vector<std::string>{"route(" + full + ")"});
+                continue;
+            }
+            const std::size_t blank = full.find(' ');
+            const std::string expected =
+                blank == std::string::npos
+                    ? full + "()"
+                    : full.substr(0, blank) + "(" + full.substr(blank + 1) + ")";
+            QVERIFY2(shell.calls.size() <= 1, full.c_str());
+            // A command whose own menu item is disabled in the pre-processor
+            // stage of a grillage is stored but does nothing.
+            const auto* item = quarnel::shell::MenuItemOfCommand(full);
+            if (item != nullptr && !document.MenuItemEnabled(item->name)) {
+                QVERIFY2(shell.calls.empty(), full.c_str());
+                continue;
+            }
+            QCOMPARE(shell.calls, std::vector<std::string>{expected});
+        }
+        QCOMPARE(routed, 25); // the abbreviations of the 15 fixed-route words
+    }
+
+    void argumentRules_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no argument given none") << "GRID" << true;
+        QTest::newRow("no argument given one") << "PREP X" << false;
+        QTest::newRow("no argument, empty rest") << "SNAP " << false;
+        QTest::newRow("optional, none") << "SECTION" << true;
+        QTest::newRow("optional, given") << "DRAWAS 3" << true;
+        QTest::newRow("optional, two words") << "LOAD JOINT X" << true;
+        QTest::newRow("required, none") << "TRANSFORM" << false;
+        QTest::newRow("required, given") << "TRANSFORM MOVE" << true;
+        QTest::newRow("required, empty rest") << "TRANSFORM " << true;
+    }
+
+    void argumentRules() {
+        QFETCH(QString, line);
+        ShellFixture shell;
+        shell.RecordAllCommands();
+        frmDocument& document = shell.main->Document();
+        document.Command(line.toStdString());
+        const bool failed =
+            shell.Messages().last() ==
+            QString("450: Wrong number of arguments or invalid property assignment");
+        QTEST(!failed, "accepted");
+        QCOMPARE(shell.calls.size(), std::size_t(failed ? 0 : 1));
+    }
+
+    void tableOfHandlers() {
+        int optional = 0, required = 0;
+        for (const auto& command : quarnel::shell::Commands()) {
+            optional += command.rule == Argument::Optional;
+            required += command.rule == Argument::Required;
+        }
+        QCOMPARE(quarnel::shell::Commands().size(), std::size_t(74));
+        QCOMPARE(optional, 8);
+        QCOMPARE(required, 1);
+        QVERIFY(quarnel::shell::FindCommand("TRANSFORM") != nullptr);
+        QVERIFY(quarnel::shell::FindCommand("SELECT") == nullptr);
+        QVERIFY(quarnel::shell::FindCommand("MOVE") == nullptr);
+    }
+
     void failedDispatchMessages() {
         Recorder recorder;
         recorder.document.Command("Z W");
@@ -187,20 +267,19 @@ private Q_SLOTS:
     void nestedCommandLeavesTheOuterOneLast() {
         Recorder recorder;
         frmDocument& document = recorder.document;
-        document.RegisterCommand("OUTER", Argument::None,
-                                 [&](const std::string&) { document.Command("ZL"); });
-        document.Command("OUTER");
+        // An outer command that runs another one inside it.
+        document.RegisterCommand("MASSPROP", [&](const std::string&) { document.Command("ZL"); });
+        document.Command("MASSPROP");
         QCOMPARE(document.CurrentCommand, std::string("ZOOM LIMITS"));
-        QCOMPARE(document.LastCommand, std::string("OUTER"));
+        QCOMPARE(document.LastCommand, std::string("MASSPROP"));
     }
 
     void failingHandlerStillCounts() {
         Recorder recorder;
         frmDocument& document = recorder.document;
-        document.RegisterCommand("BROKEN", Argument::None,
-                                 [](const std::string&) { quarnel::RaiseError(9); });
-        document.Command("BROKEN");
-        QCOMPARE(document.LastCommand, std::string("BROKEN"));
+        document.RegisterCommand("ACAD", [](const std::string&) { quarnel::RaiseError(9); });
+        document.Command("ACAD");
+        QCOMPARE(document.LastCommand, std::string("ACAD"));
         QCOMPARE(recorder.LastMessage(), QString("9: Subscript out of range"));
     }
 };

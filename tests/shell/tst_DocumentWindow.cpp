@@ -258,6 +258,8 @@ private Q_SLOTS:
         frmMain& main = *shell.main;
         frmDocument& document = main.Document();
         const auto shown = [&](const char* key) { return main.Toolbar(key)->isVisibleTo(&main); };
+        // The buttons' commands are present: the stage alone decides.
+        shell.RecordAllCommands();
         document.NewDocument(1);
         QVERIFY(!shown("Design") && shown("Model") && shown("Structure") && shown("Drawing"));
         QVERIFY(!main.Button("Model", "AREA")->isEnabled());

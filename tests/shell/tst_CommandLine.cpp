@@ -1,0 +1,220 @@
+#include "shell/CoordinateEntry.h"
+#include "shell/frmDocument.h"
+#include "shell/frmOutput.h"
+#include "ShellFixture.h"
+#include "ShellTests.h"
+#include "view/clsView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using quarnel::shell::CoordinateEntry;
+using quarnel::shell::frmDocument;
+using quarnel::shell::frmOutput;
+using quarnel::testing::ShellFixture;
+
+namespace {
+
+// A new plane frame with the command window, the whole command table
+// recording, and the view's own ZOOM.
+struct CommandLineScenario {
+    ShellFixture shell;
+    frmDocument& document = shell.main->Document();
+    frmOutput& output = shell.main->Output();
+    QLineEdit* line = output.CommandLine()->lineEdit();
+
+    // `setup` adds handlers before the document opens and sets the menus.
+    explicit CommandLineScenario(const std::function<void(frmDocument&)>& setup = {}) {
+        if (setup) setup(document);
+        document.NewDocument(1);
+    }
+
+    // Types the text into the command line and presses Enter.
+    void Type(const QString& text) {
+        line->clear();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    // Runs the steps one after another while the line typed first waits in
+    // an input of the view; ESC ends the input should a step not do so.
+    void TypeWhileWaiting(const QString& first, std::vector<std::function<void()>> steps) {
+        steps_ = std::move(steps);
+        QTimer::singleShot(0, &document.View(), [this] { RunNextStep(); });
+        QTimer::singleShot(5000, &document.View(), [this] { document.View().Cancel(); });
+        Type(first);
+    }
+
+private:
+    void RunNextStep() {
+        if (steps_.empty()) return;
+        const std::function<void()> step = steps_.front();
+        steps_.erase(steps_.begin());
+        step();
+        QTimer::singleShot(0, &document.View(), [this] { RunNextStep(); });
+    }
+
+    std::vector<std::function<void()>> steps_;
+};
+
+} // namespace
+
+class CommandLineTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void coordinateEntry_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind"); // 0 command, 1 point, 2 length
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("absolute") << "3;4" << 1 << 3.f << 4.f << 1000;
+        QTest::newRow("negative, decimal point") << "-1.5;.5" << 1 << -1.5f << .5f << 1000;
+        QTest::newRow("relative _") << "_1;2" << 1 << 1.f << 2.f << 1001;
+        QTest::newRow("relative @") << "@1;2" << 1 << 1.f << 2.f << 1001;
+        QTest::newRow("polar") << "<90;5" << 1 << 90.f << 5.f << 1002;
+        QTest::newRow("decimal comma in Y") << "3;4,5" << 1 << 3.f << 4.5f << 1000;
+        QTest::newRow("decimal comma in X is a command") << "3,5;4" << 0 << 0.f << 0.f << 0;
+        QTest::newRow("only the first ; divides") << "3;4;7" << 1 << 3.f << 4.f << 1000;
+        QTest::newRow("length") << "12.5" << 2 << 0.f << 12.5f << 1003;
+        QTest::newRow("minus alone is the length 0") << "-" << 2 << 0.f << 0.f << 1003;
+        QTest::newRow("marker and number: length 0") << "_5" << 2 << 0.f << 0.f << 1003;
+        QTest::newRow("polar marker and number: length 0") << "<5" << 2 << 0.f << 0.f << 1003;
+        QTest::newRow("letter inside") << "1a;2" << 0 << 0.f << 0.f << 0;
+        QTest::newRow("command word") << "ZOOM" << 0 << 0.f << 0.f << 0;
+        QTest::newRow("Cyrillic word") << "Жлеб" << 0 << 0.f << 0.f << 0;
+        QTest::newRow("empty") << "" << 0 << 0.f << 0.f << 0;
+    }
+
+    void coordinateEntry() {
+        QFETCH(QString, text);
+        const CoordinateEntry entry = quarnel::shell::ReadCoordinateEntry(text.toStdString());
+        QTEST(int(entry.kind), "kind");
+        if (entry.kind == CoordinateEntry::Kind::Command) return;
+        QTEST(entry.x, "x");
+        QTEST(entry.y, "y");
+        QTEST(int(entry.mode), "mode");
+    }
+
+    // ZW and two corners typed on the command line fit the window to them.
+    void zoomWindowByTypedCorners() {
+        CommandLineScenario scenario;
+        const quarnel::view::clsView& view = scenario.document.View();
+        scenario.TypeWhileWaiting("zw",
+                                  {[&] { scenario.Type("2;1"); }, [&] { scenario.Type("6;4"); }});
+        QVERIFY(!view.InputWaiting());
+        QVERIFY(scenario.shell.Messages().contains("Команда: ZOOM WINDOW"));
+        QVERIFY(scenario.shell.Messages().contains("Прозорец: първа точка:2;1"));
+        QVERIFY(scenario.shell.Messages().contains("Прозорец: втора точка:6;4"));
+        // The rectangle 4 by 3 is centred and fills the window in the
+        // direction that limits it.
+        const QPoint lowerLeft = view.WindowPixel(2, 1), upperRight = view.WindowPixel(6, 4);
+        const QPoint centre = view.WindowPixel(4, 2.5f);
+        QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);
+        QVERIFY(std::abs(centre.y() - view.height() / 2) <= 1);
+        const int w = upperRight.x() - lowerLeft.x(), h = lowerLeft.y() - upperRight.y();
+        QVERIFY2(w > 0 && h > 0, "y grows upwards");
+        QVERIFY(w <= view.width() + 1 && h <= view.height() + 1);
+        QVERIFY(std::abs(w - view.width()) <= 1 || std::abs(h - view.height()) <= 1);
+        QVERIFY(std::abs(3.0 * w - 4.0 * h) <= 8.0); // the shape kept
+    }
+
+    void drawingAidsTypedOnTheCommandLine() {
+        CommandLineScenario scenario;
+        const quarnel::view::clsView& view = scenario.document.View();
+        const quarnel::shell::frmMain& main = *scenario.shell.main;
+        scenario.Type("grid");
+        QVERIFY(!view.GridOn && !main.PanelSwitchOn("Grid"));
+        scenario.Type("SN");
+        QVERIFY(!view.SnapOn && !main.PanelSwitchOn("Snap"));
+        scenario.Type("ORTHO");
+        QVERIFY(view.OrthoOn && main.PanelSwitchOn("Ortho"));
+        scenario.Type("");
+        QVERIFY2(!view.OrthoOn && !main.PanelSwitchOn("Ortho"), "Enter alone repeats ORTHO");
+    }
+
+    void lettersAreTypedAsCapitals() {
+        CommandLineScenario scenario;
+        scenario.line->clear();
+        QTest::keyClicks(scenario.line, "zw;");
+        // A Cyrillic letter stays as typed.
+        QKeyEvent cyrillic(QEvent::KeyPress, 0, Qt::NoModifier, "ж");
+        QApplication::sendEvent(scenario.line, &cyrillic);
+        QCOMPARE(scenario.line->text(), QString("ZW;ж"));
+    }
+
+    // While a point is asked for, the drawing aids still toggle and the input
+    // goes on; any other word is refused as coordinates.
+    void commandsWhileAPointIsAsked() {
+        bool gotPoint = false;
+        float x = 0, y = 0;
+        CommandLineScenario scenario([&](frmDocument& document) {
+            document.RegisterCommand("DISTANCE", [&](const std::string&) {
+                gotPoint = document.View().GetPoint(x, y, "Точка:");
+            });
+        });
+        const quarnel::view::clsView& view = scenario.document.View();
+        std::vector<std::string> seen;
+        scenario.TypeWhileWaiting(
+            "DI", {[&] { scenario.Type("GR"); },
+                   [&] { seen.push_back(view.InputWaiting() ? "waiting" : "ended"); },
+                   [&] { scenario.Type("ZOOM"); }, [&] { scenario.Type("3;4"); }});
+        QVERIFY(!view.GridOn);
+        QCOMPARE(seen, std::vector<std::string>{"waiting"});
+        QVERIFY(scenario.shell.Messages().contains("Невалидни координати."));
+        QVERIFY(gotPoint);
+        QCOMPARE(x, 3.f);
+        QCOMPARE(y, 4.f);
+        QCOMPARE(QString::fromStdString(scenario.output.PromptText()), QString("Команда:"));
+    }
+
+    // The extents of an empty document are the drawing limits 0 to 20 by 0
+    // to 10 with 5 % more on each side; the Latin E is no option, the
+    // Cyrillic Е is.
+    void zoomOptions() {
+        CommandLineScenario scenario;
+        frmDocument& document = scenario.document;
+        const quarnel::view::clsView& view = document.View();
+        const float zoom = view.ZoomFactor();
+        document.Command("ZI");
+        QCOMPARE(view.ZoomFactor(), zoom * 1.5f);
+        document.Command("ZOOM O");
+        QCOMPARE(view.ZoomFactor(), zoom * 1.5f * 0.5f);
+        document.Command("ZOOM E");
+        // Asked again; the scripted box answers nothing, which ends the command.
+        QCOMPARE(scenario.shell.Messages().last(),
+                 QString("Комманда ZOOM: Въведете опция [ In | Out | All | Extents | Limits | "
+                         "Window ]: "));
+        document.Command("ZOOM Е");
+        const QPoint centre = view.WindowPixel(10, 5);
+        QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);
+        QVERIFY(std::abs(centre.y() - view.height() / 2) <= 1);
+        const int w = view.WindowPixel(21, 0).x() - view.WindowPixel(-1, 0).x();
+        const int h = view.WindowPixel(0, -0.5f).y() - view.WindowPixel(0, 10.5f).y();
+        QVERIFY(std::abs(w - view.width()) <= 1 || std::abs(h - view.height()) <= 1);
+        QVERIFY(w <= view.width() + 1 && h <= view.height() + 1);
+    }
+
+    void promptsGoIntoTheMessageList() {
+        CommandLineScenario scenario;
+        scenario.output.Prompt("Първа точка:");
+        QCOMPARE(scenario.shell.Messages().last(), QString("Първа точка:"));
+        scenario.output.Prompt("");
+        QCOMPARE(QString::fromStdString(scenario.output.PromptText()), QString("Команда:"));
+        QCOMPARE(scenario.shell.Messages().last(), QString("Команда:"));
+    }
+};
+
+int RunCommandLineTests(int argc, char** argv) {
+    CommandLineTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_CommandLine.moc"

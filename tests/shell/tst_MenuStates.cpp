@@ -1,0 +1,350 @@
+#include "model/clsFrame.h"
+#include "shell/CommandProtocol.h"
+#include "shell/frmDocument.h"
+#include "shell/MenuTags.h"
+#include "ShellFixture.h"
+#include "ShellTests.h"
+#include "view/clsView.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using quarnel::shell::frmDocument;
+using quarnel::shell::frmMain;
+using quarnel::shell::MenuState;
+using quarnel::testing::ShellFixture;
+
+namespace {
+
+// A document of the kind with every command present.
+struct Scenario {
+    ShellFixture shell;
+    frmMain& main = *shell.main;
+    frmDocument& document = main.Document();
+
+    explicit Scenario(int kind = 1) {
+        shell.RecordAllCommands();
+        document.NewDocument(kind);
+    }
+    bool Enabled(const char* item) const { return document.MenuItemEnabled(item); }
+    bool Button(const char* toolbar, const char* key) const {
+        return main.Button(toolbar, key)->isEnabled();
+    }
+};
+
+// The states of the truth table, by a short name.
+MenuState StateNamed(const QString& name) {
+    MenuState state;
+    if (name.startsWith("post")) state.job = 2;
+    if (name.startsWith("rc")) state.job = 3;
+    if (name.startsWith("steel")) state.job = 4;
+    if (name.contains("command")) state.command = true;
+    if (name.contains("model locked")) state.frameUsable = false;
+    if (name.contains("mesher locked")) state.mesherUsable = false;
+    if (name.contains("layer locked")) state.layerUsable = false;
+    if (name.contains("grillage")) state.structureType = 2;
+    if (name.contains("building")) state.structureType = 3;
+    if (name.contains("project")) state.project = true;
+    return state;
+}
+
+} // namespace
+
+class MenuStateTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every item sends a command of the table (or of a fixed route) as it
+    // stands, no abbreviation, and the items it names exist.
+    void menuCommandsReachTheirHandlers() {
+        for (const auto& item : quarnel::shell::MenuItems()) {
+            if (item.command.empty() || item.command == "SELECT") continue;
+            const std::string command(item.command);
+            QCOMPARE(quarnel::shell::ExpandAlias(command), command);
+            const bool routed =
+                quarnel::shell::RouteOf(command) != quarnel::shell::FixedRoute::None;
+            QVERIFY2(routed || quarnel::shell::FindCommand(
+                                   quarnel::shell::SplitLine(command).word) != nullptr,
+                     command.c_str());
+            if (!item.parent.empty()) QVERIFY(quarnel::shell::FindMenuItem(item.parent) != nullptr);
+        }
+        for (const auto route :
+             {quarnel::shell::FixedRoute::Transform, quarnel::shell::FixedRoute::DrawObject,
+              quarnel::shell::FixedRoute::DrawStructure})
+            QVERIFY(quarnel::shell::FindMenuItem(quarnel::shell::GuardOf(route)) != nullptr);
+    }
+
+    void enabling_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("pre: analysis") << "pre"
+                                       << "mnuAnalyse" << true;
+        QTest::newRow("post: analysis") << "post"
+                                        << "mnuAnalyse" << false;
+        QTest::newRow("post: results item") << "post"
+                                            << "mnuPost" << false;
+        QTest::newRow("post: report preview") << "post"
+                                              << "mnuReportPreview" << true;
+        QTest::newRow("post: select joints") << "post"
+                                             << "mnuSelectJoints" << true;
+        QTest::newRow("post: save") << "post"
+                                    << "mnuFileSave" << false;
+        QTest::newRow("rc: save") << "rc"
+                                  << "mnuFileSave" << true;
+        QTest::newRow("steel: report") << "steel"
+                                       << "mnuReportGenerate" << false;
+        QTest::newRow("post: load cases") << "post"
+                                          << "mnuLoadCases" << true;
+        QTest::newRow("post: load joint") << "post"
+                                          << "mnuLoadJoint" << false;
+        QTest::newRow("post, model locked: combinations") << "post model locked"
+                                                          << "mnuLoadCombos" << true;
+        QTest::newRow("both locked: load cases") << "pre model locked mesher locked"
+                                                 << "mnuLoadCases" << false;
+        QTest::newRow("model locked: joints") << "pre model locked"
+                                              << "mnuDrawJoints" << false;
+        QTest::newRow("mesher locked: plate") << "pre mesher locked"
+                                              << "mnuDrawPlate" << false;
+        QTest::newRow("mesher locked: select columns") << "pre mesher locked"
+                                                       << "mnuSelectColumns" << false;
+        QTest::newRow("layer locked: point") << "pre layer locked"
+                                             << "mnuDrawPoint" << false;
+        QTest::newRow("layer locked: plate") << "pre layer locked"
+                                             << "mnuDrawPlate" << true;
+        QTest::newRow("command: zoom window") << "pre command"
+                                              << "mnuViewZoomWindow" << false;
+        QTest::newRow("command: pan") << "pre command"
+                                      << "mnuViewRTPan" << false;
+        QTest::newRow("command: zoom in") << "pre command"
+                                          << "mnuViewZoomIn" << true;
+        QTest::newRow("command: select all") << "pre command"
+                                             << "mnuSelectAll" << true;
+        QTest::newRow("command: help") << "steel command"
+                                       << "mnuHelp" << true;
+        QTest::newRow("command: options") << "pre command"
+                                          << "mnuViewOptions" << false;
+        QTest::newRow("command: column numbers") << "pre command"
+                                                 << "mnuPlateColumns" << false;
+        QTest::newRow("command: load cases") << "pre command"
+                                             << "mnuLoadCases" << false;
+        QTest::newRow("rc grillage: buckling") << "rc grillage"
+                                               << "mnuDesignBuckling" << false;
+        QTest::newRow("rc frame: buckling") << "rc"
+                                            << "mnuDesignBuckling" << true;
+        QTest::newRow("rc frame: torsion stirrups") << "rc"
+                                                    << "mnuDesignDrawAs(5)" << false;
+        QTest::newRow("rc grillage: torsion stirrups") << "rc grillage"
+                                                       << "mnuDesignDrawAs(5)" << true;
+        QTest::newRow("project: save as") << "pre project"
+                                          << "mnuFileSaveAs" << false;
+        QTest::newRow("no project: save as") << "pre"
+                                             << "mnuFileSaveAs" << true;
+        QTest::newRow("steel: exit") << "steel"
+                                     << "mnuSteelExit" << true;
+        QTest::newRow("rc: steel exit") << "rc"
+                                        << "mnuSteelExit" << false;
+    }
+
+    void enabling() {
+        QFETCH(QString, state);
+        QFETCH(QString, item);
+        const auto* spec = quarnel::shell::FindMenuItem(item.toStdString());
+        QVERIFY(spec != nullptr);
+        QTEST(quarnel::shell::MenuItemEnabled(*spec, StateNamed(state)), "enabled");
+    }
+
+    void menusOfTheDocumentKind() {
+        for (const int kind : {1, 2, 3}) {
+            Scenario scenario(kind);
+            const auto shown = [&](const char* item) {
+                return scenario.document.MenuItem(item)->isVisible();
+            };
+            QCOMPARE(shown("mnuPlate"), kind == 2);
+            QCOMPARE(shown("mnuDrawArea"), kind == 2);
+            QCOMPARE(shown("mnuConnect"), kind == 3);
+        }
+    }
+
+    // The window's own items follow the stage: a stage change sets them.
+    void stageChangeSetsTheMenus() {
+        Scenario scenario;
+        QVERIFY(scenario.Enabled("mnuRun") && scenario.Enabled("mnuEditMove"));
+        scenario.document.Frame->SetJob(1);
+        QVERIFY(!scenario.Enabled("mnuRun") && !scenario.Enabled("mnuEditMove"));
+        QVERIFY(scenario.Enabled("mnuViewZoomWindow"));
+        // "MOVE" is echoed and remembered in the post-processor but does nothing.
+        scenario.document.Command("M");
+        QVERIFY(scenario.shell.calls.empty());
+        QCOMPARE(scenario.document.LastCommand, std::string("MOVE"));
+        // A typed command does nothing while the item that sends it is disabled.
+        scenario.document.Command("RUN");
+        QVERIFY(scenario.shell.calls.empty());
+        QCOMPARE(scenario.document.LastCommand, std::string("RUN"));
+        scenario.document.Frame->SetJob(0);
+        scenario.document.Command("RUN");
+        QCOMPARE(scenario.shell.calls, std::vector<std::string>{"RUN()"});
+    }
+
+    void itemsSendTheirCommands_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("torsion stirrups") << "mnuDesignDrawAs(5)" << 2 << "DRAWAS(5)";
+        QTest::newRow("mesh of the selection") << "mnuMeshAuto(1)" << 0 << "MESH(S)";
+        QTest::newRow("mesh") << "mnuMeshAuto(0)" << 0 << "MESH()";
+        QTest::newRow("RC design exit") << "mnuDesignExit" << 2 << "PREP()";
+        QTest::newRow("steel design exit") << "mnuSteelExit" << 3 << "PREP()";
+        QTest::newRow("insert all") << "mnuFileInsertAll" << 0 << "FILEIN()";
+        QTest::newRow("purge all") << "mnuFilePurgeAll" << 0 << "PURGE()";
+        QTest::newRow("general section") << "mnuModifySectionsGeneral" << 0 << "SECTION(GENERAL)";
+        QTest::newRow("rotate") << "mnuEditRotate" << 0 << "route(ROTATE)";
+        QTest::newRow("wall") << "mnuDrawWall" << 0 << "route(WALL)";
+    }
+
+    void itemsSendTheirCommands() {
+        QFETCH(QString, item);
+        QFETCH(int, job);
+        Scenario scenario(2);
+        scenario.document.Frame->SetJob(job);
+        QAction* action = scenario.document.MenuItem(item.toStdString());
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(scenario.shell.calls.size(), std::size_t(1));
+        QTEST(QString::fromStdString(scenario.shell.calls[0]), "call");
+    }
+
+    // The main window shows the document's menu bar while the document is
+    // active and its own File menu otherwise.
+    void menuBarFollowsTheWindow() {
+        ShellFixture shell;
+        const auto captions = [&] {
+            QStringList texts;
+            for (const QAction* item : shell.main->menuBar()->actions())
+                texts << item->text();
+            return texts;
+        };
+        QCOMPARE(captions(), QStringList{"&Файл"});
+        shell.main->Document().NewDocument(1);
+        const QStringList document = captions();
+        QCOMPARE(document.first(), QString("&Файл"));
+        QVERIFY(document.contains("Ст.&Б.") && document.contains("&Екран") &&
+                document.contains("Помощ"));
+        QCOMPARE(shell.main->Document().MenuItem("mnuEditRedo")->shortcut(),
+                 QKeySequence("Alt+Backspace"));
+        shell.main->Document().close();
+        QCOMPARE(captions(), QStringList{"&Файл"});
+    }
+
+    // A command whose subsystem is not part of the program is listed but
+    // disabled: its items and buttons in every stage, and typing it says so.
+    void missingCommandsAreDisabled() {
+        ShellFixture shell;
+        frmDocument& document = shell.main->Document();
+        document.NewDocument(1);
+        QVERIFY(!document.HasCommand("RUN"));
+        QVERIFY(!document.MenuItemEnabled("mnuRun"));
+        QVERIFY(!shell.main->Button("Main", "RUN")->isEnabled());
+        QVERIFY(!shell.main->Button("Modify", "MOVE")->isEnabled());
+        QVERIFY(!document.MenuItemEnabled("mnuSelectPoint")); // "SELECT" has no command
+        QVERIFY(document.MenuItemEnabled("mnuViewZoomWindow"));
+        QVERIFY(shell.main->Button("View", "ZOOM WINDOW")->isEnabled());
+        document.LastCommand = "GRID";
+        document.Command("RUN");
+        QCOMPARE(shell.Messages().last(), QString("Командата RUN не е налична."));
+        QCOMPARE(document.LastCommand, std::string("GRID"));
+        document.FreezeCommands(true);
+        document.FreezeCommands(false);
+        QVERIFY(!shell.main->Button("Main", "RUN")->isEnabled());
+    }
+
+    void freezeInThePreprocessor() {
+        Scenario scenario;
+        frmDocument& document = scenario.document;
+        document.FreezeCommands(true);
+        QVERIFY(scenario.Button("Structure", "LAYER"));
+        QVERIFY(!scenario.Button("Structure", "PLATE") && !scenario.Button("Model", "JOINT") &&
+                !scenario.Button("Drawing", "WEIGHT"));
+        QVERIFY(!scenario.Button("View", "ZOOM WINDOW") && !scenario.Button("View", "RTPAN"));
+        for (const char* key : {"ZOOM IN", "ZOOM OUT", "ZOOM LIMITS", "REDRAW"})
+            QVERIFY2(scenario.Button("View", key), key);
+        QVERIFY(scenario.Button("Main", "SELECTALL") && !scenario.Button("Main", "NEW"));
+        QVERIFY(!scenario.Button("Modify", "DELETE"));
+        QVERIFY(!scenario.Enabled("mnuViewZoomWindow") && scenario.Enabled("mnuViewZoomIn"));
+
+        document.FreezeCommands(false);
+        QVERIFY(scenario.Button("Structure", "PLATE") && scenario.Button("View", "RTPAN"));
+        QVERIFY(!scenario.Button("Model", "AREA")); // a plane frame has no areas
+        QVERIFY(scenario.Enabled("mnuViewZoomWindow"));
+        QCOMPARE(QString::fromStdString(scenario.main.Output().PromptText()), QString("Команда:"));
+    }
+
+    // The release does not restore the stage rule of the main and modify
+    // toolbars; the commands' own items still follow the stage.
+    void releaseInThePostprocessor() {
+        Scenario scenario;
+        scenario.document.Frame->SetJob(1);
+        QVERIFY(!scenario.Button("Main", "RUN") && !scenario.Button("Modify", "MOVE"));
+        scenario.document.FreezeCommands(true);
+        scenario.document.FreezeCommands(false);
+        QVERIFY(scenario.Button("Main", "RUN") && scenario.Button("Modify", "MOVE"));
+        scenario.main.Button("Main", "RUN")->trigger();
+        QVERIFY(scenario.shell.calls.empty());
+        scenario.document.Form_Activate();
+        QVERIFY(!scenario.Button("Main", "RUN"));
+    }
+
+    void layerLocks() {
+        Scenario scenario;
+        frmDocument& document = scenario.document;
+        document.Layer->Locked = true;
+        document.SetLayerLock();
+        QVERIFY(!scenario.Button("Drawing", "POINT") && scenario.Button("Drawing", "WEIGHT"));
+        document.Mesher->Visible = false;
+        document.SetLayerLock();
+        QVERIFY(!scenario.Button("Drawing", "WEIGHT"));
+        QVERIFY(!scenario.Button("Structure", "BEAM") && scenario.Button("Structure", "LAYER"));
+        QVERIFY(scenario.Button("Structure", "CASE")); // the model still takes load cases
+        document.Frame->Locked = true;
+        document.SetLayerLock();
+        QVERIFY(!scenario.Button("Structure", "CASE") && !scenario.Button("Model", "SUPPORT"));
+    }
+
+    // While a command waits for an input, only the view commands run.
+    void inputWaitRefusesOtherCommands() {
+        Scenario scenario;
+        frmDocument& document = scenario.document;
+        QStringList reached;
+        document.RegisterCommand("DISTANCE", [&](const std::string&) {
+            float x = 0, y = 0;
+            document.View().GetPoint(x, y, "Точка:");
+        });
+        QTimer::singleShot(0, [&] {
+            for (const char* line :
+                 {"MASSPROP", "COLLABELS", "OPTIONS", "ACAD", "ZWCAD", "ZOOM WINDOW", "ZOOM IN",
+                  "ZE", "REDRAW", "SELECTALL", "CB", "VIEWLABELS", "OSNAP"}) {
+                scenario.shell.calls.clear();
+                document.Command(line);
+                if (!scenario.shell.calls.empty() ||
+                    !scenario.shell.Messages().endsWith(
+                        QString::fromUtf8(quarnel::shell::InputWaitingRefusal.data())))
+                    reached << line;
+            }
+            document.View().Cancel();
+        });
+        document.Command("DISTANCE");
+        QCOMPARE(reached, (QStringList{"ZOOM IN", "ZE", "REDRAW", "SELECTALL", "CB", "VIEWLABELS",
+                                       "OSNAP"}));
+        QCOMPARE(document.LastCommand, std::string("DISTANCE"));
+    }
+};
+
+int RunMenuStateTests(int argc, char** argv) {
+    MenuStateTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_MenuStates.moc"
