@@ -88,7 +88,7 @@ TEST(SolverDeck, ValuesThatFillTheirFieldReadBackInBothReaders) {
         std::function<double(const SolverModel&)> solver;
         // What the solvers read: the value set, or (material G, which kif does
         // not read) the value of the field in front of it.
-        std::optional<double> solverValue;
+        std::optional<double> solverValue = std::nullopt;
     };
     const Field aq{[](clsFrame& f, float v) { f.SectionTable[2].Aq = v; },
                    [](const clsFrame& f) { return f.SectionTable[2].Aq; },
