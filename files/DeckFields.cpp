@@ -13,7 +13,10 @@ std::string Fixed(float value, long width, long decimals) {
 }
 
 std::string FixedKeepingValue(float value, long width, long decimals) {
-    const std::string fixed = Fixed(value, width, decimals);
+    if (width < 2) return Fixed(value, width, decimals);
+    // The blank in front, then Fw.d in the other columns: the same text as
+    // Fw.d for every value that leaves a blank of its own.
+    const std::string fixed = ' ' + Fixed(value, width - 1, decimals);
     if (value == 0 || fixed.find('#') != std::string::npos) return fixed;
     const double written = Functions::NumVal(fixed);
     if (std::abs(written - value) <= 1e-3 * std::abs(value)) return fixed;

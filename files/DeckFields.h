@@ -9,11 +9,17 @@ namespace quarnel::files {
 // `width` columns (Fw.d).
 std::string Fixed(float value, long width, long decimals);
 
-// Fw.d for a value that the fixed form keeps to within 0.1 per cent (and for
-// 0); a value that it would lose (a spring constant of 0.4 in F10.0, an
-// inertia of 1.2E-07 in F15.8) in the exponent form in the same columns, with
-// a blank in front and up to six significant digits (" 4.000E-01"). Both
-// forms read back through Functions::NumVal and the solvers' reader.
+// A field that keeps its value and a blank in front of it, in `width`
+// columns. A blank, then Fw.d in the other width - 1 columns: the Fw.d text
+// itself for every value that leaves a blank of its own, and for one that
+// would fill the field and so run into the field before it (the solvers split
+// such lines at blanks) its last decimals dropped (" 12345.60000" for a shear
+// area of 12345.6 in F12.6). Where that form would not keep the value to
+// within 0.1 per cent (a spring constant of 0.4 in F10.0, an inertia of
+// 1.2E-07 in F15.8) the exponent form in the same columns, with a blank in
+// front and up to six significant digits (" 4.000E-01"). Every form reads
+// back through Functions::NumVal and the solvers' reader, in fixed columns or
+// split at blanks.
 std::string FixedKeepingValue(float value, long width, long decimals);
 
 } // namespace quarnel::files

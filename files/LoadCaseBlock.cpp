@@ -219,7 +219,7 @@ void LoadCaseBlock::Write(DeckWriter& out, clsFrame& frame) {
     for (int32_t k = 1; k <= combos; ++k) {
         std::string line;
         for (int32_t j = 1; j <= cases; ++j)
-            line += Fixed(frame.ComboMatrix.at(j).at(k), 10, 3);
+            line += FixedKeepingValue(frame.ComboMatrix.at(j).at(k), 10, 3);
         out.Line(line);
     }
 }

@@ -44,12 +44,13 @@ std::string LibraryLine(const SectionRecord& s, int32_t kind) {
         centroid = v.cy, inertia = v.Iz, shear = v.Aqy;
     }
     const float I = static_cast<float>(inertia / 1e12);
-    std::string line = Fixed(static_cast<float>(width / 1000), 10, 3) +
-                       Fixed(static_cast<float>(height / 1000), 10, 3) +
-                       Fixed(static_cast<float>(centroid / 1000), 10, 3) +
-                       Fixed(I, 15, I >= 0.1f ? 8 : 12) +
-                       Fixed(static_cast<float>(kind == 2 ? v.It / 1e12 : v.A / 1e6), 15, 8) +
-                       Fixed(static_cast<float>(shear / 1e6), 12, 6);
+    std::string line =
+        FixedKeepingValue(static_cast<float>(width / 1000), 10, 3) +
+        FixedKeepingValue(static_cast<float>(height / 1000), 10, 3) +
+        FixedKeepingValue(static_cast<float>(centroid / 1000), 10, 3) +
+        FixedKeepingValue(I, 15, I >= 0.1f ? 8 : 12) +
+        FixedKeepingValue(static_cast<float>(kind == 2 ? v.It / 1e12 : v.A / 1e6), 15, 8) +
+        FixedKeepingValue(static_cast<float>(shear / 1e6), 12, 6);
     line += ' ';
     line += s.Shape;
     for (double d : {s.S, s.H, s.B1, s.T1, s.b2, s.T2, s.ri, s.ro})
@@ -73,7 +74,7 @@ void WriteLinks(DeckWriter& out, const std::vector<FloorLinkRecord>& links, bool
     out.Line(FL(Rows(links), 3));
     for (int32_t i = 1; i <= Rows(links); ++i) {
         const FloorLinkRecord& link = links[i];
-        std::string line = group ? FL(link.Number, 3) + Fixed(link.X, 10, 3) : FL(i, 3);
+        std::string line = group ? FL(link.Number, 3) + FixedKeepingValue(link.X, 10, 3) : FL(i, 3);
         line += FL(Rows(link.Joints), 3);
         for (int32_t c = 1; c <= Rows(link.Joints); ++c)
             line += FL(link.Joints[c], 5);
@@ -100,16 +101,18 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
              FL(kind == 3 ? cases - 3 : cases, 5) + FL(combos, 5));
 
     for (int32_t j = 1; j <= Rows(frame.JointTable); ++j)
-        out.Line(Fixed(frame.JointTable[j].X, 10, 3) + Fixed(frame.JointTable[j].Y, 10, 3));
+        out.Line(FixedKeepingValue(frame.JointTable[j].X, 10, 3) +
+                 FixedKeepingValue(frame.JointTable[j].Y, 10, 3));
     for (int32_t m = 1; m <= Rows(frame.MaterialTable); ++m) {
         const MaterialRecord& r = frame.MaterialTable[m];
-        out.Line(Fixed(r.E, 15, 0) + Fixed(r.N, 10, 4) + Fixed(r.A, 10, 6) + Fixed(r.G, 10, 6));
+        out.Line(FixedKeepingValue(r.E, 15, 0) + FixedKeepingValue(r.N, 10, 4) +
+                 FixedKeepingValue(r.A, 10, 6) + FixedKeepingValue(r.G, 10, 6));
     }
     for (int32_t s = 1; s <= Rows(frame.TSectionTable); ++s) {
         const RcSectionRecord& r = frame.TSectionTable[s];
         std::string line;
         for (float v : {r.B, r.H, r.Bf2, r.Hf2, r.Bf1, r.Hf1})
-            line += Fixed(v, 10, 3);
+            line += FixedKeepingValue(v, 10, 3);
         out.Line(line);
     }
     for (int32_t s = 1; s <= library.Count(); ++s) {
@@ -118,14 +121,15 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
     }
     for (int32_t s = 1; s <= Rows(frame.SectionTable); ++s) {
         const ArbitrarySectionRecord& r = frame.SectionTable[s];
-        out.Line(Fixed(r.B, 10, 3) + Fixed(r.H, 10, 3) + Fixed(r.y, 10, 3) +
-                 FixedKeepingValue(r.I, 15, 8) + Fixed(r.A, 15, 8) + Fixed(r.Aq, 12, 6));
+        out.Line(FixedKeepingValue(r.B, 10, 3) + FixedKeepingValue(r.H, 10, 3) +
+                 FixedKeepingValue(r.y, 10, 3) + FixedKeepingValue(r.I, 15, 8) +
+                 FixedKeepingValue(r.A, 15, 8) + FixedKeepingValue(r.Aq, 12, 6));
     }
     for (int32_t z = 1; z <= Rows(frame.OffsetTable); ++z) {
         const RigidZoneRecord& r = frame.OffsetTable[z];
         std::string line;
         for (float v : {r.DX1, r.DY1, r.DX2, r.DY2, r.A1, r.a2})
-            line += Fixed(v, 10, 3);
+            line += FixedKeepingValue(v, 10, 3);
         out.Line(line);
     }
     for (int32_t e = 1; e <= Rows(frame.ElementTable); ++e) {

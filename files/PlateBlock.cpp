@@ -45,8 +45,8 @@ void PlateBlock::Write(DeckWriter& out, const clsFrame& frame) {
         out.Line(FL(Rows(frame.BeamTable), 5));
         for (int32_t b = 1; b <= Rows(frame.BeamTable); ++b) {
             const PlateBeamRecord& beam = frame.BeamTable[b];
-            out.Line(Fixed(beam.H, 10, 3) + Fixed(beam.B, 10, 3) + FL(beam.Up != 0 ? -1 : 0, 3) +
-                     FL(beam.Color, 10));
+            out.Line(FixedKeepingValue(beam.H, 10, 3) + FixedKeepingValue(beam.B, 10, 3) +
+                     FL(beam.Up != 0 ? -1 : 0, 3) + FL(beam.Color, 10));
             WriteList(out, beam.Elements, 1);
         }
     }

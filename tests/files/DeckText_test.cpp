@@ -58,8 +58,9 @@ TEST(DeckReader, NamesTheLineWhereReadingStopped) {
     EXPECT_THROW(deck.NextLine(), DocumentFormatError);
 }
 
-// A value the fixed form keeps stays in it; one it would lose takes the
-// exponent form in the same columns and reads back.
+// A value the fixed form keeps stays in it; one it would lose, or one that
+// would fill its field to the first column, takes a form with a blank in front
+// in the same columns and reads back.
 TEST(FixedKeepingValue, KeepsTheValueWithinTheColumns) {
     struct Case {
         float value;
@@ -71,7 +72,10 @@ TEST(FixedKeepingValue, KeepsTheValueWithinTheColumns) {
           Case{-1, 10, 0, "       -1."}, Case{0, 10, 0, "        0."},
           Case{0.4f, 10, 0, " 4.000E-01"}, Case{2.4f, 10, 0, " 2.400E+00"},
           Case{-0.3f, 10, 0, " -3.00E-01"}, Case{0.00045f, 15, 8, "     0.00045000"},
-          Case{1.234567e-7f, 15, 8, "    1.23457E-07"}}) {
+          Case{1.234567e-7f, 15, 8, "    1.23457E-07"},
+          // Values that would fill the field keep a blank in front of them.
+          Case{12345.6f, 12, 6, " 12345.60000"}, Case{-12345.678f, 10, 3, " -12345.67"},
+          Case{1e10f, 12, 6, " 10000000000"}, Case{1.234567e11f, 12, 6, " 1.23457E+11"}}) {
         const std::string text = FixedKeepingValue(c.value, c.width, c.decimals);
         EXPECT_EQ(text, c.expected) << c.value;
         EXPECT_EQ(text.size(), static_cast<std::size_t>(c.width));

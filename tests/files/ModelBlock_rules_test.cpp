@@ -99,6 +99,23 @@ TEST_F(ModelBlockRules, SmallSpringsWinklerAndInertiasKeepTheirValues) {
     EXPECT_NEAR(again.frame->SectionTable[2].I, 1.234567e-7, 1e-12);
 }
 
+// The plate block is read split at blanks: a beam width that would fill its
+// ten columns keeps a blank between it and the height, and the flags after it
+// stay in their places.
+TEST_F(ModelBlockRules, PlateBeamWidthThatFillsItsFieldStaysApartFromTheHeight) {
+    doc.Read(Fixture("grillage.dsk"));
+    const PlateBeamRecord beam = doc.frame->BeamTable[1];
+    doc.frame->BeamTable[1].B = -12345.678f;
+    DocumentHolder again;
+    again.Read(doc.Write());
+    const PlateBeamRecord& read = again.frame->BeamTable[1];
+    EXPECT_FLOAT_EQ(read.H, beam.H);
+    EXPECT_NEAR(read.B, -12345.678, 0.01);
+    EXPECT_EQ(read.Up, beam.Up);
+    EXPECT_EQ(read.Color, beam.Color);
+    EXPECT_EQ(read.Elements, beam.Elements);
+}
+
 struct ElementDamage {
     const char* line;    // element 2 as written
     const char* message; // the report
