@@ -145,6 +145,14 @@ private Q_SLOTS:
         document.Command("REDO");
         QVERIFY(portal.shell.Messages().endsWith("Възможно е само едно повторение."));
 
+        // A copy taken by a drawing layer alone leaves nothing of the model
+        // to undo: its tables stay.
+        document.Layer->BackUp();
+        QVERIFY(document.UndoAvailable());
+        document.Command("UNDO");
+        QCOMPARE(frame.JointCount(), 4);
+        QCOMPARE(frame.ElementCount(), 3);
+
         document.BackUp(ekJointsElements);
         frame.QuickSelect("2", 1);
         frame.Remove();
