@@ -17,7 +17,7 @@ namespace {
 
 void AddPortal(quarnel::shell::frmDocument& document) {
     clsFrame& frame = *document.Frame;
-    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {6.f, 3.f}, {6.f, 0.f}})
+    for (const auto& [x, y] : {std::pair{2.f, 1.f}, {2.f, 4.f}, {8.f, 4.f}, {8.f, 1.f}})
         frame.SetJoint(0, x, y);
     for (int32_t j = 1; j <= 3; ++j) {
         int32_t element = 0;
