@@ -165,6 +165,7 @@ void clsFrame::Initialise() {
     ShowColorScale = true;
     BackUp(ekEverything);
     BackUp(ekDesignMaterials);
+    undoTaken_ = false;
 }
 
 // The support-symbol file: three load arrows, then seven support kinds.

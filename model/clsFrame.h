@@ -456,6 +456,8 @@ public:
 
     // ---- Undo -----------------------------------------------------------------
     void BackUp(int32_t what);
+    // Swaps the tables of the last backup's kind with the copy; nothing
+    // before the first backup after the initialisation.
     void Undo();
     void Redo() { Undo(); }
     int32_t UndoKind() const { return undoKind_; }
@@ -542,6 +544,9 @@ private:
     int32_t structureType_ = 0;
     int32_t job_ = 0;
     int32_t undoKind_ = 0;
+    // A caller has backed up since the initialisation, whose own copy of
+    // the empty model is nothing to undo.
+    bool undoTaken_ = false;
     ModelView* view_ = nullptr;
     double zoom_ = 0, screenLeft_ = 0, screenTop_ = 0;
     int32_t width_ = 2;

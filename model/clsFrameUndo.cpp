@@ -31,6 +31,7 @@ void clsFrame::BackUp(int32_t what) {
     if (!Visible || Locked) return;
     quarnel::Guard([&] {
         undoKind_ = what;
+        undoTaken_ = true;
         Changed.Raise();
         if (what != ekSelection && what != ekDesignMaterials) SetJob(0);
         UndoCopy& u = undo_;
@@ -79,7 +80,8 @@ void clsFrame::BackUp(int32_t what) {
 }
 
 void clsFrame::Undo() {
-    if (!Visible || Locked) return;
+    // Swapped with the copy of the empty model, the tables would be lost.
+    if (!Visible || Locked || !undoTaken_) return;
     quarnel::Guard([&] { ExchangeUndo(); });
 }
 

@@ -7,7 +7,9 @@
 // then the shell runs with the least each interface allows, named with it.
 
 #include "model/FrameEvent.h"
+#include "view/LayerDisplay.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quarnel::view {
@@ -18,26 +20,61 @@ namespace quarnel::shell {
 
 class frmDocument;
 
-// The construction layer of a document.
-class ConstructionLayer {
+// The construction layer of a document. Its display switches (the labels
+// window sets them) are kept here for the layer's drawing to read.
+class ConstructionLayer : public view::ConstructionLayerDisplay {
 public:
-    virtual ~ConstructionLayer() = default;
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
     // Widens the rectangle to hold every point of the layer, hidden or not.
     virtual void Extents(float& left, float& bottom, float& right, float& top) const = 0;
+    // The number of selected elements, or when none, of selected points.
+    virtual std::int32_t SelCount() const = 0;
+    // Selects (true) or deselects every element that passes the type filter;
+    // selecting is refused while the layer is hidden or locked.
+    virtual void SelectAll(bool select) = 0;
+    // The one-level undo copy of the points, elements and sections; Undo and
+    // Redo swap the layer with it.
+    virtual void BackUp() = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+
+    bool DrawLabels() const override { return drawLabels_; }
+    void SetDrawLabels(bool on) override { drawLabels_ = on; }
+    bool DrawSections() const override { return drawSections_; }
+    void SetDrawSections(bool on) override { drawSections_ = on; }
+    bool DrawQ() const { return drawQ_; }
+    void SetDrawQ(bool on) override { drawQ_ = on; }
+    std::int32_t VisibleCase() const { return visibleCase_; }
+    void SetVisibleCase(std::int32_t loadCase) override { visibleCase_ = loadCase; }
 
     bool Visible = true;
     bool Locked = false;
+
+private:
+    bool drawLabels_ = false, drawSections_ = false, drawQ_ = false;
+    std::int32_t visibleCase_ = 0;
 };
 
 // A drawing layer of a document; Name is its key in the document's layers.
-class DrawingLayer {
+class DrawingLayer : public view::DrawingLayerDisplay {
 public:
-    virtual ~DrawingLayer() = default;
     virtual void Viewer(view::clsView& view) = 0;
     // Widens the rectangle by the layer's objects; a hidden layer adds nothing.
     virtual void Extents(float& left, float& bottom, float& right, float& top) const = 0;
+    // The number of selected objects over the layer's collections.
+    virtual std::int32_t SelCount() const = 0;
+    virtual void SelectAll() = 0;
+    virtual void DeSelectAll() = 0;
+    // The one-level undo copy of the layer's collections; it raises Changed.
+    // Undo and Redo swap the layer with it. None of the three acts while the
+    // layer is hidden or locked.
+    virtual void BackUp() = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+
+    bool DrawQ() const override { return drawQ_; }
+    void SetDrawQ(bool on) override { drawQ_ = on; }
 
     std::string Name;
     bool Visible = true;
@@ -46,6 +83,9 @@ public:
     int Color = 0;
     // Raised when the layer takes its undo copy.
     FrameEvent<> Changed;
+
+private:
+    bool drawQ_ = false;
 };
 
 // A construction layer or drawing layer that holds no objects: what a new
@@ -55,12 +95,25 @@ class EmptyConstructionLayer final : public ConstructionLayer {
 public:
     void Viewer(view::clsView&) override {}
     void Extents(float&, float&, float&, float&) const override {}
+    std::int32_t SelCount() const override { return 0; }
+    void SelectAll(bool) override {}
+    void BackUp() override {}
+    void Undo() override {}
+    void Redo() override {}
 };
 
 class EmptyDrawingLayer final : public DrawingLayer {
 public:
     void Viewer(view::clsView&) override {}
     void Extents(float&, float&, float&, float&) const override {}
+    std::int32_t SelCount() const override { return 0; }
+    void SelectAll() override {}
+    void DeSelectAll() override {}
+    void BackUp() override {
+        if (Visible && !Locked) Changed.Raise();
+    }
+    void Undo() override {}
+    void Redo() override {}
 };
 
 // Opening and saving documents.

@@ -9,6 +9,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "view/clsView.h"
+#include "view/frmLabels.h"
 
 #include <QToolBar>
 #include <QWidget>
@@ -40,6 +41,7 @@ ViewCommands::ViewCommands(frmDocument& document) : document_(document) {
     document.RegisterCommand("ZOOM", [this](const std::string& option) { Command_ZOOM(option); });
     document.RegisterCommand("RTPAN", [this](const std::string&) { Command_RTPAN(); });
     document.RegisterCommand("REDRAW", [this](const std::string&) { Command_REDRAW(); });
+    document.RegisterCommand("VIEWLABELS", [this](const std::string&) { Command_VIEWLABELS(); });
     frmMain& main = document.Main();
     document.BindMenuItem("mnuViewToolbarFile", [&main] { ToggleShown(main.TopStrip()); });
     document.BindMenuItem("mnuViewToolbarTools", [&main] { ToggleShown(main.LeftStrip()); });
@@ -126,6 +128,21 @@ void ViewCommands::Command_RTPAN() {
 
 void ViewCommands::Command_REDRAW() {
     if (document_.MenuItemEnabled("mnuViewRedraw")) document_.View().Regen();
+}
+
+void ViewCommands::Command_VIEWLABELS() {
+    Guard([&] {
+        if (!document_.MenuItemEnabled("mnuViewLabes") || !document_.Frame) return;
+        frmMain& main = document_.Main();
+        main.HideTools();
+        std::vector<view::DrawingLayerDisplay*> layers;
+        for (const auto& layer : document_.Layers)
+            layers.push_back(layer.get());
+        auto* labels =
+            new view::frmLabels(*document_.Frame, document_.View(), document_.Mesher.get(),
+                                std::move(layers), document_.Layer, &main);
+        labels->show();
+    });
 }
 
 void ViewCommands::ToggleShown(QWidget* widget) {

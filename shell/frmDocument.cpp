@@ -9,8 +9,11 @@
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
+#include "shell/SelectionCommands.h"
 #include "shell/ViewCommands.h"
 #include "view/clsView.h"
+#include "view/FrameDrawing.h"
+#include "view/FramePicking.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,16 +36,7 @@ constexpr view::Colour FillColour = view::Rgb(192, 192, 192);
 
 } // namespace
 
-void frmDocument::ModelViewer::Regen() {
-    view_.Regen();
-}
-
-void frmDocument::ModelViewer::Redraw() {
-    view_.Redraw();
-}
-
-frmDocument::frmDocument(frmMain& main)
-    : main_(main), view_(new view::clsView(this)), modelViewer_(*view_) {
+frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(this)) {
     setObjectName("frmDocument");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(view_);
@@ -52,8 +46,6 @@ frmDocument::frmDocument(frmMain& main)
     view_->SetCommandLine(&main_.Output());
     view_->installEventFilter(this);
     view_->setCursor(Qt::CrossCursor);
-    viewConnections_.push_back(view_->Events().Change.Subscribe(
-        [this](float zoom, float left, float top) { View_Change(zoom, left, top); }));
     viewConnections_.push_back(view_->Events().Redraw.Subscribe([this] { View_Redraw(); }));
 
     const auto own = [this](const char* word, void (frmDocument::*command)()) {
@@ -65,6 +57,7 @@ frmDocument::frmDocument(frmMain& main)
     own("OSNAP", &frmDocument::Command_OSNAP);
     own("PREP", &frmDocument::Command_PREP);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
+    selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     BindMenuItem("mnuExit", [this] { main_.close(); });
     BuildMenus();
 }
@@ -97,7 +90,7 @@ void frmDocument::InitDocument() {
     view.WCSFollow = false;
     view.OrthoOn = false;
 
-    if (Frame) Frame->Terminate();
+    ReleaseModel();
     Layers.clear();
     auto first = main_.Services().newDrawingLayer();
     first->Name = "Слой 0";
@@ -117,8 +110,25 @@ void frmDocument::SetViewers() {
     for (const auto& layer : Layers)
         layer->Viewer(*view_);
     Mesher->Viewer(*view_);
-    Frame->Viewer(&modelViewer_);
-    Frame->View_Change(view_->ZoomFactor(), view_->ScrLeft(), view_->ScrTop());
+    // The model draws after the layers, over them.
+    picking_.reset();
+    drawing_ = std::make_unique<view::FrameDrawing>(*Frame, *view_);
+    drawing_->Precision = Global::PrecisionFormat;
+    picking_ = std::make_unique<view::FramePicking>(*Frame, *view_, *drawing_);
+    // A pick with the right button or Shift raises Frame->Click, on which the
+    // element inspector is to show the object; the inspector is not built
+    // yet, so the event has no handler.
+}
+
+void frmDocument::ReleaseModel() {
+    main_.HideTools();
+    picking_.reset();
+    drawing_.reset();
+    if (Frame) Frame->Terminate();
+}
+
+void frmDocument::BackUp(std::int32_t what) {
+    selectionCommands_->BackUp(what);
 }
 
 void frmDocument::NewDocument(std::int32_t kind) {
@@ -451,9 +461,9 @@ bool frmDocument::QueryUnload(UnloadReason reason) {
 }
 
 void frmDocument::ReleaseDocument() {
+    ReleaseModel();
     Layers.clear();
     Layer = nullptr;
-    if (Frame) Frame->Terminate();
     Frame.reset();
     FileName = "Document";
     saved_ = true;
@@ -608,10 +618,6 @@ void frmDocument::SetToolbars(std::int32_t job) {
 void frmDocument::ModelChanged() {
     undoAvailable_ = true;
     redoAvailable_ = false;
-}
-
-void frmDocument::View_Change(float zoom, float left, float top) {
-    if (Frame) Frame->View_Change(zoom, left, top);
 }
 
 void frmDocument::View_Redraw() {

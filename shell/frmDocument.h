@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/ModelView.h"
 #include "shell/CommandProtocol.h"
 #include "shell/MenuTags.h"
 #include "shell/Neighbours.h"
@@ -22,11 +21,14 @@ class QAction;
 
 namespace quarnel::view {
 class clsView;
-}
+class FrameDrawing;
+class FramePicking;
+} // namespace quarnel::view
 
 namespace quarnel::shell {
 
 class frmMain;
+class SelectionCommands;
 class ViewCommands;
 
 // The single document window: every new or opened document is loaded into
@@ -64,6 +66,9 @@ public:
     void SetSaved(bool saved) { saved_ = saved; }
     bool UndoAvailable() const { return undoAvailable_; }
     bool RedoAvailable() const { return redoAvailable_; }
+    // The document-wide undo copy before an edit of the kind (clsFrame
+    // EditKind): every drawing layer, the construction layer and the model.
+    void BackUp(std::int32_t what);
 
     // A new empty document of the kind, with the default view settings and
     // the first drawing layer, shown and activated.
@@ -149,20 +154,16 @@ private:
         CommandHandler run;
     };
     bool Dispatch(const std::string& line);
-
-    // The model's view binding: what clsFrame asks of the view.
-    class ModelViewer final : public ModelView {
-    public:
-        explicit ModelViewer(view::clsView& view) : view_(view) {}
-        void Regen() override;
-        void Redraw() override;
-
-    private:
-        view::clsView& view_;
-    };
+    // The selection and undo commands keep the undo state.
+    friend class SelectionCommands;
 
     void InitDocument();
+    // Binds the layers and the model to the view: the model is drawn at
+    // every regeneration and answers the mouse.
     void SetViewers();
+    // Unbinds the model from the view and closes the tool windows, which
+    // work on it, before it goes.
+    void ReleaseModel();
     void SetStatusPanel(std::string_view key, bool on);
     void ToggleDrawingAid(bool& flag, std::string_view panel);
     void ExitDesignMode();
@@ -183,18 +184,19 @@ private:
     void ReleaseDocument();
     void Frame_JobChanged(std::int32_t newJob);
     void ModelChanged();
-    void View_Change(float zoom, float left, float top);
     void View_Redraw();
 
     frmMain& main_;
     view::clsView* view_;
-    ModelViewer modelViewer_;
     std::map<std::string, CommandEntry, std::less<>> commands_;
     std::map<FixedRoute, CommandHandler> routes_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, std::function<void()>, std::less<>> menuRoutines_;
     std::vector<QAction*> menuBar_;
     std::unique_ptr<ViewCommands> viewCommands_;
+    std::unique_ptr<SelectionCommands> selectionCommands_;
+    std::unique_ptr<view::FrameDrawing> drawing_;
+    std::unique_ptr<view::FramePicking> picking_;
     std::vector<view::ViewConnection> viewConnections_;
     bool active_ = false;
     bool saved_ = true;

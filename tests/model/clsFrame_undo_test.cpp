@@ -133,6 +133,16 @@ TEST_F(UndoTest, EveryKindUndoesAndRedoes) {
     });
 }
 
+TEST_F(UndoTest, UndoAndRedoBeforeAnyBackUpChangeNothing) {
+    const std::string model = Fingerprint(frame);
+    frame.Undo();
+    EXPECT_EQ(Fingerprint(frame), model);
+    frame.Redo();
+    EXPECT_EQ(Fingerprint(frame), model);
+    EXPECT_EQ(frame.ElementCount(), 4);
+    EXPECT_GT(Rows(frame.DLoadTable), 0);
+}
+
 TEST_F(UndoTest, PurgeAfterUndoKeepsTheRowsInUse) {
     Select("1-4");
     frame.BackUp(ekElements);
