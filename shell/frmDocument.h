@@ -26,6 +26,7 @@ class clsView;
 
 namespace quarnel::shell {
 
+class DocumentCommands;
 class frmMain;
 class ViewCommands;
 
@@ -65,8 +66,9 @@ public:
     bool UndoAvailable() const { return undoAvailable_; }
     bool RedoAvailable() const { return redoAvailable_; }
 
-    // A new empty document of the kind, with the default view settings and
-    // the first drawing layer, shown and activated.
+    // A new document of the kind, from the kind's template when there is
+    // one, else empty with the default view settings and the first drawing
+    // layer; shown and activated.
     void NewDocument(std::int32_t kind);
 
     // Runs a command line: "LAST" repeats the last one; the line is
@@ -128,6 +130,8 @@ public:
     void WheelStep(int direction);
 
     frmMain& Main() const { return main_; }
+    // New, open, save, run and post-process (DocumentCommands.h).
+    DocumentCommands& Files() const { return *files_; }
 
     // ---- The commands of the window itself ----
     void Command_GRID();
@@ -144,6 +148,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class DocumentCommands;
+
     struct CommandEntry {
         Argument rule;
         CommandHandler run;
@@ -195,6 +201,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> menuRoutines_;
     std::vector<QAction*> menuBar_;
     std::unique_ptr<ViewCommands> viewCommands_;
+    std::unique_ptr<DocumentCommands> files_;
     std::vector<view::ViewConnection> viewConnections_;
     bool active_ = false;
     bool saved_ = true;

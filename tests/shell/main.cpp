@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     int failures = 0;
-    for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
+    for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests, RunDocumentFilesTests,
                      RunCommandInterpreterTests, RunCommandLineTests, RunMenuStateTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
