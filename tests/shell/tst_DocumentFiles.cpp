@@ -6,6 +6,7 @@
 #include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
 #include "shell/Global.h"
+#include "shell/ProcessStarter.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -177,6 +178,22 @@ private Q_SLOTS:
         QCOMPARE(lines.front(), file);
         QCOMPARE(lines.back(), std::string("n"));
         QVERIFY(scenario.document.Saved());
+    }
+
+    void backgroundScriptTakesItsPathAsOneArgument() {
+        // A script whose name would split, expand or chain commands if it
+        // went through a shell string; its output lines reach the message
+        // list marked, so that "12 ..." opens no error box.
+        FilesScenario scenario;
+        const std::string script = scenario.File("a b'$(touch x);c.sh");
+        std::ofstream(script) << "echo \"12 $1\"\nexit 3\n";
+        quarnel::shell::ProcessStarter starter;
+        QVERIFY(starter.Start({{"/bin/sh", script, "one two"}, false}));
+        QTRY_VERIFY(scenario.shell.Messages().contains("Край на анализа (код 3)."));
+        QVERIFY(scenario.shell.Messages().contains("> 12 one two"));
+        QVERIFY(!QFile::exists(QString::fromStdString(scenario.File("x"))));
+        QVERIFY(scenario.shell.prompter.errors.empty());
+        QVERIFY(!starter.Start({{scenario.File("no such program")}, false}));
     }
 
     void runInTheBackgroundThenPostEntersThePostProcessor() {
