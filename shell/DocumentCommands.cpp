@@ -13,6 +13,17 @@
 
 namespace quarnel::shell {
 
+namespace {
+
+// The document's name and flags as the store has left them, into the window.
+void TakeState(frmDocument& document, const files::DocumentStore& store) {
+    document.FileName = store.FileName;
+    document.SetSaved(store.Saved);
+    document.Foundation = store.Foundation;
+}
+
+} // namespace
+
 // The document file's contents over the window's own objects: the model is
 // the window's Frame, the view settings are those of its view, the rounding
 // step its Round; the construction-layer and drawing-layer blocks ride along
@@ -101,12 +112,15 @@ public:
     void AddFileToList(const std::string& path) override { document_.Main().AddFileToList(path); }
     void DocumentShown() override {
         // The window shows the name and state the store has just given it.
-        document_.FileName = store->FileName;
-        document_.SetSaved(store->Saved);
+        TakeState(document_, *store);
         // Shown by the caller (the main window may not be on screen yet).
         if (document_.isHidden()) return;
         document_.Form_Activate();
         document_.SetForm();
+    }
+    void DocumentSaved() override {
+        TakeState(document_, *store);
+        if (!document_.isHidden()) document_.SetForm();
     }
     void BackUpEverything() override {
         if (document_.Frame) document_.Frame->BackUp(10);
@@ -135,11 +149,7 @@ public:
         store_.Saved = document_.Saved();
         store_.Foundation = document_.Foundation;
     }
-    ~StateHandover() {
-        document_.FileName = store_.FileName;
-        document_.SetSaved(store_.Saved);
-        document_.Foundation = store_.Foundation;
-    }
+    ~StateHandover() { TakeState(document_, store_); }
     StateHandover(const StateHandover&) = delete;
     StateHandover& operator=(const StateHandover&) = delete;
 

@@ -102,7 +102,12 @@ private Q_SLOTS:
         document.SetSaved(false);
         const std::string file = scenario.File("store.dra");
         scenario.shell.prompter.fileNames = {file};
+        const auto activations = [&] { return scenario.shell.Messages().filter("активиран").size(); };
+        const auto before = activations();
         document.Command("SAVEAS");
+        // Saving re-captions the window; it does not activate it again (no
+        // zoom to the limits after every save).
+        QCOMPARE(activations(), before);
         QCOMPARE(scenario.shell.prompter.asked.back(), std::string("Save As... Document.dra"));
         QCOMPARE(document.FileName, file);
         QVERIFY(document.Saved());
