@@ -180,7 +180,8 @@ DocumentCommands::~DocumentCommands() = default;
 
 void DocumentCommands::Register() {
     const auto own = [this](const char* word, void (DocumentCommands::*command)()) {
-        document_.RegisterCommand(word, [this, command](const std::string&) { (this->*command)(); });
+        document_.RegisterCommand(word,
+                                  [this, command](const std::string&) { (this->*command)(); });
     };
     own("NEW", &DocumentCommands::Command_NEW);
     own("OPEN", &DocumentCommands::Command_OPEN);

@@ -2,8 +2,9 @@
 
 // What the main window and the document window ask of the subsystems that
 // come after the shell (construction layer, drawing layers, member design,
-// 3-D view) or that supply windows of their own (results window). Each subsystem plugs its own class in through ShellServices; until
-// then the shell runs with the least each interface allows, named with it.
+// 3-D view) or that supply windows of their own (results window). Each
+// subsystem plugs its own class in through ShellServices; until then the
+// shell runs with the least each interface allows, named with it.
 
 #include "model/FrameEvent.h"
 

@@ -116,7 +116,8 @@ void frmMain::BuildMenus() {
         mnuFileList_[i] = mnuFile_->addAction(QString());
         mnuFileList_[i]->setObjectName(QString("mnuFileList%1").arg(i + 1));
         mnuFileList_[i]->setVisible(false);
-        connect(mnuFileList_[i], &QAction::triggered, this, [this, i] { mnuFileList_Click(i + 1); });
+        connect(mnuFileList_[i], &QAction::triggered, this,
+                [this, i] { mnuFileList_Click(i + 1); });
     }
     mnuFile_->addSeparator();
     QAction* mnuExit = mnuFile_->addAction("&Изход");
@@ -458,7 +459,8 @@ void frmMain::OpenFile(const std::string& file) {
 namespace {
 
 bool IsProjectFile(const std::string& file) {
-    return file.size() >= 4 && QString::fromStdString(file.substr(file.size() - 4)).toUpper() == ".DVK";
+    return file.size() >= 4 &&
+           QString::fromStdString(file.substr(file.size() - 4)).toUpper() == ".DVK";
 }
 
 } // namespace

@@ -67,8 +67,7 @@ struct FilesScenario {
     std::string OpenCopy(const char* fixture) {
         const std::string copy = File(fixture);
         QFile::copy(QString::fromStdString(Fixture(fixture)), QString::fromStdString(copy));
-        QFile(QString::fromStdString(copy))
-            .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile(QString::fromStdString(copy)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         document.NewDocument(1);
         shell.prompter.fileNames = {copy};
         document.Command("OPEN");
@@ -102,7 +101,9 @@ private Q_SLOTS:
         document.SetSaved(false);
         const std::string file = scenario.File("store.dra");
         scenario.shell.prompter.fileNames = {file};
-        const auto activations = [&] { return scenario.shell.Messages().filter("активиран").size(); };
+        const auto activations = [&] {
+            return scenario.shell.Messages().filter("активиран").size();
+        };
         const auto before = activations();
         document.Command("SAVEAS");
         // Saving re-captions the window; it does not activate it again (no
@@ -173,8 +174,8 @@ private Q_SLOTS:
         QCOMPARE(starter.started.size(), std::size_t(1));
         const std::string script = scenario.document.Files().ScriptFile();
         QCOMPARE(starter.started[0].arguments.back(), script);
-        QCOMPARE(script, quarnel::files::PrivateFolder(scenario.folder.path().toStdString()) +
-                             "/job.bat");
+        QCOMPARE(script,
+                 quarnel::files::PrivateFolder(scenario.folder.path().toStdString()) + "/job.bat");
         const std::string answers = scenario.File("portal.job");
         QCOMPARE(Lines(script).front(),
                  quarnel::files::ShellQuoted(std::string(QUARNEL_PROGRAM_DIR) + "/kif") + " < " +
@@ -210,11 +211,12 @@ private Q_SLOTS:
         const std::string file = scenario.OpenCopy("portal.dra");
         scenario.shell.prompter.answers = {Prompter::Answer::Ok, Prompter::Answer::Ok};
         scenario.document.Command("RUN");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            scenario.shell.Messages().contains("Край на анализа (код 0)."), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(scenario.shell.Messages().contains("Край на анализа (код 0)."),
+                                 60000);
         if (!display.isEmpty()) qputenv("DISPLAY", display);
         if (!wayland.isEmpty()) qputenv("WAYLAND_DISPLAY", wayland);
-        QVERIFY(QFile::exists(QString::fromStdString(quarnel::Functions::CompanionFile(file, 'p'))));
+        QVERIFY(
+            QFile::exists(QString::fromStdString(quarnel::Functions::CompanionFile(file, 'p'))));
 
         scenario.document.Command("POST");
         const clsFrame& frame = *scenario.document.Frame;

@@ -50,8 +50,7 @@ struct CloseScenario {
     ShellFixture shell;
     frmDocument& document;
 
-    CloseScenario(bool changed, int answer, bool saveSucceeds)
-        : document(shell.main->Document()) {
+    CloseScenario(bool changed, int answer, bool saveSucceeds) : document(shell.main->Document()) {
         document.NewDocument(1);
         document.SetSaved(!changed);
         shell.prompter.answers = {Prompter::Answer(answer)};
