@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +152,21 @@ private Q_SLOTS:
         QCOMPARE(scenario.document.windowTitle(), QString::fromStdString(file) + caption);
         QVERIFY(scenario.document.Saved());
         QVERIFY(scenario.document.Frame->JointCount() > 0);
+    }
+
+    void errorsItemChecksTheModelAndShowsTheLog() {
+        FilesScenario scenario;
+        const std::string file = scenario.OpenCopy("portal.dra");
+        std::vector<std::string> shown;
+        quarnel::ErrLog::SetPreview([&](const std::string& page) { shown.push_back(page); });
+        scenario.document.MenuItem("mnuErrors")->trigger();
+        quarnel::ErrLog::SetPreview(nullptr);
+        QCOMPARE(shown, std::vector<std::string>{quarnel::ErrLog::LogFile()});
+        QVERIFY(QFile::exists(QString::fromStdString(shown.front())));
+        const auto& entries = quarnel::ErrLog::Entries();
+        QVERIFY(std::ranges::any_of(entries, [&](const quarnel::ErrLog::Entry& entry) {
+            return entry.Text == "Файл: " + file;
+        }));
     }
 
     void openOfAMissingFileLeavesTheWindowEmpty() {
