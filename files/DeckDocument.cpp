@@ -2,12 +2,20 @@
 
 namespace quarnel::files {
 
-DeckDocument::DeckDocument() {
+DeckDocument::DeckDocument() : frame(ownFrame_) {
     InitDocument();
+}
+
+DeckDocument::DeckDocument(std::unique_ptr<clsFrame>& frameSlot) : frame(frameSlot) {
+    ResetBlocks();
 }
 
 void DeckDocument::InitDocument() {
     frame = std::make_unique<clsFrame>();
+    ResetBlocks();
+}
+
+void DeckDocument::ResetBlocks() {
     mesher = DocumentFile::MesherFactory();
     layers.clear();
     // The view defaults of a new document: the grid, snap and limits of the

@@ -16,7 +16,13 @@ namespace quarnel::files {
 
 class DeckDocument : public DocumentContents {
 public:
+    // A document that owns its model.
     DeckDocument();
+    // A document whose model lives in the owner's slot (the document window's
+    // Frame), empty until the first InitDocument.
+    explicit DeckDocument(std::unique_ptr<clsFrame>& frameSlot);
+    DeckDocument(const DeckDocument&) = delete;
+    DeckDocument& operator=(const DeckDocument&) = delete;
 
     void InitDocument() override;
     void NewModel(int32_t kind) override;
@@ -26,11 +32,19 @@ public:
 
     DocumentParts Parts() { return {*frame, mesher, layers, view, round}; }
 
-    std::unique_ptr<clsFrame> frame;
+    std::unique_ptr<clsFrame>& frame;
     std::unique_ptr<ConstructionLayerBlock> mesher;
     std::vector<std::unique_ptr<DrawingLayerBlock>> layers;
     ViewSettings view;
     float round = 0.05f;
+
+protected:
+    // The construction layer, the drawing layers and the view settings of a
+    // new document.
+    void ResetBlocks();
+
+private:
+    std::unique_ptr<clsFrame> ownFrame_; // the model of a document that owns it
 };
 
 } // namespace quarnel::files

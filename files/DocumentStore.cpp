@@ -159,7 +159,7 @@ bool DocumentStore::FileSave(const std::string& file) {
             Report(ErrorMessageText(CurrentError()));
         }
     }
-    window_.DocumentShown();
+    window_.DocumentSaved();
     return true;
 }
 

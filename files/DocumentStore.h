@@ -43,6 +43,7 @@ public:
     virtual ~DocumentWindow() = default;
     virtual void AddFileToList(const std::string& path) = 0; // recent files, dialog folder
     virtual void DocumentShown() = 0;    // activation handler and SetForm when visible
+    virtual void DocumentSaved() = 0;    // SetForm when visible: the caption of the new name
     virtual void BackUpEverything() = 0; // the undo copy of everything
     virtual void ZoomLimits() = 0;
     virtual void SaveDesignData(int32_t job) = 0; // RC (2) or steel (3) design data

@@ -2,9 +2,9 @@
 
 // What the main window and the document window ask of the subsystems that
 // come after the shell (construction layer, drawing layers, member design,
-// 3-D view) or that supply windows of their own (results window, document
-// files). Each subsystem plugs its own class in through ShellServices; until
-// then the shell runs with the least each interface allows, named with it.
+// 3-D view) or that supply windows of their own (results window). Each
+// subsystem plugs its own class in through ShellServices; until then the
+// shell runs with the least each interface allows, named with it.
 
 #include "model/FrameEvent.h"
 #include "view/LayerDisplay.h"
@@ -114,15 +114,6 @@ public:
     }
     void Undo() override {}
     void Redo() override {}
-};
-
-// Opening and saving documents.
-class DocumentFiles {
-public:
-    virtual ~DocumentFiles() = default;
-    // The SAVE command: writes the document, through Save As when it is
-    // untitled; marks it saved only when the file is whole on disk.
-    virtual void Save(frmDocument& document) = 0;
 };
 
 // The results window of the post-processor.

@@ -9,6 +9,10 @@ namespace quarnel::platform {
 class Prompter;
 }
 
+namespace quarnel::files {
+class ProgramStarter;
+}
+
 namespace quarnel::shell {
 
 class frmMain;
@@ -18,7 +22,8 @@ class frmMain;
 // left empty means the subsystem is not part of this build.
 struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
-    DocumentFiles* files = nullptr;
+    // Runs the analysis script; null takes the document window's own.
+    files::ProgramStarter* starter = nullptr;
     ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;

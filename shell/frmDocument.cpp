@@ -5,6 +5,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/DocumentCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
@@ -58,6 +59,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     own("PREP", &frmDocument::Command_PREP);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
+    files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
+    files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
     BuildMenus();
 }
@@ -103,6 +106,8 @@ void frmDocument::InitDocument() {
     Frame = std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
+    undoAvailable_ = false;
+    redoAvailable_ = false;
     SetViewers();
 }
 
@@ -134,17 +139,8 @@ void frmDocument::BackUp(std::int32_t what) {
 void frmDocument::NewDocument(std::int32_t kind) {
     Guard([&] {
         if (view_->RefuseWhileInput()) return;
-        InitDocument();
-        Frame->SetStructureType(kind);
-        Frame->Units = 1;
-        FileName = "Document";
-        saved_ = true;
-        undoAvailable_ = false;
-        redoAvailable_ = false;
         showMaximized();
-        Form_Activate();
-        SetForm();
-        Foundation = false;
+        files_->FileNew(kind);
     });
 }
 
@@ -401,6 +397,12 @@ void frmDocument::Form_Activate() {
                     files->setCurrentItem(item);
             }
         }
+        for (int i = 1; i <= 10; ++i) {
+            const QAction* own = main_.RecentFileItem(i);
+            QAction* copy = MenuItem("mnuFileList(" + std::to_string(i) + ")");
+            copy->setText(own->text());
+            copy->setVisible(own->isVisible());
+        }
         viewCommands_->Command_ZOOM("LIMITS");
         SetStatusPanel("Grid", view_->GridOn);
         SetStatusPanel("Snap", view_->SnapOn);
@@ -434,10 +436,7 @@ bool frmDocument::QueryUnload(UnloadReason reason) {
             switch (main_.Services().prompter->Ask("Запис на " + FileName + " ?", "Quarnel",
                                                    platform::Prompter::Buttons::YesNoCancel)) {
             case platform::Prompter::Answer::Yes:
-                if (main_.Services().files == nullptr)
-                    Global::Message("Записът на документи не е наличен.");
-                else
-                    main_.Services().files->Save(*this);
+                files_->Command_SAVE();
                 // A failed or cancelled save keeps the document open.
                 if (!saved_) return;
                 break;

@@ -27,6 +27,7 @@ class FramePicking;
 
 namespace quarnel::shell {
 
+class DocumentCommands;
 class frmMain;
 class SelectionCommands;
 class ViewCommands;
@@ -70,8 +71,9 @@ public:
     // EditKind): every drawing layer, the construction layer and the model.
     void BackUp(std::int32_t what);
 
-    // A new empty document of the kind, with the default view settings and
-    // the first drawing layer, shown and activated.
+    // A new document of the kind, from the kind's template when there is
+    // one, else empty with the default view settings and the first drawing
+    // layer; shown and activated.
     void NewDocument(std::int32_t kind);
 
     // Runs a command line: "LAST" repeats the last one; the line is
@@ -133,6 +135,8 @@ public:
     void WheelStep(int direction);
 
     frmMain& Main() const { return main_; }
+    // New, open, save, run and post-process (DocumentCommands.h).
+    DocumentCommands& Files() const { return *files_; }
 
     // ---- The commands of the window itself ----
     void Command_GRID();
@@ -149,6 +153,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class DocumentCommands;
+
     struct CommandEntry {
         Argument rule;
         CommandHandler run;
@@ -197,6 +203,7 @@ private:
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
+    std::unique_ptr<DocumentCommands> files_;
     std::vector<view::ViewConnection> viewConnections_;
     bool active_ = false;
     bool saved_ = true;

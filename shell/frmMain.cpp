@@ -1,7 +1,9 @@
 #include "shell/frmMain.h"
 
+#include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
 #include "shell/frmOutput.h"
 #include "shell/MainToolbars.h"
@@ -108,13 +110,14 @@ void frmMain::BuildMenus() {
     QAction* mnuFileOpen = mnuFile_->addAction("&Отвори");
     mnuFileOpen->setObjectName("mnuFileOpen");
     mnuFileOpen->setShortcut(QKeySequence("Ctrl+O"));
-    // Opening documents comes with the document files.
-    mnuFileOpen->setEnabled(services_.files != nullptr);
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
     mnuFile_->addSeparator();
     for (int i = 0; i < 10; ++i) {
         mnuFileList_[i] = mnuFile_->addAction(QString());
         mnuFileList_[i]->setObjectName(QString("mnuFileList%1").arg(i + 1));
         mnuFileList_[i]->setVisible(false);
+        connect(mnuFileList_[i], &QAction::triggered, this,
+                [this, i] { mnuFileList_Click(i + 1); });
     }
     mnuFile_->addSeparator();
     QAction* mnuExit = mnuFile_->addAction("&Изход");
@@ -429,6 +432,71 @@ void frmMain::ResizeSideLists(int heightTwips) {
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     ResizeSideLists(Twips(this, height()));
+}
+
+void frmMain::AddFileToList(const std::string& file) {
+    std::erase(recentFiles_, file);
+    recentFiles_.insert(recentFiles_.begin(), file);
+    if (recentFiles_.size() > std::size(mnuFileList_)) recentFiles_.resize(std::size(mnuFileList_));
+    for (std::size_t i = 0; i < std::size(mnuFileList_); ++i) {
+        const bool listed = i < recentFiles_.size();
+        mnuFileList_[i]->setText(listed ? QString("&%1 %2").arg(i + 1).arg(Q(recentFiles_[i]))
+                                        : QString());
+        mnuFileList_[i]->setVisible(listed);
+    }
+}
+
+void frmMain::OpenFile(const std::string& file) {
+    Guard([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        document_->showMaximized();
+        const bool opened = document_->Files().FileOpen(file);
+        QApplication::restoreOverrideCursor();
+        if (!opened) document_->QueryUnload(frmDocument::UserClosing);
+    });
+}
+
+namespace {
+
+bool IsProjectFile(const std::string& file) {
+    return file.size() >= 4 &&
+           QString::fromStdString(file.substr(file.size() - 4)).toUpper() == ".DVK";
+}
+
+} // namespace
+
+void frmMain::mnuFileOpen_Click() {
+    Guard([&] {
+        platform::Prompter::FileDialog dialog;
+        dialog.title = "Open";
+        dialog.filter = "Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|"
+                        "ВНК (*.d?\?)|*.d?\?";
+        const auto chosen = services_.prompter->OpenFileName(dialog);
+        if (!chosen || chosen->empty()) {
+            if (!document_->isVisible()) output_->SetCommandMode(false);
+            return;
+        }
+        // Closing the open document first: its save question may keep it.
+        document_->QueryUnload(frmDocument::UserClosing);
+        if (document_->Frame) return;
+        if (IsProjectFile(*chosen))
+            Global::Message("Проектите на сгради не се отварят в тази версия.");
+        else
+            OpenFile(*chosen);
+    });
+}
+
+void frmMain::mnuFileList_Click(int index) {
+    Guard([&] {
+        if (index < 1 || index > static_cast<int>(recentFiles_.size())) return;
+        const std::string file = recentFiles_[index - 1];
+        document_->QueryUnload(frmDocument::UserClosing);
+        if (document_->Frame) return;
+        if (IsProjectFile(file))
+            Global::Message("Проектите на сгради не се отварят в тази версия.");
+        else if (!Project)
+            OpenFile(file);
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

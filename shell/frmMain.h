@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -64,6 +65,19 @@ public:
 
     // Closes every open tool window.
     void HideTools();
+
+    // ---- Documents ----
+    // Puts the file at the top of the ten recent files (moving it up when it
+    // is there) and rebuilds the recent-file menu items.
+    void AddFileToList(const std::string& file);
+    const std::vector<std::string>& RecentFiles() const { return recentFiles_; }
+    // Shows the document window and opens the file in it; a file that cannot
+    // be read leaves the window empty and hidden.
+    void OpenFile(const std::string& file);
+    // File ▸ Open: the open dialog, then the chosen file.
+    void mnuFileOpen_Click();
+    // Opens recent file `index` (1 to 10).
+    void mnuFileList_Click(int index);
 
     frmDocument& Document() const { return *document_; }
     frmOutput& Output() const { return *output_; }
@@ -139,6 +153,7 @@ private:
 
     QMenu* mnuFile_ = nullptr;
     QAction* mnuFileList_[10] = {};
+    std::vector<std::string> recentFiles_;
 };
 
 } // namespace quarnel::shell

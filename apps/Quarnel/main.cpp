@@ -1,12 +1,15 @@
 // Quarnel, the main program: the start routine brings up the main window,
 // then the event loop runs until the main window closes.
 
+#include "model/ErrLog.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,6 +22,13 @@ int main(int argc, char** argv) {
         prompter.SetParent(&main);
         main.Document().NewDocument(1);
     };
+    // The model-check page: until the preview window comes, the desktop's
+    // browser shows it.
+    quarnel::ErrLog::SetPreview([](const std::string& page) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+    });
+    // job.bat runs through the document window's own starter (a terminal
+    // window when the desktop has one, else the background).
     const auto mainWindow = quarnel::Global::Main(std::move(services));
     if (!mainWindow) return 1;
     return application.exec();

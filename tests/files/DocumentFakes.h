@@ -52,6 +52,7 @@ public:
     int backups = 0;
     void AddFileToList(const std::string& path) override { recent.push_back(path); }
     void DocumentShown() override {}
+    void DocumentSaved() override {}
     void BackUpEverything() override { ++backups; }
     void ZoomLimits() override {}
     void SaveDesignData(int32_t) override {}

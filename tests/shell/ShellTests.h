@@ -5,6 +5,7 @@ int RunTempFolderTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunDocumentWindowTests(int argc, char** argv);
 int RunDocumentModelTests(int argc, char** argv);
+int RunDocumentFilesTests(int argc, char** argv);
 int RunCommandInterpreterTests(int argc, char** argv);
 int RunCommandLineTests(int argc, char** argv);
 int RunMenuStateTests(int argc, char** argv);

@@ -5,9 +5,9 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     int failures = 0;
-    for (auto run :
-         {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests, RunDocumentModelTests,
-          RunCommandInterpreterTests, RunCommandLineTests, RunMenuStateTests})
+    for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
+                     RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
+                     RunCommandLineTests, RunMenuStateTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

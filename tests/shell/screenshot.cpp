@@ -1,7 +1,8 @@
 // Starts the program as a user does, with a new plane frame, and saves a
 // picture of the whole screen once the windows have settled. Run under Xvfb
 // by screenshot.sh; with "portal" after the picture's name the new frame
-// holds a supported portal frame, one joint of it selected.
+// holds a supported portal frame, one joint of it selected; with "file-menu"
+// the File menu is open in the picture.
 
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
@@ -10,6 +11,7 @@
 #include "shell/Global.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
     };
     const auto main = quarnel::Global::Main(std::move(services));
     if (!main) return 1;
+    if (argc > 2 && QString(argv[2]) == "file-menu")
+        QTimer::singleShot(1000, [&] {
+            QMenuBar* bar = main->menuBar();
+            if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+        });
     QTimer::singleShot(1500, [&] {
         const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
         QApplication::exit(saved ? 0 : 1);

@@ -7,8 +7,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
 
 using quarnel::platform::Prompter;
 using quarnel::shell::frmDocument;
@@ -16,17 +19,6 @@ using quarnel::shell::frmMain;
 using quarnel::testing::ShellFixture;
 
 namespace {
-
-// Document files whose save succeeds or fails as the test says.
-class FakeFiles : public quarnel::shell::DocumentFiles {
-public:
-    bool succeeds = true;
-    int saves = 0;
-    void Save(frmDocument& document) override {
-        ++saves;
-        if (succeeds) document.SetSaved(true);
-    }
-};
 
 class FakeResults : public quarnel::shell::ResultsWindow {
 public:
@@ -50,25 +42,26 @@ QString PanelText(const frmMain& main, const char* key) {
     return main.Panel(key)->text();
 }
 
-quarnel::shell::ShellServices WithFiles(FakeFiles& files) {
-    quarnel::shell::ShellServices services;
-    services.files = &files;
-    return services;
-}
-
 // A new plane frame, changed or not, with the answer to the save question
-// ready and a save that succeeds or fails.
+// ready and a Save As name where the save succeeds or, in a missing folder,
+// fails.
 struct CloseScenario {
-    FakeFiles files;
+    QTemporaryDir folder;
     ShellFixture shell;
     frmDocument& document;
 
-    CloseScenario(bool changed, int answer, bool saveSucceeds)
-        : shell(WithFiles(files)), document(shell.main->Document()) {
-        files.succeeds = saveSucceeds;
+    CloseScenario(bool changed, int answer, bool saveSucceeds) : document(shell.main->Document()) {
         document.NewDocument(1);
         document.SetSaved(!changed);
         shell.prompter.answers = {Prompter::Answer(answer)};
+        shell.prompter.fileNames = {
+            folder.filePath(saveSucceeds ? "frame.dra" : "missing/frame.dra").toStdString()};
+    }
+    // The Save As dialogs shown.
+    int Saves() const {
+        return int(std::ranges::count_if(shell.prompter.asked, [](const std::string& asked) {
+            return asked.starts_with("Save As...");
+        }));
     }
 };
 
@@ -143,7 +136,7 @@ private Q_SLOTS:
 
         QCOMPARE(document.close(), false); // the window is never destroyed
         QTEST(bool(document.Frame), "stays");
-        QTEST(scenario.files.saves, "saves");
+        QTEST(scenario.Saves(), "saves");
         QCOMPARE(shell.prompter.questions.size(), std::size_t(changed ? 1 : 0));
         if (changed) QCOMPARE(shell.prompter.questions[0], std::string("Запис на Document ?"));
         QFETCH(bool, stays);
@@ -159,7 +152,7 @@ private Q_SLOTS:
         }
     }
 
-    void savingUnavailableKeepsTheDocument() {
+    void cancelledSaveAsKeepsTheDocument() {
         ShellFixture shell;
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);

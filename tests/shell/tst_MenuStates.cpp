@@ -245,20 +245,20 @@ private Q_SLOTS:
         ShellFixture shell;
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);
-        QVERIFY(!document.HasCommand("RUN"));
-        QVERIFY(!document.MenuItemEnabled("mnuRun"));
-        QVERIFY(!shell.main->Button("Main", "RUN")->isEnabled());
+        QVERIFY(!document.HasCommand("PRINT"));
+        QVERIFY(!document.MenuItemEnabled("mnuFilePrint"));
+        QVERIFY(!shell.main->Button("Main", "PRINT")->isEnabled());
         QVERIFY(!shell.main->Button("Modify", "MOVE")->isEnabled());
         QVERIFY(!document.MenuItemEnabled("mnuSelectPoint")); // "SELECT" has no command
         QVERIFY(document.MenuItemEnabled("mnuViewZoomWindow"));
         QVERIFY(shell.main->Button("View", "ZOOM WINDOW")->isEnabled());
         document.LastCommand = "GRID";
-        document.Command("RUN");
-        QCOMPARE(shell.Messages().last(), QString("Командата RUN не е налична."));
+        document.Command("PRINT");
+        QCOMPARE(shell.Messages().last(), QString("Командата PRINT не е налична."));
         QCOMPARE(document.LastCommand, std::string("GRID"));
         document.FreezeCommands(true);
         document.FreezeCommands(false);
-        QVERIFY(!shell.main->Button("Main", "RUN")->isEnabled());
+        QVERIFY(!shell.main->Button("Main", "PRINT")->isEnabled());
     }
 
     void freezeInThePreprocessor() {

@@ -1,0 +1,252 @@
+#include "shell/DocumentCommands.h"
+
+#include "files/DeckDocument.h"
+#include "files/ResultsReader.h"
+#include "model/clsFrame.h"
+#include "model/Global.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "shell/Global.h"
+#include "shell/ProcessStarter.h"
+#include "shell/ViewCommands.h"
+#include "view/clsView.h"
+
+namespace quarnel::shell {
+
+namespace {
+
+// The document's name and flags as the store has left them, into the window.
+void TakeState(frmDocument& document, const files::DocumentStore& store) {
+    document.FileName = store.FileName;
+    document.SetSaved(store.Saved);
+    document.Foundation = store.Foundation;
+}
+
+} // namespace
+
+// The document file's contents over the window's own objects: the model is
+// the window's Frame, the view settings are those of its view, the rounding
+// step its Round; the construction-layer and drawing-layer blocks ride along
+// until those layers are the window's own.
+class DocumentCommands::Contents final : public files::DeckDocument {
+public:
+    explicit Contents(frmDocument& document) : DeckDocument(document.Frame), document_(document) {}
+
+    void InitDocument() override {
+        document_.InitDocument();
+        ResetBlocks();
+        // The one view default the window's initialiser leaves alone.
+        document_.View().SetFontSize(view.FontSize);
+    }
+    void NewModel(std::int32_t kind) override {
+        DeckDocument::NewModel(kind);
+        document_.Round = round;
+    }
+    void Read(const std::string& path, bool echo) override {
+        DeckDocument::Read(path, echo);
+        ToView();
+        document_.Round = round;
+        document_.SetViewers();
+    }
+    std::string Compose() override {
+        FromView();
+        round = document_.Round;
+        return DeckDocument::Compose();
+    }
+
+private:
+    void ToView() {
+        view::clsView& v = document_.View();
+        v.WCSOn = view.WCSOn;
+        v.WCSFollow = view.WCSFollow;
+        v.SetWCSColor(view.WCSColor);
+        v.LimitLeft = view.LimitLeft;
+        v.LimitRight = view.LimitRight;
+        v.LimitTop = view.LimitTop;
+        v.LimitBottom = view.LimitBottom;
+        v.GridOn = view.GridOn;
+        v.GridStepX = view.GridStepX;
+        v.GridStepY = view.GridStepY;
+        v.SnapOn = view.SnapOn;
+        v.SnapStepX = view.SnapStepX;
+        v.SnapStepY = view.SnapStepY;
+        v.OrthoOn = view.OrthoOn;
+        v.OSnapOn = view.OSnapOn;
+        v.SetGridColor(view.GridColor);
+        v.SetBackColor(view.BackColor);
+        v.SetFontSize(view.FontSize);
+    }
+    void FromView() {
+        const view::clsView& v = document_.View();
+        view.WCSOn = v.WCSOn;
+        view.WCSFollow = v.WCSFollow;
+        view.WCSColor = v.WCSColor();
+        view.LimitLeft = v.LimitLeft;
+        view.LimitRight = v.LimitRight;
+        view.LimitTop = v.LimitTop;
+        view.LimitBottom = v.LimitBottom;
+        view.GridOn = v.GridOn;
+        view.GridStepX = v.GridStepX;
+        view.GridStepY = v.GridStepY;
+        view.SnapOn = v.SnapOn;
+        view.SnapStepX = v.SnapStepX;
+        view.SnapStepY = v.SnapStepY;
+        view.OrthoOn = v.OrthoOn;
+        view.OSnapOn = v.OSnapOn;
+        view.GridColor = v.GridColor();
+        view.BackColor = v.BackColor();
+        view.FontSize = v.FontSize();
+    }
+
+    frmDocument& document_;
+};
+
+// What the store asks of the window around opening and saving.
+class DocumentCommands::Duties final : public files::DocumentWindow {
+public:
+    explicit Duties(frmDocument& document) : document_(document) {}
+
+    // The store whose name and state the window shows.
+    const files::DocumentStore* store = nullptr;
+
+    void AddFileToList(const std::string& path) override { document_.Main().AddFileToList(path); }
+    void DocumentShown() override {
+        // The window shows the name and state the store has just given it.
+        TakeState(document_, *store);
+        // Shown by the caller (the main window may not be on screen yet).
+        if (document_.isHidden()) return;
+        document_.Form_Activate();
+        document_.SetForm();
+    }
+    void DocumentSaved() override {
+        TakeState(document_, *store);
+        if (!document_.isHidden()) document_.SetForm();
+    }
+    void BackUpEverything() override {
+        if (document_.Frame) document_.Frame->BackUp(10);
+    }
+    void ZoomLimits() override { document_.viewCommands_->Command_ZOOM("LIMITS"); }
+    void SaveDesignData(std::int32_t job) override {
+        DesignData* design = document_.Main().Services().design;
+        if (design == nullptr) return;
+        if (job == 2)
+            design->SaveConcreteData(document_);
+        else
+            design->SaveSteelData(document_);
+    }
+
+private:
+    frmDocument& document_;
+};
+
+// Hands the window's document state to the store for one operation and takes
+// it back afterwards, however the operation ends.
+class DocumentCommands::StateHandover {
+public:
+    StateHandover(frmDocument& document, files::DocumentStore& store)
+        : document_(document), store_(store) {
+        store_.FileName = document_.FileName;
+        store_.Saved = document_.Saved();
+        store_.Foundation = document_.Foundation;
+    }
+    ~StateHandover() { TakeState(document_, store_); }
+    StateHandover(const StateHandover&) = delete;
+    StateHandover& operator=(const StateHandover&) = delete;
+
+private:
+    frmDocument& document_;
+    files::DocumentStore& store_;
+};
+
+DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter* starter)
+    : document_(document) {
+    contents_ = std::make_unique<Contents>(document);
+    duties_ = std::make_unique<Duties>(document);
+    platform::Prompter& prompter = *document.Main().Services().prompter;
+    store_ = std::make_unique<files::DocumentStore>(*contents_, *duties_, prompter);
+    duties_->store = store_.get();
+    if (starter == nullptr) {
+        ownStarter_ = std::make_unique<ProcessStarter>();
+        starter = ownStarter_.get();
+    }
+    run_ = std::make_unique<files::AnalysisRun>(*store_, *contents_, prompter, *starter);
+    run_->TempFolder = [] { return Global::TempDir; };
+    run_->AutoLoadsSections = [this] {
+        if (document_.Frame) document_.Frame->AutoLoadsSections(document_.Round);
+    };
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::Register() {
+    const auto own = [this](const char* word, void (DocumentCommands::*command)()) {
+        document_.RegisterCommand(word,
+                                  [this, command](const std::string&) { (this->*command)(); });
+    };
+    own("NEW", &DocumentCommands::Command_NEW);
+    own("OPEN", &DocumentCommands::Command_OPEN);
+    own("SAVE", &DocumentCommands::Command_SAVE);
+    own("SAVEAS", &DocumentCommands::Command_SAVEAS);
+    own("RUN", &DocumentCommands::Command_RUN);
+    own("POST", &DocumentCommands::Command_POST);
+    document_.BindMenuItem("mnuErrors", [this] { CheckModel(); });
+    for (int i = 1; i <= 10; ++i)
+        document_.BindMenuItem("mnuFileList(" + std::to_string(i) + ")",
+                               [this, i] { document_.Main().mnuFileList_Click(i); });
+}
+
+void DocumentCommands::FileNew(std::int32_t kind) {
+    const StateHandover handover(document_, *store_);
+    store_->FileNew(kind);
+}
+
+bool DocumentCommands::FileOpen(const std::string& file) {
+    const StateHandover handover(document_, *store_);
+    return store_->FileOpen(file);
+}
+
+void DocumentCommands::Command_NEW() {
+    frmMain& main = document_.Main();
+    if (main.Services().startDialog) main.Services().startDialog(main);
+}
+
+void DocumentCommands::Command_OPEN() {
+    document_.Main().mnuFileOpen_Click();
+}
+
+template <class Step> void DocumentCommands::OnDocument(Step step) {
+    if (!document_.Frame) return;
+    const StateHandover handover(document_, *store_);
+    step();
+}
+
+void DocumentCommands::Command_SAVE() {
+    OnDocument([this] { store_->Command_SAVE(); });
+}
+
+void DocumentCommands::Command_SAVEAS() {
+    OnDocument([this] { store_->Command_SAVEAS(); });
+}
+
+void DocumentCommands::Command_RUN() {
+    OnDocument([this] { run_->Command_RUN(); });
+}
+
+void DocumentCommands::CheckModel() {
+    OnDocument([this] { run_->CheckModel(); });
+}
+
+void DocumentCommands::Command_POST() {
+    if (!document_.Frame) return;
+    clsFrame& frame = *document_.Frame;
+    if (!files::ReadResults(frame, document_.FileName, document_.Saved())) return;
+    // Element labels off, support symbols, no load case drawn; joints,
+    // elements and areas may all be picked.
+    frame.ElementLabels = 0;
+    frame.JointLabels = 3;
+    frame.VisibleCase = 0;
+    frame.Filter(true, true, true);
+    document_.View().Regen();
+}
+
+} // namespace quarnel::shell

@@ -1,0 +1,257 @@
+#include "files/AnalysisJob.h"
+#include "files/ProgramFolders.h"
+#include "model/clsFrame.h"
+#include "model/ErrLog.h"
+#include "model/Functions.h"
+#include "shell/DocumentCommands.h"
+#include "shell/frmDocument.h"
+#include "shell/Global.h"
+#include "shell/ProcessStarter.h"
+#include "ShellFixture.h"
+#include "ShellTests.h"
+#include "view/clsView.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using quarnel::platform::Prompter;
+using quarnel::shell::frmDocument;
+using quarnel::testing::ShellFixture;
+
+namespace {
+
+std::string Fixture(const char* name) {
+    return std::string(QUARNEL_TEST_DATA) + "/files/" + name;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Records the program line of job.bat and starts nothing.
+class RecordingStarter : public quarnel::files::ProgramStarter {
+public:
+    std::vector<quarnel::files::ScriptCommand> started;
+    bool Start(const quarnel::files::ScriptCommand& command) override {
+        started.push_back(command);
+        return true;
+    }
+};
+
+// A document window over a temporary folder, which is also the folder of
+// temporary files and of the model-check log.
+struct FilesScenario {
+    QTemporaryDir folder;
+    ShellFixture shell;
+    frmDocument& document;
+
+    explicit FilesScenario(quarnel::shell::ShellServices services = {})
+        : shell(std::move(services)), document(shell.main->Document()) {
+        quarnel::Global::TempDir = folder.path().toStdString();
+        quarnel::ErrLog::SetLogFolder(folder.path().toStdString());
+    }
+    ~FilesScenario() { quarnel::ErrLog::SetLogFolder(""); }
+
+    std::string File(const char* name) const { return folder.filePath(name).toStdString(); }
+    // A copy of a fixture in the folder, opened with the OPEN command.
+    std::string OpenCopy(const char* fixture) {
+        const std::string copy = File(fixture);
+        QFile::copy(QString::fromStdString(Fixture(fixture)), QString::fromStdString(copy));
+        QFile(QString::fromStdString(copy)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        document.NewDocument(1);
+        shell.prompter.fileNames = {copy};
+        document.Command("OPEN");
+        return copy;
+    }
+};
+
+} // namespace
+
+class DocumentFilesTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileCommandsAreEnabledInThePreprocessor() {
+        FilesScenario scenario;
+        scenario.document.NewDocument(1);
+        for (const char* item : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs",
+                                 "mnuErrors", "mnuRun", "mnuPost"})
+            QVERIFY2(scenario.document.MenuItemEnabled(item), item);
+        for (const char* button : {"NEW", "OPEN", "SAVE", "RUN", "POST"})
+            QVERIFY2(scenario.shell.main->Button("Main", button)->isEnabled(), button);
+        QVERIFY(scenario.shell.main->FileMenu()->findChild<QAction*>("mnuFileOpen")->isEnabled());
+    }
+
+    void newThenSaveAsWritesADeckThatReadsBack() {
+        FilesScenario scenario;
+        frmDocument& document = scenario.document;
+        document.NewDocument(1);
+        document.Frame->Obect = "Склад, ос 3";
+        document.View().GridStepX = 0.25f;
+        document.SetSaved(false);
+        const std::string file = scenario.File("store.dra");
+        scenario.shell.prompter.fileNames = {file};
+        const auto activations = [&] {
+            return scenario.shell.Messages().filter("активиран").size();
+        };
+        const auto before = activations();
+        document.Command("SAVEAS");
+        // Saving re-captions the window; it does not activate it again (no
+        // zoom to the limits after every save).
+        QCOMPARE(activations(), before);
+        QCOMPARE(scenario.shell.prompter.asked.back(), std::string("Save As... Document.dra"));
+        QCOMPARE(document.FileName, file);
+        QVERIFY(document.Saved());
+        QCOMPARE(document.windowTitle(), QString::fromStdString(file + " - Рамка"));
+        QCOMPARE(scenario.shell.main->RecentFiles().front(), file);
+
+        FilesScenario other;
+        other.document.NewDocument(2);
+        other.shell.prompter.fileNames = {file};
+        other.document.Command("OPEN");
+        QCOMPARE(other.document.FileName, file);
+        QCOMPARE(other.document.StructureType(), 1);
+        QCOMPARE(other.document.Frame->Obect, std::string("Склад, ос 3"));
+        QCOMPARE(other.document.View().GridStepX, 0.25f);
+        QVERIFY(other.shell.Messages().contains(
+            QString::fromStdString("Файл " + file + " прочетен успешно!")));
+        // The recent file shows in the document window's own File menu.
+        QVERIFY(other.document.MenuItem("mnuFileList(1)")->isVisible());
+    }
+
+    void openTakesEachKind_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plane frame") << "portal.dra" << 1 << " - Рамка";
+        QTest::newRow("grillage") << "grillage.dsk" << 2 << " - Гредоскара";
+        QTest::newRow("building frame") << "building.d00" << 3 << " - ВНК";
+    }
+
+    void openTakesEachKind() {
+        QFETCH(QString, fixture);
+        FilesScenario scenario;
+        const std::string file = Fixture(fixture.toUtf8().constData());
+        scenario.document.NewDocument(1);
+        scenario.shell.prompter.fileNames = {file};
+        scenario.document.Command("OPEN");
+        QCOMPARE(scenario.document.FileName, file);
+        QTEST(scenario.document.StructureType(), "kind");
+        QFETCH(QString, caption);
+        QCOMPARE(scenario.document.windowTitle(), QString::fromStdString(file) + caption);
+        QVERIFY(scenario.document.Saved());
+        QVERIFY(scenario.document.Frame->JointCount() > 0);
+    }
+
+    void errorsItemChecksTheModelAndShowsTheLog() {
+        FilesScenario scenario;
+        const std::string file = scenario.OpenCopy("portal.dra");
+        std::vector<std::string> shown;
+        quarnel::ErrLog::SetPreview([&](const std::string& page) { shown.push_back(page); });
+        scenario.document.MenuItem("mnuErrors")->trigger();
+        quarnel::ErrLog::SetPreview(nullptr);
+        QCOMPARE(shown, std::vector<std::string>{quarnel::ErrLog::LogFile()});
+        QVERIFY(QFile::exists(QString::fromStdString(shown.front())));
+        const auto& entries = quarnel::ErrLog::Entries();
+        QVERIFY(std::ranges::any_of(entries, [&](const quarnel::ErrLog::Entry& entry) {
+            return entry.Text == "Файл: " + file;
+        }));
+    }
+
+    void openOfAMissingFileLeavesTheWindowEmpty() {
+        FilesScenario scenario;
+        scenario.shell.main->OpenFile(scenario.File("gone.dra"));
+        QVERIFY(!scenario.document.isVisible());
+        QVERIFY(scenario.document.Frame == nullptr);
+        QVERIFY(scenario.shell.Messages().contains(
+            QString::fromStdString("Не съществува файл '" + scenario.File("gone.dra") + "'.")));
+    }
+
+    void typedRunWritesTheAnswerFileAndJobScript() {
+        RecordingStarter starter;
+        quarnel::shell::ShellServices services;
+        services.starter = &starter;
+        FilesScenario scenario(std::move(services));
+        const std::string file = scenario.OpenCopy("portal.dra");
+        scenario.shell.prompter.answers = {Prompter::Answer::Ok, Prompter::Answer::Ok};
+        scenario.document.Command("RUN");
+
+        QCOMPARE(starter.started.size(), std::size_t(1));
+        const std::string script = scenario.document.Files().ScriptFile();
+        QCOMPARE(starter.started[0].arguments.back(), script);
+        QCOMPARE(script,
+                 quarnel::files::PrivateFolder(scenario.folder.path().toStdString()) + "/job.bat");
+        const std::string answers = scenario.File("portal.job");
+        QCOMPARE(Lines(script).front(),
+                 quarnel::files::ShellQuoted(std::string(QUARNEL_PROGRAM_DIR) + "/kif") + " < " +
+                     quarnel::files::ShellQuoted(answers));
+        const std::vector<std::string> lines = Lines(answers);
+        QCOMPARE(lines.front(), file);
+        QCOMPARE(lines.back(), std::string("n"));
+        QVERIFY(scenario.document.Saved());
+    }
+
+    void backgroundScriptTakesItsPathAsOneArgument() {
+        // A script whose name would split, expand or chain commands if it
+        // went through a shell string; its output lines reach the message
+        // list marked, so that "12 ..." opens no error box.
+        FilesScenario scenario;
+        const std::string script = scenario.File("a b'$(touch x);c.sh");
+        std::ofstream(script) << "echo \"12 $1\"\nexit 3\n";
+        quarnel::shell::ProcessStarter starter;
+        QVERIFY(starter.Start({{"/bin/sh", script, "one two"}, false}));
+        QTRY_VERIFY(scenario.shell.Messages().contains("Край на анализа (код 3)."));
+        QVERIFY(scenario.shell.Messages().contains("> 12 one two"));
+        QVERIFY(!QFile::exists(QString::fromStdString(scenario.File("x"))));
+        QVERIFY(scenario.shell.prompter.errors.empty());
+        QVERIFY(!starter.Start({{scenario.File("no such program")}, false}));
+    }
+
+    void runInTheBackgroundThenPostEntersThePostProcessor() {
+        // No desktop: job.bat runs in the background with the real kif.
+        const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        FilesScenario scenario;
+        const std::string file = scenario.OpenCopy("portal.dra");
+        scenario.shell.prompter.answers = {Prompter::Answer::Ok, Prompter::Answer::Ok};
+        scenario.document.Command("RUN");
+        QTRY_VERIFY_WITH_TIMEOUT(scenario.shell.Messages().contains("Край на анализа (код 0)."),
+                                 60000);
+        if (!display.isEmpty()) qputenv("DISPLAY", display);
+        if (!wayland.isEmpty()) qputenv("WAYLAND_DISPLAY", wayland);
+        QVERIFY(
+            QFile::exists(QString::fromStdString(quarnel::Functions::CompanionFile(file, 'p'))));
+
+        scenario.document.Command("POST");
+        const clsFrame& frame = *scenario.document.Frame;
+        QCOMPARE(frame.Job(), 1);
+        QVERIFY(scenario.shell.Messages().contains("Край четене на файл!"));
+        QVERIFY(Rows(frame.PostCases) >= Rows(frame.CaseNames));
+        for (int32_t joint = 1; joint <= frame.JointCount(); ++joint)
+            QVERIFY(Rows(frame.JointTable[joint].Displacements) >= Rows(frame.CaseNames));
+        QCOMPARE(int(frame.JointLabels), 3);
+        QCOMPARE(int(frame.ElementLabels), 0);
+        QVERIFY(!scenario.document.MenuItemEnabled("mnuPost"));
+        QVERIFY(!scenario.document.MenuItemEnabled("mnuRun"));
+        QVERIFY(!scenario.document.MenuItemEnabled("mnuFileSave"));
+    }
+};
+
+int RunDocumentFilesTests(int argc, char** argv) {
+    DocumentFilesTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_DocumentFiles.moc"
