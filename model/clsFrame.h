@@ -461,6 +461,11 @@ public:
     void Undo();
     void Redo() { Undo(); }
     int32_t UndoKind() const { return undoKind_; }
+    // The document's last undo copy was taken of another part of it (a
+    // drawing layer alone): the model's copy belongs to an older edit, and
+    // undoing that one too would lose it, so the model has nothing to undo
+    // until its next backup.
+    void ForgetBackUp() { undoTaken_ = false; }
 
 private:
     struct UndoCopy {
@@ -544,8 +549,9 @@ private:
     int32_t structureType_ = 0;
     int32_t job_ = 0;
     int32_t undoKind_ = 0;
-    // A caller has backed up since the initialisation, whose own copy of
-    // the empty model is nothing to undo.
+    // The copy is the last edit's: a caller has backed up since the
+    // initialisation (whose copy of the empty model is nothing to undo) and
+    // no other part of the document has backed up alone since.
     bool undoTaken_ = false;
     ModelView* view_ = nullptr;
     double zoom_ = 0, screenLeft_ = 0, screenTop_ = 0;

@@ -99,7 +99,11 @@ void frmDocument::InitDocument() {
     first->Name = "Слой 0";
     first->FillColor = FillColour;
     first->Color = ForeColour;
-    first->Changed.Subscribe([this] { ModelChanged(); });
+    // A copy the layer takes alone leaves the model's older copy behind.
+    first->Changed.Subscribe([this] {
+        if (Frame) Frame->ForgetBackUp();
+        ModelChanged();
+    });
     Layer = first.get();
     Layers.push_back(std::move(first));
     Mesher = main_.Services().newConstructionLayer();
