@@ -8,11 +8,18 @@ PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             liblapack-dev libblas-dev zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev \
-            xvfb xauth fonts-dejavu-core
+            xvfb xauth fonts-dejavu-core ccache
+
+# Every compile goes through ccache. Paths are hashed relative to the clone,
+# so another clone of the same commit (a worktree, CI) finds the cache warm.
+LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_MAXSIZE := 20G
 
 BUILD   := build
 JOBS    := $(shell nproc)
-CONFIG  := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_SANITIZE=ON
+CONFIG  := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_SANITIZE=ON $(LAUNCHER)
 
 .PHONY: all deps configure build run test bench clean
 
@@ -44,7 +51,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BENCH=ON
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BENCH=ON $(LAUNCHER)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
