@@ -24,15 +24,15 @@ enum class BoxState { Unchecked = 0, Checked = 1, Grayed = 2 };
 enum class SelectionOption { All, None, Some };
 
 // The number of items of each list, the first item being index 0.
-inline constexpr int JointLabelKinds = 4;     // " - - -", points, numbers, supports
-inline constexpr int ElementLabelKinds = 7;   // " - - -", numbers ... plate
-inline constexpr int ResultKinds = 6;         // " - - -", 1 displacements ... 5 shear forces
-inline constexpr int ReinforcementKinds = 6;  // " - - -", 1 bottom ... 5 transverse torsion
+inline constexpr int JointLabelKinds = 4;        // " - - -", points, numbers, supports
+inline constexpr int ElementLabelKinds = 7;      // " - - -", numbers ... plate
+inline constexpr int ResultKinds = 6;            // " - - -", 1 displacements ... 5 shear forces
+inline constexpr int ReinforcementKinds = 6;     // " - - -", 1 bottom ... 5 transverse torsion
 inline constexpr int DisplacementComponents = 4; // X, Y, Z, total
 
 // The letters the load boxes stand for, in the order they are written.
-inline constexpr std::string_view LoadTypeLetters = "DCTAEJ";  // distributed ... joint
-inline constexpr std::string_view DirectionLetters = "XYZT";   // T: the direction "mt"
+inline constexpr std::string_view LoadTypeLetters = "DCTAEJ"; // distributed ... joint
+inline constexpr std::string_view DirectionLetters = "XYZT";  // T: the direction "mt"
 
 // The result kind of displacements, the one whose values are a component.
 inline constexpr int DisplacementsKind = 1;
@@ -61,7 +61,7 @@ public:
     int resultKind = -1;
     std::string resultsRow; // load case or combination
     BoxState diagramValues = BoxState::Grayed;
-    int component = -1;     // displayed displacement component
+    int component = -1; // displayed displacement component
     BoxState perMeter = BoxState::Grayed;
     std::string maxOrdinate;
 

@@ -93,9 +93,15 @@ void WriteHeading(DeckWriter& out, std::string_view heading) {
 void WriteSelection(DeckWriter& out, const ReportPage& page) {
     if (page.selection != BoxState::Checked) return;
     switch (page.option) {
-    case SelectionOption::All: Section(out, "<SELECT>", "ALL"); break;
-    case SelectionOption::None: Section(out, "<SELECT>", "NONE"); break;
-    case SelectionOption::Some: Section(out, "<SELECT>", page.criteria); break;
+    case SelectionOption::All:
+        Section(out, "<SELECT>", "ALL");
+        break;
+    case SelectionOption::None:
+        Section(out, "<SELECT>", "NONE");
+        break;
+    case SelectionOption::Some:
+        Section(out, "<SELECT>", page.criteria);
+        break;
     }
 }
 
@@ -144,15 +150,15 @@ bool WriteResults(DeckWriter& out, const ReportPage& page, char decimalSeparator
         Section(out, "<CASE>", std::to_string(row));
     }
     if (page.diagramValues != BoxState::Grayed) {
-        Section(out, "<VALUES>", page.resultKind == DisplacementsKind
-                                     ? PrintLong(page.component + 1)
-                                     : PrintState(page.diagramValues));
+        Section(out, "<VALUES>",
+                page.resultKind == DisplacementsKind ? PrintLong(page.component + 1)
+                                                     : PrintState(page.diagramValues));
     }
     if (page.perMeter != BoxState::Grayed) Section(out, "<UNIT>", PrintState(page.perMeter));
-    if (page.selection != BoxState::Grayed)
-        Section(out, "<SELECTION>", PrintState(page.selection));
+    if (page.selection != BoxState::Grayed) Section(out, "<SELECTION>", PrintState(page.selection));
     if (!page.maxOrdinate.empty())
-        Section(out, "<SCALE>", PrintFraction(Functions::NumVal(page.maxOrdinate), decimalSeparator));
+        Section(out, "<SCALE>",
+                PrintFraction(Functions::NumVal(page.maxOrdinate), decimalSeparator));
     out.Line("</RESULTS>");
     return true;
 }
@@ -161,8 +167,7 @@ void WriteReinforcement(DeckWriter& out, const ReportPage& page) {
     if (page.Reinforcement() != BoxState::Checked || page.reinforcementKind < 0) return;
     out.Line("<REINFORCEMENT>");
     out.Line(PrintLong(page.reinforcementKind));
-    if (page.selection != BoxState::Grayed)
-        Section(out, "<SELECTION>", PrintState(page.selection));
+    if (page.selection != BoxState::Grayed) Section(out, "<SELECTION>", PrintState(page.selection));
     out.Line("</REINFORCEMENT>");
 }
 
@@ -186,18 +191,24 @@ private:
         while (!in_.AtEnd()) {
             const std::string line = in_.NextLine();
             if (line == "</IMAGE>") return;
-            if (line == "<TITLE>") ReadHeading();
-            else if (line == "<SELECT>") ReadSelect();
+            if (line == "<TITLE>")
+                ReadHeading();
+            else if (line == "<SELECT>")
+                ReadSelect();
             else if (line == "<JOINTS>")
                 page_.jointLabels = ListIndex(JointLabelKinds, JointsOutOfRange);
             else if (line == "<ELEMENTS>")
                 page_.elementLabels = ListIndex(ElementLabelKinds, ElementsOutOfRange);
-            else if (line == "<LOADS>") ReadLoads();
+            else if (line == "<LOADS>")
+                ReadLoads();
             else if (line == "<SYMBOLS>")
                 page_.symbolScale = NumberText(in_.LineNumberValue(in_.NextLine()), separator_);
-            else if (line == "<FONT>") ReadFont();
-            else if (line == "<RESULTS>") ReadResults();
-            else if (line == "<REINFORCEMENT>") ReadReinforcement();
+            else if (line == "<FONT>")
+                ReadFont();
+            else if (line == "<RESULTS>")
+                ReadResults();
+            else if (line == "<REINFORCEMENT>")
+                ReadReinforcement();
         }
     }
 
@@ -246,11 +257,16 @@ private:
 
     void ReadLoads() {
         const bool closed = ReadSection("</LOADS>", [&](const std::string& tag) {
-            if (tag == "<CASE>") page_.loadCase = std::to_string(LeadingWhole(in_.NextLine()));
-            else if (tag == "<TYPE>") ReadLetters(page_.loadTypes, LoadTypeLetters);
-            else if (tag == "<DIRECTION>") ReadLetters(page_.directions, DirectionLetters);
-            else if (tag == "<VALUES>") page_.loadValues = StateOf(Truth());
-            else if (tag == "<AVERAGE>") page_.average = StateOf(Truth());
+            if (tag == "<CASE>")
+                page_.loadCase = std::to_string(LeadingWhole(in_.NextLine()));
+            else if (tag == "<TYPE>")
+                ReadLetters(page_.loadTypes, LoadTypeLetters);
+            else if (tag == "<DIRECTION>")
+                ReadLetters(page_.directions, DirectionLetters);
+            else if (tag == "<VALUES>")
+                page_.loadValues = StateOf(Truth());
+            else if (tag == "<AVERAGE>")
+                page_.average = StateOf(Truth());
         });
         if (closed) page_.loads = StateOf(Functions::NumVal(page_.loadCase) > 0);
     }
@@ -276,10 +292,14 @@ private:
         const bool closed = ReadSection("</RESULTS>", [&](const std::string& tag) {
             if (tag == "<CASE>")
                 page_.resultsRow = NumberText(Functions::NumVal(in_.NextLine()), separator_);
-            else if (tag == "<VALUES>") ReadDiagramValues();
-            else if (tag == "<UNIT>") page_.perMeter = StateOf(Truth());
-            else if (tag == "<SELECTION>") page_.selection = StateOf(Truth());
-            else if (tag == "<SCALE>") page_.maxOrdinate = in_.NextLine();
+            else if (tag == "<VALUES>")
+                ReadDiagramValues();
+            else if (tag == "<UNIT>")
+                page_.perMeter = StateOf(Truth());
+            else if (tag == "<SELECTION>")
+                page_.selection = StateOf(Truth());
+            else if (tag == "<SCALE>")
+                page_.maxOrdinate = in_.NextLine();
         });
         if (closed) page_.SetResults(BoxState::Checked);
     }

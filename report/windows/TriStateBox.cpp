@@ -9,9 +9,12 @@ TriStateBox::TriStateBox(const QString& text, QWidget* parent) : QCheckBox(text,
 
 BoxState TriStateBox::State() const {
     switch (checkState()) {
-    case Qt::Checked: return BoxState::Checked;
-    case Qt::Unchecked: return BoxState::Unchecked;
-    default: return BoxState::Grayed;
+    case Qt::Checked:
+        return BoxState::Checked;
+    case Qt::Unchecked:
+        return BoxState::Unchecked;
+    default:
+        return BoxState::Grayed;
     }
 }
 

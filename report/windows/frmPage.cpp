@@ -126,17 +126,19 @@ void frmPage::BuildControls() {
 
     // Labels
     cmbJoints_ = List("cmbJoints", {" - - -", "Точки", "Номера", "Опори"}, this);
-    cmbElements_ = List("cmbElements",
-                        {" - - -", "Номера", "Типове", "Сечения", "Материали", "Греди", "Плоча"},
-                        this);
+    cmbElements_ =
+        List("cmbElements",
+             {" - - -", "Номера", "Типове", "Сечения", "Материали", "Греди", "Плоча"}, this);
     static_assert(JointLabelKinds == 4 && ElementLabelKinds == 7);
-    rows->addLayout(Row({Label("Възли", this), cmbJoints_, nullptr, Label("Елементи", this), cmbElements_}));
+    rows->addLayout(
+        Row({Label("Възли", this), cmbJoints_, nullptr, Label("Елементи", this), cmbElements_}));
     rows->addWidget(Separator(this));
 
     // Loads
     chkLoads_ = Box("chkLoads", "Натоварвания", this);
     txtLoadCase_ = Tagged(TextBox("txtLoadCase", NumberWidth, this), "load");
-    rows->addLayout(Row({chkLoads_, nullptr, Tagged(Label("Състояние", this), "load"), txtLoadCase_}));
+    rows->addLayout(
+        Row({chkLoads_, nullptr, Tagged(Label("Състояние", this), "load"), txtLoadCase_}));
     const char* directionNames[] = {"chkDirX", "chkDirY", "chkDirZ", "chkDirt"};
     const char* directionCaptions[] = {"X", "Y", "Z", "mt"};
     auto* direction = new QHBoxLayout;
@@ -148,7 +150,8 @@ void frmPage::BuildControls() {
     direction->addStretch();
     rows->addLayout(direction);
     // D C T A E J, then the value boxes, four to a row.
-    const char* typeNames[] = {"chkDLoad", "chkCLoad", "chkTLoad", "chkALoad", "chkELoad", "chkJLoad"};
+    const char* typeNames[] = {"chkDLoad", "chkCLoad", "chkTLoad",
+                               "chkALoad", "chkELoad", "chkJLoad"};
     const char* typeCaptions[] = {"Разпределени", "Концентрирани", "Температура",
                                   "Площни",       "Еквивал.",      "Възлови"};
     for (std::size_t i = 0; i < loadTypes_.size(); ++i)
@@ -156,8 +159,8 @@ void frmPage::BuildControls() {
     chkLoadValues_ = Tagged(Box("chkLoadValues", "Стойности", this), "load");
     chkAverage_ = Tagged(Box("chkAverage", "Средни", this), "load");
     auto* kinds = new QGridLayout;
-    const std::array<QWidget*, 8> kindBoxes = {loadTypes_[0], loadTypes_[1], loadTypes_[2],
-                                               loadTypes_[3], loadTypes_[4], loadTypes_[5],
+    const std::array<QWidget*, 8> kindBoxes = {loadTypes_[0],  loadTypes_[1], loadTypes_[2],
+                                               loadTypes_[3],  loadTypes_[4], loadTypes_[5],
                                                chkLoadValues_, chkAverage_};
     for (std::size_t i = 0; i < kindBoxes.size(); ++i)
         kinds->addWidget(kindBoxes[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
@@ -167,9 +170,9 @@ void frmPage::BuildControls() {
     // Scale
     txtScale_ = TextBox("txtScale", NumberWidth, this);
     txtFont_ = TextBox("txtFont", NumberWidth, this);
-    rows->addLayout(Row({Label("Мащаб", this), nullptr, Label("Символи", this), txtScale_,
-                         Label("%", this), nullptr, Label("Надписи", this), txtFont_,
-                         Label("pts", this)}));
+    rows->addLayout(
+        Row({Label("Мащаб", this), nullptr, Label("Символи", this), txtScale_, Label("%", this),
+             nullptr, Label("Надписи", this), txtFont_, Label("pts", this)}));
     rows->addWidget(Separator(this));
 
     // Results
@@ -181,8 +184,8 @@ void frmPage::BuildControls() {
                          "post");
     static_assert(ResultKinds == 6);
     txtPostCase_ = Tagged(TextBox("txtPostCase", NumberWidth, this), "post");
-    rows->addLayout(
-        Row({chkResults_, cmbResults_, nullptr, Tagged(Label("Състояние", this), "post"), txtPostCase_}));
+    rows->addLayout(Row({chkResults_, cmbResults_, nullptr,
+                         Tagged(Label("Състояние", this), "post"), txtPostCase_}));
     chkDiagValues_ = Tagged(Box("chkDiagValues", "Стойности", this), "post");
     cmbDiagValues_ = Tagged(List("cmbDiagValues", {"X", "Y", "Z", "ОБЩО"}, this), "post");
     static_assert(DisplacementComponents == 4);
@@ -194,10 +197,9 @@ void frmPage::BuildControls() {
 
     // Reinforcement
     chkReinforcement_ = Box("chkReinforcement", "Армировки", this);
-    cmbReinforcement_ = List("cmbReinforcement",
-                             {" - - -", "Долна", "Горна", "Напречна", "Надлъжна усукване",
-                              "Напречна усукване"},
-                             this);
+    cmbReinforcement_ = List(
+        "cmbReinforcement",
+        {" - - -", "Долна", "Горна", "Напречна", "Надлъжна усукване", "Напречна усукване"}, this);
     static_assert(ReinforcementKinds == 6);
     cmbReinforcement_->setEnabled(false);
     rows->addLayout(Row({chkReinforcement_, cmbReinforcement_}));
@@ -218,11 +220,11 @@ void frmPage::BuildControls() {
     txtSelection_ = Tagged(TextBox("txtSelection", 0, this), "selcrit");
     rows->addWidget(txtSelection_);
     cmbROP_ = Tagged(List("cmbROP", {"", "И", "ИЛИ"}, this), "selcrit");
-    cmbProp_ = Tagged(List("cmbProp",
-                           {"НАПРАВЛЕНИЕ", "ТИП ЕЛЕМЕНТ", "СЕЧЕНИЕ", "МАТЕРИАЛ",
-                            "Б. КОРАВИ ЗОНИ", "ГРЕДИ"},
-                           this),
-                      "selcrit");
+    cmbProp_ = Tagged(
+        List("cmbProp",
+             {"НАПРАВЛЕНИЕ", "ТИП ЕЛЕМЕНТ", "СЕЧЕНИЕ", "МАТЕРИАЛ", "Б. КОРАВИ ЗОНИ", "ГРЕДИ"},
+             this),
+        "selcrit");
     cmbEq_ = Tagged(List("cmbEq", {" = ", "не ="}, this), "selcrit");
     txtVal_ = Tagged(TextBox("txtVal", NumberWidth, this), "selcrit");
     txtVal_->setText("0");

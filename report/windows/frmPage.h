@@ -94,7 +94,7 @@ private:
     QComboBox *cmbJoints_ = nullptr, *cmbElements_ = nullptr;
     TriStateBox* chkLoads_ = nullptr;
     QLineEdit* txtLoadCase_ = nullptr;
-    std::array<TriStateBox*, LoadTypeLetters.size()> loadTypes_{};  // D C T A E J
+    std::array<TriStateBox*, LoadTypeLetters.size()> loadTypes_{};   // D C T A E J
     std::array<TriStateBox*, DirectionLetters.size()> directions_{}; // X Y Z T
     TriStateBox *chkLoadValues_ = nullptr, *chkAverage_ = nullptr;
     QLineEdit *txtScale_ = nullptr, *txtFont_ = nullptr;

@@ -30,32 +30,79 @@ struct RoundTrip {
 // with either separator; a page with nothing chosen.
 const RoundTrip RoundTrips[] = {
     {"LoadsAndResults", 3, ',',
-     FileLines({"<IMAGE>", " 3 ", "<TITLE>", "Моменти от вертикален товар", "</TITLE>",
-                "<SELECT>", "NOT TYP=2 AND SEC=5", "</SELECT>", "<JOINTS>", " 2 ", "</JOINTS>",
-                "<ELEMENTS>", " 6 ", "</ELEMENTS>", "<LOADS>", "<CASE>", "3", "</CASE>",
-                "<TYPE>", "DTJ", "</TYPE>", "<DIRECTION>", "XZT", "</DIRECTION>", "<VALUES>",
-                " 1 ", "</VALUES>", "<AVERAGE>", " 0 ", "</AVERAGE>", "</LOADS>", "<SYMBOLS>",
-                "150", "</SYMBOLS>", "<FONT>", "10", "</FONT>", "<RESULTS>", " 3 ", "<CASE>",
-                "2", "</CASE>", "<VALUES>", " 1 ", "</VALUES>", "<UNIT>", " 0 ", "</UNIT>",
-                "<SELECTION>", " 1 ", "</SELECTION>", "<SCALE>", " 1,5 ", "</SCALE>",
-                "</RESULTS>", "</IMAGE>"})},
+     FileLines({"<IMAGE>",
+                " 3 ",
+                "<TITLE>",
+                "Моменти от вертикален товар",
+                "</TITLE>",
+                "<SELECT>",
+                "NOT TYP=2 AND SEC=5",
+                "</SELECT>",
+                "<JOINTS>",
+                " 2 ",
+                "</JOINTS>",
+                "<ELEMENTS>",
+                " 6 ",
+                "</ELEMENTS>",
+                "<LOADS>",
+                "<CASE>",
+                "3",
+                "</CASE>",
+                "<TYPE>",
+                "DTJ",
+                "</TYPE>",
+                "<DIRECTION>",
+                "XZT",
+                "</DIRECTION>",
+                "<VALUES>",
+                " 1 ",
+                "</VALUES>",
+                "<AVERAGE>",
+                " 0 ",
+                "</AVERAGE>",
+                "</LOADS>",
+                "<SYMBOLS>",
+                "150",
+                "</SYMBOLS>",
+                "<FONT>",
+                "10",
+                "</FONT>",
+                "<RESULTS>",
+                " 3 ",
+                "<CASE>",
+                "2",
+                "</CASE>",
+                "<VALUES>",
+                " 1 ",
+                "</VALUES>",
+                "<UNIT>",
+                " 0 ",
+                "</UNIT>",
+                "<SELECTION>",
+                " 1 ",
+                "</SELECTION>",
+                "<SCALE>",
+                " 1,5 ",
+                "</SCALE>",
+                "</RESULTS>",
+                "</IMAGE>"})},
     {"EveryLoadLetter", 4, '.',
      FileLines({"<IMAGE>", " 4 ", "<TITLE>", "Товари", "</TITLE>", "<LOADS>", "<CASE>", "12",
-                "</CASE>", "<TYPE>", "DCTAEJ", "</TYPE>", "<DIRECTION>", "XYZT",
-                "</DIRECTION>", "</LOADS>", "</IMAGE>"})},
+                "</CASE>", "<TYPE>", "DCTAEJ", "</TYPE>", "<DIRECTION>", "XYZT", "</DIRECTION>",
+                "</LOADS>", "</IMAGE>"})},
     {"LoadsOffAndReinforcement", 12, ',',
-     FileLines({"<IMAGE>", " 12 ", "<TITLE>", "Армировка долу", "</TITLE>", "<SELECT>", "ALL",
-                "</SELECT>", "<LOADS>", "<CASE>", "0", "</CASE>", "</LOADS>",
-                "<REINFORCEMENT>", " 1 ", "<SELECTION>", " 1 ", "</SELECTION>",
-                "</REINFORCEMENT>", "</IMAGE>"})},
+     FileLines({"<IMAGE>",     " 12 ",    "<TITLE>",      "Армировка долу",   "</TITLE>",
+                "<SELECT>",    "ALL",     "</SELECT>",    "<LOADS>",          "<CASE>",
+                "0",           "</CASE>", "</LOADS>",     "<REINFORCEMENT>",  " 1 ",
+                "<SELECTION>", " 1 ",     "</SELECTION>", "</REINFORCEMENT>", "</IMAGE>"})},
     {"DisplacementComponentY", 5, '.',
-     FileLines({"<IMAGE>", " 5 ", "<TITLE>", "Премествания", "</TITLE>", "<SELECT>", "NONE",
-                "</SELECT>", "<RESULTS>", " 1 ", "<VALUES>", " 2 ", "</VALUES>",
-                "<SELECTION>", " 1 ", "</SELECTION>", "<SCALE>", " .5 ", "</SCALE>",
-                "</RESULTS>", "</IMAGE>"})},
+     FileLines({"<IMAGE>",   " 5 ",         "<TITLE>",   "Премествания", "</TITLE>", "<SELECT>",
+                "NONE",      "</SELECT>",   "<RESULTS>", " 1 ",          "<VALUES>", " 2 ",
+                "</VALUES>", "<SELECTION>", " 1 ",       "</SELECTION>", "<SCALE>",  " .5 ",
+                "</SCALE>",  "</RESULTS>",  "</IMAGE>"})},
     {"CriteriaChosenNoneTyped", 6, ',',
-     FileLines({"<IMAGE>", " 6 ", "<TITLE>", "", "</TITLE>", "<SELECT>", "", "</SELECT>",
-                "</IMAGE>"})},
+     FileLines(
+         {"<IMAGE>", " 6 ", "<TITLE>", "", "</TITLE>", "<SELECT>", "", "</SELECT>", "</IMAGE>"})},
     {"NothingChosen", 1, ',', FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "</IMAGE>"})},
 };
 
@@ -96,7 +143,8 @@ TEST(PageFile, ReadsTheSectionsWhatTheyMean) {
     EXPECT_EQ(page.elementLabels, 6);
     EXPECT_EQ(page.loads, BoxState::Checked);
     using enum BoxState;
-    EXPECT_EQ(page.loadTypes, (std::array{Checked, Unchecked, Checked, Unchecked, Unchecked, Checked}));
+    EXPECT_EQ(page.loadTypes,
+              (std::array{Checked, Unchecked, Checked, Unchecked, Unchecked, Checked}));
     EXPECT_EQ(page.directions, (std::array{Checked, Unchecked, Checked, Checked}));
     EXPECT_EQ(page.loadValues, Checked);
     EXPECT_EQ(page.average, Unchecked);
@@ -110,8 +158,8 @@ TEST(PageFile, ReadsTheSectionsWhatTheyMean) {
 TEST(PageFile, WritesATwoLineHeadingAsTwoLinesAndReadsItJoined) {
     ReportPage page;
     page.heading = "Рамка по ос 1\nОгъващи моменти";
-    const std::string file = FileLines({"<IMAGE>", " 7 ", "<TITLE>", "Рамка по ос 1",
-                                        "Огъващи моменти", "</TITLE>", "</IMAGE>"});
+    const std::string file = FileLines(
+        {"<IMAGE>", " 7 ", "<TITLE>", "Рамка по ос 1", "Огъващи моменти", "</TITLE>", "</IMAGE>"});
     EXPECT_EQ(PageBlock(page, 7, '.'), file);
     ReportPage read;
     ReadPageBlock(file, read, '.');
@@ -125,9 +173,8 @@ TEST(PageFile, ClampsTheTextSizeAndReadsOnlyTheInnerSizesBack) {
     for (const auto& [typed, written] : sizes) {
         ReportPage page;
         page.textSize = typed;
-        EXPECT_EQ(PageBlock(page, 1, '.'),
-                  FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "<FONT>", written,
-                             "</FONT>", "</IMAGE>"}))
+        EXPECT_EQ(PageBlock(page, 1, '.'), FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>",
+                                                      "<FONT>", written, "</FONT>", "</IMAGE>"}))
             << typed;
     }
     // 2 and 72 are the limits the writer puts; only sizes inside them are read.
@@ -159,7 +206,8 @@ TEST(PageFile, GrayedLoadsWriteNothingAndUncheckedLoadsTheOffForm) {
     ReportPage page;
     page.loadCase = "4";
     page.loadTypes.fill(BoxState::Checked);
-    EXPECT_EQ(PageBlock(page, 1, '.'), FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "</IMAGE>"}));
+    EXPECT_EQ(PageBlock(page, 1, '.'),
+              FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "</IMAGE>"}));
     page.loads = BoxState::Unchecked;
     EXPECT_EQ(PageBlock(page, 1, '.'),
               FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "<LOADS>", "<CASE>", "0",
@@ -317,8 +365,8 @@ TEST(PageFile, SkipsLinesOutsideTheBlockAndUnknownLines) {
 class PageFileWrite : public ::testing::Test {
 protected:
     PageFileWrite() {
-        previous = FileLines({"<IMAGE>", " 2 ", "<TITLE>", "Стара страница", "</TITLE>",
-                              "<FONT>", "12", "</FONT>", "</IMAGE>"});
+        previous = FileLines({"<IMAGE>", " 2 ", "<TITLE>", "Стара страница", "</TITLE>", "<FONT>",
+                              "12", "</FONT>", "</IMAGE>"});
         path = folder.Write("Default.rpt.2", previous);
     }
     std::string Content() const { return quarnel::testing::TempFolder::Read(path); }

@@ -31,19 +31,20 @@ TEST(ReportTemplate, WritesThePageBlocksInTheOrderGiven) {
 TEST(ReportTemplate, ReadsTitleAndPagesAfterTheReportLine) {
     const std::string file =
         FileLines({"<TITLE>", "не е заглавие", "<IMAGE>", "</IMAGE>", Declaration, "<REPORT>",
-                   "ненужно", "<TITLE>", "Рамка ", "по ос А", "</TITLE>", "<IMAGE>", " 9 ",
-                   "<TITLE>", "Моменти", "</TITLE>", "</IMAGE>", "</REPORT>", "<IMAGE>", " 4 ",
-                   "<TITLE>", "Край"});
+                   "ненужно", "<TITLE>",       "Рамка ",  "по ос А",  "</TITLE>",  "<IMAGE>",
+                   " 9 ",     "<TITLE>",       "Моменти", "</TITLE>", "</IMAGE>",  "</REPORT>",
+                   "<IMAGE>", " 4 ",           "<TITLE>", "Край"});
     const TemplateContent content = ReadTemplate(file);
     EXPECT_TRUE(content.hasReport);
     EXPECT_EQ(content.title, "Рамка по ос А");
     ASSERT_EQ(content.pages.size(), 2u);
-    EXPECT_EQ(content.pages[0].lines,
-              (std::vector<std::string>{"<IMAGE>", " 9 ", "<TITLE>", "Моменти", "</TITLE>",
-                                        "</IMAGE>"}));
+    EXPECT_EQ(
+        content.pages[0].lines,
+        (std::vector<std::string>{"<IMAGE>", " 9 ", "<TITLE>", "Моменти", "</TITLE>", "</IMAGE>"}));
     EXPECT_TRUE(content.pages[0].complete);
     // A block cut short by the end of the file runs to the end.
-    EXPECT_EQ(content.pages[1].lines, (std::vector<std::string>{"<IMAGE>", " 4 ", "<TITLE>", "Край"}));
+    EXPECT_EQ(content.pages[1].lines,
+              (std::vector<std::string>{"<IMAGE>", " 4 ", "<TITLE>", "Край"}));
     EXPECT_FALSE(content.pages[1].complete);
 }
 

@@ -102,7 +102,8 @@ private Q_SLOTS:
     void startsAsDesigned() {
         const std::pair<const char*, QStringList> lists[] = {
             {"cmbJoints", {" - - -", "Точки", "Номера", "Опори"}},
-            {"cmbElements", {" - - -", "Номера", "Типове", "Сечения", "Материали", "Греди", "Плоча"}},
+            {"cmbElements",
+             {" - - -", "Номера", "Типове", "Сечения", "Материали", "Греди", "Плоча"}},
             {"cmbResults",
              {" - - -", "Премествания", "Опорни реакции", "Огъващи моменти", "Нормални сили",
               "Напречни сили"}},
@@ -119,15 +120,24 @@ private Q_SLOTS:
             QCOMPARE(List(name)->currentIndex(), -1);
         }
         const std::pair<const char*, const char*> boxes[] = {
-            {"chkLoads", "Натоварвания"},   {"chkDirX", "X"},
-            {"chkDirY", "Y"},               {"chkDirZ", "Z"},
-            {"chkDirt", "mt"},              {"chkDLoad", "Разпределени"},
-            {"chkCLoad", "Концентрирани"},  {"chkTLoad", "Температура"},
-            {"chkALoad", "Площни"},         {"chkELoad", "Еквивал."},
-            {"chkJLoad", "Възлови"},        {"chkLoadValues", "Стойности"},
-            {"chkAverage", "Средни"},       {"chkResults", "Резултати"},
-            {"chkDiagValues", "Стойности"}, {"chkMeter", "За 1 m`"},
-            {"chkReinforcement", "Армировки"}, {"chkSelection", "Само маркирани:"},
+            {"chkLoads", "Натоварвания"},
+            {"chkDirX", "X"},
+            {"chkDirY", "Y"},
+            {"chkDirZ", "Z"},
+            {"chkDirt", "mt"},
+            {"chkDLoad", "Разпределени"},
+            {"chkCLoad", "Концентрирани"},
+            {"chkTLoad", "Температура"},
+            {"chkALoad", "Площни"},
+            {"chkELoad", "Еквивал."},
+            {"chkJLoad", "Възлови"},
+            {"chkLoadValues", "Стойности"},
+            {"chkAverage", "Средни"},
+            {"chkResults", "Резултати"},
+            {"chkDiagValues", "Стойности"},
+            {"chkMeter", "За 1 m`"},
+            {"chkReinforcement", "Армировки"},
+            {"chkSelection", "Само маркирани:"},
         };
         for (const auto& [name, caption] : boxes) {
             QCOMPARE(Box(name)->text(), QString(caption));
@@ -135,15 +145,15 @@ private Q_SLOTS:
         }
         QCOMPARE(page->findChildren<TriStateBox*>().size(), qsizetype(std::size(boxes)));
         const std::pair<const char*, const char*> buttons[] = {
-            {"optAll", "Всички"}, {"optNone", "Никои"}, {"optSome", "По критерии:"},
+            {"optAll", "Всички"}, {"optNone", "Никои"},    {"optSome", "По критерии:"},
             {"cmdAdd", "Добави"}, {"cmdClear", "Изчисти"}, {"CancelButton", "Отказ"},
             {"OKButton", "Запис"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(Control<QAbstractButton>(name)->text(), QString(caption));
         QVERIFY(Option("optAll")->isChecked());
         QCOMPARE(Text("txtVal")->text(), QString("0"));
-        for (const char* name : {"txtLoadCase", "txtScale", "txtFont", "txtPostCase",
-                                 "txtMaxLength", "txtSelection"})
+        for (const char* name :
+             {"txtLoadCase", "txtScale", "txtFont", "txtPostCase", "txtMaxLength", "txtSelection"})
             QVERIFY(Text(name)->text().isEmpty());
         QVERIFY(Control<QPlainTextEdit>("txtTitle")->toPlainText().isEmpty());
         QStringList labels;
@@ -156,13 +166,13 @@ private Q_SLOTS:
         // The groups by their tags; every tagged control and the reinforcement
         // list start disabled, everything else enabled.
         const std::pair<const char*, const char*> tags[] = {
-            {"txtLoadCase", "load"},  {"chkDirX", "load"},     {"chkDirt", "load"},
-            {"chkDLoad", "load"},     {"chkJLoad", "load"},    {"chkLoadValues", "load"},
-            {"chkAverage", "load"},   {"cmbResults", "post"},  {"txtPostCase", "post"},
-            {"chkDiagValues", "post"}, {"cmbDiagValues", "post"}, {"chkMeter", "post"},
-            {"txtMaxLength", "post"}, {"optAll", "sel"},       {"optSome", "sel"},
-            {"txtSelection", "selcrit"}, {"cmbROP", "selcrit"}, {"cmbProp", "selcrit"},
-            {"cmbEq", "selcrit"},     {"txtVal", "selcrit"},   {"cmdAdd", "selcrit"}};
+            {"txtLoadCase", "load"},     {"chkDirX", "load"},       {"chkDirt", "load"},
+            {"chkDLoad", "load"},        {"chkJLoad", "load"},      {"chkLoadValues", "load"},
+            {"chkAverage", "load"},      {"cmbResults", "post"},    {"txtPostCase", "post"},
+            {"chkDiagValues", "post"},   {"cmbDiagValues", "post"}, {"chkMeter", "post"},
+            {"txtMaxLength", "post"},    {"optAll", "sel"},         {"optSome", "sel"},
+            {"txtSelection", "selcrit"}, {"cmbROP", "selcrit"},     {"cmbProp", "selcrit"},
+            {"cmbEq", "selcrit"},        {"txtVal", "selcrit"},     {"cmdAdd", "selcrit"}};
         for (const auto& [name, tag] : tags)
             QCOMPARE(Control<QWidget>(name)->property("tag").toString(), QString(tag));
         for (QWidget* control : page->findChildren<QWidget*>()) {
@@ -190,9 +200,9 @@ private Q_SLOTS:
             {BoxState::Checked, true}, {BoxState::Unchecked, false}, {BoxState::Checked, true}};
         for (const auto& [state, enabled] : table) {
             ClickTo(Box("chkLoads"), state);
-            for (const char* name : {"txtLoadCase", "chkDirX", "chkDirY", "chkDirZ", "chkDirt",
-                                     "chkDLoad", "chkCLoad", "chkTLoad", "chkALoad", "chkELoad",
-                                     "chkJLoad", "chkLoadValues", "chkAverage"})
+            for (const char* name :
+                 {"txtLoadCase", "chkDirX", "chkDirY", "chkDirZ", "chkDirt", "chkDLoad", "chkCLoad",
+                  "chkTLoad", "chkALoad", "chkELoad", "chkJLoad", "chkLoadValues", "chkAverage"})
                 QVERIFY2(Enabled(name) == enabled, name);
         }
     }
@@ -317,14 +327,16 @@ private Q_SLOTS:
 
     void parseFillsTheControlsAndTheirGroups() {
         page->PageFile = File("Default.rpt.4");
-        WriteFile(page->PageFile,
-                  FileLines({"<IMAGE>", " 4 ", "<TITLE>", "Премествания", "от вятър", "</TITLE>",
-                             "<SELECT>", "DIR=0", "</SELECT>", "<JOINTS>", " 7 ", "</JOINTS>",
-                             "<ELEMENTS>", " 1 ", "</ELEMENTS>", "<LOADS>", "<CASE>", "2",
-                             "</CASE>", "<TYPE>", "dc", "</TYPE>", "</LOADS>", "<RESULTS>", " 1 ",
-                             "<CASE>", "3", "</CASE>", "<VALUES>", " 2 ", "</VALUES>",
-                             "<SELECTION>", " 1 ", "</SELECTION>", "<SCALE>", " 1,5 ", "</SCALE>",
-                             "</RESULTS>", "</IMAGE>"}));
+        WriteFile(
+            page->PageFile,
+            FileLines({"<IMAGE>",   " 4 ",         "<TITLE>",    "Премествания", "от вятър",
+                       "</TITLE>",  "<SELECT>",    "DIR=0",      "</SELECT>",    "<JOINTS>",
+                       " 7 ",       "</JOINTS>",   "<ELEMENTS>", " 1 ",          "</ELEMENTS>",
+                       "<LOADS>",   "<CASE>",      "2",          "</CASE>",      "<TYPE>",
+                       "dc",        "</TYPE>",     "</LOADS>",   "<RESULTS>",    " 1 ",
+                       "<CASE>",    "3",           "</CASE>",    "<VALUES>",     " 2 ",
+                       "</VALUES>", "<SELECTION>", " 1 ",        "</SELECTION>", "<SCALE>",
+                       " 1,5 ",     "</SCALE>",    "</RESULTS>", "</IMAGE>"}));
         page->Parse();
         QCOMPARE(prompter.notices, (std::vector<std::string>{"Недопустима стойност за възли."}));
         QCOMPARE(page->Heading(), std::string("Преместванияот вятър"));
@@ -343,8 +355,8 @@ private Q_SLOTS:
         QVERIFY(Option("optSome")->isChecked());
         QCOMPARE(Text("txtSelection")->text(), QString("DIR=0"));
         // The groups follow the boxes the reading set.
-        for (const char* name : {"txtLoadCase", "chkDLoad", "cmbResults", "cmbDiagValues",
-                                 "optAll", "txtSelection", "cmdAdd"})
+        for (const char* name : {"txtLoadCase", "chkDLoad", "cmbResults", "cmbDiagValues", "optAll",
+                                 "txtSelection", "cmdAdd"})
             QVERIFY2(Enabled(name), name);
         QVERIFY(!Enabled("chkMeter"));
         QVERIFY(!Enabled("cmbReinforcement"));

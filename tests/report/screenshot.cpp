@@ -1,6 +1,7 @@
 // Shows the page dialog with a results page read from its page file, as the
 // template window opens it for editing, and saves a picture of the screen
-// once it has settled: the part the dialog covers. Run under Xvfb by screenshot.sh.
+// once it has settled, or after the milliseconds given second: the part the
+// dialog covers. Run under Xvfb by screenshot.sh.
 #include "platform/QtPrompter.h"
 #include "report/windows/frmPage.h"
 
@@ -43,13 +44,15 @@ int main(int argc, char** argv) {
     page.setWindowTitle("Страница 2");
     page.move(40, 40);
     page.show();
-    QTimer::singleShot(1000, [&] {
+    // A walk of the dialog by a scripted mouse (xdotool) asks for the time it takes.
+    const int wait = argc > 2 ? QString(argv[2]).toInt() : 1000;
+    QTimer::singleShot(wait, [&] {
         // The part of the screen the dialog covers, with a margin.
         const QRect around = page.frameGeometry().adjusted(-20, -20, 20, 20);
-        const bool saved = QGuiApplication::primaryScreen()
-                               ->grabWindow(0, around.x(), around.y(), around.width(),
-                                            around.height())
-                               .save(picture);
+        const bool saved =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                .save(picture);
         std::remove(pageFile.c_str());
         QApplication::exit(saved ? 0 : 1);
     });
