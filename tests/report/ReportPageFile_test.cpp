@@ -155,6 +155,22 @@ TEST(PageFile, ReadsTheSectionsWhatTheyMean) {
     EXPECT_EQ(page.perMeter, Unchecked);
 }
 
+TEST(PageFile, ReadsSectionsInAnyOrderWithBlanksAroundNumbers) {
+    ReportPage page;
+    const PageReading reading = ReadPageBlock(
+        FileLines({"<IMAGE>", " 8 ",       "<FONT>",  "  14",  "</FONT>",  "<LOADS>",  "<VALUES>",
+                   " True ",  "</VALUES>", "<CASE>",  " 2 ",   "</CASE>",  "</LOADS>", "<JOINTS>",
+                   "3   ",    "</JOINTS>", "<TITLE>", "Опори", "</TITLE>", "</IMAGE>"}),
+        page, '.');
+    EXPECT_TRUE(reading.messages.empty());
+    EXPECT_FALSE(reading.failure);
+    // Written again in the order of the dialog.
+    EXPECT_EQ(PageBlock(page, 8, '.'),
+              FileLines({"<IMAGE>",   " 8 ",      "<TITLE>", "Опори", "</TITLE>", "<JOINTS>", " 3 ",
+                         "</JOINTS>", "<LOADS>",  "<CASE>",  "2",     "</CASE>",  "<VALUES>", " 1 ",
+                         "</VALUES>", "</LOADS>", "<FONT>",  "14",    "</FONT>",  "</IMAGE>"}));
+}
+
 TEST(PageFile, WritesATwoLineHeadingAsTwoLinesAndReadsItJoined) {
     ReportPage page;
     page.heading = "Рамка по ос 1\nОгъващи моменти";
