@@ -164,6 +164,36 @@ std::string FormatFixed(float value, long width, long decimals) {
     return FixedWidth(value, width, decimals);
 }
 
+std::string SingleText(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0) return "0";
+    // Seven significant digits, rounded once, then trimmed.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::scientific, 6).ptr;
+    const std::string scientific(buffer, end);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    const bool negative = scientific[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (scientific[i] != '.') digits += scientific[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= 7 || exponent < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        const std::string power = std::to_string(std::abs(exponent));
+        return text + (exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+    }
+    if (exponent < 0) return text + "0." + std::string(-exponent - 1, '0') + digits;
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
 std::string FormatNZ(double value, long width, long decimals) {
     return value == 0 ? std::string() : FormatFixed(value, width, decimals);
 }

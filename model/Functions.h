@@ -117,6 +117,15 @@ template <std::integral T> std::string FormatNZ(T value, long width, long decima
     return FormatNZ(static_cast<double>(value), width, decimals);
 }
 
+// The ordinary text of a single-precision value, as grids and input boxes
+// show numbers: at most seven significant digits, no trailing zeros, no
+// blanks, a decimal point; the exponent form "d.ddddddE+dd" when the
+// decimal exponent is 7 or more or below -4.
+//   2.5f -> "2.5"   1234567 -> "1234567"   12345678 -> "1.234568E+07"
+//   0.0001f -> "0.0001"   0.00001f -> "1E-05"   -0.0f -> "0"
+// Infinite and NaN values give "inf", "-inf" and "nan".
+std::string SingleText(float value);
+
 // Left-aligned in `width` characters: padded with blanks or cut.
 // Reports a negative width (5) and returns "".
 std::string PadRight(std::string_view text, long width);

@@ -189,5 +189,22 @@ TEST(FL, ReportsANegativeWidthAndGivesTheDigits) {
     EXPECT_EQ(sink.plainBoxes[0], "5: Invalid procedure call or argument in function 'FL'.");
 }
 
+TEST(SingleText, SevenSignificantDigitsWithoutTrailingZeros) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.5f, "2.5"},          {0.1f, "0.1"},          {-3.0f, "-3"},
+        {1.0f / 3, "0.3333333"}, {2.0f / 3, "0.6666667"}, {1234567.0f, "1234567"},
+        {100.0f, "100"},        {12345678.0f, "1.234568E+07"}, {1e7f, "1E+07"},
+        {0.0001f, "0.0001"},    {0.00001f, "1E-05"},    {-1.5e-6f, "-1.5E-06"},
+        {0.0f, "0"},            {-0.0f, "0"},           {3.4e38f, "3.4E+38"},
+        {210000000.0f, "2.1E+08"}, {0.000123f, "0.000123"}, {999999.9f, "999999.9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SingleText(c.value), c.text) << c.text;
+    EXPECT_EQ(SingleText(std::numeric_limits<float>::infinity()), "inf");
+}
+
 } // namespace
 } // namespace quarnel::Functions
