@@ -31,7 +31,7 @@ std::string UnitsLine(int32_t units) {
 // The solvers' part of a library section line (columns 1-72) and the
 // section's own data (73 on).
 std::string LibraryLine(const SectionRecord& s, int32_t kind) {
-    const SteelSectionValues v = SteelSectionValues::Of(s);
+    const SectionRecord v = SteelSectionValues::Of(s);
     const bool flanged = std::string_view("LITCBR").find(s.Shape) != std::string_view::npos;
     const double wider =
         static_cast<float>(Functions::Max2(static_cast<float>(s.B1), static_cast<float>(s.b2)));

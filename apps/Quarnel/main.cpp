@@ -3,6 +3,7 @@
 
 #include "model/ErrLog.h"
 #include "platform/QtPrompter.h"
+#include "sections/SectionEngine.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    quarnel::sections::InstallSectionEngine();
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;

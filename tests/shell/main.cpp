@@ -1,9 +1,11 @@
 #include "ShellTests.h"
+#include "sections/SectionEngine.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    quarnel::sections::InstallSectionEngine();
     int failures = 0;
     for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,

@@ -1,0 +1,130 @@
+// The steel section table of a document, of its undo copy and of every
+// section dialog: the model's row table (SteelSectionTable) with the field
+// accessors of the current row, the computed properties of the eight shapes
+// and their names.
+//
+// Units and axes, once for the whole class: dimensions in mm, areas in mm²,
+// moments of inertia and the torsion constant in mm⁴, the torsion modulus in
+// mm³, the principal angle in radians. y runs across the section from its
+// left edge, z down the height from the outer face of the first flange
+// (B1, T1); Iy is about the horizontal centroidal axis (the strong axis of an
+// "I"), Iz about the vertical one.
+//
+// Shapes and their dimensions ("I" flanges may differ; "B" and "C" have
+// b2 = B1, T2 = T1):
+//   "I" double-T: height H, web S, first flange B1 × T1 at z = 0, second
+//       flange b2 × T2 at z = H, root fillet ri, flange toe ro; web centred.
+//   "T": the web from z = 0 (free end) to the flange b2 × T2 at z = H.
+//   "L" angle: horizontal leg B1 × T1 at z = 0, vertical leg S thick and H
+//       high at y = 0; root fillet ri, leg toes ro.
+//   "C" channel: web S at y = 0; flanges B1 × T1 at both ends.
+//   "B" rectangular tube B1 × H: side walls S, top and bottom walls T1,
+//       inner and outer corner radii ri, ro.
+//   "P" round tube: outer diameter B1, wall T1.  "R" solid B1 × H.
+//   "O" solid round of diameter B1.
+//
+// A member that can fail (the allocating ones) reports "<number> : <text>"
+// through Global::Message and returns; what it had done stays.
+#pragma once
+
+#include <string>
+
+#include "model/SteelSectionTable.h"
+
+class clsSection : public SteelSectionTable {
+public:
+    bool HideDims = false; // drawings leave out the grid, axes and dimension names
+
+    // The fields of the current row (slot 0 while Current is 0 or beyond
+    // Count). They only read and store: a new dimension leaves the computed
+    // fields stale until the next Properties.
+    std::string Caption() const { return Row().Caption; }
+    void SetCaption(const std::string& caption) { Row().Caption = caption; }
+    // One letter; an empty text is no shape; a longer text stores "?", a
+    // shape of none of the eight.
+    std::string Shape() const;
+    void SetShape(const std::string& shape);
+    bool Rolled() const { return Row().Rolled; }
+    void SetRolled(bool rolled) { Row().Rolled = rolled; }
+    bool Rotate() const { return Row().Rotate; }
+    void SetRotate(bool rotate) { Row().Rotate = rotate; }
+    double H() const { return Row().H; }
+    void SetH(double v) { Row().H = v; }
+    double S() const { return Row().S; }
+    void SetS(double v) { Row().S = v; }
+    double B1() const { return Row().B1; }
+    void SetB1(double v) { Row().B1 = v; }
+    double T1() const { return Row().T1; }
+    void SetT1(double v) { Row().T1 = v; }
+    double b2() const { return Row().b2; }
+    void Setb2(double v) { Row().b2 = v; }
+    double T2() const { return Row().T2; }
+    void SetT2(double v) { Row().T2 = v; }
+    double ri() const { return Row().ri; }
+    void Setri(double v) { Row().ri = v; }
+    double ro() const { return Row().ro; }
+    void Setro(double v) { Row().ro = v; }
+    double A() const { return Row().A; }
+    void SetA(double v) { Row().A = v; }
+    double Aqy() const { return Row().Aqy; }
+    void SetAqy(double v) { Row().Aqy = v; }
+    double Aqz() const { return Row().Aqz; }
+    void SetAqz(double v) { Row().Aqz = v; }
+    double Iy() const { return Row().Iy; }
+    void SetIy(double v) { Row().Iy = v; }
+    double Iz() const { return Row().Iz; }
+    void SetIz(double v) { Row().Iz = v; }
+    double Iyz() const { return Row().Iyz; }
+    void SetIyz(double v) { Row().Iyz = v; }
+    double I1() const { return Row().I1; }
+    void SetI1(double v) { Row().I1 = v; }
+    double I2() const { return Row().I2; }
+    void SetI2(double v) { Row().I2 = v; }
+    double A1() const { return Row().A1; }
+    void SetA1(double v) { Row().A1 = v; }
+    double It() const { return Row().It; }
+    void SetIt(double v) { Row().It = v; }
+    double Wt() const { return Row().Wt; }
+    void SetWt(double v) { Row().Wt = v; }
+    double cy() const { return Row().cy; }
+    void Setcy(double v) { Row().cy = v; }
+    double Cz() const { return Row().Cz; }
+    void SetCz(double v) { Row().Cz = v; }
+
+    void Add() override;
+    void Clear() override;
+    // Copies the definition (caption, shape, turn, rolled, the eight
+    // dimensions), the use count and the identifier of the source's current
+    // row into this table's current row, then recomputes it (Properties).
+    void Copy(const SteelSectionTable& source);
+    // Appends the source's rows through Copy, so every imported row is
+    // recomputed, and takes over the source's MaxID.
+    void Import(SteelSectionTable& source) override;
+
+    // Recomputes the current row's flags and properties from its shape and
+    // dimensions.
+    void Properties() { Properties(Row()); }
+    // The same for any row. A letter outside the eight sets every computed
+    // field to 0; a known shape whose area comes out exactly 0 keeps the
+    // computed fields other than the flags and A. Where a torsion modulus
+    // would divide by a zero thickness or perimeter, it is 0.
+    static void Properties(SectionRecord& row);
+
+    // The current row's shape name, 17 characters; empty for a letter outside
+    // the eight (compared exactly, so "i" has none).
+    std::string ShapeText() const;
+
+    // Torsion of the open shapes "I", "T", "L", "C" (lengths in mm).
+    // The thin-plate terms of both flanges and the web, one junction term per
+    // flange-web junction and the end corrections at the free plate ends.
+    static double TorsionConstantOpen(char shape, double B1, double T1, double b2, double T2,
+                                      double H, double S, double ri);
+    // The extra stiffness α·D⁴ (mm⁴) of a flange-web junction with a root
+    // fillet: D the largest inscribed circle, α a fit in ri/t and tw/t. For a
+    // T-junction ("I", "T") and for a corner ("L", "C"); 0 when t ≤ 0.
+    static double JunctionTermT(double t, double tw, double R);
+    static double JunctionTermL(double t, double tw, double R);
+    // The governing thickness k·t (mm) by which It is divided to give Wt,
+    // t the thicker flange; 0 when both flanges are 0 thick.
+    static double TorsionThicknessOpen(char shape, double T1, double T2, double S, double ri);
+};
