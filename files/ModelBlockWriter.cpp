@@ -51,8 +51,10 @@ std::string LibraryLine(const SectionRecord& s, int32_t kind) {
         FixedKeepingValue(I, 15, I >= 0.1f ? 8 : 12) +
         FixedKeepingValue(static_cast<float>(kind == 2 ? v.It / 1e12 : v.A / 1e6), 15, 8) +
         FixedKeepingValue(static_cast<float>(shear / 1e6), 12, 6);
+    // A row never given a shape is written as an unknown shape, which reads
+    // back as itself: never a NUL byte in the document.
     line += ' ';
-    line += s.Shape;
+    line += s.Shape != 0 ? s.Shape : '?';
     for (double d : {s.S, s.H, s.B1, s.T1, s.b2, s.T2, s.ri, s.ro})
         line += Fixed(static_cast<float>(d), 8, 2);
     line += s.Rotate ? " 1 " : " 0 ";

@@ -2,6 +2,7 @@
 // then the event loop runs until the main window closes.
 
 #include "model/ErrLog.h"
+#include "platform/NumberLocale.h"
 #include "platform/QtPrompter.h"
 #include "sections/SectionEngine.h"
 #include "shell/frmDocument.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    quarnel::platform::KeepDecimalPoint();
     quarnel::sections::InstallSectionEngine();
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;

@@ -65,6 +65,20 @@ TEST_F(ModelBlockRules, LibrarySectionWithoutCaptionStaysALibrarySection) {
     EXPECT_EQ(WrittenLine(kLibraryLine), lines[kLibraryLine - 1]);
 }
 
+TEST_F(ModelBlockRules, ASectionWithoutAShapeIsWrittenAsAnUnknownShape) {
+    ReadLines(Utf8Lines("portal.dra"));
+    doc.frame->SSections().Row(1).Shape = 0; // a new, blank row
+    const std::string written = WrittenLine(kLibraryLine);
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+    EXPECT_EQ(platform::Mid(written, 74, 1), "?");
+    std::vector<std::string> lines = Utf8Lines("portal.dra");
+    lines[kLibraryLine - 1] = written;
+    ReadLines(lines);
+    ASSERT_EQ(doc.frame->SSections().Count(), 1);
+    EXPECT_EQ(doc.frame->SSections().Row(1).Shape, '?');
+    EXPECT_EQ(WrittenLine(kLibraryLine), written);
+}
+
 TEST_F(ModelBlockRules, SectionLineOfOtherLengthIsAnArbitrarySection) {
     std::vector<std::string> lines = Utf8Lines("portal.dra");
     lines[kLibraryLine - 1] = platform::Left(lines[kLibraryLine - 1], 100);
