@@ -1,6 +1,7 @@
 // Quarnel, the main program: the start routine brings up the main window,
 // then the event loop runs until the main window closes.
 
+#include "design/engines/clsDesign.h"
 #include "model/ErrLog.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Every model owns the reinforced-concrete section design.
+    InstallRcDesign();
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
