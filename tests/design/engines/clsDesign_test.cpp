@@ -3,7 +3,9 @@
 // section, the reinforcement limit and the model's ownership of the object.
 #include "clsDesignInspector.h"
 
+#include "design/engines/DesignFailure.h"
 #include "model/clsFrame.h"
+#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,20 @@ TEST(Creation, StartsWithTheLeastRatioAndEverythingElseEmpty) {
     EXPECT_EQ(design.Error, 0);
     EXPECT_FALSE(design.Symmetry);
     EXPECT_EQ(design.Type1, "");
+}
+
+TEST(RunTimeFailures, AreReportedAsNumberBlankColonBlankDescription) {
+    quarnel::testing::RecordingMessageSink sink;
+    quarnel::Global::ScopedMessageSink scope(sink);
+    bool after = false;
+    ReportingFailures([&] {
+        quarnel::RaiseError(quarnel::ErrorNumber::Overflow);
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    ASSERT_EQ(sink.errorBoxes.size(), 1u);
+    EXPECT_EQ(sink.errorBoxes[0], "6 : Overflow");
+    EXPECT_TRUE(sink.Listed(" - 6 : Overflow"));
 }
 
 TEST(InstallRcDesign, EveryNewModelOwnsItsOwnDesignObject) {
