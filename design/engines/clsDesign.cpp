@@ -63,13 +63,15 @@ void clsDesign::GetSecProps() {
         BottomFlangeArea = (Bf1 - B) * Hf1;
         TopFlangeArea = (Bf2 - B) * Hf2;
         SectionArea = WebArea + BottomFlangeArea + TopFlangeArea;
-        if (SectionArea > 0)
-            CentroidHeight = (BottomFlangeArea * Hf1 / 2 + WebArea * H / 2 +
-                              TopFlangeArea * (H - Hf2 / 2)) /
-                             SectionArea;
+        if (SectionArea > 0) CentroidHeight = GrossCentroidHeight();
         EffectiveDepth = H - A1;
         WebEffectiveArea = EffectiveDepth * B;
     });
+}
+
+// Above the bottom face, from the web and the two overhangs, cm.
+double clsDesign::GrossCentroidHeight() const {
+    return (BottomFlangeArea * Hf1 / 2 + WebArea * H / 2 + TopFlangeArea * (H - Hf2 / 2)) / SectionArea;
 }
 
 // Each part less 3 cm a side: the core inside the stirrups.

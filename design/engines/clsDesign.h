@@ -162,10 +162,13 @@ private:
     void MirrorSection();
     // ErrorNumber 4 when a layer exceeds ratio·B·d.
     void CheckMaxReinforcement(double ratio);
+    // The centroid of the gross section (SectionArea above 0).
+    double GrossCentroidHeight() const;
 
     // ---- Bending with axial force (clsDesignBending.cpp) ------------------
     bool DesignBending();
     bool CanDesignBending();
+    bool BalanceBars(double Mcm, double xiR);
     double Omega() const;
     double UltimateSteelStress() const;
     double LimitZoneRatio() const;

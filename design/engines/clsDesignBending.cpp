@@ -56,26 +56,22 @@ void clsDesign::MNDesign() {
 
 // Returns false when the design stopped (ErrorNumber 1 or 2).
 bool clsDesign::DesignBending() {
-    // 1. Absolute tolerances and the limiting relative depth.
+    // The absolute tolerances and the limiting relative depth.
     ForceTolerance = Error * SectionArea * Rb * 0.1 / 100;
     MomentTolerance = Error * B * H * H * Rbt * 0.1;
     const double xiR = LimitZoneRatio();
-    // 2. Nothing designed yet.
+    // Nothing designed yet.
     Astotw = 0;
     if (MinRatio < 0.0005f) MinRatio = 0.0005f;
     As1 = As2 = SigS1 = SigS2 = Mu1 = Mu2 = 0;
     BendingPasses = 0;
     if (!CanDesignBending()) return false;
-    // 3. A hogging moment: the same design on the section turned upside down.
+    // A hogging moment: the same design on the section turned upside down.
     const bool hogging = M < 0;
     if (hogging) MirrorSection();
-    // 4.
-    CentroidHeight = (BottomFlangeArea * Hf1 / 2 + WebArea * H / 2 + TopFlangeArea * (H - Hf2 / 2)) /
-                     SectionArea;
-    const double yc = CentroidHeight;
+    CentroidHeight = GrossCentroidHeight();
     const double d = EffectiveDepth;
-    const double zs = d - a2; // lever arm between the layers
-    // 5. to 8. Starting bars, the design moment, a force of no magnitude.
+    // The starting bars, the design moment, a force of no magnitude.
     const double AsMin = MinRatio * B * d;
     As1 = AsMin;
     As2 = Symmetry || std::fabs(N) > ForceTolerance ? AsMin : 0;
@@ -84,65 +80,28 @@ bool clsDesign::DesignBending() {
     if (iniAs2 > AsMin) As2 = iniAs2;
     if (std::fabs(N) < 0.001) N = -0.001f;
     Iter = 1;
-    // 9. The depth of a block of Rb centred on the compressive force.
+    // The depth of a block of Rb centred on the compressive force.
     X = N < 0 ? H + 2 * Mcm / N : 0;
 
-    bool converged = true;
+    bool converged = true; // false: ended at the pass bound
     if (X != 0 && -N <= X * B * Rb / 10) {
-        // 10. Small eccentricity: the concrete alone carries the force.
+        // Small eccentricity: the concrete alone carries the force.
         SigS1 = SigS2 = -Rsc;
         As1 = std::max<double>(As1, AsMin);
         As2 = std::max<double>(As2, AsMin);
     } else {
-        // 11. Axial equilibrium for the bars, then the bars for the moments.
-        double v = 0; // height of the concrete resultant above As1
-        for (;;) {
-            ++BendingPasses;
-            const bool okN = ZoneDepthByBisection();
-            double Ma = 0, Mb = 0; // concrete about As1 and about As2
-            if (ConcreteForce >= 0.001) {
-                v = CompressionZoneMoment() / CompressionArea - A1;
-                Ma = v * ConcreteForce;
-                Mb = (zs - v) * ConcreteForce;
-            }
-            const double Mi = (H - yc - a2) * SteelForce2 + (yc - A1) * SteelForce1 +
-                              (v + A1 - yc) * ConcreteForce;
-            const bool okM = (okN && Mi > Mcm) || MomentConverged(Mi);
-            // Moments about As2 give the tension of As1, about As1 that of As2.
-            SteelForce1 = ((H - yc - a2) * N + Mb + Mcm) / zs;
-            SteelForce2 = (N * (yc - A1) - Mcm + Ma) / zs;
-            if (Symmetry) {
-                As2 = SteelForce2 / (DesignStress(SigS2) * 0.1);
-                As1 = SteelForce1 / (DesignStress(SigS1) * 0.1);
-                As1 = As2 = std::max(As1, As2);
-            } else {
-                if (X / d > xiR || X < 0.001)
-                    As2 = std::max(0.0, SteelForce2 / (DesignStress(SigS2) * 0.1));
-                As1 = std::max(0.0, SteelForce1 / (DesignStress(SigS1) * 0.1));
-            }
-            if (okN && okM) break;
-            if (++Iter == 20) {
-                Iter = 0;
-                Error += 0.005f;
-            }
-            if (BendingPasses == kPassBound) {
-                ErrorNumber = 2;
-                quarnel::Global::Message(kBendingNotConverged);
-                converged = false;
-                break;
-            }
-        }
-        // 12. The least and the provided bars.
+        converged = BalanceBars(Mcm, xiR);
+        // The least and the provided bars.
         if (std::fabs(N) > ForceTolerance && As2 < AsMin) As2 = AsMin;
         if (As1 < AsMin) As1 = AsMin;
         As2 = std::max(As2, iniAs2);
         As1 = std::max(As1, iniAs1);
     }
-    // 13.
+    // The ratios.
     const double webArea = B * d;
     Mu1 = As1 < 0 ? 0 : As1 / webArea * 100;
     Mu2 = As2 < 0 ? 0 : As2 / webArea * 100;
-    // 14. Back to the section as given.
+    // Back to the section as given.
     if (hogging) {
         std::swap(As1, As2);
         std::swap(Mu1, Mu2);
@@ -150,6 +109,51 @@ bool clsDesign::DesignBending() {
         MirrorSection();
     }
     return converged;
+}
+
+// The iteration between the axial equilibrium, which sets X for the current
+// bars, and the moment equations about the two layers, which set the bars
+// for X; false when it ends at the pass bound (ErrorNumber 2).
+bool clsDesign::BalanceBars(double Mcm, double xiR) {
+    const double yc = CentroidHeight;
+    const double d = EffectiveDepth;
+    const double zs = d - a2; // lever arm between the layers
+    double v = 0; // height of the concrete resultant above As1
+    for (;;) {
+        ++BendingPasses;
+        const bool okN = ZoneDepthByBisection();
+        double Ma = 0, Mb = 0; // concrete about As1 and about As2
+        if (ConcreteForce >= 0.001) {
+            v = CompressionZoneMoment() / CompressionArea - A1;
+            Ma = v * ConcreteForce;
+            Mb = (zs - v) * ConcreteForce;
+        }
+        const double Mi = (H - yc - a2) * SteelForce2 + (yc - A1) * SteelForce1 +
+                          (v + A1 - yc) * ConcreteForce;
+        const bool okM = (okN && Mi > Mcm) || MomentConverged(Mi);
+        // Moments about As2 give the tension of As1, about As1 that of As2.
+        SteelForce1 = ((H - yc - a2) * N + Mb + Mcm) / zs;
+        SteelForce2 = (N * (yc - A1) - Mcm + Ma) / zs;
+        if (Symmetry) {
+            As2 = SteelForce2 / (DesignStress(SigS2) * 0.1);
+            As1 = SteelForce1 / (DesignStress(SigS1) * 0.1);
+            As1 = As2 = std::max(As1, As2);
+        } else {
+            if (X / d > xiR || X < 0.001)
+                As2 = std::max(0.0, SteelForce2 / (DesignStress(SigS2) * 0.1));
+            As1 = std::max(0.0, SteelForce1 / (DesignStress(SigS1) * 0.1));
+        }
+        if (okN && okM) return true;
+        if (++Iter == 20) {
+            Iter = 0;
+            Error += 0.005f;
+        }
+        if (BendingPasses == kPassBound) {
+            ErrorNumber = 2;
+            quarnel::Global::Message(kBendingNotConverged);
+            return false;
+        }
+    }
 }
 
 // Undefined forces, strengths or dimensions stop the design at once
