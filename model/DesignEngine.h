@@ -1,6 +1,7 @@
 // The reinforced-concrete design object a model owns (its field Design). The
-// design engines provide the real one through clsFrame::DesignFactory; until
-// then the model holds this empty object.
+// program installs the real one, clsDesign of the design engines, through
+// clsFrame::DesignFactory; without a factory (the model's own tests) the
+// model holds this empty object.
 #pragma once
 
 class DesignEngine {

@@ -1,6 +1,7 @@
 // Quarnel, the main program: the start routine brings up the main window,
 // then the event loop runs until the main window closes.
 
+#include "design/engines/clsDesign.h"
 #include "model/ErrLog.h"
 #include "platform/NumberLocale.h"
 #include "platform/QtPrompter.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::platform::KeepDecimalPoint();
     quarnel::sections::InstallSectionEngine();
+    // Every model owns the reinforced-concrete section design.
+    InstallRcDesign();
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
