@@ -3,7 +3,6 @@
 #include "solvers/building/BuildingModel.h"
 #include "solvers/building/WorkBlocks.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -36,11 +35,7 @@ struct BuildingRun {
     std::vector<std::vector<double>> frameMatrices;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
-    std::vector<double> gwork = std::vector<double>(kGworkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);
-    std::array<double, 18> seismicResults{};
-    // The stiffness centre of the top storey by the matrix method.
-    double topStiffnessCentreX = 0, topStiffnessCentreY = 0;
 };
 
 } // namespace quarnel::solvers::building

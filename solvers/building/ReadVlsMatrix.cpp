@@ -6,6 +6,7 @@
 #include "solvers/common/SolverStop.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace quarnel::solvers::building {
 
@@ -34,7 +35,7 @@ VlsMatrixFile ReadVlsMatrix(const std::string& project, int vnk, int storeys,
                                         kMaxVerticalLoadStates) +
                          " (" + name + ": " + std::to_string(matrix.states) + ")");
     const std::size_t m = static_cast<std::size_t>(n) * (n + 1) / 2;
-    if (a.size() < m) throw SolverStop(" Фaйл " + name + ": матрицата не се побира в паметта !");
+    if (a.size() < m) throw std::logic_error("ReadVlsMatrix: the matrix area is too small");
     for (std::size_t i = 0; i < m; ++i)
         a[i] = matrix.file.Real();
     return matrix;

@@ -19,7 +19,7 @@ struct VlsMatrixFile {
 // Reads the ".K" exchange file of frame VNK j: the storey count (1 byte), the
 // link unknowns NX (2 bytes), the vertical-load states (1 byte) and the
 // n(n+1)/2 reals of the packed condensed matrix into a[0..]. `storeys` is the
-// frame's storey count in the project; `a` must hold the matrix. A missing
+// frame's storey count in the project; `a` must have room for the matrix. A missing
 // file, another storey count, more states than the solver holds and a file
 // that ends early stop the run with a message naming the file or the VNK.
 VlsMatrixFile ReadVlsMatrix(const std::string& project, int vnk, int storeys,

@@ -38,9 +38,10 @@ std::string Answer(SolverConsole& console) {
     return *line;
 }
 
-// A typed name without extension gets ".DVK", or ".dvk" when only that file
-// exists.
-std::string WithProjectExtension(const std::string& typed) {
+// A typed name without extension (one the name rule cannot use) gets ".DVK",
+// or ".dvk" when only that file exists. Blanks after the name are dropped.
+std::string WithProjectExtension(std::string typed) {
+    typed.erase(typed.find_last_not_of(" \t") + 1);
     if (ReplaceExtensionFrom(typed, ".")) return typed;
     if (!IsFile(typed + ".DVK") && IsFile(typed + ".dvk")) return typed + ".dvk";
     return typed + ".DVK";
@@ -83,7 +84,8 @@ void Solve(BuildingRun& run, const BuildingPhases& phases) {
         phases.factoriseSystem(run);
     phases.printStiffnessCentres(run);
 
-    auto finalForces = [&](int kase, std::span<double> displacements) {
+    // One load-case pass: the displacements of the case, then the final forces.
+    auto pass = [&](int kase, std::span<double> displacements) {
         phases.caseDisplacements(run, kase, displacements);
         console.WriteLine("       ...Oкoнчaтeлни уcилия...");
         phases.finalForces(run, kase, blocks, displacements);
@@ -93,7 +95,7 @@ void Solve(BuildingRun& run, const BuildingPhases& phases) {
     for (int kase = model.etype == 3 ? 1 : model.etype;;) {
         if (kase >= 2) Zero(run.work, blocks); // the earthquake pass keeps the eigen solution
         if (kase == 0) kase = 3;
-        finalForces(kase, blocks.b.In(run.work));
+        pass(kase, blocks.b.In(run.work));
         if (kase == 3) break;
         if (model.etype == 3 && kase == 1)
             kase = 2;
@@ -111,7 +113,7 @@ void Solve(BuildingRun& run, const BuildingPhases& phases) {
         phases.readVerticalLoadState(run, s, front.In(run.work));
         console.WriteLine(" ...Cъcтoяниe " + std::string(s < 10 ? "0" : "") + std::to_string(s) +
                           "...");
-        finalForces(s + 3, front.In(run.work));
+        pass(s + 3, front.In(run.work));
     }
 }
 

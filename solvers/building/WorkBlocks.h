@@ -8,7 +8,6 @@ namespace quarnel::solvers::building {
 
 // Sizes of the work areas, in double-precision values.
 constexpr std::size_t kWorkSize = 1'000'000; // WORK: eigen-solution and load-case arrays
-constexpr std::size_t kGworkSize = 15'000;   // GWORK: group-link data
 constexpr std::size_t kVmatSize = 2'600;     // VMAT: one VNK matrix at a time
 
 // A block of WORK: `length` values from index `start` (from 0).

@@ -156,6 +156,12 @@ TEST(ReadModelBuilding, StopsPrintTheirMessageAndEndTheRun) {
         {"no matrix file", project, {1}, 2, " Фaйл frames.k02 нe cъщecтвувa  ! \n"},
         {"another storey count", project, {1, 2}, 3,
          "  * HECЪOTBETCTBИE  БPOЙ ETAЖИ PAMKA - ШAЙБA - BHK   1\n"},
+        {"no number", WithLine(project, 4, " 1.0 0.25 x 2 3"), {1, 2}, 2,
+         " Невалидно число (сеизмични данни, ред 4 на входния файл)\n"},
+        {"a project that ends early", project.substr(0, project.find("  2, 5.0")), {1, 2}, 2,
+         " Неочакван край на входния файл (BHK 2, ред 15 на входния файл)\n"},
+        {"a VNK above the storeys", WithLine(project, 14, "  3   0.0   4.25   0.0"), {1, 2}, 2,
+         "  BHK 1: броят етажи 3 трябва да е от 1 до 2!!!\n"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;

@@ -70,6 +70,7 @@ TEST_F(MezorDialogue, ATypedNameWithoutExtensionGetsTheProjectExtension) {
         {"frames", "frames.dvk"}, // only the lower-case file exists
         {"UPPER", "UPPER.DVK"},
         {"frames.dvk", "frames.dvk"},
+        {"frames.dvk  ", "frames.dvk"}, // blanks after the name do not count
         {"nothing", "nothing.DVK"},
     };
     for (const Case& c : cases) {
