@@ -39,6 +39,10 @@ public:
     using Value = std::variant<long long, double, std::string>;
 
     explicit FieldNotationWriter(ListingWriter& listing) : listing_(listing) {}
+    // A line left open is written when the writer goes.
+    ~FieldNotationWriter() { Flush(); }
+    FieldNotationWriter(const FieldNotationWriter&) = delete;
+    FieldNotationWriter& operator=(const FieldNotationWriter&) = delete;
 
     // Writes the values through the layout. A layout that is not of the
     // notation, or a value of the wrong kind for its field, is a fault of the

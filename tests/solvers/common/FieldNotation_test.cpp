@@ -126,6 +126,11 @@ TEST(FieldNotation, DollarLeavesTheLineOpenForTheNextLayout) {
     listing.Print(R"("W" $)");
     listing.Flush();
     EXPECT_EQ(out.str(), "X= 3 Y Z\r\nW\r\n");
+    {
+        FieldNotationWriter last(writer);
+        last.Print(R"("V" $)");
+    }
+    EXPECT_EQ(out.str(), "X= 3 Y Z\r\nW\r\nV\r\n"); // written when the writer goes
 }
 
 TEST(FieldNotation, ALayoutOutsideTheNotationIsAFaultOfTheProgram) {
