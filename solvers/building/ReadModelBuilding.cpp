@@ -26,7 +26,7 @@ std::string Field(std::string line, std::size_t width) {
 }
 
 void ReadCounts(SolverDeck& project, BuildingModel& model) {
-    SolverDeck::Record counts(project, "брой етажи, ВНК и шайби");
+    SolverDeck::Record counts(project, "брой етажи, BHK и шайби");
     model.nst = Count(counts);
     model.nvnk = Count(counts);
     model.nwall = Count(counts);
@@ -66,6 +66,7 @@ void ReadSeismicData(SolverDeck& project, BuildingModel& model) {
     for (double* value : {&model.beta0, &model.betaMin, &model.betaMax, &model.t1, &model.sa,
                           &model.sn, &model.sc})
         *value = line.Real();
+    model.crk = model.c * model.kc * model.r;
     if (!model.Earthquake()) {
         model.nroot = 0;
         return;
@@ -84,7 +85,6 @@ void ReadTitles(SolverDeck& project, BuildingModel& model) {
     model.titles[3] = Field(project.NextLine("заглавие"), kWidth);
     model.units = Field(project.NextLine("мерни единици"), kWidth);
     model.imperial = model.units.find("ft") != std::string::npos;
-    model.crk = model.c * model.kc * model.r;
 }
 
 // Eight fields of 10 columns; a value without a decimal point is a whole

@@ -40,6 +40,9 @@ TEST(InputEcho, ShearWallsPrintTheirSectionTables) {
     WriteProject(folder.path(), "walls.dvk", FixtureBytes("walls.dvk"), {3}, 3);
     const MezorResult run = RunMezor(folder.path(), {"walls.dvk"}, "", "walls.pvk");
     EXPECT_EQ(run.listing, FixtureBytes("walls.pvk"));
+    // A second run replaces the listing.
+    EXPECT_EQ(RunMezor(folder.path(), {"walls.dvk"}, "", "walls.pvk").listing,
+              FixtureBytes("walls.pvk"));
 }
 
 } // namespace

@@ -89,6 +89,11 @@ TEST_F(MezorDialogue, AMissingFileIsAskedAgainAndTheEndOfInputStops) {
               std::string::npos);
     EXPECT_EQ(run.console.substr(run.console.size() - kEndOfInput.size()), kEndOfInput);
     EXPECT_EQ(run.status, 1);
+    // The input may also end at the confirmation.
+    const MezorResult unconfirmed = RunMezor(folder.path(), {}, "frames.dvk\n");
+    EXPECT_EQ(unconfirmed.console.substr(unconfirmed.console.size() - kEndOfInput.size()),
+              kEndOfInput);
+    EXPECT_EQ(unconfirmed.status, 1);
     // An existing file named on the command line asks nothing.
     const MezorResult named = RunMezor(folder.path(), {"frames.dvk", "ignored"});
     EXPECT_EQ(Count(named.console, kPrompt), 0);
