@@ -19,14 +19,20 @@ void SolverConsole::WriteLine(std::string_view utf8) {
     out_.flush();
 }
 
-std::string SolverConsole::ReadLine() {
+std::optional<std::string> SolverConsole::TryReadLine() {
     std::string line;
-    if (!std::getline(in_, line)) {
+    if (!std::getline(in_, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::string SolverConsole::ReadLine() {
+    std::optional<std::string> line = TryReadLine();
+    if (!line) {
         WriteLine();
         throw SolverStop("***** Входните отговори свършиха: няма отговор на въпроса.");
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return *line;
 }
 
 std::string SolverConsole::ReadCharacter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     // Reads the next answer line without its line end. The end of standard
     // input while a question waits stops the program (SolverStop).
     std::string ReadLine();
+    // The next answer line, or std::nullopt at the end of standard input.
+    std::optional<std::string> TryReadLine();
     // Reads the first character of the next answer line.
     std::string ReadCharacter();
 

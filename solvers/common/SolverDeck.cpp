@@ -73,7 +73,7 @@ SolverDeck::SolverDeck(std::string_view text) : lines_(SplitLines(text)) {}
 
 void SolverDeck::Fail(std::string_view text, std::string_view record) const {
     std::ostringstream message;
-    message << "***** " << text << " (" << record << ", ред " << next_ << " на входния файл)";
+    message << mark_ << text << " (" << record << ", ред " << next_ << " на входния файл)";
     throw SolverStop(message.str());
 }
 

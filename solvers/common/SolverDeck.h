@@ -18,8 +18,8 @@ namespace quarnel::solvers {
 //   blanks inside a field are ignored, a blank field is 0, and a real field
 //   without a decimal point takes `implied` decimals.
 // Every read names the record it reads; the end of the deck or a value that
-// is no number stops the run with a "*****" message that names the record
-// and the line.
+// is no number stops the run with a message (marked "*****" unless the
+// program sets its own mark) that names the record and the line.
 class SolverDeck {
 public:
     explicit SolverDeck(std::istream& in);
@@ -63,11 +63,16 @@ public:
     // The 1-based number of the line read last.
     int LineNumber() const { return static_cast<int>(next_); }
 
-    // Stops the run with "***** " + text + the record and the current line.
+    // Stops the run with the message mark + text + the record and the current
+    // line.
     [[noreturn]] void Fail(std::string_view text, std::string_view record) const;
+    // The mark that begins the stop messages ("***** " unless set; the
+    // building solver's messages carry none).
+    void SetMessageMark(std::string mark) { mark_ = std::move(mark); }
 
 private:
     std::vector<std::string> lines_;
+    std::string mark_ = "***** ";
     std::size_t next_ = 0;
 };
 

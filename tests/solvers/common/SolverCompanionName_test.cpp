@@ -42,3 +42,37 @@ TEST(SolverCompanionName, NameWithoutExtensionStops) {
 
 } // namespace
 } // namespace quarnel::solvers
+
+namespace quarnel::solvers {
+namespace {
+
+TEST(ReplaceExtensionFrom, WritesOverTheExtensionLetterForLetterInItsCase) {
+    struct Case {
+        const char* name;
+        const char* ext;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"house.dvk", ".PVK", "house.pvk"},
+        {"HOUSE.DVK", ".PVK", "HOUSE.PVK"},
+        {"house.dvk", ".V07", "house.v07"},
+        {"house.v07", ".K", "house.k07"}, // only the letter after the dot
+        {"HOUSE.V07", ".F", "HOUSE.F07"},
+        {"House.Dvk", ".PVK", "House.Pvk"},
+        {"/a.b/c.d/house.dvk", ".PVK", "/a.b/c.d/house.pvk"}, // dotted folders do not count
+        {"house.d", ".PVK", "house.pvk"},   // past the end: the case of the last letter
+        {"house.", ".PVK", "house.PVK"},    // no letter to follow: as given
+        {"house.dvkx", ".PVK", "house.pvkx"}, // the rest stays
+        {"дом.двк", ".PVK", "дом.PVK"},     // over other characters: as given
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> replaced = ReplaceExtensionFrom(c.name, c.ext);
+        ASSERT_TRUE(replaced) << c.name;
+        EXPECT_EQ(*replaced, c.expected) << c.name << " " << c.ext;
+    }
+    for (const char* name : {"house", "/a.b/house", "", "/a.b/"})
+        EXPECT_FALSE(ReplaceExtensionFrom(name, ".PVK")) << name;
+}
+
+} // namespace
+} // namespace quarnel::solvers

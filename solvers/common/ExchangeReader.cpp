@@ -1,0 +1,34 @@
+#include "solvers/common/ExchangeReader.h"
+
+#include "solvers/common/SolverStop.h"
+
+#include <bit>
+
+namespace quarnel::solvers {
+
+ExchangeReader::ExchangeReader(const std::filesystem::path& file, std::string endMessage)
+    : in_(file, std::ios::binary), endMessage_(std::move(endMessage)) {}
+
+std::uint64_t ExchangeReader::Bytes(int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        const int byte = in_.get();
+        if (byte == std::ifstream::traits_type::eof()) throw SolverStop(endMessage_);
+        value |= static_cast<std::uint64_t>(byte) << (8 * i);
+    }
+    return value;
+}
+
+std::uint8_t ExchangeReader::Byte() {
+    return static_cast<std::uint8_t>(Bytes(1));
+}
+
+std::int16_t ExchangeReader::Int16() {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(Bytes(2)));
+}
+
+double ExchangeReader::Real() {
+    return std::bit_cast<double>(Bytes(8));
+}
+
+} // namespace quarnel::solvers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace quarnel::solvers {
+
+// A binary exchange file between the solvers, read from the front: a stream
+// of fields without record marks, little-endian, every real an 8-byte IEEE
+// double. Fields are put together byte by byte, so the layout never depends
+// on the host. A file that ends inside a field stops the run (SolverStop) with
+// the message given at opening.
+class ExchangeReader {
+public:
+    // False from IsOpen() when the file cannot be opened.
+    ExchangeReader(const std::filesystem::path& file, std::string endMessage);
+
+    bool IsOpen() const { return in_.is_open(); }
+
+    std::uint8_t Byte();
+    std::int16_t Int16();
+    double Real();
+
+private:
+    std::uint64_t Bytes(int count);
+
+    std::ifstream in_;
+    std::string endMessage_;
+};
+
+} // namespace quarnel::solvers

@@ -1,0 +1,50 @@
+// Runs mezor in-process in a private folder and writes the frames' matrix
+// files from their byte layout.
+#pragma once
+
+#include "solvers/SolverTestRun.h"
+#include "solvers/building/BuildingPhases.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quarnel::solvers::building::testing {
+
+using quarnel::solvers::testing::ReadBytes;
+using quarnel::solvers::testing::TemporaryFolder;
+using quarnel::solvers::testing::WriteBytes;
+
+// A ".K" file: the storey count (1 byte), the link unknowns (2 bytes,
+// little-endian), the vertical-load states (1 byte), then every real as the 8
+// bytes of its IEEE double, lowest byte first.
+std::string VlsMatrixBytes(int storeys, int nx, int states, const std::vector<double>& reals);
+
+// The packed storey matrix of a frame of n storeys with the terms 1, 2, 3 ...
+std::vector<double> CountingMatrix(int n);
+
+// A fixture of tests/data/solvers/building.
+std::string FixtureBytes(const std::string& name);
+
+// The project text with its 1-based line `line` replaced (lines end in CR LF).
+std::string WithLine(const std::string& project, int line, const std::string& text);
+
+struct MezorResult {
+    int status = 0;
+    std::string console;
+    std::string listing; // empty when none was written
+};
+
+// mezor run in `folder` (its working folder) with the arguments and the
+// console input; the listing is read from `listing` in that folder.
+MezorResult RunMezor(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                     const std::string& input = "", const std::string& listing = "",
+                     const BuildingPhases& phases = BuildingPhases());
+
+// A folder holding the project `name` (bytes) and a ".K" file of `storeys`
+// storeys for each of the VNK `frames`, named from the project name.
+void WriteProject(const std::filesystem::path& folder, const std::string& name,
+                  const std::string& bytes, const std::vector<int>& frames, int storeys,
+                  int states = 0);
+
+} // namespace quarnel::solvers::building::testing
