@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             liblapack-dev libblas-dev zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev \
-            xvfb xauth fonts-dejavu-core ccache
+            xvfb xauth fonts-dejavu-core ccache locales
 
 # Every compile goes through ccache. Paths are hashed relative to the clone,
 # so another clone of the same commit (a worktree, CI) finds the cache warm.

@@ -1,0 +1,63 @@
+// Documents keep their decimal points under a Bulgarian user locale. A Qt
+// program takes the user's locale for the C library when its application
+// object is made; under bg_BG that locale writes decimal commas, which the
+// solvers would misread. The program keeps the numbers in the "C" locale, and
+// every golden document then writes back byte for byte. A program of its own:
+// the locale is the whole process's.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "files/DocumentHolder.h"
+#include "platform/NumberLocale.h"
+
+namespace quarnel::files::testing {
+namespace {
+
+// Makes the Bulgarian locale from the system's locale sources into a folder
+// of the test's own and points the C library at it.
+void UseBulgarianLocale(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string command = "localedef -i bg_BG -f UTF-8 '" + (folder / "bg_BG.UTF-8").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make bg_BG.UTF-8";
+    setenv("LOCPATH", folder.c_str(), 1);
+    setenv("LC_ALL", "bg_BG.UTF-8", 1);
+}
+
+std::string Printed(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+TEST(NumberLocale, DocumentsKeepTheDecimalPointUnderACommaLocale) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quarnel_locale_" + std::to_string(getpid()));
+    ASSERT_NO_FATAL_FAILURE(UseBulgarianLocale(folder));
+    int argc = 1;
+    char name[] = "test_number_locale";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    // The application object took the user's locale: commas.
+    ASSERT_EQ(Printed(2.5), "2,5");
+
+    platform::KeepDecimalPoint();
+    EXPECT_EQ(Printed(2.5), "2.5");
+    for (const char* golden : {"portal.dra", "grillage.dsk", "plate.dsk", "building.d00"}) {
+        const std::string bytes = Fixture(golden);
+        DocumentHolder doc;
+        doc.Read(bytes);
+        EXPECT_EQ(doc.Write(), bytes) << golden;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace quarnel::files::testing
