@@ -3,7 +3,8 @@
 // by screenshot.sh; with "portal" after the picture's name the new frame
 // holds a supported portal frame, one joint of it selected; with "grillage"
 // the new document is a supported grillage; with "file-menu" the File menu is
-// open in the picture. A further "dark" gives the program a dark palette.
+// open in the picture. A further "dark" gives the program a dark palette,
+// "design" puts the document into the reinforced-concrete design stage.
 
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
@@ -92,10 +93,12 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
-    services.startDialog = [portal, grillage](quarnel::shell::frmMain& main) {
+    const bool design = options.contains("design");
+    services.startDialog = [portal, grillage, design](quarnel::shell::frmMain& main) {
         main.Document().NewDocument(grillage ? 2 : 1);
         if (portal) AddPortal(main.Document());
         if (grillage) AddGrillage(main.Document());
+        if (design) main.Document().Frame->SetJob(2);
     };
     const auto main = quarnel::Global::Main(std::move(services));
     if (!main) return 1;
