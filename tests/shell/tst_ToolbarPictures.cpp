@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -126,6 +127,34 @@ private Q_SLOTS:
         }
         // The main, view and snap toolbars in every stage, the editing ones in theirs.
         QVERIFY(shown >= 29);
+    }
+
+    // A standard action takes the desktop theme's icon where the theme has
+    // one; where it lacks it, and for our own commands, our picture stays.
+    void standardActionsTakeTheDesktopThemesIcon() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QDir themes(folder.path());
+        QVERIFY(themes.mkpath("desk/24x24/actions"));
+        QFile index(themes.filePath("desk/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=desk\nDirectories=24x24/actions\n\n"
+                    "[24x24/actions]\nSize=24\nType=Fixed\n");
+        index.close();
+        QImage red(24, 24, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(themes.filePath("desk/24x24/actions/document-new.png")));
+        QVERIFY(red.save(themes.filePath("desk/24x24/actions/run.png")));
+        QIcon::setThemeSearchPaths({folder.path()});
+        QIcon::setThemeName("desk");
+        const QColor fromTheme = Drawn(CommandIcon("NEW")).pixelColor(12, 12);
+        const QImage lacking = Drawn(CommandIcon("SAVE"));
+        const QImage ours = Drawn(CommandIcon("RUN"));
+        QIcon::setThemeName(QString());
+        QIcon::setThemeSearchPaths({});
+        QCOMPARE(fromTheme, QColor(Qt::red));
+        QCOMPARE(lacking, Drawn(Picture(FindCommandIcon("SAVE")->picture)));
+        QCOMPARE(ours, Drawn(Picture(FindCommandIcon("RUN")->picture)));
     }
 
     // A toolbar of the collection keeps its tip with the command word; the
