@@ -123,6 +123,11 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The resource path of one of our pictures.
+QString PicturePath(std::string_view picture) {
+    return QStringLiteral(":/icons/") + Q(picture) + QStringLiteral(".svg");
+}
+
 } // namespace
 
 std::span<const CommandIconSpec> CommandIconTable() {
@@ -132,10 +137,6 @@ std::span<const CommandIconSpec> CommandIconTable() {
 const CommandIconSpec* FindCommandIcon(std::string_view key) {
     const auto* found = std::ranges::find(Table, key, &CommandIconSpec::key);
     return found == std::end(Table) ? nullptr : found;
-}
-
-QString PicturePath(std::string_view picture) {
-    return QStringLiteral(":/icons/") + Q(picture) + QStringLiteral(".svg");
 }
 
 QIcon Picture(std::string_view picture) {

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QIcon>
-#include <QString>
 
 #include <span>
 #include <string_view>
@@ -22,9 +21,6 @@ std::span<const CommandIconSpec> CommandIconTable();
 
 // The table's row of a command word; null for a word it lacks.
 const CommandIconSpec* FindCommandIcon(std::string_view key);
-
-// The resource path of one of our pictures.
-QString PicturePath(std::string_view picture);
 
 // One of our pictures as an icon, its lines in the palette's text colour.
 QIcon Picture(std::string_view picture);
