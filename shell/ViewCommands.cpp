@@ -4,6 +4,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/CommandIcons.h"
 #include "shell/CommandProtocol.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -118,11 +119,11 @@ void ViewCommands::Command_RTPAN() {
         const FreezeScope freeze(document_);
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!view.GetLine(x1, y1, x2, y2, "Отместване:", 0)) return;
-        document_.setCursor(Qt::ClosedHandCursor);
+        view.setCursor(DocumentCursor(DocumentCursorImage::Pan));
         view.pan(x2 - x1, y2 - y1);
         view.Change();
         view.Regen();
-        document_.setCursor(Qt::CrossCursor);
+        view.setCursor(DocumentCursor(DocumentCursorImage::Normal));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
@@ -46,7 +47,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     view_->SetCoordinatesDisplay(this);
     view_->SetCommandLine(&main_.Output());
     view_->installEventFilter(this);
-    view_->setCursor(Qt::CrossCursor);
+    view_->setCursor(DocumentCursor(DocumentCursorImage::Normal));
     viewConnections_.push_back(view_->Events().Redraw.Subscribe([this] { View_Redraw(); }));
 
     const auto own = [this](const char* word, void (frmDocument::*command)()) {
@@ -413,7 +414,7 @@ void frmDocument::Form_Activate() {
         SetStatusPanel("Ortho", view_->OrthoOn);
         SetStatusPanel("OSnap", view_->OSnapOn);
         main_.SetPanelText("UNITS", Frame->Unit());
-        if (view_->PanMode()) view_->setCursor(Qt::ClosedHandCursor);
+        if (view_->PanMode()) view_->setCursor(DocumentCursor(DocumentCursorImage::Pan));
         DisableUnavailableButtons();
         SetToolbars(Frame->Job());
         SetLayerLock();
@@ -651,7 +652,8 @@ bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
             const bool press = event->type() == QEvent::MouseButtonPress;
             if (mouse->button() == Qt::MiddleButton &&
                 (!press || mouse->modifiers() == Qt::NoModifier))
-                view_->setCursor(press ? Qt::ClosedHandCursor : Qt::CrossCursor);
+                view_->setCursor(DocumentCursor(press ? DocumentCursorImage::Pan
+                                                        : DocumentCursorImage::Normal));
         }
     }
     return QMdiSubWindow::eventFilter(watched, event);

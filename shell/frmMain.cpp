@@ -3,6 +3,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
 #include "shell/frmOutput.h"
@@ -46,6 +47,17 @@ int Pixels(const QWidget* widget, int twips) {
 
 int Twips(const QWidget* widget, int pixels) {
     return pixels * 1440 / widget->logicalDpiY();
+}
+
+// The size of the toolbar pictures, in device-independent pixels.
+constexpr int ButtonPictureSize = 24;
+
+// A fixed toolbar whose buttons show their pictures only; the tool tip
+// names the command.
+void ShowPicturesOnly(QToolBar& toolbar) {
+    toolbar.setMovable(false);
+    toolbar.setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar.setIconSize({ButtonPictureSize, ButtonPictureSize});
 }
 
 } // namespace
@@ -129,8 +141,7 @@ void frmMain::BuildToolbars() {
     for (const ToolbarSpec& spec : CommandToolbars()) {
         auto* toolbar = new QToolBar(Q(spec.objectName), this);
         toolbar->setObjectName(Q(spec.objectName));
-        toolbar->setMovable(false);
-        toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        ShowPicturesOnly(*toolbar);
         QActionGroup* drawAs = nullptr;
         for (const ToolButtonSpec& button : spec.buttons) {
             if (button.key.empty()) {
@@ -138,7 +149,7 @@ void frmMain::BuildToolbars() {
                 continue;
             }
             const QString key = Q(button.key);
-            QAction* action = toolbar->addAction(key);
+            QAction* action = toolbar->addAction(CommandIcon(button.key), key);
             action->setProperty(KeyProperty, key);
             action->setProperty(TagProperty, Q(button.tag));
             action->setToolTip(Q(button.toolTip));
@@ -160,13 +171,12 @@ void frmMain::BuildToolbars() {
 
     tbrSnap_ = new QToolBar("tbrSnap", this);
     tbrSnap_->setObjectName("tbrSnap");
-    tbrSnap_->setMovable(false);
+    ShowPicturesOnly(*tbrSnap_);
     tbrSnap_->setOrientation(Qt::Vertical);
-    tbrSnap_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     int number = 0;
     for (const SnapButtonSpec& snap : SnapButtons()) {
         const int button = ++number;
-        QAction* action = tbrSnap_->addAction(Q(snap.key));
+        QAction* action = tbrSnap_->addAction(CommandIcon(snap.key), Q(snap.key));
         action->setProperty(KeyProperty, Q(snap.key));
         action->setToolTip(Q(snap.toolTip));
         action->setCheckable(true);

@@ -1,8 +1,10 @@
 // Starts the program as a user does, with a new plane frame, and saves a
 // picture of the whole screen once the windows have settled. Run under Xvfb
 // by screenshot.sh; with "portal" after the picture's name the new frame
-// holds a supported portal frame, one joint of it selected; with "file-menu"
-// the File menu is open in the picture.
+// holds a supported portal frame, one joint of it selected; with "grillage"
+// the new document is a supported grillage; with "file-menu" the File menu is
+// open in the picture. A further "dark" gives the program a dark palette,
+// "design" puts the document into the reinforced-concrete design stage.
 
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
@@ -12,7 +14,9 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -31,23 +35,74 @@ void AddPortal(quarnel::shell::frmDocument& document) {
     document.Command("ZOOM LIMITS");
 }
 
+// A grillage of 4 by 3 bays on supports along two opposite edges.
+void AddGrillage(quarnel::shell::frmDocument& document) {
+    clsFrame& frame = *document.Frame;
+    constexpr int Columns = 5, Rows = 4;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            frame.SetJoint(0, 2.f + 3.f * static_cast<float>(column),
+                           1.f + 2.5f * static_cast<float>(row));
+    const auto joint = [](int row, int column) { return row * Columns + column + 1; };
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const auto add = [&frame](int32_t from, int32_t to) {
+                int32_t element = 0; // a new element
+                frame.AddElement(element, from, to, 0, 0, 0, 0, false);
+            };
+            if (column + 1 < Columns) add(joint(row, column), joint(row, column + 1));
+            if (row + 1 < Rows) add(joint(row, column), joint(row + 1, column));
+        }
+    for (int row = 0; row < Rows; ++row) {
+        frame.JointTable[joint(row, 0)].Support = 7;
+        frame.JointTable[joint(row, Columns - 1)].Support = 3;
+    }
+    document.Command("ZOOM LIMITS");
+}
+
+// A dark palette of the kind desktop themes give.
+QPalette DarkPalette() {
+    QPalette palette;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(238, 238, 236);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc < 2) return 2;
     const QString picture = argv[1];
-    const bool portal = argc > 2 && QString(argv[2]) == "portal";
+    const QStringList options = QApplication::arguments().mid(2);
+    if (options.contains("dark")) QApplication::setPalette(DarkPalette());
+    const bool portal = options.contains("portal");
+    const bool grillage = options.contains("grillage");
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
-    services.startDialog = [portal](quarnel::shell::frmMain& main) {
-        main.Document().NewDocument(1);
+    const bool design = options.contains("design");
+    services.startDialog = [portal, grillage, design](quarnel::shell::frmMain& main) {
+        main.Document().NewDocument(grillage ? 2 : 1);
         if (portal) AddPortal(main.Document());
+        if (grillage) AddGrillage(main.Document());
+        if (design) main.Document().Frame->SetJob(2);
     };
     const auto main = quarnel::Global::Main(std::move(services));
     if (!main) return 1;
-    if (argc > 2 && QString(argv[2]) == "file-menu")
+    if (options.contains("file-menu"))
         QTimer::singleShot(1000, [&] {
             QMenuBar* bar = main->menuBar();
             if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());

@@ -1,0 +1,180 @@
+#include "shell/CommandIcons.h"
+
+#include "shell/PictureIconEngine.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace quarnel::shell {
+
+namespace {
+
+constexpr CommandIconSpec Table[] = {
+    // Main toolbar
+    {"NEW", "document-new", "document-new"},
+    {"OPEN", "document-open", "document-open"},
+    {"SAVE", "document-save", "document-save"},
+    {"COPYIMAGE BITMAP", "copy-picture", "edit-copy"},
+    {"PRINT", "document-print", "document-print"},
+    {"UNDO", "edit-undo", "edit-undo"},
+    {"REDO", "edit-redo", "edit-redo"},
+    {"OPTIONS", "program-settings", "preferences-system"},
+    {"VIEWLABELS", "labels-symbols", ""},
+    {"SELECTALL", "edit-select-all", "edit-select-all"},
+    {"DESELECTALL", "select-none", ""},
+    {"VIEW3D", "view-3d", ""},
+    {"RUN", "analysis-run", ""},
+    {"POST", "analysis-results", ""},
+    // View toolbar
+    {"ZOOM IN", "zoom-in", "zoom-in"},
+    {"ZOOM OUT", "zoom-out", "zoom-out"},
+    {"ZOOM WINDOW", "zoom-window", ""},
+    {"ZOOM LIMITS", "zoom-fit-best", "zoom-fit-best"},
+    {"RTPAN", "view-pan", ""},
+    {"REDRAW", "view-refresh", "view-refresh"},
+    // Modify toolbar
+    {"DELETE", "edit-delete", "edit-delete"},
+    {"MOVE", "object-move", ""},
+    {"ROTATE", "object-rotate", ""},
+    {"SCALE", "object-scale", ""},
+    {"MIRROR", "object-flip-horizontal", "object-flip-horizontal"},
+    {"OFFSET", "object-offset", ""},
+    {"REPLICATE", "object-replicate", ""},
+    // Drawing toolbar
+    {"POINT", "draw-point", ""},
+    {"LINE", "draw-line", ""},
+    {"POLYLINE", "draw-polyline", ""},
+    {"RECTANGLE", "draw-rectangle", ""},
+    {"POLYGON", "draw-polygon", ""},
+    {"CIRCLE", "draw-circle", ""},
+    {"TEXT", "draw-text", "insert-text"},
+    {"WEIGHT", "drawing-weights", ""},
+    // Structure toolbar: the construction layer
+    {"LAYER", "layers", ""},
+    {"PLATE", "plan-plate", ""},
+    {"BEAM", "plan-beam", ""},
+    {"COLUMN", "plan-column", ""},
+    {"WALL", "plan-wall", ""},
+    {"SECTION PRE", "plan-section-sizes", ""},
+    {"THICKNESS", "plan-thickness", ""},
+    {"LABELS", "plan-labels", ""},
+    {"VLSLABELS", "frame-labels", ""},
+    {"CASE", "load-cases", ""},
+    {"LOAD PRE", "plan-loads", ""},
+    {"MASSPROP", "storey-mass", ""},
+    // Model toolbar: the finite-element model
+    {"MESH", "model-mesh", ""},
+    {"JOINT", "model-joint", ""},
+    {"ELEMENT", "model-element", ""},
+    {"AREA", "model-area", ""},
+    {"TYPE", "end-releases", ""},
+    {"MATERIAL", "model-material", ""},
+    {"SECTION CONC", "section-concrete", ""},
+    {"SECTION STEEL", "section-steel", ""},
+    {"ZONES", "rigid-zones", ""},
+    {"SUPPORT", "supports", ""},
+    {"LOAD JOINT", "load-joint", ""},
+    {"LOAD POINT", "load-point", ""},
+    {"LOAD LINE", "load-line", ""},
+    {"LOAD TEMP", "load-temperature", ""},
+    // Design toolbar: reinforced-concrete design
+    {"CONCRETE", "design-concrete", ""},
+    {"BAR", "design-bars", ""},
+    {"STIRRUP", "design-stirrups", ""},
+    {"COVER BOTTOM", "cover-bottom", ""},
+    {"COVER TOP", "cover-top", ""},
+    {"SYMMETRY NO", "reinforcement-unsymmetric", ""},
+    {"SYMMETRY YES", "reinforcement-symmetric", ""},
+    {"SHEARC", "shear-crack", ""},
+    {"SHEARNW", "stirrup-legs", ""},
+    {"GAMA", "working-factors", ""},
+    {"DESIGNSTART", "design-run", ""},
+    {"DRAWAS 0", "show-no-reinforcement", ""},
+    {"DRAWAS 1", "show-bottom-bars", ""},
+    {"DRAWAS 2", "show-top-bars", ""},
+    {"DRAWAS 3", "show-stirrups", ""},
+    {"DRAWAS 4", "show-torsion-bars", ""},
+    {"DRAWAS 5", "show-torsion-stirrups", ""},
+    {"SELECTION", "show-selected", ""},
+    {"DXFOUT", "export-dxf", ""},
+    // Object-snap toolbar (its keys are not commands)
+    {"All", "snap-all", ""},
+    {"Joi", "snap-joint", ""},
+    {"End", "snap-end", ""},
+    {"Mid", "snap-middle", ""},
+    {"Int", "snap-intersection", ""},
+    {"Per", "snap-perpendicular", ""},
+    {"Poi", "snap-point", ""},
+    {"Cen", "snap-centre", ""},
+    {"Qua", "snap-quadrant", ""},
+};
+
+// The cursors' size in device-independent pixels and the width of the
+// dark rim that keeps their white lines visible on any background.
+constexpr int CursorSize = 32;
+constexpr int CursorRim = 1;
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The resource path of one of our pictures.
+QString PicturePath(std::string_view picture) {
+    return QStringLiteral(":/icons/") + Q(picture) + QStringLiteral(".svg");
+}
+
+} // namespace
+
+std::span<const CommandIconSpec> CommandIconTable() {
+    return Table;
+}
+
+const CommandIconSpec* FindCommandIcon(std::string_view key) {
+    const auto* found = std::ranges::find(Table, key, &CommandIconSpec::key);
+    return found == std::end(Table) ? nullptr : found;
+}
+
+QIcon Picture(std::string_view picture) {
+    return QIcon(new PictureIconEngine(PicturePath(picture)));
+}
+
+QIcon CommandIcon(std::string_view key) {
+    const CommandIconSpec* spec = FindCommandIcon(key);
+    if (spec == nullptr) return {};
+    QIcon ours = Picture(spec->picture);
+    return spec->themeName.empty() ? ours : QIcon::fromTheme(Q(spec->themeName), ours);
+}
+
+std::string_view CursorPicture(DocumentCursorImage image) {
+    return image == DocumentCursorImage::Pan ? FindCommandIcon("RTPAN")->picture
+                                             : std::string_view("cursor-crosshair");
+}
+
+QCursor DocumentCursor(DocumentCursorImage image) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    const int pixels = qRound(CursorSize * ratio);
+    const QString file = PicturePath(CursorPicture(image));
+    const QImage rim = PictureIconEngine::Render(file, {pixels, pixels}, Qt::black);
+    const QImage lines = PictureIconEngine::Render(file, {pixels, pixels}, Qt::white);
+    QImage cursor(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    cursor.fill(Qt::transparent);
+    QPainter painter(&cursor);
+    const int rimPixels = qMax(1, qRound(CursorRim * ratio));
+    for (int dx = -rimPixels; dx <= rimPixels; dx += rimPixels)
+        for (int dy = -rimPixels; dy <= rimPixels; dy += rimPixels)
+            painter.drawImage(dx, dy, rim);
+    painter.drawImage(0, 0, lines);
+    painter.end();
+    QPixmap picture = QPixmap::fromImage(cursor);
+    picture.setDevicePixelRatio(ratio);
+    // The hot spot is the picture's centre, in device-independent pixels.
+    return QCursor(picture, CursorSize / 2, CursorSize / 2);
+}
+
+} // namespace quarnel::shell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+
+#include <span>
+#include <string_view>
+
+namespace quarnel::shell {
+
+// The picture of a toolbar button belongs to the command it sends: this one
+// table, command word (or snap key) to picture, serves every toolbar and
+// tool window. Each command has a picture of its own.
+struct CommandIconSpec {
+    std::string_view key;       // the command word the button sends
+    std::string_view picture;   // our picture, resources/icons/<picture>.svg
+    std::string_view themeName; // a standard action's freedesktop icon name, else empty
+};
+
+std::span<const CommandIconSpec> CommandIconTable();
+
+// The table's row of a command word; null for a word it lacks.
+const CommandIconSpec* FindCommandIcon(std::string_view key);
+
+// One of our pictures as an icon, its lines in the palette's text colour.
+QIcon Picture(std::string_view picture);
+
+// The button picture of a command: for a standard action the desktop
+// theme's icon where the theme has it, else ours; a null icon for a word
+// that is not in the table.
+QIcon CommandIcon(std::string_view key);
+
+// The document window's mouse cursors, by their image number: 1 the normal
+// cross-hair, 2 the pan cursor.
+enum class DocumentCursorImage { Normal = 1, Pan = 2 };
+// The picture a cursor is made from.
+std::string_view CursorPicture(DocumentCursorImage image);
+QCursor DocumentCursor(DocumentCursorImage image);
+
+} // namespace quarnel::shell
