@@ -1,22 +1,14 @@
 // clsFrame: the shared load rows of the joint, concentrated, distributed and
 // temperature loads, and the listing of the loads of one joint or element.
-#include <cstdio>
-
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
+#include "model/Functions.h"
 
 namespace {
 
 bool SameLoad(const LoadRecord& a, const LoadRecord& b) {
     return a.LoadCase == b.LoadCase && a.LoadType == b.LoadType && a.Q1 == b.Q1 && a.Q2 == b.Q2 &&
            a.A == b.A && a.L == b.L && a.Auto == b.Auto;
-}
-
-// The platform's default text of a Single.
-std::string SingleText(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
-    return buffer;
 }
 
 std::string CaseTitle(const std::string& name) {
@@ -185,7 +177,7 @@ std::vector<LoadTreeNode> clsFrame::GetLoadsOfJoint(int32_t joint) {
             const LoadRecord& l = JLoadTable.at(loads[k]);
             const std::string& name = names.at(l.LoadType - 1);
             AddLoadNode(tree, "Key" + std::to_string(l.LoadCase) + name,
-                        name + " = " + SingleText(l.Q1));
+                        name + " = " + quarnel::Functions::SingleText(l.Q1));
         }
     });
     return tree;
@@ -207,19 +199,19 @@ std::vector<LoadTreeNode> clsFrame::GetLoadsOfElement(int32_t element) {
             const LoadRecord& l = CLoadTable.at(e.PointLoads[k]);
             const std::string& name = names.at(l.LoadType - 1);
             AddLoadNode(tree, key(l, name),
-                        name + " = " + SingleText(l.Q1) + ", A = " + SingleText(l.A));
+                        name + " = " + quarnel::Functions::SingleText(l.Q1) + ", A = " + quarnel::Functions::SingleText(l.A));
         }
         for (size_t k = 1; k < e.DistLoads.size(); ++k) {
             const LoadRecord& l = DLoadTable.at(e.DistLoads[k]);
             const std::string& name = names.at(l.LoadType + (plate ? 1 : 3) - 1);
             AddLoadNode(tree, key(l, name),
-                        name + "1 = " + SingleText(l.Q1) + ", " + name + "2 = " + SingleText(l.Q2) +
-                            ", A = " + SingleText(l.A) + ", L = " + SingleText(l.L));
+                        name + "1 = " + quarnel::Functions::SingleText(l.Q1) + ", " + name + "2 = " + quarnel::Functions::SingleText(l.Q2) +
+                            ", A = " + quarnel::Functions::SingleText(l.A) + ", L = " + quarnel::Functions::SingleText(l.L));
         }
         for (size_t k = 1; k < e.TempLoads.size(); ++k) {
             const LoadRecord& l = TLoadTable.at(e.TempLoads[k]);
             AddLoadNode(tree, key(l, "T"),
-                        "Tinf = " + SingleText(l.Q1) + ", Tsup = " + SingleText(l.Q2));
+                        "Tinf = " + quarnel::Functions::SingleText(l.Q1) + ", Tsup = " + quarnel::Functions::SingleText(l.Q2));
         }
     });
     return tree;

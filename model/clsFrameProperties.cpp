@@ -1,9 +1,8 @@
 // clsFrame: the property tables addressed by PropertyKind (counting, text,
 // assignment, emptying, purging, appending, copying element properties).
-#include <cstdio>
-
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
+#include "model/Functions.h"
 #include "model/Global.h"
 
 using quarnel::RaiseError;
@@ -12,14 +11,6 @@ using quarnel::Global::Message;
 namespace {
 
 const char* const kNoSuchProperty = "Стоп!Несъществуващо свойство.";
-
-// A Single in the general number form: at most seven significant digits, no
-// trailing zeros, the exponent form for very large and small values.
-std::string SingleText(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
-    return buffer;
-}
 
 std::string Join(const std::vector<std::string>& items, const std::string& sep) {
     std::string out;
@@ -147,7 +138,7 @@ std::optional<std::string> clsFrame::PropertyText(int32_t i, int32_t items, int3
                         std::initializer_list<float> values) -> std::optional<std::string> {
             use = rowUse;
             for (float v : values)
-                parts.push_back(SingleText(v));
+                parts.push_back(quarnel::Functions::SingleText(v));
             return Join(parts, sep);
         };
         switch (items) {
