@@ -19,14 +19,16 @@ void FlexGrid::SetRows(int rows) {
     const int before = rowCount();
     setRowCount(std::max(rows, 0));
     for (int r = before; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) StyleCell(r, c);
+        for (int c = 0; c < columnCount(); ++c)
+            StyleCell(r, c);
 }
 
 void FlexGrid::SetCols(int cols) {
     const int before = columnCount();
     setColumnCount(std::max(cols, 0));
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = before; c < columnCount(); ++c) StyleCell(r, c);
+        for (int c = before; c < columnCount(); ++c)
+            StyleCell(r, c);
 }
 
 void FlexGrid::SetFixedRows(int rows) {
@@ -89,7 +91,8 @@ void FlexGrid::Select(const Block& block) {
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
     if (!target.isValid() || rowCount() <= fixedRows_ || columnCount() <= fixedCols_) return target;
-    return model()->index(std::max(target.row(), fixedRows_), std::max(target.column(), fixedCols_));
+    return model()->index(std::max(target.row(), fixedRows_),
+                          std::max(target.column(), fixedCols_));
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
@@ -120,7 +123,8 @@ void FlexGrid::StyleCell(int row, int col) {
 
 void FlexGrid::StyleAll() {
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) StyleCell(r, c);
+        for (int c = 0; c < columnCount(); ++c)
+            StyleCell(r, c);
 }
 
 } // namespace quarnel::dialogs

@@ -55,8 +55,10 @@ Block Cut(std::string_view text) {
     if (text.back() != '\r' && text.back() != '\n') endRow();
 
     std::size_t width = 1;
-    for (const Row& r : block) width = std::max(width, r.size());
-    for (Row& r : block) r.resize(width);
+    for (const Row& r : block)
+        width = std::max(width, r.size());
+    for (Row& r : block)
+        r.resize(width);
     return block;
 }
 

@@ -39,27 +39,29 @@ clsTable::clsTable(platform::Prompter& prompter, QObject* parent)
     : QObject(parent), prompter_(prompter) {}
 
 void clsTable::Container(QWidget* host) {
-    Guard([&] {
-        Detach();
-        Parent = host;
-        Table = host->findChild<FlexGrid*>("Table");
-        txtEdit = host->findChild<QLineEdit*>("txtEdit");
-        if (!Table || !txtEdit) RaiseError(ErrorNumber::ObjectNotSet);
-        Cols = Table->Cols();
-        host->installEventFilter(this);
-        Table->installEventFilter(this);
-        Table->viewport()->installEventFilter(this);
-        txtEdit->installEventFilter(this);
-        captionLink_ = connect(Table, &QTableWidget::currentCellChanged, this, [this] {
-            Guard([&] { ShowCaption(); }, kBoundary);
-        });
-    }, kBoundary);
+    Guard(
+        [&] {
+            Detach();
+            Parent = host;
+            Table = host->findChild<FlexGrid*>("Table");
+            txtEdit = host->findChild<QLineEdit*>("txtEdit");
+            if (!Table || !txtEdit) RaiseError(ErrorNumber::ObjectNotSet);
+            Cols = Table->Cols();
+            host->installEventFilter(this);
+            Table->installEventFilter(this);
+            Table->viewport()->installEventFilter(this);
+            txtEdit->installEventFilter(this);
+            captionLink_ = connect(Table, &QTableWidget::currentCellChanged, this,
+                                   [this] { Guard([&] { ShowCaption(); }, kBoundary); });
+        },
+        kBoundary);
 }
 
 void clsTable::Detach() {
     disconnect(captionLink_);
-    for (QObject* watched : {static_cast<QObject*>(Parent.data()), static_cast<QObject*>(Table.data()),
-                             static_cast<QObject*>(txtEdit.data())})
+    for (QObject* watched :
+         {static_cast<QObject*>(Parent.data()), static_cast<QObject*>(Table.data()),
+          static_cast<QObject*>(txtEdit.data())})
         if (watched) watched->removeEventFilter(this);
     if (Table) Table->viewport()->removeEventFilter(this);
     Parent = nullptr;
@@ -71,29 +73,31 @@ void clsTable::Detach() {
 
 bool clsTable::eventFilter(QObject* watched, QEvent* event) {
     if (!Table || !txtEdit) return false;
-    return Guard([&] {
-        const QEvent::Type type = event->type();
-        if (watched == Table.data() && type == QEvent::KeyPress)
-            return GridKey(static_cast<QKeyEvent&>(*event));
-        if (watched == Table->viewport()) {
-            if (type == QEvent::MouseButtonPress && txtEdit->isVisible()) Commit();
-            if (type == QEvent::MouseButtonDblClick) {
-                OpenWith(Table->TextMatrix(CurrentRow(), CurrentCol()), true);
-                return true;
+    return Guard(
+        [&] {
+            const QEvent::Type type = event->type();
+            if (watched == Table.data() && type == QEvent::KeyPress)
+                return GridKey(static_cast<QKeyEvent&>(*event));
+            if (watched == Table->viewport()) {
+                if (type == QEvent::MouseButtonPress && txtEdit->isVisible()) Commit();
+                if (type == QEvent::MouseButtonDblClick) {
+                    OpenWith(Table->TextMatrix(CurrentRow(), CurrentCol()), true);
+                    return true;
+                }
+                return false;
+            }
+            if (watched == txtEdit.data()) {
+                if (type == QEvent::KeyPress) return BoxKey(static_cast<QKeyEvent&>(*event));
+                if (type == QEvent::FocusOut) CommitByFocusLoss();
+                return false;
+            }
+            if (watched == Parent.data()) {
+                if (type == QEvent::Resize && !Fixed) Resize();
+                if (type == QEvent::Close && txtEdit->isVisible()) CommitByFocusLoss();
             }
             return false;
-        }
-        if (watched == txtEdit.data()) {
-            if (type == QEvent::KeyPress) return BoxKey(static_cast<QKeyEvent&>(*event));
-            if (type == QEvent::FocusOut) CommitByFocusLoss();
-            return false;
-        }
-        if (watched == Parent.data()) {
-            if (type == QEvent::Resize && !Fixed) Resize();
-            if (type == QEvent::Close && txtEdit->isVisible()) CommitByFocusLoss();
-        }
-        return false;
-    }, kBoundary);
+        },
+        kBoundary);
 }
 
 bool clsTable::GridKey(QKeyEvent& key) {
@@ -286,116 +290,132 @@ void clsTable::MoveDownOrAppend() {
 }
 
 void clsTable::Add() {
-    Guard([&] {
-        if (!Table) return;
-        const long rows = Table->Rows();
-        if (Max != 0 && rows >= Max) return;
-        Table->AddItem(std::to_string(rows - Table->FixedRows() + 1));
-        if (Copy && rows > 0)
-            for (int c = 1; c < Table->Cols(); ++c)
-                Table->SetTextMatrix(rows, c, Table->TextMatrix(rows - 1, c));
-        if (NewRecord) NewRecord();
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            const long rows = Table->Rows();
+            if (Max != 0 && rows >= Max) return;
+            Table->AddItem(std::to_string(rows - Table->FixedRows() + 1));
+            if (Copy && rows > 0)
+                for (int c = 1; c < Table->Cols(); ++c)
+                    Table->SetTextMatrix(rows, c, Table->TextMatrix(rows - 1, c));
+            if (NewRecord) NewRecord();
+        },
+        kBoundary);
 }
 
 void clsTable::Remove() {
-    Guard([&] {
-        if (!Table) return;
-        // An edit still open is ended as a loss of focus ends it.
-        if (txtEdit->isVisible()) CommitByFocusLoss();
-        txtEdit->hide();
-        const long rows = Table->Rows();
-        if (rows <= Min) return;
-        const long last = rows - 1;
-        bool holdsText = false;
-        for (int c = Table->FixedCols(); c < Table->Cols(); ++c)
-            holdsText = holdsText || !Table->TextMatrix(last, c).empty();
-        if (holdsText && prompter_.Ask("Изтриване на последния ред от таблицата?", "Quarnel",
-                                       platform::Prompter::Buttons::OkCancel) !=
-                             platform::Prompter::Answer::Ok)
-            return;
-        bool cancel = false;
-        if (DeleteRecord) DeleteRecord(cancel);
-        if (!cancel) Table->SetRows(static_cast<int>(last));
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            // An edit still open is ended as a loss of focus ends it.
+            if (txtEdit->isVisible()) CommitByFocusLoss();
+            txtEdit->hide();
+            const long rows = Table->Rows();
+            if (rows <= Min) return;
+            const long last = rows - 1;
+            bool holdsText = false;
+            for (int c = Table->FixedCols(); c < Table->Cols(); ++c)
+                holdsText = holdsText || !Table->TextMatrix(last, c).empty();
+            if (holdsText && prompter_.Ask("Изтриване на последния ред от таблицата?", "Quarnel",
+                                           platform::Prompter::Buttons::OkCancel) !=
+                                 platform::Prompter::Answer::Ok)
+                return;
+            bool cancel = false;
+            if (DeleteRecord) DeleteRecord(cancel);
+            if (!cancel) Table->SetRows(static_cast<int>(last));
+        },
+        kBoundary);
 }
 
 // ---- Table text ---------------------------------------------------------------
 
 void clsTable::SaveTable(platform::TextFileWriter& file) {
-    Guard([&] {
-        if (!Table) return;
-        TableText::Block block(Table->Rows());
-        for (int r = 0; r < Table->Rows(); ++r)
-            for (int c = 0; c < Table->Cols(); ++c) block[r].push_back(Table->TextMatrix(r, c));
-        file.Write(TableText::Write(block));
-        file.WriteLine(TableText::EndLine);
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            TableText::Block block(Table->Rows());
+            for (int r = 0; r < Table->Rows(); ++r)
+                for (int c = 0; c < Table->Cols(); ++c)
+                    block[r].push_back(Table->TextMatrix(r, c));
+            file.Write(TableText::Write(block));
+            file.WriteLine(TableText::EndLine);
+        },
+        kBoundary);
 }
 
 void clsTable::ReadTable(platform::TextFileReader& file) {
-    Guard([&] {
-        if (!Table) return;
-        const int fixedRows = Table->FixedRows();
-        Table->SetRows(0);
-        while (std::optional<std::string> line = file.ReadLine()) {
-            if (*line == TableText::EndLine) break;
-            Table->AddItem(*line);
-        }
-        Table->SetFixedRows(fixedRows);
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            const int fixedRows = Table->FixedRows();
+            Table->SetRows(0);
+            while (std::optional<std::string> line = file.ReadLine()) {
+                if (*line == TableText::EndLine) break;
+                Table->AddItem(*line);
+            }
+            Table->SetFixedRows(fixedRows);
+        },
+        kBoundary);
 }
 
 void clsTable::ClipboardCopy() {
-    Guard([&] {
-        if (!Table) return;
-        const FlexGrid::Block selection = Table->Selection();
-        TableText::Block block;
-        for (int r = selection.r1; r <= selection.r2; ++r) {
-            block.emplace_back();
-            for (int c = selection.c1; c <= selection.c2; ++c)
-                block.back().push_back(Table->TextMatrix(r, c));
-        }
-        QClipboard* clipboard = QApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(QString::fromStdString(TableText::Write(block)));
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            const FlexGrid::Block selection = Table->Selection();
+            TableText::Block block;
+            for (int r = selection.r1; r <= selection.r2; ++r) {
+                block.emplace_back();
+                for (int c = selection.c1; c <= selection.c2; ++c)
+                    block.back().push_back(Table->TextMatrix(r, c));
+            }
+            QClipboard* clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(QString::fromStdString(TableText::Write(block)));
+        },
+        kBoundary);
 }
 
 void clsTable::ClipboardPaste() {
-    Guard([&] {
-        if (!Table) return;
-        // A clipboard without text leaves the table as it is.
-        const TableText::Block block =
-            TableText::Cut(QApplication::clipboard()->text().toStdString());
-        if (block.empty()) return;
-        const long R = static_cast<long>(block.size());
-        const long C = static_cast<long>(block[0].size());
-        const FlexGrid::Block selection = Table->Selection();
-        const TableText::Tiling tiling =
-            TableText::Tile(selection.r1, selection.r2, selection.c1, selection.c2, R, C);
-        if (tiling.differs) {
-            Table->Select({selection.r1,
-                           static_cast<int>(std::min(selection.r1 + R * tiling.copiesDown - 1, LastRow())),
-                           selection.c1,
-                           static_cast<int>(std::min(selection.c1 + C * tiling.copiesAcross - 1, Cols - 1))});
-            if (prompter_.Ask("Размерът на маркираната област не съответства на копираната. Да продължа ли",
-                              "Quarnel", platform::Prompter::Buttons::YesNo) !=
-                platform::Prompter::Answer::Yes)
-                return;
-        }
-        for (long i = 0; i < tiling.copiesDown; ++i)
-            for (long j = 0; j < tiling.copiesAcross; ++j)
-                for (long k = 0; k < R; ++k)
-                    for (long l = 0; l < C; ++l) {
-                        const long row = selection.r1 + R * i + k;
-                        const long col = selection.c1 + C * j + l;
-                        if (row <= LastRow() && IsEditableColumn(col))
-                            Table->SetTextMatrix(static_cast<int>(row), static_cast<int>(col),
-                                                 block[k][l]);
-                    }
-        if (Changed) Changed();
-    }, kBoundary);
+    Guard(
+        [&] {
+            if (!Table) return;
+            // A clipboard without text leaves the table as it is.
+            const TableText::Block block =
+                TableText::Cut(QApplication::clipboard()->text().toStdString());
+            if (block.empty()) return;
+            const long R = static_cast<long>(block.size());
+            const long C = static_cast<long>(block[0].size());
+            const FlexGrid::Block selection = Table->Selection();
+            const TableText::Tiling tiling =
+                TableText::Tile(selection.r1, selection.r2, selection.c1, selection.c2, R, C);
+            if (tiling.differs) {
+                Table->Select({selection.r1,
+                               static_cast<int>(
+                                   std::min(selection.r1 + R * tiling.copiesDown - 1, LastRow())),
+                               selection.c1,
+                               static_cast<int>(std::min(selection.c1 + C * tiling.copiesAcross - 1,
+                                                         Cols - 1))});
+                if (prompter_.Ask("Размерът на маркираната област не съответства на копираната. Да "
+                                  "продължа ли",
+                                  "Quarnel", platform::Prompter::Buttons::YesNo) !=
+                    platform::Prompter::Answer::Yes)
+                    return;
+            }
+            for (long i = 0; i < tiling.copiesDown; ++i)
+                for (long j = 0; j < tiling.copiesAcross; ++j)
+                    for (long k = 0; k < R; ++k)
+                        for (long l = 0; l < C; ++l) {
+                            const long row = selection.r1 + R * i + k;
+                            const long col = selection.c1 + C * j + l;
+                            if (row <= LastRow() && IsEditableColumn(col))
+                                Table->SetTextMatrix(static_cast<int>(row), static_cast<int>(col),
+                                                     block[k][l]);
+                        }
+            if (Changed) Changed();
+        },
+        kBoundary);
 }
 
 // ---- The window ---------------------------------------------------------------
@@ -428,9 +448,15 @@ bool clsTable::IsTextCell(long row, long col) const {
     return col <= ColString || row < RowString;
 }
 
-long clsTable::LastRow() const { return Table->Rows() - 1; }
-long clsTable::CurrentRow() const { return Table->Row(); }
-long clsTable::CurrentCol() const { return Table->Col(); }
+long clsTable::LastRow() const {
+    return Table->Rows() - 1;
+}
+long clsTable::CurrentRow() const {
+    return Table->Row();
+}
+long clsTable::CurrentCol() const {
+    return Table->Col();
+}
 
 void clsTable::MoveTo(long row, long col) {
     Table->SetCurrent(static_cast<int>(row), static_cast<int>(col));

@@ -45,12 +45,12 @@ public:
     explicit clsTable(platform::Prompter& prompter, QObject* parent = nullptr);
 
     // ---- Fields, set by the host around the attach -----------------------
-    bool Copy = false;            // a row appended by Add copies the row above
-    std::string Caption;          // the host's caption before the row's key; "" leaves it alone
-    bool Fixed = false;           // the grid keeps its size when the host is resized
-    bool SingleRow = false;       // the grid's moves never go to the next row nor append one
-    long Cols = 0;                // columns below this index are editable; set by the attach
-    double Top = 0;               // offsets (pixels) added when the edit box is placed
+    bool Copy = false;      // a row appended by Add copies the row above
+    std::string Caption;    // the host's caption before the row's key; "" leaves it alone
+    bool Fixed = false;     // the grid keeps its size when the host is resized
+    bool SingleRow = false; // the grid's moves never go to the next row nor append one
+    long Cols = 0;          // columns below this index are editable; set by the attach
+    double Top = 0;         // offsets (pixels) added when the edit box is placed
     double Left = 0;
     long Min = 0;                 // the least number of rows, header included, Remove leaves
     long Max = 0;                 // the most rows, header included, Add makes; 0: no limit

@@ -4,6 +4,8 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 
+using quarnel::Functions::SingleText;
+
 namespace {
 
 bool SameLoad(const LoadRecord& a, const LoadRecord& b) {
@@ -177,7 +179,7 @@ std::vector<LoadTreeNode> clsFrame::GetLoadsOfJoint(int32_t joint) {
             const LoadRecord& l = JLoadTable.at(loads[k]);
             const std::string& name = names.at(l.LoadType - 1);
             AddLoadNode(tree, "Key" + std::to_string(l.LoadCase) + name,
-                        name + " = " + quarnel::Functions::SingleText(l.Q1));
+                        name + " = " + SingleText(l.Q1));
         }
     });
     return tree;
@@ -199,19 +201,19 @@ std::vector<LoadTreeNode> clsFrame::GetLoadsOfElement(int32_t element) {
             const LoadRecord& l = CLoadTable.at(e.PointLoads[k]);
             const std::string& name = names.at(l.LoadType - 1);
             AddLoadNode(tree, key(l, name),
-                        name + " = " + quarnel::Functions::SingleText(l.Q1) + ", A = " + quarnel::Functions::SingleText(l.A));
+                        name + " = " + SingleText(l.Q1) + ", A = " + SingleText(l.A));
         }
         for (size_t k = 1; k < e.DistLoads.size(); ++k) {
             const LoadRecord& l = DLoadTable.at(e.DistLoads[k]);
             const std::string& name = names.at(l.LoadType + (plate ? 1 : 3) - 1);
             AddLoadNode(tree, key(l, name),
-                        name + "1 = " + quarnel::Functions::SingleText(l.Q1) + ", " + name + "2 = " + quarnel::Functions::SingleText(l.Q2) +
-                            ", A = " + quarnel::Functions::SingleText(l.A) + ", L = " + quarnel::Functions::SingleText(l.L));
+                        name + "1 = " + SingleText(l.Q1) + ", " + name + "2 = " + SingleText(l.Q2) +
+                            ", A = " + SingleText(l.A) + ", L = " + SingleText(l.L));
         }
         for (size_t k = 1; k < e.TempLoads.size(); ++k) {
             const LoadRecord& l = TLoadTable.at(e.TempLoads[k]);
             AddLoadNode(tree, key(l, "T"),
-                        "Tinf = " + quarnel::Functions::SingleText(l.Q1) + ", Tsup = " + quarnel::Functions::SingleText(l.Q2));
+                        "Tinf = " + SingleText(l.Q1) + ", Tsup = " + SingleText(l.Q2));
         }
     });
     return tree;

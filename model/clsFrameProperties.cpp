@@ -3,6 +3,8 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+
+using quarnel::Functions::SingleText;
 #include "model/Global.h"
 
 using quarnel::RaiseError;
@@ -138,7 +140,7 @@ std::optional<std::string> clsFrame::PropertyText(int32_t i, int32_t items, int3
                         std::initializer_list<float> values) -> std::optional<std::string> {
             use = rowUse;
             for (float v : values)
-                parts.push_back(quarnel::Functions::SingleText(v));
+                parts.push_back(SingleText(v));
             return Join(parts, sep);
         };
         switch (items) {

@@ -4,6 +4,8 @@
 
 namespace quarnel::platform {
 
-void KeepDecimalPoint() { std::setlocale(LC_NUMERIC, "C"); }
+void KeepDecimalPoint() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 } // namespace quarnel::platform

@@ -31,7 +31,8 @@ TEST(TableText, ClipboardTextIsCutIntoARectangularBlock) {
         {"\r\n", {{""}}},
         {"\t\r\n", {{"", ""}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Cut(c.text), c.block) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Cut(c.text), c.block) << c.text;
     EXPECT_TRUE(Cut("").empty());
 }
 
@@ -46,8 +47,7 @@ TEST(TableText, TheSelectionIsRoundedUpToWholeCopiesOfTheBlock) {
         {1, 3, 1, 3, 1, 2, 3, 2, true},  // over 3 × 3: rounded up to 3 × 4
         {2, 2, 1, 1, 2, 3, 1, 1, true},  // onto one cell: the block's own area
         {2, 2, 1, 1, 1, 1, 1, 1, false}, // one cell onto one cell
-        {1, 4, 1, 2, 2, 2, 2, 1, false},
-        {1, 5, 1, 2, 2, 2, 3, 1, true},
+        {1, 4, 1, 2, 2, 2, 2, 1, false}, {1, 5, 1, 2, 2, 2, 3, 1, true},
     };
     for (const Case& c : cases) {
         const Tiling t = Tile(c.r1, c.r2, c.c1, c.c2, c.rows, c.cols);

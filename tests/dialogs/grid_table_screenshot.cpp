@@ -1,8 +1,8 @@
 // A table window as a user sees it while typing into a cell: a joint table
 // with its header row and key column, the edit box open over a coordinate.
 // Run under Xvfb by screenshot.sh; saves the window's picture.
-#include "dialogs/FlexGrid.h"
 #include "dialogs/clsTable.h"
+#include "dialogs/FlexGrid.h"
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
@@ -32,18 +32,21 @@ int main(int argc, char** argv) {
     grid->SetFixedRows(1);
     grid->SetFixedCols(1);
     const char* headers[] = {"№", "X [m]", "Y [m]", "Опора"};
-    for (int c = 0; c < 4; ++c) grid->SetTextMatrix(0, c, headers[c]);
+    for (int c = 0; c < 4; ++c)
+        grid->SetTextMatrix(0, c, headers[c]);
 
     quarnel::platform::QtPrompter prompter(&window);
     clsTable table(prompter);
     table.Caption = "Възли";
     table.Container(&window);
     table.Fixed = true;
-    const char* rows[][3] = {{"0", "0", "3"}, {"0", "3.5", "0"}, {"6", "3.5", "0"}, {"6", "0", "3"}};
+    const char* rows[][3] = {
+        {"0", "0", "3"}, {"0", "3.5", "0"}, {"6", "3.5", "0"}, {"6", "0", "3"}};
     for (const auto& row : rows) {
         table.Add();
         const int r = grid->Rows() - 1;
-        for (int c = 0; c < 3; ++c) grid->SetTextMatrix(r, c + 1, row[c]);
+        for (int c = 0; c < 3; ++c)
+            grid->SetTextMatrix(r, c + 1, row[c]);
     }
     window.show();
     grid->SetCurrent(3, 2);

@@ -3,8 +3,8 @@
 // one number parser), the cancelling validation, Esc, the keys of the grid,
 // copy and paste of blocks through the clipboard, the caption, and the saved
 // table form.
-#include "dialogs/FlexGrid.h"
 #include "dialogs/clsTable.h"
+#include "dialogs/FlexGrid.h"
 #include "platform/TextFileReader.h"
 #include "platform/TextFileWriter.h"
 #include "support/ScriptedPrompter.h"
@@ -41,7 +41,8 @@ struct TableHost {
         grid->SetFixedRows(headerRows);
         grid->SetFixedCols(1);
         for (int c = 0; c < 5; ++c)
-            grid->SetTextMatrix(headerRows - 1, c, std::vector<std::string>{"№", "Име", "X", "Y", "Бр."}[c]);
+            grid->SetTextMatrix(headerRows - 1, c,
+                                std::vector<std::string>{"№", "Име", "X", "Y", "Бр."}[c]);
         box = new QLineEdit(&window);
         box->setObjectName("txtEdit");
         box->hide();
@@ -62,7 +63,8 @@ struct TableHost {
             cancel = refuseValue;
         };
         table->Changed = [this] { ++changes; };
-        for (int r = 0; r < dataRows; ++r) table->Add();
+        for (int r = 0; r < dataRows; ++r)
+            table->Add();
         newRecords = 0;
         grid->SetCurrent(headerRows, 1);
     }
@@ -87,8 +89,8 @@ struct TableHost {
     void Fill(const std::vector<std::vector<std::string>>& rows) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t c = 0; c < rows[r].size(); ++c)
-                grid->SetTextMatrix(grid->FixedRows() + static_cast<int>(r), static_cast<int>(c) + 1,
-                                    rows[r][c]);
+                grid->SetTextMatrix(grid->FixedRows() + static_cast<int>(r),
+                                    static_cast<int>(c) + 1, rows[r][c]);
     }
 
     QWidget window;
@@ -111,7 +113,8 @@ private Q_SLOTS:
     void downOnTheLastRowAppendsUntilMax() {
         TableHost host(1, 1);
         host.Show();
-        for (int i = 0; i < 3; ++i) host.Key(host.grid, Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            host.Key(host.grid, Qt::Key_Down);
         QCOMPARE(host.grid->Rows(), 5);
         QCOMPARE(host.newRecords, 3);
         QCOMPARE(host.grid->Row(), 4);
@@ -170,7 +173,8 @@ private Q_SLOTS:
         host.grid->SetTextMatrix(2, 2, "1");
         host.prompter.answers = {Answer::Ok};
         host.table->Remove();
-        QCOMPARE(host.prompter.questions.at(0), std::string("Изтриване на последния ред от таблицата?"));
+        QCOMPARE(host.prompter.questions.at(0),
+                 std::string("Изтриване на последния ред от таблицата?"));
 
         TableHost refused(1, 2);
         refused.refuseDelete = true;
@@ -194,9 +198,9 @@ private Q_SLOTS:
             bool opens;
         };
         const Case cases[] = {
-            {"7", 2, true},  {"-", 2, true},  {".", 3, true},  {"a", 2, false},
-            {"a", 1, true},  {" ", 1, true},  {"Ж", 1, true},  {"Ж", 2, false},
-            {"я", 1, true},  {"é", 1, false}, {"Ё", 1, false}, {"5", 4, false}, // past Cols
+            {"7", 2, true}, {"-", 2, true},  {".", 3, true},  {"a", 2, false},
+            {"a", 1, true}, {" ", 1, true},  {"Ж", 1, true},  {"Ж", 2, false},
+            {"я", 1, true}, {"é", 1, false}, {"Ё", 1, false}, {"5", 4, false}, // past Cols
         };
         for (const Case& c : cases) {
             TableHost host;
@@ -218,8 +222,8 @@ private Q_SLOTS:
             const char* stored;
         };
         const Case cases[] = {
-            {2, "2,5", "2.5"},  {2, "2.50", "2.5"}, {3, "-1e3", "-1000"},
-            {2, "12x", "12"},   {1, "Ос А", "Ос А"}, {1, "2,5", "2,5"},
+            {2, "2,5", "2.5"}, {2, "2.50", "2.5"},  {3, "-1e3", "-1000"},
+            {2, "12x", "12"},  {1, "Ос А", "Ос А"}, {1, "2,5", "2,5"},
         };
         for (const Case& c : cases) {
             TableHost host;
@@ -404,7 +408,8 @@ private Q_SLOTS:
         fits.table->ClipboardPaste();
         QVERIFY(fits.prompter.questions.empty());
         for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 4; ++c) QCOMPARE(fits.Cell(r, c), std::string(c % 2 ? "7" : "8"));
+            for (int c = 1; c <= 4; ++c)
+                QCOMPARE(fits.Cell(r, c), std::string(c % 2 ? "7" : "8"));
         QCOMPARE(fits.changes, 1);
 
         // Onto 3 × 3 the user is asked; Yes fills 3 × 4 less what lies past Cols.
@@ -412,9 +417,10 @@ private Q_SLOTS:
         asks.prompter.answers = {Answer::Yes};
         asks.grid->Select({1, 3, 1, 3});
         asks.table->ClipboardPaste();
-        QCOMPARE(asks.prompter.questions,
-                 std::vector<std::string>{
-                     "Размерът на маркираната област не съответства на копираната. Да продължа ли"});
+        QCOMPARE(
+            asks.prompter.questions,
+            std::vector<std::string>{
+                "Размерът на маркираната област не съответства на копираната. Да продължа ли"});
         const FlexGrid::Block shown = asks.grid->Selection();
         QCOMPARE(shown.c2, 3); // the rounded-up area, cut at the last editable column
         for (int r = 1; r <= 3; ++r) {
@@ -487,12 +493,12 @@ private Q_SLOTS:
         QVERIFY(writer.Close());
 
         // Written by hand: Windows-1251 bytes of the Cyrillic texts.
-        const std::string expected =
-            "\t\t\xCA\xEE\xEE\xF0\xE4\xE8\xED\xE0\xF2\xE8\t\xCA\xEE\xEE\xF0\xE4\xE8\xED\xE0\xF2\xE8\t\r\n"
-            "\xB9\t\xC8\xEC\xE5\tX\tY\t\xC1\xF0.\r\n"
-            "1\t\xC2\xFA\xE7\xE5\xEB\t1.5\t-2\t\r\n"
-            "2\t\t0\t3\t\r\n"
-            "$EOT$\r\n";
+        const std::string expected = "\t\t\xCA\xEE\xEE\xF0\xE4\xE8\xED\xE0\xF2\xE8\t\xCA\xEE\xEE"
+                                     "\xF0\xE4\xE8\xED\xE0\xF2\xE8\t\r\n"
+                                     "\xB9\t\xC8\xEC\xE5\tX\tY\t\xC1\xF0.\r\n"
+                                     "1\t\xC2\xFA\xE7\xE5\xEB\t1.5\t-2\t\r\n"
+                                     "2\t\t0\t3\t\r\n"
+                                     "$EOT$\r\n";
         std::ifstream in(path, std::ios::binary);
         const std::string written{std::istreambuf_iterator<char>(in), {}};
         QCOMPARE(written, expected);

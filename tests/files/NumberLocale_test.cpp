@@ -25,7 +25,8 @@ namespace {
 // of the test's own and points the C library at it.
 void UseBulgarianLocale(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const std::string command = "localedef -i bg_BG -f UTF-8 '" + (folder / "bg_BG.UTF-8").string() + "'";
+    const std::string command =
+        "localedef -i bg_BG -f UTF-8 '" + (folder / "bg_BG.UTF-8").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make bg_BG.UTF-8";
     setenv("LOCPATH", folder.c_str(), 1);
     setenv("LC_ALL", "bg_BG.UTF-8", 1);
