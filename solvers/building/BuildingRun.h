@@ -17,6 +17,16 @@ namespace quarnel::solvers::building {
 // What the phases of one building run share: the console, the listing, the
 // project file being read, the model, the store of the frames' matrices and
 // the work areas. Work files that no other program reads live here in memory.
+// The plan geometry of one VNK in the storey system: it works only in its own
+// vertical plane, at the angle whose cosine and sine these are, and its
+// in-plane displacement at storey k is d = cos u(k) + sin v(k) + r(k) phi(k),
+// with the lever arm about the storey's mass centre
+// r(k) = (VX - XM(k)) sin - (VY - YM(k)) cos.
+struct VnkGeometry {
+    double cos = 1, sin = 0;
+    std::vector<double> lever; // r(k) of every storey k of the building at [k-1]
+};
+
 struct BuildingRun {
     BuildingRun(SolverConsole& console, FieldNotationWriter& listing, SolverDeck& project,
                 std::string projectName)
@@ -29,10 +39,23 @@ struct BuildingRun {
     std::string projectName;      // as given or typed: every other name comes from it
 
     BuildingModel model;
-    // The packed condensed storey matrix of every frame VNK j at [j-1] (empty
-    // for the walls): column l of n, from its diagonal term up to row 1, the
-    // term (k, l), k <= l, at l(l+1)/2 - k + 1 (from 1).
+    // The packed condensed storey matrix of every frame VNK j at [j-1]: column
+    // l of n, from its diagonal term up to row 1, the term (k, l), k <= l, at
+    // l(l+1)/2 - k + 1 (from 1). A one-storey wall gets its one term with the
+    // system matrix; the other walls have none.
     std::vector<std::vector<double>> frameMatrices;
+
+    // The storey system matrix KSYS, ndof x ndof: the stiffness of the storey
+    // diaphragms on the degrees of freedom of BuildingModel (u, v along x, y
+    // in length units, phi in radians counter-clockwise from x towards y), so
+    // a term couples a storey force or torque with a displacement or rotation
+    // in the project's force and length units. Its upper triangle is packed
+    // by columns from the diagonal up: the term (r, c), r <= c, at
+    // model.diagaddr[c-1] + c - r (from 1). After the factorisation it holds
+    // the factors of LdltSturm.
+    std::vector<double> ksys;
+    // The geometry of every VNK j at [j-1].
+    std::vector<VnkGeometry> vgeo;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);
