@@ -27,6 +27,14 @@ struct VnkGeometry {
     std::vector<double> lever; // r(k) of every storey k of the building at [k-1]
 };
 
+// The stiffness centre of a storey from the system matrix, and the direction
+// of its first principal stiffness axis (radians from x, -pi/2 to pi/2).
+// XK = YK = 1000 marks a storey whose own translational block is singular.
+struct StiffnessCentre {
+    double xk = 0, yk = 0;
+    double angle = 0;
+};
+
 struct BuildingRun {
     BuildingRun(SolverConsole& console, FieldNotationWriter& listing, SolverDeck& project,
                 std::string projectName)
@@ -56,6 +64,9 @@ struct BuildingRun {
     std::vector<double> ksys;
     // The geometry of every VNK j at [j-1].
     std::vector<VnkGeometry> vgeo;
+    // The stiffness centre of every storey i at [i-1], from the system matrix
+    // before its factorisation.
+    std::vector<StiffnessCentre> centres;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);
