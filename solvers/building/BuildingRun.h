@@ -14,9 +14,6 @@ class SolverDeck;
 
 namespace quarnel::solvers::building {
 
-// What the phases of one building run share: the console, the listing, the
-// project file being read, the model, the store of the frames' matrices and
-// the work areas. Work files that no other program reads live here in memory.
 // The plan geometry of one VNK in the storey system: it works only in its own
 // vertical plane, at the angle whose cosine and sine these are, and its
 // in-plane displacement at storey k is d = cos u(k) + sin v(k) + r(k) phi(k),
@@ -35,6 +32,9 @@ struct StiffnessCentre {
     double angle = 0;
 };
 
+// What the phases of one building run share: the console, the listing, the
+// project file being read, the model, the store of the frames' matrices and
+// the work areas. Work files that no other program reads live here in memory.
 struct BuildingRun {
     BuildingRun(SolverConsole& console, FieldNotationWriter& listing, SolverDeck& project,
                 std::string projectName)
@@ -53,14 +53,15 @@ struct BuildingRun {
     // system matrix; the other walls have none.
     std::vector<std::vector<double>> frameMatrices;
 
-    // The storey system matrix KSYS, ndof x ndof: the stiffness of the storey
-    // diaphragms on the degrees of freedom of BuildingModel (u, v along x, y
-    // in length units, phi in radians counter-clockwise from x towards y), so
-    // a term couples a storey force or torque with a displacement or rotation
-    // in the project's force and length units. Its upper triangle is packed
-    // by columns from the diagonal up: the term (r, c), r <= c, at
-    // model.diagaddr[c-1] + c - r (from 1). After the factorisation it holds
-    // the factors of LdltSturm.
+    // The storey system matrix KSYS, ndof x ndof, in the project's force and
+    // length units: the stiffness of the rigid storey diaphragms on the
+    // degrees of freedom 3i-2 (u, along x), 3i-1 (v, along y) and 3i (phi,
+    // radians, counter-clockwise from x towards y, about the mass centre) of
+    // storey i, so that the storey forces along x, y and the torques are
+    // KSYS times (u, v, phi). Every VNK enters through its VnkGeometry. The
+    // upper triangle is packed by columns from the diagonal up: the term
+    // (r, c), r <= c, at model.diagaddr[c-1] + c - r (from 1). After the
+    // factorisation it holds the factors of LdltSturm.
     std::vector<double> ksys;
     // The geometry of every VNK j at [j-1].
     std::vector<VnkGeometry> vgeo;

@@ -121,6 +121,24 @@ TEST(StoreyStiffnessCentres, ThePrincipalAxisIsTheDirectionOfTheSmallerStiffness
     }
 }
 
+TEST(StoreyStiffnessCentres, ObliqueFramesTurnThePrincipalAxis) {
+    // Along x at y = YM + 3 and YM - 3 (k = 1 each) and at 45 degrees through
+    // the mass centre (k = 2): Kuu = 1 + 1 + 2 cos^2 = 3, Kvv = 2 sin^2 = 1,
+    // Kuv = 2 cos sin = 1, Kup = 1 (-3) + 1 (3) = 0, Kvp = 0. The smaller
+    // eigenvalue of [[3 1] [1 1]] is at -67.5 degrees (see above), and the
+    // centre is the mass centre.
+    InMemoryRun memory({{2, 1, 3}});
+    memory.AddFrame(0, 4, 0, {1});
+    memory.AddFrame(0, -2, 0, {1});
+    memory.AddFrame(2, 1, 45, {2});
+    AssembleSystemStiffness(memory.run);
+    StoreyStiffnessCentres(memory.run);
+    const StiffnessCentre& centre = memory.run.centres[0];
+    EXPECT_NEAR(centre.angle / 3.141592653589 * 180, -67.5, 1e-9);
+    EXPECT_NEAR(centre.xk, 2, 1e-12);
+    EXPECT_NEAR(centre.yk, 1, 1e-12);
+}
+
 TEST(StoreyStiffnessCentres, AStoreyStiffenedInOneDirectionOnlyHasNoCentre) {
     // Frames along x only: Kvv = 0 and D = 0.
     InMemoryRun memory({{2, 1, 3}});
