@@ -14,6 +14,24 @@ class SolverDeck;
 
 namespace quarnel::solvers::building {
 
+// The plan geometry of one VNK in the storey system: it works only in its own
+// vertical plane, at the angle whose cosine and sine these are, and its
+// in-plane displacement at storey k is d = cos u(k) + sin v(k) + r(k) phi(k),
+// with the lever arm about the storey's mass centre
+// r(k) = (VX - XM(k)) sin - (VY - YM(k)) cos.
+struct VnkGeometry {
+    double cos = 1, sin = 0;
+    std::vector<double> lever; // r(k) of every storey k of the building at [k-1]
+};
+
+// The stiffness centre of a storey from the system matrix, and the direction
+// of its first principal stiffness axis (radians from x, -pi/2 to pi/2).
+// XK = YK = 1000 marks a storey whose own translational block is singular.
+struct StiffnessCentre {
+    double xk = 0, yk = 0;
+    double angle = 0;
+};
+
 // What the phases of one building run share: the console, the listing, the
 // project file being read, the model, the store of the frames' matrices and
 // the work areas. Work files that no other program reads live here in memory.
@@ -29,10 +47,27 @@ struct BuildingRun {
     std::string projectName;      // as given or typed: every other name comes from it
 
     BuildingModel model;
-    // The packed condensed storey matrix of every frame VNK j at [j-1] (empty
-    // for the walls): column l of n, from its diagonal term up to row 1, the
-    // term (k, l), k <= l, at l(l+1)/2 - k + 1 (from 1).
+    // The packed condensed storey matrix of every frame VNK j at [j-1]: column
+    // l of n, from its diagonal term up to row 1, the term (k, l), k <= l, at
+    // l(l+1)/2 - k + 1 (from 1). A one-storey wall gets its one term with the
+    // system matrix; the other walls have none.
     std::vector<std::vector<double>> frameMatrices;
+
+    // The storey system matrix KSYS, ndof x ndof, in the project's force and
+    // length units: the stiffness of the rigid storey diaphragms on the
+    // degrees of freedom 3i-2 (u, along x), 3i-1 (v, along y) and 3i (phi,
+    // radians, counter-clockwise from x towards y, about the mass centre) of
+    // storey i, so that the storey forces along x, y and the torques are
+    // KSYS times (u, v, phi). Every VNK enters through its VnkGeometry. The
+    // upper triangle is packed by columns from the diagonal up: the term
+    // (r, c), r <= c, at model.diagaddr[c-1] + c - r (from 1). After the
+    // factorisation it holds the factors of LdltSturm.
+    std::vector<double> ksys;
+    // The geometry of every VNK j at [j-1].
+    std::vector<VnkGeometry> vgeo;
+    // The stiffness centre of every storey i at [i-1], from the system matrix
+    // before its factorisation.
+    std::vector<StiffnessCentre> centres;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);

@@ -153,7 +153,7 @@ int SolverMainBuilding(const std::vector<std::string>& arguments, const Building
     try {
         Run(arguments, phases, console);
     } catch (const SolverStop& stop) {
-        console.WriteLine(stop.what());
+        if (*stop.what() != '\0') console.WriteLine(stop.what());
         return 1;
     }
     console.WriteLine("2010");

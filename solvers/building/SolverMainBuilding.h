@@ -18,7 +18,8 @@ namespace quarnel::solvers::building {
 //
 // Returns the exit status: 0 after the normal end, which prints "2010" on the
 // console; 1 after every stop, whose message is printed on the console (the
-// listing keeps what was written). A run whose phases are not all given stops
+// listing keeps what was written; a stop whose message went into the listing
+// prints nothing more). A run whose phases are not all given stops
 // after the input echo.
 int SolverMainBuilding(const std::vector<std::string>& arguments, const BuildingPhases& phases,
                        std::istream& in, std::ostream& out);

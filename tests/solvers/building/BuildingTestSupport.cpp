@@ -69,4 +69,50 @@ void WriteProject(const std::filesystem::path& folder, const std::string& name,
     }
 }
 
+InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys) {
+    BuildingModel& model = run.model;
+    model.nst = static_cast<int>(storeys.size());
+    model.ndof = 3 * model.nst;
+    model.emod = 1;
+    for (const Storey& storey : storeys) {
+        model.mass.insert(model.mass.end(), {storey.q, storey.q, storey.iq});
+        model.xm.push_back(storey.xm);
+        model.ym.push_back(storey.ym);
+        model.hst.push_back(storey.hst);
+    }
+    for (long long i = 1; i <= model.ndof + 1; ++i)
+        model.diagaddr.push_back(i * (i - 1) / 2 + 1);
+}
+
+void InMemoryRun::AddFrame(double vx, double vy, double valpha,
+                           const std::vector<double>& packed) {
+    BuildingVnk vnk;
+    vnk.vx = vx;
+    vnk.vy = vy;
+    vnk.valpha = valpha;
+    while (vnk.vnst * (vnk.vnst + 1) / 2 < static_cast<int>(packed.size()))
+        ++vnk.vnst;
+    run.model.vnk.push_back(vnk);
+    run.frameMatrices.push_back(packed);
+    ++run.model.nvnk;
+}
+
+void InMemoryRun::AddWall(double vx, double vy, double valpha, const std::vector<double>& wi,
+                          const std::vector<double>& wa) {
+    BuildingVnk vnk;
+    vnk.vnst = static_cast<int>(wi.size());
+    vnk.vx = vx;
+    vnk.vy = vy;
+    vnk.valpha = valpha;
+    vnk.vcv = vnk.vcf = -1;
+    vnk.wi = wi;
+    vnk.wa = wa;
+    vnk.wi.resize(static_cast<std::size_t>(run.model.nst));
+    vnk.wa.resize(static_cast<std::size_t>(run.model.nst));
+    run.model.vnk.push_back(vnk);
+    run.frameMatrices.emplace_back();
+    ++run.model.nvnk;
+    ++run.model.nwall;
+}
+
 } // namespace quarnel::solvers::building::testing

@@ -4,8 +4,14 @@
 
 #include "solvers/SolverTestRun.h"
 #include "solvers/building/BuildingPhases.h"
+#include "solvers/building/BuildingRun.h"
+#include "solvers/common/FieldNotation.h"
+#include "solvers/common/ListingWriter.h"
+#include "solvers/common/SolverConsole.h"
+#include "solvers/common/SolverDeck.h"
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,5 +52,30 @@ MezorResult RunMezor(const std::filesystem::path& folder, const std::vector<std:
 void WriteProject(const std::filesystem::path& folder, const std::string& name,
                   const std::string& bytes, const std::vector<int>& frames, int storeys,
                   int states = 0);
+
+// A building run in memory, for the phases after the input: storeys with
+// their mass centres and heights, then VNK added in order (walls first).
+struct InMemoryRun {
+    struct Storey {
+        double xm = 0, ym = 0, hst = 3, q = 1, iq = 1;
+    };
+    explicit InMemoryRun(const std::vector<Storey>& storeys);
+
+    // A frame with its packed storey matrix.
+    void AddFrame(double vx, double vy, double valpha, const std::vector<double>& packed);
+    // A one-storey or taller wall with its section per storey.
+    void AddWall(double vx, double vy, double valpha, const std::vector<double>& wi,
+                 const std::vector<double>& wa);
+
+    std::string Listing() { return listingBytes.str(); }
+
+    std::istringstream in;
+    std::ostringstream out, listingBytes;
+    SolverConsole console{in, out};
+    ListingWriter writer{listingBytes};
+    FieldNotationWriter listing{writer};
+    SolverDeck deck{std::string_view()};
+    BuildingRun run{console, listing, deck, "house.dvk"};
+};
 
 } // namespace quarnel::solvers::building::testing

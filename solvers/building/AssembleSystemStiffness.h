@@ -1,0 +1,19 @@
+#pragma once
+
+namespace quarnel::solvers::building {
+
+struct BuildingRun;
+
+// The storey system matrix run.ksys and the VNK geometry run.vgeo. Every VNK
+// of n storeys adds Tt E T, E its condensed storey matrix and T its n x ndof
+// projection (row k: cos, sin and r(k) at the three degrees of freedom of
+// storey k), so it reaches only the storeys it spans. A one-storey shear wall
+// takes the lateral stiffness of a cantilever of the storey height with
+// bending and shear deformation,
+//   3 E I / H^3 / (1 + 6 (1 + nu) I / (A H^2)),
+// its base springs not counted. A wall that is not one-storey, or whose
+// section or storey height is not positive, stops the run with a console
+// message.
+void AssembleSystemStiffness(BuildingRun& run);
+
+} // namespace quarnel::solvers::building
