@@ -9,3 +9,4 @@ int RunDocumentFilesTests(int argc, char** argv);
 int RunCommandInterpreterTests(int argc, char** argv);
 int RunCommandLineTests(int argc, char** argv);
 int RunMenuStateTests(int argc, char** argv);
+int RunNoLostWorkTests(int argc, char** argv);
