@@ -96,7 +96,8 @@ std::string RunEndMessage(int exitCode, const std::string& stopLine) {
     if (exitCode == 0) return "Край на анализа (код 0).";
     std::string text = "Анализът спря (код " + std::to_string(exitCode) + ")";
     if (!stopLine.empty()) text += ": " + stopLine;
-    return text + ". Резултатите не са обновени.";
+    if (std::string_view(".!?").find(text.back()) == std::string_view::npos) text += '.';
+    return text + " Резултатите не са обновени.";
 }
 
 int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t eigenForms) {

@@ -225,6 +225,20 @@ TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
                                   "job.bat", "kif", "o'k $x ; `y`.dra.ran", "o'k $x ; `y`.job"));
 }
 
+// The console as a terminal would show it: the counter rewrites itself with
+// backspaces, one character (of one or two UTF-8 bytes) each.
+TEST(ConsoleLine, BackspacesTakeBackCharacters) {
+    const std::string counter = "\b\b\b\b\b\b\b";
+    EXPECT_EQ(ConsoleLine("   ...Елемент     ..." + counter + "   1..." + counter + "   2...\r"),
+              "...Елемент    2...");
+    EXPECT_EQ(ConsoleLine("Елемент\b\b"), "Елеме");
+    EXPECT_EQ(ConsoleLine("\b\bab"), "ab");
+    EXPECT_EQ(RunEndMessage(0, ""), "Край на анализа (код 0).");
+    EXPECT_EQ(RunEndMessage(1, "***** Бpoй cъcтoяния = 0 !"),
+              "Анализът спря (код 1): ***** Бpoй cъcтoяния = 0 ! Резултатите не са обновени.");
+    EXPECT_EQ(RunEndMessage(2, ""), "Анализът спря (код 2). Резултатите не са обновени.");
+}
+
 // The script ends with the solver's status, whatever the wait for Enter does;
 // without a terminal it does not wait and writes nothing of its own.
 TEST(JobScript, EndsWithTheSolversExitStatus) {
