@@ -1,5 +1,5 @@
 # Quarnel: set-up, build and test on a Debian machine (run as root).
-#   make run    install what is missing, build, start Quarnel
+#   make run    install what is missing, build optimised, start Quarnel
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  install what is missing, build and run the benchmarks
 
@@ -7,7 +7,7 @@
 PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             liblapack-dev libblas-dev zlib1g-dev \
-            qt6-base-dev qt6-svg-dev libgl-dev \
+            qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n \
             xvfb xauth fonts-dejavu-core ccache locales
 
 # Every compile goes through ccache. Paths are hashed relative to the clone,
@@ -40,12 +40,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/bin/Quarnel ]; then \
-	  ASAN_OPTIONS=detect_leaks=0 $(BUILD)/bin/Quarnel; \
-	else \
-	  echo "Built programs:"; ls $(BUILD)/bin; \
-	fi
+# The program as a user runs it: optimised, without sanitizers, in a build
+# folder of its own (the sanitizer build of the tests stays as it is).
+run: deps
+	cmake -S . -B $(BUILD)-run -DCMAKE_BUILD_TYPE=Release -DQUARNEL_SANITIZE=OFF $(LAUNCHER)
+	cmake --build $(BUILD)-run -j $(JOBS) --target Quarnel kif zup quarnel_resources
+	$(BUILD)-run/bin/Quarnel
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -56,4 +56,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-run

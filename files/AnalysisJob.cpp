@@ -68,7 +68,36 @@ std::string ShellQuoted(const std::string& text) {
 
 std::string JobScript(const std::string& solver, const std::string& answerFile) {
     return ShellQuoted(solver) + " < " + ShellQuoted(answerFile) + "\n" +
-           "printf '%s' 'Press Enter to continue . . . '; read -r _ || :\n";
+           "status=$?\n"
+           "if [ -t 0 ]; then printf '%s' 'Натиснете Enter за край . . . '; read -r _ || :; fi\n"
+           "exit $status\n";
+}
+
+std::string ConsoleLine(std::string_view raw) {
+    std::string line;
+    for (const char ch : raw) {
+        if (ch == '\b') {
+            // Back over one UTF-8 character: its continuation bytes and its lead.
+            while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+                line.pop_back();
+            if (!line.empty()) line.pop_back();
+        } else if (ch != '\r') {
+            line += ch;
+        }
+    }
+    return platform::Trim(line);
+}
+
+bool IsStopLine(std::string_view line) {
+    return line.starts_with("*****");
+}
+
+std::string RunEndMessage(int exitCode, const std::string& stopLine) {
+    if (exitCode == 0) return "Край на анализа (код 0).";
+    std::string text = "Анализът спря (код " + std::to_string(exitCode) + ")";
+    if (!stopLine.empty()) text += ": " + stopLine;
+    if (std::string_view(".!?").find(text.back()) == std::string_view::npos) text += '.';
+    return text + " Резултатите не са обновени.";
 }
 
 int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t eigenForms) {

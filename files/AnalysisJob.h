@@ -8,15 +8,19 @@
 // empty line per per-case question and "n". The path is written whole; the
 // solvers read the whole line.
 //
-// job.bat: two lines for /bin/sh. The solver's path and the answer file each
-// stand in single quotes (a quote inside as '\''), so no character of a
-// folder or file name changes what the script does; the second line waits
-// for Enter in place of "Pause". It lies in the user's private folder under
-// the temporary folder (mode 0700).
+// job.bat: a script for /bin/sh. Its first line runs the solver on the answer
+// file; the solver's path and the answer file each stand in single quotes (a
+// quote inside as '\''), so no character of a folder or file name changes
+// what the script does. In place of "Pause" it then waits for Enter, but only
+// in a terminal (a run in the background has no one to press it), and ends
+// with the solver's own exit status, so that a stopped solver is not taken
+// for a finished one. It lies in the user's private folder under the
+// temporary folder (mode 0700).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnel::files {
@@ -35,7 +39,7 @@ bool HasControlCharacter(const std::string& path);
 // The text in single quotes for /bin/sh.
 std::string ShellQuoted(const std::string& text);
 
-// The two lines of job.bat.
+// The text of job.bat.
 std::string JobScript(const std::string& solver, const std::string& answerFile);
 
 // The number of per-case answers of route 2 of a building frame: one per
@@ -62,6 +66,20 @@ struct ScriptCommand {
     bool inTerminal = false;
 };
 ScriptCommand StartCommand(const std::string& script);
+
+// One line of a solver's console output as the message list shows it: each
+// backspace takes back the character before it (the progress counter
+// rewrites itself so); carriage returns and the blanks at both ends are
+// dropped.
+std::string ConsoleLine(std::string_view raw);
+
+// Whether a console line is a solver's stop message ("*****" in front).
+bool IsStopLine(std::string_view line);
+
+// The message of a run's end: "Край на анализа (код 0)." after a normal end;
+// after any other status that the analysis stopped, with the solver's stop
+// message when it gave one, and that the results were not renewed.
+std::string RunEndMessage(int exitCode, const std::string& stopLine);
 
 // Starts a program without waiting for it; the shell implements it with
 // QProcess (in the background, the output goes to the message list).

@@ -33,7 +33,19 @@ void DeckDocument::NewModel(int32_t kind) {
 
 void DeckDocument::Read(const std::string& path, bool echo) {
     DeckReader deck = DeckReader::FromFile(path);
-    DocumentFile::Read(deck, Parts(), echo);
+    // The whole file into fresh objects first: a file that cannot be read
+    // leaves the open document as it was.
+    DeckDocument fresh;
+    DocumentFile::Read(deck, fresh.Parts(), echo);
+    Adopt(std::move(fresh.ownFrame_));
+    mesher = std::move(fresh.mesher);
+    layers = std::move(fresh.layers);
+    view = fresh.view;
+    round = fresh.round;
+}
+
+void DeckDocument::Adopt(std::unique_ptr<clsFrame> model) {
+    frame = std::move(model);
 }
 
 std::string DeckDocument::Compose() {

@@ -42,6 +42,8 @@ protected:
     // The construction layer, the drawing layers and the view settings of a
     // new document.
     void ResetBlocks();
+    // A model read whole from a file takes the place of the open one.
+    virtual void Adopt(std::unique_ptr<clsFrame> model);
 
 private:
     std::unique_ptr<clsFrame> ownFrame_; // the model of a document that owns it

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -57,10 +58,17 @@ std::string DeckReader::PeekLine() const {
 }
 
 std::string DeckReader::NextTitle() {
-    NextLine();
-    std::string title = lines_[next_ - 1];
-    Functions::OEM2ANSI(title);
-    return title;
+    const std::string title = NextLine();
+    if (WrittenByThisVersion()) return title;
+    return Functions::OldPageText(lines_[next_ - 1]);
+}
+
+bool DeckReader::WrittenByThisVersion() {
+    // This version writes its version line after the model block.
+    if (!thisVersion_)
+        thisVersion_ = std::ranges::find(lines_.begin() + static_cast<std::ptrdiff_t>(next_),
+                                         lines_.end(), CurrentVersionLine) != lines_.end();
+    return *thisVersion_;
 }
 
 void DeckReader::SkipSeparators() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ namespace quarnel::files {
 // A malformed or truncated document: the error number (62 an early end of
 // the file, 13 a value of the wrong form, 9 a reference to a row that does
 // not exist) and a description that ends with the number of the line.
+// The version line this version writes after the model block.
+inline constexpr std::string_view CurrentVersionLine = "V6.6";
+
 class DocumentFormatError : public ProgramError {
 public:
     DocumentFormatError(int number, const std::string& what, long line);
@@ -41,9 +45,12 @@ public:
 
     // The next line as UTF-8; at the end of the file raises 62.
     std::string NextLine();
-    // The next line as a title of the old console page: a byte 128 to 191 is
-    // a Cyrillic letter of the DOS page (see Functions::OEM2ANSI).
+    // The next line as a title. A file this version wrote is Windows-1251
+    // throughout; in an older one a title may be in the old console page
+    // (see Functions::OldPageText).
     std::string NextTitle();
+    // The file holds this version's version line after the line taken last.
+    bool WrittenByThisVersion();
     // The next line as UTF-8 without taking it; empty at the end.
     std::string PeekLine() const;
     // Skips the next line.
@@ -82,6 +89,7 @@ private:
     std::size_t next_ = 0;           // index of the next line to take
     std::string rest_;               // free format: what is left of a line begun
     bool inLine_ = false;            // free format: rest_ holds part of a line
+    std::optional<bool> thisVersion_; // WrittenByThisVersion, once looked up
 };
 
 // True when the text (blanks around it allowed) is one number of the form

@@ -94,7 +94,7 @@ std::string DocumentFile::Compose(DocumentParts doc) {
     DeckWriter out;
     doc.frame.DeSelectAll();
     ModelBlockWriter::Save(out, doc.frame);
-    out.Line("V6.6");
+    out.Line(CurrentVersionLine);
     PlateBlock::Write(out, doc.frame);
     out.Line("MESHER");
     out.Line(PrintBool(doc.mesher->Visible));

@@ -34,6 +34,25 @@ void Report(const std::string& text) {
 
 } // namespace
 
+std::string SaveFailureText(int number, const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    std::string cause;
+    switch (number) {
+    case ErrorNumber::PermissionDenied:
+        cause = "в папката " + folder + " не може да се записва (няма право на запис)";
+        break;
+    case ErrorNumber::DiskFull:
+        cause = "няма свободно място на диска";
+        break;
+    default:
+        cause = "папката " + folder + " не е достъпна за запис";
+        break;
+    }
+    return std::to_string(number) + ": Документът " + file + " не се записа: " + cause +
+           ". Нищо не е загубено: документът остава отворен, а файлът на диска е какъвто беше. "
+           "Запишете документа в друга папка (SAVEAS).";
+}
+
 std::string FileDateText(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return {};
@@ -106,7 +125,6 @@ bool DocumentStore::mFileOpen(const std::string& file, bool echo) {
     }
     try {
         if (echo) Report("Чете се файл " + file);
-        contents_.InitDocument();
         contents_.Read(file, echo);
         clsFrame& frame = contents_.Frame();
         const std::string names = Functions::CompanionFile(file, 'n');
@@ -139,8 +157,7 @@ bool DocumentStore::FileSave(const std::string& file) {
         const ProgramError error = CurrentError();
         std::remove(copy.c_str());
         Saved = false;
-        Report(std::to_string(error.Number()) + ": Error saving " + copy + " (" +
-               error.Description() + ")");
+        Report(SaveFailureText(error.Number(), file));
         Report("Неуспешен запис на файл.");
         return false;
     }

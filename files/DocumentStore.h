@@ -30,7 +30,9 @@ public:
     // After InitDocument: an empty model of the kind (1 plane frame, 2
     // grillage or plate, 3 building frame), units 1, the layer "Слой 0".
     virtual void NewModel(int32_t kind) = 0;
-    // Reads the whole file; raises a ProgramError for a file it cannot read.
+    // Reads the whole file into fresh model objects, which replace the open
+    // document's only once everything was read; raises a ProgramError for a
+    // file it cannot read, the open document left as it was.
     virtual void Read(const std::string& path, bool echo) = 0;
     // The whole file's bytes (clears the selection); raises on failure.
     virtual std::string Compose() = 0;
@@ -80,6 +82,10 @@ private:
     DocumentWindow& window_;
     platform::Prompter& prompter_;
 };
+
+// The message of a save that failed with the error number: the document's
+// own name, the cause in words and that nothing was lost.
+std::string SaveFailureText(int number, const std::string& file);
 
 // The date and time of a file as the messages show it.
 std::string FileDateText(const std::string& path);

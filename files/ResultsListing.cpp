@@ -195,8 +195,8 @@ private:
 
     void StartCase() {
         CloseCase(true);
-        std::string name = src_.Raw().size() > 25 ? src_.Raw().substr(25) : std::string();
-        Functions::OEM2ANSI(name);
+        std::string name = Functions::OldPageText(
+            src_.Raw().size() > 25 ? src_.Raw().substr(25) : std::string());
         for (std::size_t at; (at = name.find("Nш ")) != std::string::npos;)
             name.replace(at, std::string("Nш ").size(), "№");
         out_.Cases.push_back(ListingCase{});

@@ -224,6 +224,15 @@ void OEM2ANSI(std::string& text) {
     text = platform::DecodeText(text, Windows1251);
 }
 
+std::string OldPageText(std::string_view raw) {
+    const bool windows =
+        std::ranges::any_of(raw, [](char c) { return static_cast<unsigned char>(c) >= 192; });
+    if (windows) return platform::DecodeText(raw, Windows1251);
+    std::string text(raw);
+    OEM2ANSI(text);
+    return text;
+}
+
 void Utf8ToAnsi(std::string& text) {
     Guard(
         [&] {

@@ -151,6 +151,13 @@ std::string CompanionFile(std::string_view path, char letter);
 // Cyrillic letters of either page read correctly. Cannot fail.
 void OEM2ANSI(std::string& text);
 
+// Turns a text of an older file, given as its raw bytes, into UTF-8: a text
+// that holds any byte 192 to 255 is Windows-1251 already (those bytes are its
+// letters; the DOS page has box-drawing there) and is taken as it is; any
+// other goes through OEM2ANSI. So a Windows text of "№", "–" or "«»" beside
+// its letters is not turned into DOS letters. Cannot fail.
+std::string OldPageText(std::string_view raw);
+
 // Turns a DXF text given as UTF-8 bytes into our text. A Cyrillic letter of
 // two bytes (lead 208 or 209) is the letter it names (the Windows-1251 code
 // 208, c -> c + 48; 209, c -> c + 112); any other well-formed UTF-8

@@ -171,7 +171,7 @@ void clsFrame::Initialise() {
 // The support-symbol file: three load arrows, then seven support kinds.
 bool clsFrame::ReadSupportSymbols() {
     loadArrows_.assign(4, {});
-    supportShapes_.assign(8, SupportShape{});
+    supportShapes_.assign(9, SupportShape{});
     const std::string path = ProgramFolder() + (structureType_ == 2 ? "/zup" : "/kif") + ".sh";
     return quarnel::Guard([&] {
         std::ifstream file(path, std::ios::binary);
@@ -200,18 +200,31 @@ bool clsFrame::ReadSupportSymbols() {
         std::vector<std::vector<std::array<int32_t, 2>>> arrows(4);
         for (int d = 1; d <= 3; ++d)
             arrows[d] = readShape();
-        std::vector<SupportShape> shapes(8);
-        for (int k = 1; k <= 7; ++k) {
-            shapes[k].Points = readShape();
+        auto readGroup = [&]() {
+            SupportShape shape;
+            shape.Points = readShape();
             const std::string counts = nextLine();
             const int32_t n = whole(static_cast<double>(text::Len(counts)) / 2.0 - 1);
             if (n < 0) {
-                shapes[k].Counts = {0};
+                shape.Counts = {0};
             } else {
                 for (int32_t f = 0; f <= n; ++f)
-                    shapes[k].Counts.push_back(whole(Functions::NumValMid(counts, 2 * f + 1, 2)));
+                    shape.Counts.push_back(whole(Functions::NumValMid(counts, 2 * f + 1, 2)));
             }
             nextLine(); // skipped
+            return shape;
+        };
+        std::vector<SupportShape> shapes(9);
+        for (int k = 1; k <= 7; ++k)
+            shapes[k] = readGroup();
+        // The spring supports' symbol follows in our files; older files end
+        // after the seven kinds, and their springs show their numbers only.
+        const std::streampos rest = file.tellg();
+        std::string heading;
+        if (std::getline(file, heading) &&
+            heading.find_first_not_of(" \t\r") != std::string::npos) {
+            file.seekg(rest);
+            shapes[SpringSymbol] = readGroup();
         }
         loadArrows_ = std::move(arrows);
         supportShapes_ = std::move(shapes);

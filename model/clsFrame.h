@@ -158,7 +158,10 @@ public:
     const std::vector<std::vector<std::array<int32_t, 2>>>& LoadArrowShapes() const {
         return loadArrows_;
     }
-    const std::vector<SupportShape>& SupportShapes() const { return supportShapes_; } // 1..7
+    // The symbols of the built-in support kinds 1..7, and at SpringSymbol the
+    // one of every spring support (no points when the file has none).
+    static constexpr std::size_t SpringSymbol = 8;
+    const std::vector<SupportShape>& SupportShapes() const { return supportShapes_; }
     std::vector<ColorStep> ScaleColors;                                               // 0..10
 
     // ---- Public fields --------------------------------------------------------
@@ -559,7 +562,7 @@ private:
     int32_t plateColor_ = Rgb(150, 150, 150);
     std::vector<std::string> forceUnits_, lengthUnits_, tempUnits_; // 1..3
     std::vector<std::vector<std::array<int32_t, 2>>> loadArrows_;   // 1..3
-    std::vector<SupportShape> supportShapes_;                       // 1..7
+    std::vector<SupportShape> supportShapes_;                       // 1..7, SpringSymbol
     std::unique_ptr<SteelSectionTable> sSections_;
     UndoCopy undo_;
 };

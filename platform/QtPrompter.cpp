@@ -1,8 +1,10 @@
 #include "platform/QtPrompter.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -23,6 +25,56 @@ QString BothCases(const QString& patterns) {
     }
     return all.join(' ');
 }
+
+// The file dialog of the program. Qt reads a name typed with double quotes
+// as several names, each between its quotes, and would save the first of them
+// (my "first" frame's.dra as first.dra); a save dialog takes one name, so a
+// name that holds quotes is used exactly as typed.
+class FileDialogBox final : public QFileDialog {
+public:
+    FileDialogBox(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        // The filters show their descriptions; the patterns would be cut off.
+        setOption(QFileDialog::HideNameFilterDetails);
+    }
+
+    // The name chosen; empty when the dialog was cancelled.
+    QString Chosen() const {
+        if (!typedName_.isEmpty()) return typedName_;
+        return selectedFiles().isEmpty() ? QString() : selectedFiles().first();
+    }
+
+    void accept() override {
+        const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+        const QString typed = edit != nullptr ? edit->text().trimmed() : QString();
+        if (acceptMode() != QFileDialog::AcceptSave || !typed.contains('"'))
+            return QFileDialog::accept();
+        QString path = QDir(directory()).absoluteFilePath(typed);
+        if (QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
+            path += "." + defaultSuffix();
+        const QFileInfo file(path);
+        if (!file.dir().exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 "Папката " + file.absolutePath() + " не съществува.");
+            return;
+        }
+        if (file.isDir()) {
+            QMessageBox::warning(this, windowTitle(), file.fileName() + " е папка.");
+            return;
+        }
+        if (file.exists() && !testOption(QFileDialog::DontConfirmOverwrite) &&
+            QMessageBox::question(this, windowTitle(),
+                                  file.fileName() + " вече съществува.\nДа бъде ли заменен?",
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+        typedName_ = file.absoluteFilePath();
+        QDialog::accept();
+    }
+
+private:
+    QString typedName_;
+};
 
 } // namespace
 
@@ -99,7 +151,7 @@ std::optional<std::string> QtPrompter::SaveFileName(const FileDialog& dialog) {
 }
 
 std::optional<std::string> QtPrompter::RunFileDialog(const FileDialog& dialog, bool save) {
-    QFileDialog files(parent_, Q(dialog.title));
+    FileDialogBox files(parent_, Q(dialog.title));
     files.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     files.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     files.setNameFilter(QtFileFilter(dialog.filter));
@@ -112,8 +164,8 @@ std::optional<std::string> QtPrompter::RunFileDialog(const FileDialog& dialog, b
         files.setDirectory(initial.absolutePath());
         files.selectFile(initial.fileName());
     }
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
-    return files.selectedFiles().first().toStdString();
+    if (files.exec() != QDialog::Accepted || files.Chosen().isEmpty()) return std::nullopt;
+    return files.Chosen().toStdString();
 }
 
 } // namespace quarnel::platform

@@ -38,6 +38,9 @@ public:
         // The one view default the window's initialiser leaves alone.
         document_.View().SetFontSize(view.FontSize);
     }
+    void Adopt(std::unique_ptr<clsFrame> model) override {
+        document_.InitDocument(std::move(model));
+    }
     void NewModel(std::int32_t kind) override {
         DeckDocument::NewModel(kind);
         document_.Round = round;

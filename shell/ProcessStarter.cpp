@@ -11,14 +11,26 @@ namespace quarnel::shell {
 
 namespace {
 
-// Each complete line the process has written so far, as UTF-8 text; a line
-// that has not ended yet waits for the next read. The lines are marked so
-// that a solver line that begins with a number is not taken for an error.
-void ReportLines(QProcess& process, QByteArray& pending) {
-    pending += process.readAll();
-    for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
-        const QByteArray line = pending.left(end).trimmed();
-        if (!line.isEmpty()) Global::Message("> " + line.toStdString());
+// What the background run has written and not yet reported, and the last
+// stop message of the solver.
+struct ConsoleState {
+    QByteArray pending;
+    std::string stopLine;
+};
+
+// Each complete line the process has written so far, as the console would
+// show it (the progress counter at its last value); a line that has not ended
+// yet waits for the next read. The lines are marked so that a solver line
+// that begins with a number is not taken for an error.
+void ReportLines(QProcess& process, ConsoleState& console) {
+    console.pending += process.readAll();
+    for (qsizetype end; (end = console.pending.indexOf('\n')) >= 0;
+         console.pending.remove(0, end + 1)) {
+        const std::string line =
+            files::ConsoleLine(std::string_view(console.pending.constData(), std::size_t(end)));
+        if (line.empty()) continue;
+        if (files::IsStopLine(line)) console.stopLine = line;
+        Global::Message("> " + line);
     }
 }
 
@@ -35,17 +47,17 @@ bool ProcessStarter::Start(const files::ScriptCommand& command) {
 
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    auto pending = std::make_shared<QByteArray>();
+    auto console = std::make_shared<ConsoleState>();
     connect(process, &QProcess::readyRead, process,
-            [process, pending] { ReportLines(*process, *pending); });
+            [process, console] { ReportLines(*process, *console); });
     connect(process, &QProcess::finished, process,
-            [process, pending](int exitCode, QProcess::ExitStatus status) {
-                ReportLines(*process, *pending);
-                pending->append('\n');
-                ReportLines(*process, *pending);
+            [process, console](int exitCode, QProcess::ExitStatus status) {
+                ReportLines(*process, *console);
+                console->pending.append('\n');
+                ReportLines(*process, *console);
                 Global::Message(status == QProcess::NormalExit
-                                    ? "Край на анализа (код " + std::to_string(exitCode) + ")."
-                                    : std::string("Анализът прекъсна."));
+                                    ? files::RunEndMessage(exitCode, console->stopLine)
+                                    : std::string("Анализът прекъсна. Резултатите не са обновени."));
                 process->deleteLater();
             });
     process->start(program, arguments);

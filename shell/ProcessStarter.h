@@ -10,7 +10,7 @@ namespace quarnel::shell {
 // argument list, never through a shell string. A line for a terminal window
 // runs detached: the user watches the solver there. Any other runs in the
 // background with its input closed; each line of its output and its end go
-// to the message list.
+// to the message list, a stop of the solver as a stop.
 class ProcessStarter final : public QObject, public files::ProgramStarter {
     Q_OBJECT
 

@@ -88,6 +88,7 @@ void SelectionCommands::Exchange(bool undo) {
         }
         document_.undoAvailable_ = !undo;
         document_.redoAvailable_ = undo;
+        document_.saved_ = false;
         if (clsFrame* frame = document_.Frame.get()) undo ? frame->Undo() : frame->Redo();
         for (const auto& layer : document_.Layers)
             undo ? layer->Undo() : layer->Redo();

@@ -75,7 +75,7 @@ std::int32_t frmDocument::StructureType() const {
     return Frame ? Frame->StructureType() : 0;
 }
 
-void frmDocument::InitDocument() {
+void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     view::clsView& view = *view_;
     view.OSnapOn = true;
     view.GridOn = true;
@@ -108,7 +108,7 @@ void frmDocument::InitDocument() {
     Layer = first.get();
     Layers.push_back(std::move(first));
     Mesher = main_.Services().newConstructionLayer();
-    Frame = std::make_unique<clsFrame>();
+    Frame = model ? std::move(model) : std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
     undoAvailable_ = false;
@@ -416,6 +416,8 @@ void frmDocument::Form_Activate() {
         main_.SetPanelText("UNITS", Frame->Unit());
         if (view_->PanMode()) view_->setCursor(DocumentCursor(DocumentCursorImage::Pan));
         DisableUnavailableButtons();
+        // A new or opened document shows its own stage, not the last one's.
+        ShowStage(Frame->Job());
         SetToolbars(Frame->Job());
         SetLayerLock();
         SetMenus(Frame->Job() + 1, false);
@@ -430,27 +432,31 @@ void frmDocument::Form_Deactivate() {
     main_.HideTools();
 }
 
+bool frmDocument::MayLeaveDocument() {
+    return Guard([&] {
+        if (view_->InputWaiting()) {
+            Global::Message("Стоп! Има активна команда. Натиснете ESC.");
+            return false;
+        }
+        if (saved_) return true;
+        switch (main_.Services().prompter->Ask("Запис на " + FileName + " ?", "Quarnel",
+                                               platform::Prompter::Buttons::YesNoCancel)) {
+        case platform::Prompter::Answer::Yes:
+            files_->Command_SAVE();
+            // A failed or cancelled save keeps the document open.
+            return saved_;
+        case platform::Prompter::Answer::No:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 bool frmDocument::QueryUnload(UnloadReason reason) {
     bool cancel = true; // a failure keeps the window
     Guard([&] {
-        if (view_->InputWaiting()) {
-            Global::Message("Стоп! Има активна команда. Натиснете ESC.");
-            return;
-        }
-        if (!saved_) {
-            switch (main_.Services().prompter->Ask("Запис на " + FileName + " ?", "Quarnel",
-                                                   platform::Prompter::Buttons::YesNoCancel)) {
-            case platform::Prompter::Answer::Yes:
-                files_->Command_SAVE();
-                // A failed or cancelled save keeps the document open.
-                if (!saved_) return;
-                break;
-            case platform::Prompter::Answer::No:
-                break;
-            default:
-                return;
-            }
-        }
+        if (!MayLeaveDocument()) return;
         view_->Cancel();
         if (reason == MainWindowClosing) {
             cancel = false;
@@ -582,18 +588,29 @@ void frmDocument::ExitDesignMode() {
     view_->Regen();
 }
 
+namespace {
+
+// The stages of the status bar's "Mode" panel and the messages of entering
+// them: 0 pre-processor, 1 post-processor, 2 design.
+constexpr const char* Stages[][2] = {
+    {"Препроцесор", "Изход в препроцесор."},
+    {"Постпроцесор", "Вход в постпроцесор."},
+    {"Оразмеряване", "Вход в оразмеряване."},
+};
+
+} // namespace
+
+void frmDocument::ShowStage(std::int32_t job) {
+    if (job >= 0 && job <= 2) main_.SetPanelText("Mode", Stages[job][0]);
+}
+
 void frmDocument::Frame_JobChanged(std::int32_t newJob) {
     Guard([&] {
-        static const char* const Modes[][2] = {
-            {"Препроцесор", "Изход в препроцесор."},
-            {"Постпроцесор", "Вход в постпроцесор."},
-            {"Оразмеряване", "Вход в оразмеряване."},
-        };
         SetMenus(newJob + 1, false);
         SetToolbars(newJob);
         if (newJob < 0 || newJob > 2) return;
-        main_.SetPanelText("Mode", Modes[newJob][0]);
-        Global::Message(Modes[newJob][1]);
+        ShowStage(newJob);
+        Global::Message(Stages[newJob][1]);
     });
 }
 
@@ -622,6 +639,7 @@ void frmDocument::SetToolbars(std::int32_t job) {
 void frmDocument::ModelChanged() {
     undoAvailable_ = true;
     redoAvailable_ = false;
+    saved_ = false;
 }
 
 void frmDocument::View_Redraw() {

@@ -119,6 +119,10 @@ public:
     void Form_Activate();
     void Form_Deactivate();
     bool IsActive() const { return active_; }
+    // The save question of a changed document, asked before it is closed or
+    // another document takes its place: false when the document must stay
+    // (Cancel, a save that failed or was cancelled, an input still running).
+    bool MayLeaveDocument();
     // The closing question and the emptying of the window; returns true when
     // the window must stay (the cancel flag).
     bool QueryUnload(UnloadReason reason);
@@ -163,7 +167,9 @@ private:
     // The selection and undo commands keep the undo state.
     friend class SelectionCommands;
 
-    void InitDocument();
+    // Fresh model objects with the view defaults; the model is a new empty
+    // one, or the one given (read whole from a file).
+    void InitDocument(std::unique_ptr<clsFrame> model = nullptr);
     // Binds the layers and the model to the view: the model is drawn at
     // every regeneration and answers the mouse.
     void SetViewers();
@@ -189,6 +195,8 @@ private:
     bool LayerUsable() const;
     void ReleaseDocument();
     void Frame_JobChanged(std::int32_t newJob);
+    // The stage in the status bar.
+    void ShowStage(std::int32_t job);
     void ModelChanged();
     void View_Redraw();
 

@@ -458,11 +458,14 @@ void frmMain::AddFileToList(const std::string& file) {
 
 void frmMain::OpenFile(const std::string& file) {
     Guard([&] {
+        // A file that cannot be read leaves the open document as it was; only
+        // without one does the window go back to its empty state.
+        const bool hadDocument = document_->Frame != nullptr;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         document_->showMaximized();
         const bool opened = document_->Files().FileOpen(file);
         QApplication::restoreOverrideCursor();
-        if (!opened) document_->QueryUnload(frmDocument::UserClosing);
+        if (!opened && !hadDocument) document_->QueryUnload(frmDocument::UserClosing);
     });
 }
 
@@ -479,16 +482,20 @@ void frmMain::mnuFileOpen_Click() {
     Guard([&] {
         platform::Prompter::FileDialog dialog;
         dialog.title = "Open";
-        dialog.filter = "Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|"
-                        "ВНК (*.d?\?)|*.d?\?";
+        // The kinds that open here come first, together; building projects
+        // do not open in this version yet.
+        dialog.filter = "Рамка, скара/плоча, ВНК (*.dra;*.ds?;*.d[0-9][0-9])|"
+                        "*.dra;*.ds?;*.d[0-9][0-9]|"
+                        "Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|ВНК (*.d00)|*.d[0-9][0-9]|"
+                        "Проект (*.dvk)|*.dvk|Всички файлове (*)|*";
         const auto chosen = services_.prompter->OpenFileName(dialog);
         if (!chosen || chosen->empty()) {
             if (!document_->isVisible()) output_->SetCommandMode(false);
             return;
         }
-        // Closing the open document first: its save question may keep it.
-        document_->QueryUnload(frmDocument::UserClosing);
-        if (document_->Frame) return;
+        // The open document's save question may keep it; it is replaced only
+        // once the new file has been read whole.
+        if (document_->Frame && !document_->MayLeaveDocument()) return;
         if (IsProjectFile(*chosen))
             Global::Message("Проектите на сгради не се отварят в тази версия.");
         else
@@ -500,8 +507,7 @@ void frmMain::mnuFileList_Click(int index) {
     Guard([&] {
         if (index < 1 || index > static_cast<int>(recentFiles_.size())) return;
         const std::string file = recentFiles_[index - 1];
-        document_->QueryUnload(frmDocument::UserClosing);
-        if (document_->Frame) return;
+        if (document_->Frame && !document_->MayLeaveDocument()) return;
         if (IsProjectFile(file))
             Global::Message("Проектите на сгради не се отварят в тази версия.");
         else if (!Project)

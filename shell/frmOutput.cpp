@@ -73,6 +73,9 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     cmbCommand_->setCurrentIndex(-1);
     // A typed word stays as typed: no completion from the list.
     cmbCommand_->setCompleter(nullptr);
+    // The combo box is its line's focus proxy: the keyboard reaches it first
+    // and it hands the keys on to the line without its filters.
+    cmbCommand_->installEventFilter(this);
     cmbCommand_->lineEdit()->installEventFilter(this);
     // A word picked from the list runs at once.
     connect(cmbCommand_, &QComboBox::activated, this, [this] { RunCommandLine(); });
@@ -93,6 +96,12 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     resize(480, 160);
     ShowHint();
     SetCommandMode(false);
+}
+
+frmOutput::~frmOutput() {
+    cmbCommand_->disconnect(this);
+    cmbCommand_->removeEventFilter(this);
+    cmbCommand_->lineEdit()->removeEventFilter(this);
 }
 
 void frmOutput::SetCommandMode(bool value) {
@@ -133,8 +142,13 @@ void frmOutput::StartInput(const std::string& character) {
                 FocusDocument();
                 return;
             }
-            cmbCommand_->lineEdit()->setFocus();
-            cmbCommand_->setEditText(QString::fromStdString(character));
+            // The command line takes the keyboard, window and all, so that
+            // the keys after the first are typed into it too.
+            activateWindow();
+            raise();
+            cmbCommand_->lineEdit()->setFocus(Qt::OtherFocusReason);
+            SetTextColour(cmbCommand_, palette().color(QPalette::WindowText));
+            cmbCommand_->setEditText(QString::fromStdString(UpperCase(character)));
             cmbCommand_->lineEdit()->end(false);
         },
         Boundary::InModule("Coordinates"));
@@ -196,7 +210,7 @@ void frmOutput::ShowHint() {
 }
 
 bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmbCommand_->lineEdit()) {
+    if (watched == cmbCommand_ || watched == cmbCommand_->lineEdit()) {
         switch (event->type()) {
         case QEvent::FocusIn:
             SetTextColour(cmbCommand_, palette().color(QPalette::WindowText));

@@ -26,6 +26,9 @@ class frmOutput : public QWidget, public MessageSink, public view::ViewCommandLi
 
 public:
     frmOutput(QWidget* owner, platform::Prompter& prompter);
+    // The command line's signals end with the window: the line may still be
+    // choosing a word while its children are destroyed.
+    ~frmOutput() override;
 
     // True: the command window (prompt and command line shown); False: the
     // message window.

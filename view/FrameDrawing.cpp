@@ -152,23 +152,34 @@ void FrameDrawing::JointLabel(int joint, bool selectedList, const ViewPen& pen,
             boxed(j.Name);
         } else if (j.Support == 0) {
             circle();
-        } else if (j.Support <= 7) {
+        } else {
             const std::vector<SupportShape>& shapes = frame_.SupportShapes();
-            if (j.Support >= static_cast<int32_t>(shapes.size())) break;
-            const SupportShape& shape = shapes[j.Support];
+            const bool spring = j.Support > 7;
+            const std::size_t symbol = spring ? clsFrame::SpringSymbol : std::size_t(j.Support);
+            if (symbol >= shapes.size()) break;
+            const SupportShape& shape = shapes[symbol];
             const double scale = frame_.PictureScale;
             std::size_t next = 0;
+            double right = p.x, top = p.y, bottom = p.y;
             for (int32_t count : shape.Counts) {
                 std::vector<PixelPoint> run;
-                for (int32_t k = 0; k < count && next < shape.Points.size(); ++k, ++next)
+                for (int32_t k = 0; k < count && next < shape.Points.size(); ++k, ++next) {
                     run.push_back({Round(scale * shape.Points[next][0] + p.x),
                                    Round(shape.Points[next][1] * scale + p.y)});
+                    right = std::max(right, run.back().x);
+                    top = std::min(top, run.back().y);
+                    bottom = std::max(bottom, run.back().y);
+                }
                 if (run.size() >= 2) canvas_.Polyline(run, supportPen);
             }
-        } else {
-            canvas_.Text(p, std::to_string(j.Support - 7), ViewFontSet::Horizontal,
-                         TextAlign::Centre, Baseline::Centre,
-                         selectedList ? Red : Layer(frame_.SupportColor));
+            // A spring support also shows its number, beside its symbol when
+            // it has one.
+            if (spring)
+                canvas_.Text({right == p.x ? p.x : right + 2, (top + bottom) / 2},
+                             std::to_string(j.Support - 7),
+                             ViewFontSet::Horizontal,
+                             right == p.x ? TextAlign::Centre : TextAlign::Left, Baseline::Centre,
+                             selectedList ? Red : Layer(frame_.SupportColor));
         }
         break;
     default:

@@ -209,6 +209,8 @@ void clsView::Cancel() {
     Guard(
         [&] {
             if (type_ != 0 || cancelMode_ == 0) {
+                // A window selection begun by a click gives its prompt back.
+                if (type_ == 9) ShowPrompt(currentPrompt_);
                 type_ = 0;
                 cancelMode_ = -1;
             } else {
@@ -400,6 +402,7 @@ void clsView::HandleMouseDown(int button, int shift, float x, float y) {
     }
     if (button == 2 && !taken) {
         if (startType != 0) {
+            if (startType == 9) ShowPrompt(currentPrompt_);
             type_ = 0;
             cancelMode_ = 1;
         } else if (cancelMode_ == 0) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace quarnel::solvers {
 
@@ -27,6 +28,17 @@ void DropSignOfZero(std::string& text) {
     if (text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
 }
 
+// The exponent form with as many mantissa decimals as fit, at most
+// `decimals`, always with a blank before it: a field in exponent form fills
+// its whole width with digits and would run into the field before it.
+std::optional<std::string> ExponentWithin(double value, int width, int decimals) {
+    for (int digits = decimals; digits >= 0; --digits) {
+        std::string exponent = Printed("%.*E", digits, value);
+        if (static_cast<int>(exponent.size()) < width) return RightAligned(exponent, width);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string FormatFixedField(double value, int width, int decimals) {
@@ -34,17 +46,13 @@ std::string FormatFixedField(double value, int width, int decimals) {
     if (decimals == 0 && std::isfinite(value)) text += '.';
     DropSignOfZero(text);
     if (static_cast<int>(text.size()) <= width) return RightAligned(text, width);
-    for (int digits = width; digits >= 0; --digits) {
-        std::string exponent = Printed("%.*E", digits, value);
-        if (static_cast<int>(exponent.size()) <= width) return RightAligned(exponent, width);
-    }
+    if (auto exponent = ExponentWithin(value, width, width)) return *exponent;
     return std::string(static_cast<std::size_t>(width), '*');
 }
 
 std::string FormatExpField(double value, int width, int decimals) {
-    std::string text = Printed("%.*E", decimals, value);
-    if (static_cast<int>(text.size()) > width) return FormatFixedField(value, width, decimals);
-    return RightAligned(text, width);
+    if (auto exponent = ExponentWithin(value, width, decimals)) return *exponent;
+    return FormatFixedField(value, width, decimals);
 }
 
 std::string ToListingPage(std::string_view utf8) {

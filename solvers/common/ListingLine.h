@@ -13,7 +13,8 @@ namespace quarnel::solvers {
 // Numbers are right-aligned in their field. Reals are written in fixed-point
 // form with a minus sign directly before the first digit; a value that rounds
 // to zero is written without a sign. A real too wide for its field is written
-// in exponent form within the field (as many mantissa digits as fit); only a
+// in exponent form within the field (as many mantissa digits as fit with a
+// blank before them, so that it never runs into the field before it); only a
 // field too narrow even for that is filled with asterisks. An integer wider
 // than its field is written whole.
 class ListingLine {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "files/AnalysisJob.h"
 #include "files/AnalysisRun.h"
@@ -95,7 +96,10 @@ TEST_F(AnalysisRunTest, PlaneFrameOfThreeCasesRunsKifOnEightAnswerLines) {
     EXPECT_EQ(run.ScriptFile(), script);
     EXPECT_THAT(SplitLines(qt::TempFolder::Read(script)),
                 ElementsAre("'/opt/quarnel/bin/kif' < '" + folder.File("frame.job") + "'",
-                            "printf '%s' 'Press Enter to continue . . . '; read -r _ || :"));
+                            "status=$?",
+                            "if [ -t 0 ]; then printf '%s' 'Натиснете Enter за край . . . '; "
+                            "read -r _ || :; fi",
+                            "exit $status"));
     struct stat info {};
     ASSERT_EQ(stat(fs::path(script).parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -219,6 +223,43 @@ TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
     std::sort(made.begin(), made.end());
     EXPECT_THAT(made, ElementsAre(documents.filename().string(), programs.filename().string(),
                                   "job.bat", "kif", "o'k $x ; `y`.dra.ran", "o'k $x ; `y`.job"));
+}
+
+// The console as a terminal would show it: the counter rewrites itself with
+// backspaces, one character (of one or two UTF-8 bytes) each.
+TEST(ConsoleLine, BackspacesTakeBackCharacters) {
+    const std::string counter = "\b\b\b\b\b\b\b";
+    EXPECT_EQ(ConsoleLine("   ...Елемент     ..." + counter + "   1..." + counter + "   2...\r"),
+              "...Елемент    2...");
+    EXPECT_EQ(ConsoleLine("Елемент\b\b"), "Елеме");
+    EXPECT_EQ(ConsoleLine("\b\bab"), "ab");
+    EXPECT_EQ(RunEndMessage(0, ""), "Край на анализа (код 0).");
+    EXPECT_EQ(RunEndMessage(1, "***** Бpoй cъcтoяния = 0 !"),
+              "Анализът спря (код 1): ***** Бpoй cъcтoяния = 0 ! Резултатите не са обновени.");
+    EXPECT_EQ(RunEndMessage(2, ""), "Анализът спря (код 2). Резултатите не са обновени.");
+}
+
+// The script ends with the solver's status, whatever the wait for Enter does;
+// without a terminal it does not wait and writes nothing of its own.
+TEST(JobScript, EndsWithTheSolversExitStatus) {
+    qt::TempFolder folder;
+    const std::string answers = folder.File("frame.job");
+    quarnel::files::WriteWhole(answers, "n\n");
+    const std::string script = folder.File("job.bat");
+    for (const int status : {0, 1, 3}) {
+        const std::string solver = folder.File("kif");
+        quarnel::files::WriteWhole(solver, "#!/bin/sh\necho '***** stop'\nexit " +
+                                               std::to_string(status) + "\n");
+        fs::permissions(solver, fs::perms::owner_all);
+        quarnel::files::WriteWhole(script, JobScript(solver, answers));
+        const std::string output = folder.File("output");
+        const std::string command =
+            "/bin/sh '" + script + "' </dev/null >'" + output + "' 2>&1";
+        const int result = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(result));
+        EXPECT_EQ(WEXITSTATUS(result), status);
+        EXPECT_EQ(qt::TempFolder::Read(output), "***** stop\n");
+    }
 }
 
 TEST_F(AnalysisRunTest, TemporaryFolderOrderAndPrivateFolder) {

@@ -7,6 +7,7 @@
 #include "files/ListingText.h"
 #include "files/ResultsListing.h"
 #include "model/Functions.h"
+#include "platform/Utf8Text.h"
 
 using namespace quarnel;
 using files::ListingFault;
@@ -29,10 +30,11 @@ std::string Real(double value, long width, long decimals) {
 // A plane-frame listing of one load case, kif's columns: the displacements of
 // joints 1..n given by `value` (U only), the reactions of the joints
 // `supported` and the forces of one element.
-ListingText OneCase(int32_t joints, const std::vector<int32_t>& supported) {
+ListingText OneCase(int32_t joints, const std::vector<int32_t>& supported,
+                    const std::string& name = "Тест") {
     ListingText t;
     t.Empty(2).Line({{16, "БPOЙ TOBAPHИ CЪCTOЯHИЯ:"}, {39, "  1"}});
-    t.Empty(2).Line({{16, "CЪCTOЯHИE Nш "}, {29, " 1"}, {36, "Тест"}});
+    t.Empty(2).Line({{16, "CЪCTOЯHИE Nш "}, {29, " 1"}, {36, name}});
     t.Empty().Line({{16, "ПPEMECTBAHИЯ * 1000:"}}).Empty();
     t.Line({{16, "BЪЗEЛ"}, {27, "U"}, {40, "V"}, {53, "PHI"}}).Empty();
     for (int32_t j = 1; j <= joints; j += 2) {
@@ -115,6 +117,16 @@ TEST(ResultsListing, JointNumbersAbove999GrowLeftAndReadBackExactly) {
         EXPECT_FLOAT_EQ(r[k].Values[0], (k % 3) + 1.0f);
     }
     EXPECT_EQ(listing.Cases[0].Name.rfind("№ 1     Тест", 0), 0u) << listing.Cases[0].Name;
+}
+
+// The solvers write Windows-1251: a case name with "№", "–" and "«»" reads
+// back as it was written, not as letters of the DOS page.
+TEST(ResultsListing, ACaseNameInTheWindowsPageReadsBackAsWritten) {
+    for (const std::string name : {"Сняг №2 – склад «Юг»", "№5", "«»"}) {
+        const ResultsListing listing = Parse(OneCase(2, {1}, name), 2);
+        ASSERT_EQ(listing.Cases.size(), 1u);
+        EXPECT_EQ(platform::Trim(listing.Cases[0].Name), "№ 1     " + name);
+    }
 }
 
 TEST(ResultsListing, AFieldThatHoldsNoNumberIsRefusedWithItsLine) {

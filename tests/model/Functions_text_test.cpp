@@ -85,6 +85,29 @@ TEST(OEM2ANSI, TurnsTheDosLettersAndKeepsTheRest) {
     }
 }
 
+// A text of an older file: Windows-1251 as soon as it holds a byte 192 to
+// 255 (a letter of that page; the DOS page draws boxes there), else the DOS
+// page. The Windows bytes of "№" (185), "–" (150), "«" (171) and "»" (187)
+// are DOS letters and must not be turned when they stand beside Windows ones.
+TEST(OldPageText, AWindowsTextStaysAsItIs) {
+    struct Case {
+        std::string raw;
+        std::string text;
+    };
+    const Case cases[] = {
+        // "Рамка №5 – склад «Юг»" in Windows-1251.
+        {Bytes({0xD0, 0xE0, 0xEC, 0xEA, 0xE0, ' ', 0xB9, '5', ' ', 0x96, ' ', 0xF1, 0xEA, 0xEB,
+                0xE0, 0xE4, ' ', 0xAB, 0xDE, 0xE3, 0xBB}),
+         "Рамка №5 – склад «Юг»"},
+        {Bytes({0x83, 0xB0, 0xA5, 0xA4, 0xA0}), "Греда"}, // the DOS page: 131 -> Г, 176 -> р
+        {Bytes({0xC3, 0xF0, 0xE5, 0xE4, 0xE0}), "Греда"}, // the Windows page
+        {"Load 1", "Load 1"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OldPageText(c.raw), c.text) << c.text;
+}
+
 TEST(Utf8ToAnsi, TurnsTwoByteCyrillicIntoText) {
     struct Case {
         std::string raw;

@@ -151,8 +151,10 @@ TEST_F(StoreTest, SupportSymbolsOfBothKindsAreRead) {
         ASSERT_EQ(frame.LoadArrowShapes().size(), 4u);
         for (int d = 1; d <= 3; ++d)
             EXPECT_GE(frame.LoadArrowShapes()[d].size(), 2u);
-        ASSERT_EQ(frame.SupportShapes().size(), 8u);
-        for (int k = 1; k <= 7; ++k) {
+        // The seven built-in kinds and the symbol of the spring supports.
+        ASSERT_EQ(frame.SupportShapes().size(), 9u);
+        EXPECT_GE(frame.SupportShapes()[clsFrame::SpringSymbol].Points.size(), 2u);
+        for (std::size_t k = 1; k <= clsFrame::SpringSymbol; ++k) {
             const SupportShape& s = frame.SupportShapes()[k];
             size_t total = 0;
             for (int32_t c : s.Counts)
@@ -194,7 +196,30 @@ TEST_F(SymbolFileTest, CountsLineIsReadInTwoCharacterFields) {
     EXPECT_EQ(model.SupportShapes()[3].Counts, (LongList{5, 3, 0}));
     EXPECT_EQ(model.SupportShapes()[4].Counts, (LongList{7}));
     EXPECT_EQ(model.SupportShapes()[5].Counts, (LongList{0}));
+    // A file of the seven kinds only: the springs have no symbol.
+    EXPECT_TRUE(model.SupportShapes()[clsFrame::SpringSymbol].Points.empty());
     model_test::ExpectInvariants(model);
+}
+
+TEST_F(SymbolFileTest, TheSpringSymbolFollowsTheSevenKinds) {
+    const auto write = [&](const char* after) {
+        std::ofstream f(dir_ / "kif.sh", std::ios::binary);
+        for (int s = 0; s < 3; ++s)
+            f << "A\r\n1\r\n   1   2\r\n   3   4\r\nE\r\n";
+        for (int k = 0; k < 7; ++k)
+            f << "S\r\n0\r\n   5  -6\r\nE\r\n01\r\n\r\n";
+        f << after;
+    };
+    write("SPRING\r\n2\r\n   0   0\r\n   0  18\r\n  -8  18\r\nEND\r\n0201\r\n\r\n");
+    clsFrame spring;
+    EXPECT_EQ(spring.SupportShapes()[clsFrame::SpringSymbol].Points,
+              (std::vector<std::array<int32_t, 2>>{{0, 0}, {0, 18}, {-8, 18}}));
+    EXPECT_EQ(spring.SupportShapes()[clsFrame::SpringSymbol].Counts, (LongList{2, 1}));
+    // Blank lines after the seven kinds are no symbol, and no fault either.
+    write("\r\n\r\n");
+    clsFrame blank;
+    EXPECT_TRUE(blank.SupportShapes()[clsFrame::SpringSymbol].Points.empty());
+    EXPECT_EQ(blank.SupportShapes()[7].Counts, (LongList{1}));
 }
 
 TEST_F(SymbolFileTest, MissingFileStillFinishesTheInitialisation) {

@@ -10,3 +10,4 @@ int RunCommandInterpreterTests(int argc, char** argv);
 int RunCommandLineTests(int argc, char** argv);
 int RunMenuStateTests(int argc, char** argv);
 int RunToolbarPictureTests(int argc, char** argv);
+int RunNoLostWorkTests(int argc, char** argv);

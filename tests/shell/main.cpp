@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
-                     RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests})
+                     RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
+                     RunNoLostWorkTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

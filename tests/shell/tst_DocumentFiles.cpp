@@ -211,7 +211,8 @@ private Q_SLOTS:
         std::ofstream(script) << "echo \"12 $1\"\nexit 3\n";
         quarnel::shell::ProcessStarter starter;
         QVERIFY(starter.Start({{"/bin/sh", script, "one two"}, false}));
-        QTRY_VERIFY(scenario.shell.Messages().contains("Край на анализа (код 3)."));
+        QTRY_VERIFY(scenario.shell.Messages().contains(
+            "Анализът спря (код 3). Резултатите не са обновени."));
         QVERIFY(scenario.shell.Messages().contains("> 12 one two"));
         QVERIFY(!QFile::exists(QString::fromStdString(scenario.File("x"))));
         QVERIFY(scenario.shell.prompter.errors.empty());

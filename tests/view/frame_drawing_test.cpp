@@ -107,15 +107,21 @@ private slots:
         QCOMPARE(ColourOf(buffer.pixelColor(mid(2))), White);
 
         // A named joint shows its name in place of the symbol; a spring row
-        // shows its number counted from 8.
+        // shows the spring symbol of the file and its number counted from 8
+        // beside it. The shipped symbol stands on a ground line 18 pixels
+        // below the joint (at scale 1) from 8 pixels left to 8 right of it.
         fx.frame->PictureScale = 1;
         fx.frame->JointTable[1].Name = "A";
         fx.frame->JointTable[4].Support = 9;
         fx.Render();
         QCOMPARE(ColourOf(buffer.pixelColor(mid(1))), Black);
         QVERIFY(fx.Count(0, 0, 6, White) > 20); // the name's box in the support colour
-        QVERIFY(fx.Count(4, 0, 8, White) > 3);  // the text "2"
-        QVERIFY(fx.Count(4, 0, 8, White) < 60);
+        const SupportShape& spring = fx.frame->SupportShapes().at(clsFrame::SpringSymbol);
+        QVERIFY(spring.Points.size() > 10);
+        const QPoint springJoint = fx.Pixel(4, 0);
+        for (const int dx : {-6, 0, 6})
+            QCOMPARE(ColourOf(buffer.pixelColor(springJoint + QPoint(dx, 18))), White);
+        QVERIFY(fx.Count(4, 0, 8, White) > 3);
     }
 
     void jointNumbersOnBoxes() {
