@@ -32,11 +32,16 @@ std::int32_t Pixel(double value) {
 
 view::PenStyle PenStyleOf(std::int32_t style) {
     switch (style) {
-    case 1: return view::PenStyle::Dash;
-    case 2: return view::PenStyle::Dot;
-    case 3: return view::PenStyle::DashDot;
-    case 4: return view::PenStyle::DashDotDot;
-    default: return view::PenStyle::Solid;
+    case 1:
+        return view::PenStyle::Dash;
+    case 2:
+        return view::PenStyle::Dot;
+    case 3:
+        return view::PenStyle::DashDot;
+    case 4:
+        return view::PenStyle::DashDotDot;
+    default:
+        return view::PenStyle::Solid;
     }
 }
 
@@ -83,7 +88,8 @@ void clsPoly::Remove() {
 }
 
 void clsPoly::SelectAll() {
-    if (Visible && !Locked && unselected_.size() > 1) Guard([&] { MoveAll(unselected_, selected_); });
+    if (Visible && !Locked && unselected_.size() > 1)
+        Guard([&] { MoveAll(unselected_, selected_); });
 }
 
 void clsPoly::DeSelectAll() {

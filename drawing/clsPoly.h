@@ -8,8 +8,8 @@
 // section sum is formed in double precision. Cable forces are in kN.
 #pragma once
 
-#include "drawing/PolyRecord.h"
 #include "drawing/clsDrawingObject.h"
+#include "drawing/PolyRecord.h"
 #include "model/FrameEvent.h"
 
 #include <string>

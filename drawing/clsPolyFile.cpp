@@ -68,7 +68,8 @@ void clsPoly::Read(files::DeckReader& deck) {
             o.PN = static_cast<float>(deck.Field(header, 26, 10));
             o.Mu = static_cast<float>(deck.Field(header, 36, 10));
             o.K = static_cast<float>(deck.Field(header, 46, 10));
-            if (length > CableHeaderLength) o.Elements = platform::Mid(header, CableHeaderLength + 1);
+            if (length > CableHeaderLength)
+                o.Elements = platform::Mid(header, CableHeaderLength + 1);
         }
         for (long i = 0; i <= n; ++i) {
             const std::string line = deck.NextLine();

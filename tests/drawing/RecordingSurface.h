@@ -30,7 +30,8 @@ public:
                  const view::ViewBrush& brush) override {
         shapes.push_back({true, points, pen, brush});
     }
-    void Polyline(const std::vector<drawing::ScreenPoint>& points, const view::ViewPen& pen) override {
+    void Polyline(const std::vector<drawing::ScreenPoint>& points,
+                  const view::ViewPen& pen) override {
         shapes.push_back({false, points, pen, {}});
     }
     void Label(drawing::ScreenPoint at, const std::string& text, view::Colour colour) override {

@@ -41,25 +41,30 @@ clsPoly ReadBlock(const std::string& bytes, bool outline = false) {
 // Columns: 1-5 n, 6-15 Q (3 decimals); cables 16-25 P0, 26-35 PN (1
 // decimal), 36-45 Mu, 46-55 K (5 decimals), 56- the elements; vertex lines
 // 1-10 x, 11-20 y (3 decimals).
-//                 "12345678901234567890123456789012345678901234567890123456789"
+// clang-format off
+//                          1234567890123456789012345678901234567890123456789012345678901
 const std::string empty = Block({"    0"});
-const std::string threeVertices = Block({"    1",
-                                         "    2     2.500",
-                                         "     1.500     2.000",
-                                         "    -3.250     0.000",
-                                         "    10.000   100.125"});
-const std::string cableWithElements = Block({"    1",
-                                             "    1     0.000    1500.0       0.0   0.20000   0.00500"
-                                             "3,4,17",
-                                             "     0.000     0.000",
-                                             "    12.000    -0.750"});
-const std::string cableWithoutElements = Block({"    1",
-                                                "    1     0.000     -25.5     100.0   0.10000   0.02000",
-                                                "     0.000     0.000",
-                                                "     5.000     1.000"});
+const std::string threeVertices = Block({
+                           "    1",
+                           "    2     2.500",
+                           "     1.500     2.000",
+                           "    -3.250     0.000",
+                           "    10.000   100.125"});
+const std::string cableWithElements = Block({
+                           "    1",
+                           "    1     0.000    1500.0       0.0   0.20000   0.005003,4,17",
+                           "     0.000     0.000",
+                           "    12.000    -0.750"});
+const std::string cableWithoutElements = Block({
+                           "    1",
+                           "    1     0.000     -25.5     100.0   0.10000   0.02000",
+                           "     0.000     0.000",
+                           "     5.000     1.000"});
+// clang-format on
 
 TEST(PolyBlock, HandMadeBlocksReadAndWriteBackByteForByte) {
-    for (const std::string* block : {&empty, &threeVertices, &cableWithElements, &cableWithoutElements}) {
+    for (const std::string* block :
+         {&empty, &threeVertices, &cableWithElements, &cableWithoutElements}) {
         SCOPED_TRACE(*block);
         EXPECT_EQ(Saved(ReadBlock(*block)), *block);
     }
@@ -96,10 +101,9 @@ TEST(PolyBlock, ReadGivesTheFieldsOfEachColumn) {
 }
 
 TEST(PolyBlock, HeaderOf54CharactersIsNoCable) {
-    const std::string block = Block({"    1",
-                                     "    1     3.000    1500.0       0.0   0.20000  0.00500",
-                                     "     0.000     0.000",
-                                     "     1.000     0.000"});
+    const std::string block =
+        Block({"    1", "    1     3.000    1500.0       0.0   0.20000  0.00500",
+               "     0.000     0.000", "     1.000     0.000"});
     clsPoly poly = ReadBlock(block, true);
     EXPECT_FALSE(poly.Cable);
     EXPECT_EQ(poly.CountCables(), 0);
@@ -117,12 +121,8 @@ TEST(PolyBlock, ObjectsSelectedWhileHiddenAreSavedAfterTheOthers) {
     poly.DeSelectAll(); // refused while hidden: the first object stays selected
     ASSERT_EQ(poly.SelCount(), 1);
     const std::string saved = Saved(poly);
-    EXPECT_EQ(saved, Block({"    2",
-                            "    0     0.000",
-                            "     5.000     6.000",
-                            "    1     0.000",
-                            "     1.000     2.000",
-                            "     3.000     4.000"}));
+    EXPECT_EQ(saved, Block({"    2", "    0     0.000", "     5.000     6.000", "    1     0.000",
+                            "     1.000     2.000", "     3.000     4.000"}));
     clsPoly back = ReadBlock(saved);
     EXPECT_EQ(back.Count(), 2);
     EXPECT_EQ(back.Unselected()[2].Vertices, (std::vector<Vertex>{{1, 2}, {3, 4}}));
@@ -141,10 +141,11 @@ TEST(PolyBlock, MalformedBlocksFailAndLeaveTheCollectionAsItWas) {
         {"count not a number", Block({"two"}), 13, "ред 1."},
         {"count beyond the lines", Block({"    2", "    0     1.000", "     0.000     0.000"}), 62,
          "ред 3."},
-        {"huge count", Block({"2000000000", "    0     1.000", "     0.000     0.000"}), 62, "ред 3."},
+        {"huge count", Block({"2000000000", "    0     1.000", "     0.000     0.000"}), 62,
+         "ред 3."},
         {"negative vertex index", Block({"    1", "   -3     1.000"}), 13, "ред 2."},
-        {"vertex index beyond the lines", Block({"    1", "99999     1.000", "     0.000     0.000"}),
-         62, "ред 3."},
+        {"vertex index beyond the lines",
+         Block({"    1", "99999     1.000", "     0.000     0.000"}), 62, "ред 3."},
         {"unreadable vertex line",
          Block({"    1", "    1     1.000", "     0.000     0.000", "     1.x00     0.000"}), 13,
          "ред 4."},

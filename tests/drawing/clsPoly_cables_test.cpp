@@ -40,7 +40,10 @@ const std::vector<CableCase> cableCases = {
     // 90.484; at the end 100·e^-0.2 = 81.873, not below PN 0.
     {"straight",
      {{0, 0}, {10, 0}, {20, 0}},
-     100, 0, 0.2f, 0.01f,
+     100,
+     0,
+     0.2f,
+     0.01f,
      {{100, 0}, {90.484f - 100, 0}, {-90.484f, 0}}},
     // Draped through (10, -1): both segments √101 = 10.04988 long, u0 =
     // (10, -1)/√101 = (0.995037, -0.099504), u1 = (0.995037, 0.099504); the
@@ -49,7 +52,10 @@ const std::vector<CableCase> cableCases = {
     // V0: 100·u0; V1: 96.0917·u1 - 100·u0; V2: -96.0917·u1.
     {"draped",
      {{0, 0}, {10, -1}, {20, 0}},
-     100, 0, 0.2f, 0,
+     100,
+     0,
+     0.2f,
+     0,
      {{99.504f, -9.950f}, {-3.889f, 19.512f}, {-95.615f, -9.561f}}},
     // Both ends jacked, Mu 0, K 0.02: from the start 100, 100·e^-0.2 =
     // 81.873, 100·e^-0.4 = 67.032 and 100·e^-0.6 = 54.881 at the end, below
@@ -59,28 +65,34 @@ const std::vector<CableCase> cableCases = {
     // Segments 100, 81.873, 100.
     {"both ends",
      {{0, 0}, {10, 0}, {20, 0}, {30, 0}},
-     100, 100, 0, 0.02f,
+     100,
+     100,
+     0,
+     0.02f,
      {{100, 0}, {-18.127f, 0}, {18.127f, 0}, {-100, 0}}},
     // One segment of 10, K 0.01: from the start 50·e^-0.1 = 45.242 < PN 80,
     // so the segment carries 80 from the end, at both anchors.
-    {"one segment jacked from the end",
-     {{0, 0}, {10, 0}},
-     50, 80, 0, 0.01f,
-     {{80, 0}, {-80, 0}}},
+    {"one segment jacked from the end", {{0, 0}, {10, 0}}, 50, 80, 0, 0.01f, {{80, 0}, {-80, 0}}},
     // P0 0: everything from the end. Vertical up then across, Mu 0.5, K 0:
     // the 90° bend gives 60·e^(-0.5·π/2) = 60·e^-0.785398 = 27.3550 in the
     // first segment (along +y) and 60 in the second (along +x).
     // V0: 27.355·(0, 1); V1: 60·(1, 0) - 27.355·(0, 1); V2: -60·(1, 0).
     {"from the end only",
      {{0, 0}, {0, 5}, {5, 5}},
-     0, 60, 0.5f, 0,
+     0,
+     60,
+     0.5f,
+     0,
      {{0, 27.355f}, {60, -27.355f}, {-60, 0}}},
     {"unstressed", {{0, 0}, {3, 4}, {6, 0}}, 0, 0, 0.3f, 0.01f, {{0, 0}, {0, 0}, {0, 0}}},
     // A repeated vertex (a segment of length 0) counts once: the straight
     // case again.
     {"zero-length segment skipped",
      {{0, 0}, {10, 0}, {10, 0}, {20, 0}},
-     100, 0, 0.2f, 0.01f,
+     100,
+     0,
+     0.2f,
+     0.01f,
      {{100, 0}, {90.484f - 100, 0}, {-90.484f, 0}}},
 };
 
@@ -127,7 +139,9 @@ TEST(CableForces, RefusedCablesGiveZeroAndAMessage) {
         {"number beyond the cables", {{0, 0}, {1, 0}}, 2, "Грешка! Номер кабел > брой кабели."},
         {"number 0", {{0, 0}, {1, 0}}, 0, "Грешка! Номер кабел > брой кабели."},
         {"one vertex", {{4, 4}}, 1, "Кабел 1: по-малко от два различни върха"},
-        {"all vertices in one place", {{4, 4}, {4, 4}, {4, 4}}, 1,
+        {"all vertices in one place",
+         {{4, 4}, {4, 4}, {4, 4}},
+         1,
          "Кабел 1: по-малко от два различни върха"},
     };
     for (const Refused& c : cases) {
@@ -215,6 +229,10 @@ TEST(Cables, SelectCablesOnAHiddenCollectionLosesNothing) {
     CableForces f;
     EXPECT_EQ(poly.GetCableForces(2, f), 1);
     EXPECT_EQ(f.X, (std::vector<float>{4, 4}));
+    testing::RecordingMessageSink sink;
+    Global::ScopedMessageSink scope(sink);
+    EXPECT_EQ(poly.GetCableForces(3, f), 0);
+    EXPECT_TRUE(sink.Listed("Грешка! Номер кабел > брой кабели."));
 }
 
 } // namespace

@@ -106,8 +106,10 @@ TEST(HiddenAndLocked, WhatEachStateAllows) {
          [](clsPoly& p) { p.Transform(false, 5, 0, 1, 0, -1, 1); },
          [](const clsPoly& p) { return p.SelectedObjects()[1].Xmin == 15; },
          {true, false, false}},
-        {"Q", [](clsPoly& p) { p.Q(7); },
-         [](const clsPoly& p) { return p.SelectedObjects()[1].Q == 7; }, {true, false, true}},
+        {"Q",
+         [](clsPoly& p) { p.Q(7); },
+         [](const clsPoly& p) { return p.SelectedObjects()[1].Q == 7; },
+         {true, false, true}},
     };
     for (const Case& c : cases) {
         for (State state : {Shown, Hidden, LockedState}) {
@@ -149,8 +151,7 @@ TEST(ScreenPoints, NearestPixelHalvesToEven) {
     //   (1.75, 2.25): 2.5 → 2, 5.5 → 6;  (2.25, 2.75): 3.5 → 4, 4.5 → 4.
     clsPoly poly = testing::OneObject({{1.75f, 2.25f}, {2.25f, 2.75f}}, 0, true);
     poly.View_Change(2, 1, 10);
-    EXPECT_EQ(poly.SelectedObjects()[1].ScreenPoints,
-              (std::vector<ScreenPoint>{{2, 6}, {4, 4}}));
+    EXPECT_EQ(poly.SelectedObjects()[1].ScreenPoints, (std::vector<ScreenPoint>{{2, 6}, {4, 4}}));
 }
 
 TEST(Draw, SelectedRedThenThePenColourWithTheFillBrush) {
@@ -235,13 +236,12 @@ TEST(Draw, CableLabels) {
     // A cable of four vertices (n = 3): P0 at vertex 0, PN at vertex 3, the
     // coefficients at vertex int(3 / 2) = 1; the plain polyline gets none.
     testing::RecordingSurface surface;
-    clsPoly poly = Labelled(
-        surface,
-        "    2\r\n"
-        "    3     0.000    1500.0     -12.5   0.20000   0.00500\r\n"
-        "     0.000     0.000\r\n     1.000    -1.000\r\n     2.000    -1.000\r\n"
-        "     3.000     0.000\r\n"
-        "    1     4.000\r\n     5.000     5.000\r\n     6.000     5.000\r\n");
+    clsPoly poly =
+        Labelled(surface, "    2\r\n"
+                          "    3     0.000    1500.0     -12.5   0.20000   0.00500\r\n"
+                          "     0.000     0.000\r\n     1.000    -1.000\r\n     2.000    -1.000\r\n"
+                          "     3.000     0.000\r\n"
+                          "    1     4.000\r\n     5.000     5.000\r\n     6.000     5.000\r\n");
     poly.Draw();
     ASSERT_EQ(surface.labels.size(), 3u);
     EXPECT_EQ(surface.labels[0].text, "P0 = 1500.0");
