@@ -3,8 +3,7 @@
 // circles, points and texts, always in this order.
 //
 // Objects are kept in world coordinates of the document, each selected or
-// unselected, with one level of undo. Booleans are plain bool here; the
-// document file writes them as it always did.
+// unselected, with one level of undo.
 #pragma once
 
 #include "drawing/DrawingSurface.h"

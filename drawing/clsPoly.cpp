@@ -50,7 +50,6 @@ constexpr view::Colour Red = view::Rgb(255, 0, 0);
 } // namespace
 
 void clsPoly::SetFillStyle(std::uint8_t code) {
-    fillStyle_ = code;
     if (code == 0) {
         brush_.style = view::BrushStyle::Solid;
     } else if (code >= 2 && code <= 7) {

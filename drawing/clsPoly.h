@@ -130,7 +130,7 @@ private:
     view::Colour penColour_ = 0;
     std::int32_t penStyle_ = 0;
     view::Colour fillColour_ = 0;
-    std::uint8_t fillStyle_ = 0;
+    // The brush of the fill style; its colour is set when drawing.
     view::ViewBrush brush_{0, view::BrushStyle::Solid, view::Hatch::Horizontal};
 
     DrawingSurface* surface_ = nullptr;
