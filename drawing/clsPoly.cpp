@@ -4,9 +4,9 @@
 
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "view/ViewTransform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace quarnel::drawing {
@@ -21,13 +21,12 @@ void MoveAll(std::vector<PolyRecord>& from, std::vector<PolyRecord>& to) {
     from.resize(1);
 }
 
-// A pixel coordinate: the nearest whole number, halves to the even one, kept
-// inside the 32-bit range.
+// A pixel coordinate by the view's rule, kept inside the 32-bit range of
+// the screen points.
 std::int32_t Pixel(double value) {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value)) return 0;
-    return static_cast<std::int32_t>(std::nearbyint(std::clamp(value, lowest, highest)));
+    constexpr long lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(view::Nearest(value), lowest, highest));
 }
 
 view::PenStyle PenStyleOf(std::int32_t style) {
