@@ -1,0 +1,35 @@
+// What a drawing-object collection draws into: the back buffer of the view it
+// is bound to, in back-buffer pixels (x to the right, y downwards). The view's
+// side (drawing/windows/ViewSurface) implements it with the view's primitives.
+#pragma once
+
+#include "view/ViewStyle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarnel::drawing {
+
+// A vertex in back-buffer pixels.
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    virtual view::Colour BackColor() const = 0;
+    // A closed polygon: outline in the pen, interior in the brush, filled by
+    // the odd-even rule.
+    virtual void Polygon(const std::vector<ScreenPoint>& points, const view::ViewPen& pen,
+                         const view::ViewBrush& brush) = 0;
+    // An open polyline, no closing edge, no fill.
+    virtual void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) = 0;
+    // A UTF-8 label whose bottom left corner lies at the point.
+    virtual void Label(ScreenPoint at, const std::string& text, view::Colour colour) = 0;
+};
+
+} // namespace quarnel::drawing

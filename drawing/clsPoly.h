@@ -1,0 +1,140 @@
+// The closed polygons, or in outline mode the open polylines, of one drawing
+// layer. Polygons carry a weight per unit area and give the layer's weighted
+// section totals; polylines carry a weight per unit length (thin strips) and
+// can be prestressing cables, whose forces on the structure this collection
+// works out.
+//
+// World coordinates are single precision in the document's length unit; every
+// section sum is formed in double precision. Cable forces are in kN.
+#pragma once
+
+#include "drawing/clsDrawingObject.h"
+#include "drawing/PolyRecord.h"
+#include "model/FrameEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace quarnel::drawing {
+
+// The forces of one cable on the structure, vertex by vertex (world axes).
+struct CableForces {
+    std::vector<float> X, Y;   // the vertices
+    std::vector<float> FX, FY; // the force at each vertex, kN
+    std::string Elements;      // the model elements the cable loads
+};
+
+class clsPoly final : public clsDrawingObject {
+public:
+    bool Visible = false;
+    bool Locked = false;
+    bool DrawQ = false;
+    // The collection holds prestressing cables: set when a cable is read or
+    // marked, never cleared. It switches the labels to cable data.
+    bool Cable = false;
+    // The objects are open polylines (no closing edge, no fill).
+    bool mOutline = false;
+    // The number mask of the labels' values (the program's "Precision").
+    std::string Precision = "0.000";
+
+    // Raised before a pick moves an object between selected and unselected.
+    FrameEvent<> Selected;
+
+    double Area() const override { return totals_.area; }
+    double Ix() const override { return totals_.ix; }
+    double Iy() const override { return totals_.iy; }
+    double Ixy() const override { return totals_.ixy; }
+    double Sx() const override { return totals_.sx; }
+    double Sy() const override { return totals_.sy; }
+
+    void SetVisible(bool on) override { Visible = on; }
+    void SetLocked(bool on) override { Locked = on; }
+    void SetDrawQ(bool on) override { DrawQ = on; }
+    void SetColor(view::Colour colour) override { penColour_ = colour; }
+    void SetFillColor(view::Colour colour) override { fillColour_ = colour; }
+    void SetFillStyle(std::uint8_t code) override;
+    void SetStyle(std::int32_t style) override { penStyle_ = style; }
+
+    std::int32_t Count() const override;
+    std::int32_t SelCount() const override;
+
+    void Viewer(DrawingSurface* surface) override { surface_ = surface; }
+    // The view's transform changed: pixels per world unit and the back
+    // buffer's origin. Every screen point is computed again.
+    void View_Change(float zoomFactor, float left, float top);
+
+    void Undo() override;
+    void BackUp() override;
+    void Save(files::DeckWriter& out) const override;
+    void Read(files::DeckReader& deck) override;
+    void Remove() override;
+    void SelectAll() override;
+    void DeSelectAll() override;
+    void Draw() override;
+    void Transform(bool inc, float x0, float y0, float c, float s, float s1, float s2) override;
+    void Calculate() override;
+    void Q(float w) override;
+    void Extents(float& left, float& bottom, float& right, float& top) const override;
+
+    // Builds an object: a new unselected object with one vertex, then further
+    // vertices appended to the last unselected object.
+    void Add(const std::string& name, float x, float y);
+    void AddPoint(float x, float y);
+
+    // The objects, 1-based as the file numbers them (slot 0 is never one).
+    const std::vector<PolyRecord>& Unselected() const { return unselected_; }
+    const std::vector<PolyRecord>& SelectedObjects() const { return selected_; }
+
+    // ---- Prestressing cables ----
+    // Empties the selection, then selects every cable; cable i of
+    // GetCableForces is the i-th selected object. Returns the number found.
+    std::int32_t SelectCables();
+    // Cables among all objects, selected or not.
+    std::int32_t CountCables() const;
+    // Marks every selected object as a cable with these data; returns the
+    // number that were not cables before (0 and no change when none is
+    // selected).
+    std::int32_t SetCables(float p0, float pn, float mu, float k);
+    // Unmarks the selected objects; their data stay in memory, unsaved.
+    void ClearCables();
+    // Every selected cable loads these elements.
+    void SetCableElements(const std::string& elements);
+    // The forces of selected cable `cable` (from 1) after the friction and
+    // wobble losses from both anchors; returns the upper vertex index of
+    // `forces`. Coincident consecutive vertices count once. A cable number
+    // out of range, or a cable with fewer than two distinct vertices, is
+    // reported and gives 0 with `forces` untouched.
+    long GetCableForces(std::int32_t cable, CableForces& forces) const;
+
+private:
+    struct Totals {
+        double area = 0, ix = 0, iy = 0, ixy = 0, sx = 0, sy = 0;
+    };
+    using Objects = std::vector<PolyRecord>;
+
+    ScreenPoint ToScreen(Vertex v) const;
+    void UpdateScreenPoints(PolyRecord& object) const;
+    view::Colour Shown(view::Colour colour) const;
+    void DrawObjects(const Objects& objects, const view::ViewPen& pen,
+                     const view::ViewBrush& brush);
+    void DrawLabels();
+    void MoveSelectionToUnselected();
+
+    // Slot 0 of each array is blank and never an object.
+    Objects unselected_{1};
+    Objects selected_{1};
+    Objects undoUnselected_{1};
+    Objects undoSelected_{1};
+
+    Totals totals_;
+    view::Colour penColour_ = 0;
+    std::int32_t penStyle_ = 0;
+    view::Colour fillColour_ = 0;
+    // The brush of the fill style; its colour is set when drawing.
+    view::ViewBrush brush_{0, view::BrushStyle::Solid, view::Hatch::Horizontal};
+
+    DrawingSurface* surface_ = nullptr;
+    float zoomFactor_ = 1, left_ = 0, top_ = 0;
+};
+
+} // namespace quarnel::drawing

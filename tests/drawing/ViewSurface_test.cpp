@@ -1,0 +1,75 @@
+// Polygons drawn into a real view, by pixel probes: the view of
+// ViewTestSupport.h shows x -1 .. 7, y -1 .. 5 at 100 pixels per unit.
+#include "PolyFixtures.h"
+
+#include "drawing/windows/ViewSurface.h"
+#include "view/ViewTestSupport.h"
+
+using namespace quarnel;
+using namespace quarnel::drawing;
+
+namespace {
+
+view::Colour Probe(const view::clsView& v, float x, float y) {
+    const view::ViewTransform& t = v.Transform();
+    const QColor c = v.Buffer().pixelColor(static_cast<int>(view::Nearest(t.BufferX(x))),
+                                           static_cast<int>(view::Nearest(t.BufferY(y))));
+    return view::Rgb(c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+class ViewSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lockedPolygonIsDrawnInTheBlendedColours() {
+        view::test::ViewFixture fx;
+        fx.view->SetBackColor(view::Rgb(0, 0, 0));
+        // An unselected square 1 .. 3, a selected one 4 .. 6, solid blue fill.
+        clsPoly poly = testing::OneObject({{4, 1}, {6, 1}, {6, 3}, {4, 3}}, 1);
+        testing::AddObject(poly, {{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+        poly.SetColor(view::Rgb(255, 255, 255));
+        poly.SetFillColor(view::Rgb(0, 0, 255));
+        poly.SetFillStyle(0);
+        ViewSurface surface(*fx.view, poly);
+        fx.view->Change();
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 255));     // fill
+        QCOMPARE(Probe(*fx.view, 1, 2), view::Rgb(255, 255, 255)); // outline
+        QCOMPARE(Probe(*fx.view, 4, 2), view::Rgb(255, 0, 0));     // selected outline
+        QCOMPARE(Probe(*fx.view, 0, 2), view::Rgb(0, 0, 0));       // outside
+
+        // Locked: each colour halfway to the black background, halves to
+        // even: 255 / 2 = 127.5 → 128.
+        poly.Locked = true;
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 128));
+        QCOMPARE(Probe(*fx.view, 1, 2), view::Rgb(128, 128, 128));
+        QCOMPARE(Probe(*fx.view, 4, 2), view::Rgb(128, 0, 0));
+
+        // Hidden: nothing.
+        poly.Visible = false;
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));
+    }
+
+    void polylinesAreOpen() {
+        view::test::ViewFixture fx;
+        fx.view->SetBackColor(view::Rgb(0, 0, 0));
+        clsPoly poly;
+        poly.Visible = poly.mOutline = true;
+        testing::AddObject(poly, {{1, 1}, {3, 1}, {3, 3}});
+        poly.SetColor(view::Rgb(0, 255, 0));
+        ViewSurface surface(*fx.view, poly);
+        fx.view->Change();
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 1), view::Rgb(0, 255, 0));
+        QCOMPARE(Probe(*fx.view, 3, 2), view::Rgb(0, 255, 0));
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));    // no closing edge
+        QCOMPARE(Probe(*fx.view, 2.5f, 2), view::Rgb(0, 0, 0)); // no fill
+    }
+};
+
+QTEST_MAIN(ViewSurfaceTest)
+#include "ViewSurface_test.moc"
