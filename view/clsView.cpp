@@ -4,9 +4,14 @@
 
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "model/Global.h"
+#include "view/ViewPicture.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
@@ -131,11 +136,14 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
 // ---- Regeneration ----------------------------------------------------------
 
 void clsView::ClearBuffer() {
-    buffer_.fill(ToQColor(backColor_));
+    if (picture_)
+        picture_->Clear(ToQColor(backColor_));
+    else
+        buffer_.fill(ToQColor(backColor_));
 }
 
 void clsView::DrawGrid() {
-    if (!GridOn || Mode3D || GridStepX == 0 || GridStepY == 0) return;
+    if (!GridOn || Mode3D || picture_ || GridStepX == 0 || GridStepY == 0) return;
     const float zoom = ZoomFactor();
     const double x0 = static_cast<double>(Nearest(LimitLeft * zoom - ScrLeft()));
     const double y0 = static_cast<double>(Nearest(ScrTop() - zoom * LimitTop));
@@ -160,7 +168,7 @@ void clsView::Regen() {
             ClearBuffer();
             DrawGrid();
             Paint([&](QPainter&) { events_.Redraw.Raise(); });
-            Redraw();
+            if (!picture_) Redraw();
         },
         ErrorBoundary());
 }
@@ -209,8 +217,8 @@ void clsView::ZoomDelta(float delta, bool center) {
 void clsView::ZoomWindow(float x1, float y1, float x2, float y2, bool redraw) {
     Guard(
         [&] {
-            if (!transform_.ZoomWindow(x1, y1, x2, y2, false)) return;
-            RebuildFonts();
+            if (!transform_.ZoomWindow(x1, y1, x2, y2, Capturing())) return;
+            if (!picture_) RebuildFonts();
             if (redraw) {
                 Change();
                 Regen();
@@ -551,6 +559,95 @@ void clsView::PaintAxisArrow(QPainter& painter, char axis, double ox, double oy)
     const QFontMetrics metrics(font());
     painter.setFont(font());
     painter.drawText(lx, ly + metrics.ascent(), QString(QChar(axis)));
+}
+
+// ---- Pictures --------------------------------------------------------------
+
+namespace {
+
+// Ends the capture when the save leaves, however it leaves.
+template <class End> struct AtExit {
+    End end;
+    ~AtExit() { end(); }
+};
+template <class End> AtExit(End) -> AtExit<End>;
+
+} // namespace
+
+bool clsView::StartPicture(std::unique_ptr<ViewPicture> picture) {
+    if (picture_ || activePainter_) {
+        Global::Message("Стоп! Започнатата картина на изгледа още не е записана.");
+        return false;
+    }
+    if (!picture) return false;
+    picture_ = std::move(picture);
+    pictureBackColor_ = backColor_;
+    screenTransform_ = transform_;
+    backColor_ = Rgb(255, 255, 255);
+    transform_.Resize(picture_->Width(), picture_->Height());
+    activePainter_ = &picture_->Painter();
+    painterFont_ = nullptr;
+    return true;
+}
+
+void clsView::EndPicture() {
+    activePainter_ = nullptr;
+    painterFont_ = nullptr;
+    picture_.reset();
+    backColor_ = pictureBackColor_;
+    transform_ = screenTransform_;
+    transform_.Resize(width(), height());
+    Change();
+}
+
+bool clsView::StartBitMap(int width, int height) {
+    return Guard([&] { return StartPicture(ViewPicture::Bitmap(width, height)); },
+                 ErrorBoundary());
+}
+
+long clsView::StartMetaFile(int width, int height) {
+    return Guard(
+        [&] { return StartPicture(ViewPicture::Vector(width, height, logicalDpiX())) ? 1L : 0L; },
+        ErrorBoundary());
+}
+
+bool clsView::SaveBitMap(const std::string& fileName) {
+    if (!picture_ || picture_->Type() != ViewPicture::Kind::Bitmap) return false;
+    AtExit ending{[this] { EndPicture(); }};
+    return Guard(
+        [&] {
+            picture_->Finish();
+            if (fileName.empty()) {
+                QGuiApplication::clipboard()->setImage(picture_->Image());
+                return true;
+            }
+            if (!picture_->Image().save(QString::fromStdString(fileName), "BMP"))
+                RaiseError(ErrorNumber::PathFileAccessError);
+            return true;
+        },
+        ErrorBoundary());
+}
+
+bool clsView::SaveMetaFile(const std::string& fileName) {
+    if (!picture_ || picture_->Type() != ViewPicture::Kind::Vector) return false;
+    AtExit ending{[this] { EndPicture(); }};
+    return Guard(
+        [&] {
+            picture_->Finish();
+            if (fileName.empty()) {
+                auto* data = new QMimeData;
+                data->setData("image/svg+xml", picture_->Svg());
+                data->setImageData(picture_->Rendered());
+                QGuiApplication::clipboard()->setMimeData(data);
+                return true;
+            }
+            QFile file(QString::fromStdString(fileName));
+            if (!file.open(QIODevice::WriteOnly) || file.write(picture_->Svg()) != picture_->Svg().size() ||
+                !file.flush())
+                RaiseError(ErrorNumber::PathFileAccessError);
+            return true;
+        },
+        ErrorBoundary());
 }
 
 } // namespace quarnel::view

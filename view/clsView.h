@@ -41,6 +41,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ namespace quarnel::view {
 
 class ViewCommandLine;
 class ViewCoordinatesDisplay;
+class ViewPicture;
 
 // Which object snaps a query asks for; index 0 is not used (see OsnapMode).
 using OsnapModes = std::array<bool, 9>;
@@ -224,8 +226,33 @@ public:
     // when it ends.
     void SetOverlayPolyline(std::vector<WorldPoint> points);
 
-    // The buffer as drawn (what pictures and tests read).
+    // The buffer as drawn (what tests read).
     const QImage& Buffer() const { return buffer_; }
+
+    // ---- Pictures ----
+    // While a picture is captured the drawables draw into it in place of the
+    // buffer: BackColor is white, a regeneration clears the W × H picture,
+    // draws no grid and shows nothing on the window, ZoomWindow fits the
+    // rectangle to W × H without margins and keeps the fonts, and the icon,
+    // cross-hair, snap marker and bands are never part of it (they are the
+    // window's). A caller starts, zooms (which regenerates into the
+    // picture), saves, and regenerates again on the screen (the save puts
+    // the screen's zoom back and raises Change).
+    //
+    // Starts a bitmap of W × H pixels; false (the view unchanged) when it
+    // cannot be made or a capture is running already.
+    bool StartBitMap(int width, int height);
+    // Ends the bitmap capture: saves it as a BMP file, or with "" puts it on
+    // the clipboard. False without a running bitmap capture or when the
+    // file cannot be written; the capture ends in every case.
+    bool SaveBitMap(const std::string& fileName);
+    // Starts a vector picture (SVG) of W × H pixels at the screen's size;
+    // 0 when it cannot be made or a capture is running, else not 0.
+    long StartMetaFile(int width, int height);
+    // Ends the vector capture: writes the SVG file, or with "" puts the SVG
+    // on the clipboard with a bitmap of it beside. As SaveBitMap otherwise.
+    bool SaveMetaFile(const std::string& fileName);
+    bool Capturing() const { return picture_ != nullptr; }
     // The window pixel of a world point.
     QPoint WindowPixel(float x, float y) const;
 
@@ -248,6 +275,10 @@ private:
 
     void ClearBuffer();
     void DrawGrid();
+    bool StartPicture(std::unique_ptr<ViewPicture> picture);
+    // Ends the capture whatever happened: the buffer, BackColor, the window
+    // size and the zoom are the screen's again, and the drawables are told.
+    void EndPicture();
     // The fonts for the current zoom, once a text size has been set.
     void RebuildFonts() {
         if (fonts_.Size() != 0) fonts_.SetSize(fonts_.Size(), ZoomFactor(), FontHeight, ZoomBase);
@@ -288,6 +319,11 @@ private:
     IntersectionSnap intersection_;
     clsViewEvents events_;
     QImage buffer_;
+    // The picture being captured, and the background colour and transform
+    // of the screen before it.
+    std::unique_ptr<ViewPicture> picture_;
+    Colour pictureBackColor_ = 0;
+    ViewTransform screenTransform_;
     QPainter* activePainter_ = nullptr;
     const ViewFont* painterFont_ = nullptr; // the font set on activePainter_
     ViewCommandLine* commandLine_ = nullptr;
