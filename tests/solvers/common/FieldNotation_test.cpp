@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -49,7 +52,13 @@ TEST(FieldNotation, AFixedValueTooWideIsWrittenInExponentFormWithinItsField) {
         EXPECT_EQ(text.size(), static_cast<std::size_t>(width)) << value;
         EXPECT_NE(text.find('E'), std::string::npos) << text;
         EXPECT_EQ(text.find('*'), std::string::npos) << text;
-        EXPECT_NEAR(std::strtod(text.c_str(), nullptr) / value, 1.0, 0.01) << text;
+        // A blank stays before the exponent form, so it keeps the digits that
+        // fit after it: the value reads back within half a unit of the last.
+        const std::string mantissa = text.substr(0, text.find('E'));
+        const auto digits = std::count_if(mantissa.begin(), mantissa.end(), ::isdigit);
+        EXPECT_EQ(text[0], ' ') << text;
+        EXPECT_NEAR(std::strtod(text.c_str(), nullptr) / value, 1.0, 0.5 * std::pow(10.0, 1 - digits))
+            << text;
     }
     // Only a field too narrow even for that is filled with asterisks.
     EXPECT_EQ(NotationFixed(12345.0, 4, 0), "****");
