@@ -50,7 +50,10 @@ inline RoundTripResult CheckRoundTrip(const std::string& bytes) {
     } catch (const DocumentFormatError& e) {
         result.refused = true;
         result.refusal = std::to_string(e.Number()) + ": " + e.Description();
-        if (e.Line() < 1) result.fault = "refused without its line: " + result.refusal;
+        // An early end names the last line there is ("after line 0" for an
+        // empty file); every other refusal the line it stopped at.
+        if (e.Line() < 1 && e.Number() != ErrorNumber::InputPastEndOfFile)
+            result.fault = "refused without its line: " + result.refusal;
         DocumentHolder open;
         open.Read(Fixture("building.d00"));
         const std::string before = open.Write();
