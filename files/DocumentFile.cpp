@@ -136,18 +136,27 @@ void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
     float round = doc.round;
     const DocumentParts first{frame, mesher, layers, view, round};
     ReadAsWritten(deck, first, echo);
-    DeckReader saved(Compose(first));
+    std::string written;
+    try {
+        written = Compose(first);
+    } catch (const DocumentFormatError&) {
+        throw;
+    } catch (const ProgramError& e) {
+        // A value made from the stored ones lies beyond what a file holds
+        // (a self weight of an area of 1E+30 m2 times 1E+30 kN/m3): the
+        // document could not be saved, so it is not opened.
+        DeckReader::FailAt(deck.LineNumber(), e.Number(),
+                           "Документът не може да бъде записан (" + e.Description() + ")");
+    }
+    DeckReader saved(written);
     try {
         ReadAsWritten(saved, doc, false);
     } catch (const DocumentFormatError& e) {
         // The writer made a line its reader refuses: the document is not
         // opened, as it could not be saved.
-        throw DocumentFormatError(e.Number(),
-                                  "Документът не може да бъде записан така, че да се прочете "
-                                  "отново (" +
-                                      e.Description() + ") - ред " +
-                                      std::to_string(deck.LineNumber()) + ".",
-                                  deck.LineNumber());
+        DeckReader::FailAt(deck.LineNumber(), e.Number(),
+                           "Документът не може да бъде записан така, че да се прочете отново (" +
+                               e.Description() + ")");
     }
 }
 

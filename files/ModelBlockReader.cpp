@@ -155,8 +155,8 @@ void ParseSupports(DeckReader& deck, ModelBlockImage& image) {
                 image.Note("Несъществуващ възел " + std::to_string(n) + " в списъка с опори.");
                 continue;
             }
-            // A joint has one support: listed twice, it would be told apart
-            // by the solvers and the program.
+            // A joint has one support: listed twice, the solvers would
+            // restrain it by both rows and the program keep only one.
             if (listed[static_cast<std::size_t>(n)])
                 deck.Fail(ErrorNumber::TypeMismatch,
                           "Възел " + std::to_string(n) + " е повторен в списъка с опори");

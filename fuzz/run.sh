@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs every libFuzzer harness of fuzz/ for a given time, each on its own
-# corpus seeded from tests/data.
+# corpus seeded from tests/data, FUZZ_JOBS (1) harnesses at a time.
 #   fuzz/run.sh <fuzz build folder> <seconds per harness> [harness ...]
 # A harness that finds a crash, a timeout or a broken rule stops with the
 # input that shows it (crash-*, timeout-*) in <build>/fuzz/<harness>/ and
@@ -67,18 +67,31 @@ seed fuzz_deck 0 "$data"/files/*.dra "$data"/solvers/*.dra
 seed fuzz_deck 1 "$data"/files/*.dsk "$data"/solvers/*.dsk
 seed fuzz_codepages "" "$data"/files/* "$data"/results/*
 
-status=0
-for h in $harnesses; do
-    dir=$work/$h
+# One harness: its figures, or its failure and the end of its log.
+run() { # <harness>
+    dir=$work/$1
     mkdir -p "$dir"
-    echo "== $h: $seconds s"
-    if (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 "$bin/$h" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 corpus >log.txt 2>&1); then
+    if (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 "$bin/$1" -max_total_time="$seconds" \
+        -timeout=10 -rss_limit_mb=2048 -max_len=65536 -len_control=0 -print_final_stats=1 \
+        corpus >log.txt 2>&1); then
+        echo "== $1: $seconds s"
         grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/log.txt" || true
     else
-        echo "$h FAILED: see $dir/log.txt"
+        echo "== $1 FAILED: see $dir/log.txt"
         tail -30 "$dir/log.txt"
-        status=1
+        touch "$work/failed"
+    fi
+}
+
+rm -f "$work/failed"
+running=0
+for h in $harnesses; do
+    run "$h" &
+    running=$((running + 1))
+    if [ "$running" -ge "${FUZZ_JOBS:-1}" ]; then
+        wait
+        running=0
     fi
 done
-exit $status
+wait
+[ ! -e "$work/failed" ]

@@ -131,6 +131,23 @@ TEST(RoundTrip, SpringConstantIsWrittenTheSameAtEverySave) {
     EXPECT_EQ(CheckRoundTrip(first).fault, "");
 }
 
+// Every stored value within single precision, but the self weight made of
+// them (100 m2 times 3E+38 kN/m3 on element 3, whose case 1 has the factor
+// 1) is none: the document could not be saved, so it is not opened.
+TEST(RoundTrip, ADocumentWhoseDerivedLoadsCannotBeWrittenIsRefused) {
+    std::vector<std::string> lines = Lines(Fixture("portal.dra"));
+    ASSERT_EQ(lines.at(15), "     210000000.    0.3000  0.000012 78.500000");
+    lines[15] = "     210000000.    0.3000  0.000012 3.000E+38";
+    ASSERT_EQ(lines.at(19),
+              "     0.200     0.300     0.150     0.00045000     0.06000000    0.050000");
+    lines[19] = "     0.200     0.300     0.150     0.00045000   100.00000000    0.050000";
+    const RoundTripResult r = CheckRoundTrip(Join(lines));
+    EXPECT_EQ(r.fault, "");
+    EXPECT_TRUE(r.refused);
+    EXPECT_NE(r.refusal.find("6: Документът не може да бъде записан"), std::string::npos)
+        << r.refusal;
+}
+
 // A value that is not finite (made by an edit) is not written: the save
 // fails and the file on disk is not replaced by one that would not open.
 TEST(RoundTrip, AValueThatIsNotFiniteIsNotWritten) {
