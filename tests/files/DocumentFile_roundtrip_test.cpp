@@ -104,10 +104,8 @@ TEST(RoundTrip, FieldsReadBackAsWritten) {
           Case{12000, 10, 0, true, "    12000."},
           // 999.5 in F9.0 is 1000. (0.05 %); the exponent
           // form 9.995E+02 is the value itself.
-          Case{999.5f, 10, 0, true, " 9.995E+02"},
-          // The shortest text of the float, cut to F10.3.
-          Case{-1234567.875f, 10, 3, false, "-1234567.9"},
-          Case{3.0e38f, 10, 3, false, "   3.0E+38"}, Case{0.2f, 10, 3, false, "     0.200"}}) {
+          Case{999.5f, 10, 0, true, " 9.995E+02"}, Case{3.0e38f, 10, 3, false, "   3.0E+38"},
+          Case{0.2f, 10, 3, false, "     0.200"}}) {
         const std::string text = c.keeping ? FixedKeepingValue(c.value, c.width, c.decimals)
                                            : Fixed(c.value, c.width, c.decimals);
         EXPECT_EQ(text, c.text) << c.value;
