@@ -2,6 +2,8 @@
 #   make run    install what is missing, build optimised, start Quarnel
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  install what is missing, build and run the benchmarks
+#   make fuzz   install what is missing, build the libFuzzer harnesses with
+#               clang and run each for FUZZ_SECONDS (600; not part of test)
 
 # Debian packages the build, the tests and the benchmarks need: the one list.
 PACKAGES := build-essential cmake pkg-config git \
@@ -21,7 +23,10 @@ BUILD   := build
 JOBS    := $(shell nproc)
 CONFIG  := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_SANITIZE=ON $(LAUNCHER)
 
-.PHONY: all deps configure build run test bench clean
+FUZZ_SECONDS := 600
+FUZZERS :=
+
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -55,5 +60,13 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
+# The fuzzers' compiler comes only with `make fuzz`.
+fuzz: PACKAGES += clang libclang-rt-dev
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers kif zup
+	FUZZ_JOBS=$(JOBS) sh fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZERS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-run
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-run $(BUILD)-fuzz

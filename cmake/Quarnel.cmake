@@ -8,6 +8,15 @@ if(QUARNEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build (clang): every library instrumented for libFuzzer, with
+# AddressSanitizer and UndefinedBehaviorSanitizer; the harnesses of fuzz/
+# link the fuzzer itself.
+if(QUARNEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 set(QUARNEL_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data)
 
 # quarnel_library(<target> [QT] SOURCES <files...> [DEPENDS <targets...>])

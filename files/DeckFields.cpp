@@ -4,30 +4,64 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 
 namespace quarnel::files {
 
+namespace {
+
+float ReadBack(const std::string& text) {
+    return static_cast<float>(Functions::NumVal(text));
+}
+
+// A number field that reads back as it was written: writing the value read
+// from the text gives the text again (the form is applied to its own reading
+// until it stands still), so a second save is byte for byte the first.
+template <class Form> std::string Settled(float value, Form form) {
+    if (!std::isfinite(value))
+        RaiseError(ErrorNumber::Overflow, "Стойност извън обхвата на числата във файла");
+    std::string text = form(value);
+    for (int pass = 0; pass < 4; ++pass) {
+        std::string again = form(ReadBack(text));
+        if (again == text) break;
+        text = std::move(again);
+    }
+    return text;
+}
+
+// The exponent form in `width` columns with a blank in front and as many
+// digits as fit, up to six significant ones; empty when none fits.
+std::string ExponentForm(float value, long width) {
+    // Blank, sign, one digit, the point, the decimals and "E-05".
+    const long room = width - 1 - (value < 0 ? 1 : 0) - 2 - 4;
+    if (room < 1) return std::string();
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*E", static_cast<int>(std::min(room, 5L)),
+                  static_cast<double>(value));
+    const std::string exponent = text;
+    return std::string(static_cast<std::size_t>(width) - exponent.size(), ' ') + exponent;
+}
+
+} // namespace
+
 std::string Fixed(float value, long width, long decimals) {
-    return Functions::FormatFixed(value, width, decimals);
+    return Settled(value, [&](float v) { return Functions::FormatFixed(v, width, decimals); });
 }
 
 std::string FixedKeepingValue(float value, long width, long decimals) {
     if (width < 2) return Fixed(value, width, decimals);
-    // The blank in front, then Fw.d in the other columns: the same text as
-    // Fw.d for every value that leaves a blank of its own.
-    const std::string fixed = ' ' + Fixed(value, width - 1, decimals);
-    if (value == 0 || fixed.find('#') != std::string::npos) return fixed;
-    const double written = Functions::NumVal(fixed);
-    if (std::abs(written - value) <= 1e-3 * std::abs(value)) return fixed;
-    // Blank, sign, one digit, the point, the decimals and "E-05".
-    const long room = width - 1 - (value < 0 ? 1 : 0) - 2 - 4;
-    if (room < 1) return fixed;
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*E", static_cast<int>(std::min(room, 5L)),
-                  static_cast<double>(value));
-    std::string exponent = text;
-    return std::string(static_cast<std::size_t>(width) - exponent.size(), ' ') + exponent;
+    return Settled(value, [&](float v) {
+        // The blank in front, then Fw.d in the other columns: the same text
+        // as Fw.d for every value that leaves a blank of its own.
+        const std::string fixed = ' ' + Functions::FormatFixed(v, width - 1, decimals);
+        if (v == 0 || ReadBack(fixed) == v) return fixed;
+        const std::string exponent = ExponentForm(v, width);
+        if (exponent.empty()) return fixed;
+        if (ReadBack(exponent) == v) return exponent;
+        const double written = Functions::NumVal(fixed);
+        return std::abs(written - v) <= 1e-3 * std::abs(v) ? fixed : exponent;
+    });
 }
 
 } // namespace quarnel::files

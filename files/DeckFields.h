@@ -5,6 +5,11 @@
 
 namespace quarnel::files {
 
+// Every field below reads back as it was written: the text is the one that
+// writing the value read from it gives again, so a document saved, opened
+// and saved again is byte for byte the same. A value that is not finite raises 6 (Overflow):
+// no document is written that its reader would refuse.
+
 // Functions::FormatFixed of a Single: `decimals` decimals right-aligned in
 // `width` columns (Fw.d).
 std::string Fixed(float value, long width, long decimals);
@@ -14,12 +19,13 @@ std::string Fixed(float value, long width, long decimals);
 // itself for every value that leaves a blank of its own, and for one that
 // would fill the field and so run into the field before it (the solvers split
 // such lines at blanks) its last decimals dropped (" 12345.60000" for a shear
-// area of 12345.6 in F12.6). Where that form would not keep the value to
-// within 0.1 per cent (a spring constant of 0.4 in F10.0, an inertia of
-// 1.2E-07 in F15.8) the exponent form in the same columns, with a blank in
-// front and up to six significant digits (" 4.000E-01"). Every form reads
-// back through Functions::NumVal and the solvers' reader, in fixed columns or
-// split at blanks.
+// area of 12345.6 in F12.6). Where that form does not read back as the value
+// itself but the exponent form in the same columns does, or where it would
+// not keep the value to within 0.1 per cent (a spring constant of 0.4 in
+// F10.0, of 1111111111 in F10.0), the exponent form: a blank in front and as
+// many digits as fit, up to six significant ones (" 4.000E-01",
+// " 1.111E+09"). Every form reads back through Functions::NumVal and the
+// solvers' reader, in fixed columns or split at blanks.
 std::string FixedKeepingValue(float value, long width, long decimals);
 
 } // namespace quarnel::files

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "model/Functions.h"
@@ -38,8 +39,11 @@ DeckReader DeckReader::FromFile(const std::string& path) {
 }
 
 void DeckReader::Fail(int number, const std::string& what) const {
-    throw DocumentFormatError(number, what + " - ред " + std::to_string(LineNumber()) + ".",
-                              LineNumber());
+    FailAt(LineNumber(), number, what);
+}
+
+void DeckReader::FailAt(long line, int number, const std::string& what) {
+    throw DocumentFormatError(number, what + " - ред " + std::to_string(line) + ".", line);
 }
 
 std::string DeckReader::NextLine() {
@@ -104,46 +108,79 @@ std::string DeckReader::NextItem() {
 }
 
 double DeckReader::NextNumber() {
-    std::string token = NextToken(false);
-    if (!IsNumberText(token)) Fail(ErrorNumber::TypeMismatch, "Невалидно число \"" + token + "\"");
-    return Functions::NumVal(token);
+    const std::string token = NextToken(false);
+    return Number(token, " \"" + token + "\"");
 }
 
 long DeckReader::NextWhole() {
-    return std::lround(NextNumber());
+    const std::string token = NextToken(false);
+    return Whole(Number(token, " \"" + token + "\""), " \"" + token + "\"");
 }
 
-double DeckReader::Field(std::string_view line, long start, long width) const {
-    Functions::FieldValue value = Functions::NumValMid(line, start, width);
-    if (value.IsEmpty()) return 0;
-    if (!IsNumberText(platform::Mid(line, start, width))) {
-        Fail(ErrorNumber::TypeMismatch, "Невалидно число в колони " + std::to_string(start) + "-" +
-                                            std::to_string(start + width - 1));
+std::vector<double> DeckReader::NumbersOfLine(std::string_view line) const {
+    std::vector<double> numbers;
+    std::size_t i = line.find_first_not_of(" \t,");
+    while (i != std::string_view::npos) {
+        std::size_t end = line.find_first_of(" \t,", i);
+        const std::string_view token =
+            line.substr(i, end == std::string_view::npos ? end : end - i);
+        numbers.push_back(Number(token, " \"" + std::string(token) + "\""));
+        i = end == std::string_view::npos ? end : line.find_first_not_of(" \t,", end);
     }
-    return value.Value();
+    return numbers;
+}
+
+double DeckReader::Number(std::string_view text, const std::string& where) const {
+    if (!IsNumberText(text)) Fail(ErrorNumber::TypeMismatch, "Невалидно число" + where);
+    double value = HUGE_VAL;
+    try {
+        value = Functions::NumVal(text);
+    } catch (const ProgramError&) {
+        // beyond a double: refused below with the line
+    }
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        Fail(ErrorNumber::Overflow, "Число извън обхвата" + where);
+    return value;
+}
+
+long DeckReader::Whole(double value, const std::string& where) const {
+    if (std::fabs(value) >= 2147483647.5)
+        Fail(ErrorNumber::Overflow, "Число извън обхвата" + where);
+    return std::lround(value);
+}
+
+namespace {
+
+std::string Columns(long start, long width) {
+    return " в колони " + std::to_string(start) + "-" + std::to_string(start + width - 1);
+}
+
+} // namespace
+
+double DeckReader::Field(std::string_view line, long start, long width) const {
+    // A field that does not lie wholly in the line reads 0, as NumValMid gives.
+    if (start <= 0 || static_cast<long>(platform::Len(line)) + 1 < start + width) return 0;
+    return Number(
+        platform::Mid(line, static_cast<std::size_t>(start), static_cast<std::size_t>(width)),
+        Columns(start, width));
 }
 
 double DeckReader::ColumnValue(std::string_view line, long start, long width) const {
-    const std::string part =
-        platform::Mid(line, static_cast<std::size_t>(start), static_cast<std::size_t>(width));
-    if (!IsNumberText(part)) {
-        Fail(ErrorNumber::TypeMismatch, "Невалидно число в колони " + std::to_string(start) + "-" +
-                                            std::to_string(start + width - 1));
-    }
-    return Functions::NumVal(part);
+    return Number(
+        platform::Mid(line, static_cast<std::size_t>(start), static_cast<std::size_t>(width)),
+        Columns(start, width));
 }
 
 long DeckReader::WholeField(std::string_view line, long start, long width) const {
-    return std::lround(Field(line, start, width));
+    return Whole(Field(line, start, width), Columns(start, width));
 }
 
 double DeckReader::LineNumberValue(std::string_view line) const {
-    if (!IsNumberText(line)) Fail(ErrorNumber::TypeMismatch, "Невалидно число");
-    return Functions::NumVal(line);
+    return Number(line, "");
 }
 
 long DeckReader::WholeLine(std::string_view line) const {
-    return std::lround(LineNumberValue(line));
+    return Whole(LineNumberValue(line), "");
 }
 
 bool DeckReader::BooleanLine(std::string_view line) const {
@@ -152,7 +189,7 @@ bool DeckReader::BooleanLine(std::string_view line) const {
     if (word == "False") return false;
     if (word.empty() || !IsNumberText(word))
         Fail(ErrorNumber::TypeMismatch, "Очаква се True или False");
-    return Functions::NumVal(word) != 0;
+    return Number(word, "") != 0;
 }
 
 bool IsNumberText(std::string_view text) {
@@ -201,11 +238,23 @@ void DeckWriter::WriteBytes(const std::string& path, const std::string& bytes) {
 namespace {
 
 // The general form with `digits` significant digits, as the print statement
-// shows a real: no zero in front of the decimal point.
-std::string PrintReal(double value, int digits) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*G", digits, value);
-    std::string s = text;
+// shows a real: no zero in front of the decimal point. The text is the one
+// the value read from it prints as again (7 digits do not always bring a
+// float back), so that a second save is the first.
+template <class Real> std::string PrintReal(Real value, int digits) {
+    if (!std::isfinite(value))
+        RaiseError(ErrorNumber::Overflow, "Стойност извън обхвата на числата във файла");
+    auto form = [digits](Real v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.*G", digits, static_cast<double>(v));
+        return std::string(text);
+    };
+    std::string s = form(value);
+    for (int pass = 0; pass < 4; ++pass) {
+        std::string again = form(static_cast<Real>(Functions::NumVal(s)));
+        if (again == s) break;
+        s = std::move(again);
+    }
     if (s == "-0") s = "0";
     if (s.rfind("0.", 0) == 0) s.erase(0, 1);
     if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
@@ -219,11 +268,11 @@ std::string PrintLong(std::int64_t value) {
 }
 
 std::string PrintSingle(float value) {
-    return PrintReal(value, 7);
+    return PrintReal<float>(value, 7);
 }
 
 std::string PrintDouble(double value) {
-    return PrintReal(value, 15);
+    return PrintReal<double>(value, 15);
 }
 
 } // namespace quarnel::files

@@ -3,7 +3,8 @@
 // every line is UTF-8 and every column counts characters.
 //
 // Reading never runs past what the file holds: every failure (an early end, a
-// field that is no number, a reference to a row that does not exist) raises a
+// field that is no number, a number beyond single precision or a whole number
+// beyond a Long, a reference to a row that does not exist) raises a
 // DocumentFormatError that names the line where reading stopped.
 #pragma once
 
@@ -17,12 +18,13 @@
 
 namespace quarnel::files {
 
-// A malformed or truncated document: the error number (62 an early end of
-// the file, 13 a value of the wrong form, 9 a reference to a row that does
-// not exist) and a description that ends with the number of the line.
 // The version line this version writes after the model block.
 inline constexpr std::string_view CurrentVersionLine = "V6.6";
 
+// A malformed or truncated document: the error number (62 an early end of
+// the file, 13 a value of the wrong form, 6 a number out of range, 9 a
+// reference to a row that does not exist) and a description that ends with
+// the number of the line.
 class DocumentFormatError : public ProgramError {
 public:
     DocumentFormatError(int number, const std::string& what, long line);
@@ -62,9 +64,12 @@ public:
     std::string NextItem();
     double NextNumber();
     long NextWhole();
+    // The numbers of one line taken from this reader, in free format.
+    std::vector<double> NumbersOfLine(std::string_view line) const;
 
-    // Raises a DocumentFormatError at the line taken last.
+    // Raises a DocumentFormatError at the line taken last, or at `line`.
     [[noreturn]] void Fail(int number, const std::string& what) const;
+    [[noreturn]] static void FailAt(long line, int number, const std::string& what);
 
     // The field of `width` characters at the 1-based column `start` of a line
     // taken from this reader: 0 when the field lies beyond the end of the line
@@ -81,6 +86,12 @@ public:
     bool BooleanLine(std::string_view line) const;
 
 private:
+    // The text as a number, refused with the line (and `where` in the
+    // message) when it is no number or lies beyond single precision, the
+    // range of every number the document stores.
+    double Number(std::string_view text, const std::string& where) const;
+    // A value read as a whole number, refused beyond a Long.
+    long Whole(double value, const std::string& where) const;
     // Moves to the next line when the rest of the current one is used up.
     void SkipSeparators();
     std::string NextToken(bool text);

@@ -122,6 +122,45 @@ bool DocumentFile::Save(const std::string& path, DocumentParts doc) {
 }
 
 void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
+    // The file is read into a model of its own and written in memory; the
+    // document takes what that writing reads back as. So the document shows
+    // what its next save will hold, every value derived on opening (the
+    // automatic plate sections and loads) comes from the values as stored,
+    // and a save followed by an open and a save gives the same file.
+    clsFrame frame;
+    frame.SetStructureType(doc.frame.StructureType()); // the kind when the kind line names none
+    frame.LockSections = doc.frame.LockSections;
+    std::unique_ptr<ConstructionLayerBlock> mesher = MesherFactory();
+    std::vector<std::unique_ptr<DrawingLayerBlock>> layers;
+    ViewSettings view = doc.view;
+    float round = doc.round;
+    const DocumentParts first{frame, mesher, layers, view, round};
+    ReadAsWritten(deck, first, echo);
+    std::string written;
+    try {
+        written = Compose(first);
+    } catch (const DocumentFormatError&) {
+        throw;
+    } catch (const ProgramError& e) {
+        // A value made from the stored ones lies beyond what a file holds
+        // (a self weight of an area of 1E+30 m2 times 1E+30 kN/m3): the
+        // document could not be saved, so it is not opened.
+        DeckReader::FailAt(deck.LineNumber(), e.Number(),
+                           "Документът не може да бъде записан (" + e.Description() + ")");
+    }
+    DeckReader saved(written);
+    try {
+        ReadAsWritten(saved, doc, false);
+    } catch (const DocumentFormatError& e) {
+        // The writer made a line its reader refuses: the document is not
+        // opened, as it could not be saved.
+        DeckReader::FailAt(deck.LineNumber(), e.Number(),
+                           "Документът не може да бъде записан така, че да се прочете отново (" +
+                               e.Description() + ")");
+    }
+}
+
+void DocumentFile::ReadAsWritten(DeckReader& deck, DocumentParts doc, bool echo) {
     const ModelBlockImage model =
         ModelBlockReader::Parse(deck, doc.frame.StructureType(), false, echo);
     const long version = Version(deck, deck.NextLine());
@@ -132,9 +171,11 @@ void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
     bool lockSections = doc.frame.LockSections;
     float round = doc.round;
     if (version < 50) {
+        PlateBlock::CheckBeams(model, nullptr);
         layers.push_back(LayerFactory());
     } else {
         plates = PlateBlock::Parse(deck, model, echo);
+        PlateBlock::CheckBeams(model, &*plates);
         std::string item = deck.NextItem();
         if (Upper(item) == "MESHER") {
             mesher = MesherFactory();

@@ -70,11 +70,17 @@ public:
     static bool Save(const std::string& path, DocumentParts doc);
 
     // Reads a whole document into the parts; raises a DocumentFormatError (the
-    // parts unchanged) for a malformed or truncated file.
+    // parts unchanged) for a malformed or truncated file. The parts take the
+    // document as its writing reads back: the file is read, written in memory
+    // and that is read.
     static void Read(DeckReader& deck, DocumentParts doc, bool echo);
     // Opens the file; a failure is reported (one message naming the line) and
     // gives false, the document unchanged.
     static bool Open(const std::string& path, DocumentParts doc, bool echo);
+
+private:
+    // One reading of the file's lines into the parts.
+    static void ReadAsWritten(DeckReader& deck, DocumentParts doc, bool echo);
 };
 
 } // namespace quarnel::files

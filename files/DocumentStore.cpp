@@ -7,11 +7,13 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "files/DocumentNames.h"
 #include "files/SafeFile.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "platform/CompanionName.h"
 #include "platform/ProgramFolder.h"
 
 namespace quarnel::files {
@@ -68,7 +70,8 @@ DocumentStore::DocumentStore(DocumentContents& contents, DocumentWindow& window,
     : TemplateFile(DefaultTemplate), contents_(contents), window_(window), prompter_(prompter) {}
 
 bool DocumentStore::IsSavedOnDisk() const {
-    return FileName != kUntitled && FileExists(FileName);
+    return FileName != kUntitled && FileExists(FileName) &&
+           DocumentNames::HasKindExtension(FileName, contents_.Frame().StructureType());
 }
 
 void DocumentStore::FileNew(int32_t kind) {
@@ -91,13 +94,13 @@ bool DocumentStore::FileOpen(const std::string& file) {
         if (isTemplate && name >= "1" && name <= "3") name = TemplateFile(name[0] - '0');
         bool ok = mFileOpen(name, !isTemplate);
         if (!ok && !name.empty()) {
-            const std::string backup = Functions::CompanionFile(name, 'b');
-            if (FileExists(backup)) {
-                const std::string date = FileDateText(backup);
+            const std::optional<std::string> backup = platform::CompanionName(name, 'b');
+            if (backup && *backup != name && FileExists(*backup)) {
+                const std::string date = FileDateText(*backup);
                 if (prompter_.Ask("Грешка при четене. Възстановяне от архивно копие " + date + "?",
                                   "Quarnel", platform::Prompter::Buttons::YesNo) ==
                         platform::Prompter::Answer::Yes &&
-                    mFileOpen(backup, true)) {
+                    mFileOpen(*backup, true)) {
                     Report("Успешно възстяновяване на архив." + date);
                     ok = true;
                 }
@@ -143,6 +146,13 @@ bool DocumentStore::mFileOpen(const std::string& file, bool echo) {
 
 bool DocumentStore::FileSave(const std::string& file) {
     if (file.empty() || file == kUntitled) return false;
+    if (!DocumentNames::HasKindExtension(file, contents_.Frame().StructureType())) {
+        // Its backup, listing or answer file could be the document itself.
+        std::string refusal;
+        DocumentNames::ForSaveAs(file, contents_.Frame().StructureType(), refusal);
+        Report(refusal.empty() ? "Файлът '" + file + "' не е записан: няма разширение." : refusal);
+        return false;
+    }
     const std::string copy = file + ".sav";
     try {
         // 1. The whole file into the copy, flushed to the disk.
@@ -195,25 +205,25 @@ void DocumentStore::Command_SAVEAS() {
     Guard([&] {
         platform::Prompter::FileDialog dialog;
         dialog.overwritePrompt = true;
-        switch (contents_.Frame().StructureType()) {
-        case 1:
-            dialog.filter = "Рамка (*.dra)|*.dra";
-            dialog.defaultExtension = "dra";
-            break;
-        case 2:
-            dialog.filter = "Скара (*.ds?)|*.ds?";
-            dialog.defaultExtension = "dsk";
-            break;
-        default:
-            dialog.filter = "ВНК (*.d?\?)|*.d*";
-            dialog.defaultExtension = "d00";
-            break;
-        }
+        const int32_t kind = contents_.Frame().StructureType();
+        dialog.filter = kind == 1   ? "Рамка (*.dra)|*.dra"
+                        : kind == 2 ? "Скара (*.ds?)|*.ds?"
+                                    : "ВНК (*.d?\?)|*.d*";
+        dialog.defaultExtension = DocumentNames::DefaultExtension(kind);
         dialog.title = "Save As...";
         if (!FileExists(FileName)) dialog.initialPath = FileName + "." + dialog.defaultExtension;
         const auto chosen = prompter_.SaveFileName(dialog);
         if (!chosen || chosen->empty()) return;
-        FileName = *chosen;
+        std::string refusal;
+        const std::optional<std::string> name = DocumentNames::ForSaveAs(*chosen, kind, refusal);
+        if (!name) return Report(refusal);
+        // The dialog asked about the name it gave; a file under the name with
+        // the extension added is not replaced unasked.
+        if (*name != *chosen && FileExists(*name) &&
+            prompter_.Ask("Файлът '" + *name + "' съществува. Да бъде ли заменен?", "Save As...",
+                          platform::Prompter::Buttons::YesNo) != platform::Prompter::Answer::Yes)
+            return;
+        FileName = *name;
         FileSave(FileName);
     });
 }

@@ -255,6 +255,11 @@ void LoadCaseBlock::Parse(DeckReader& deck, long fileCases, long combos, ModelBl
                     deck.SkipLine();
             for (std::string line = deck.NextLine(); line != "0"; line = deck.NextLine()) {
                 LoadLine l = ParseValueLine(deck, line);
+                // A concentrated load acts in one direction: its value stands
+                // in the column of that direction, zeros in the other two.
+                if (g == 4 && (l.field[0] != 0) + (l.field[1] != 0) + (l.field[2] != 0) > 1)
+                    deck.Fail(ErrorNumber::TypeMismatch,
+                              "Концентриран товар в повече от едно направление");
                 l.generated = g == 3 && (line.find("AL") != std::string::npos ||
                                          line.find("SW") != std::string::npos);
                 l.items = g == 1 ? ReadNumberList(deck, joints, "Несъществуващ възел")

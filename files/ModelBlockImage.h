@@ -28,7 +28,8 @@ struct ElementLine {
     int32_t Section = 0; // over the RC, library and arbitrary sections
     int32_t Offset = 0;
     float Winkler = 0;
-    int32_t Beam = 0;
+    int32_t Beam = 0; // -1 an edge element of a plate area, else a beam row or 0
+    long line = 0;    // the element's line in the file
 };
 
 // A value line of the supports with the joints that use it.

@@ -30,9 +30,11 @@ long Count(DeckReader& deck, const std::string& line, long start, long width) {
 }
 
 // A value kept within 1..limit (0..limit for `low` 0); a replaced value is
-// reported with the element's number.
-int32_t Limited(ModelBlockImage& image, long value, long low, long limit, const char* message,
-                long element) {
+// reported with the element's number. A table without a row to put in its
+// place (an element line without joints) refuses the line.
+int32_t Limited(DeckReader& deck, ModelBlockImage& image, long value, long low, long limit,
+                const char* message, long element) {
+    if (limit < low) deck.Fail(ErrorNumber::SubscriptOutOfRange, message + std::to_string(element));
     if (value > limit || value < low) {
         image.Note(message + std::to_string(element));
         return static_cast<int32_t>(value > limit ? limit : low);
@@ -99,22 +101,23 @@ void ParseElements(DeckReader& deck, long count, long sectionCount, ModelBlockIm
     for (long j = 1; j <= count; ++j) {
         const std::string line = deck.NextLine();
         ElementLine e;
-        e.End1 = Limited(image, deck.WholeField(line, 6, 5), 1, joints,
+        e.End1 = Limited(deck, image, deck.WholeField(line, 6, 5), 1, joints,
                          "Несъществуващ първи възел на елемент ", j);
-        e.End2 = Limited(image, deck.WholeField(line, 11, 5), 1, joints,
+        e.End2 = Limited(deck, image, deck.WholeField(line, 11, 5), 1, joints,
                          "Несъществуващ втори възел на елемент ", j);
         const long type = deck.WholeField(line, 16, 5);
         if (type < 0 || type > 255) deck.Fail(ErrorNumber::Overflow, "Невалиден тип стави");
         e.Type1 = static_cast<uint8_t>(
-            Limited(image, type, 1, 3, "Несъществуващ тип стави на елемент ", j));
-        e.Material = Limited(image, deck.WholeField(line, 21, 5), 1, materials,
+            Limited(deck, image, type, 1, 3, "Несъществуващ тип стави на елемент ", j));
+        e.Material = Limited(deck, image, deck.WholeField(line, 21, 5), 1, materials,
                              "Несъществуващ тип материал на елемент ", j);
-        e.Section = Limited(image, deck.WholeField(line, 26, 5), 1, sectionCount,
+        e.Section = Limited(deck, image, deck.WholeField(line, 26, 5), 1, sectionCount,
                             "Несъществуващ тип напречно сечение на елемент ", j);
-        e.Offset = Limited(image, deck.WholeField(line, 31, 5), 0, zones,
+        e.Offset = Limited(deck, image, deck.WholeField(line, 31, 5), 0, zones,
                            "Несъществуващ тип БКЗ на елемент ", j);
         e.Winkler = static_cast<float>(deck.Field(line, 36, 10));
         if (Len(line) > 59) e.Beam = static_cast<int32_t>(deck.WholeField(line, 56, 5));
+        e.line = deck.LineNumber();
         image.elements.push_back(e);
     }
 }
@@ -138,6 +141,7 @@ int32_t BuiltInRow(const SpringRecord& k) {
 
 void ParseSupports(DeckReader& deck, ModelBlockImage& image) {
     const long joints = static_cast<long>(image.joints.size());
+    std::vector<bool> listed(static_cast<std::size_t>(joints) + 1, false);
     for (std::string line = deck.NextLine(); line != "0"; line = deck.NextLine()) {
         SupportGroup g;
         float* values[] = {&g.values.Kx,  &g.values.Ky,  &g.values.Km,
@@ -147,13 +151,29 @@ void ParseSupports(DeckReader& deck, ModelBlockImage& image) {
         g.builtInRow = BuiltInRow(g.values);
         for (std::string j = deck.NextLine(); j != "    0"; j = deck.NextLine()) {
             const long n = deck.WholeLine(j);
-            if (n < 1 || n > joints)
+            if (n < 1 || n > joints) {
                 image.Note("Несъществуващ възел " + std::to_string(n) + " в списъка с опори.");
-            else
-                g.joints.push_back(static_cast<int32_t>(n));
+                continue;
+            }
+            // A joint has one support: listed twice, the solvers would
+            // restrain it by both rows and the program keep only one.
+            if (listed[static_cast<std::size_t>(n)])
+                deck.Fail(ErrorNumber::TypeMismatch,
+                          "Възел " + std::to_string(n) + " е повторен в списъка с опори");
+            listed[static_cast<std::size_t>(n)] = true;
+            g.joints.push_back(static_cast<int32_t>(n));
         }
         image.supports.push_back(std::move(g));
     }
+}
+
+// A joint of a storey or group link: one of the model's joints, else the
+// line is refused (a blank field, a joint beyond the table); a link to no
+// joint would tie the storey to nothing.
+int32_t LinkJoint(DeckReader& deck, long joint, long joints, const std::string& message) {
+    if (joint < 1 || joint > joints)
+        deck.Fail(ErrorNumber::SubscriptOutOfRange, message + std::to_string(joint));
+    return static_cast<int32_t>(joint);
 }
 
 void ParseLinks(DeckReader& deck, ModelBlockImage& image) {
@@ -168,15 +188,10 @@ void ParseLinks(DeckReader& deck, ModelBlockImage& image) {
         const std::string line = deck.NextLine();
         FloorLinkRecord link;
         const long n = Count(deck, line, 4, 3);
-        for (long c = 1; c <= n; ++c) {
-            long j = deck.WholeField(line, 5 * c + 2, 5);
-            if (j > joints) {
-                image.Note("Етаж " + std::to_string(i) + " свързан с несъществуващ възел " +
-                           std::to_string(j));
-                j = 0;
-            }
-            AppendToArray(link.Joints, static_cast<int32_t>(j));
-        }
+        for (long c = 1; c <= n; ++c)
+            AppendToArray(link.Joints, LinkJoint(deck, deck.WholeField(line, 5 * c + 2, 5), joints,
+                                                 "Етаж " + std::to_string(i) +
+                                                     " свързан с несъществуващ възел "));
         image.floors.push_back(std::move(link));
     }
     const long groups = deck.WholeLine(deck.NextLine());
@@ -187,15 +202,10 @@ void ParseLinks(DeckReader& deck, ModelBlockImage& image) {
         link.Number = static_cast<int32_t>(deck.WholeField(line, 1, 3));
         link.X = static_cast<float>(deck.Field(line, 4, 10));
         const long n = Count(deck, line, 14, 3);
-        for (long c = 1; c <= n; ++c) {
-            long j = deck.WholeField(line, 5 * c + 12, 5);
-            if (j > joints) {
-                image.Progress("Връзка " + std::to_string(i) + " зададена на несъществуващ възел " +
-                               std::to_string(j));
-                j = 0;
-            }
-            AppendToArray(link.Joints, static_cast<int32_t>(j));
-        }
+        for (long c = 1; c <= n; ++c)
+            AppendToArray(link.Joints, LinkJoint(deck, deck.WholeField(line, 5 * c + 12, 5), joints,
+                                                 "Връзка " + std::to_string(i) +
+                                                     " зададена на несъществуващ възел "));
         image.groups.push_back(std::move(link));
     }
 }
@@ -235,8 +245,13 @@ void ApplySupports(const ModelBlockImage& image, clsFrame& frame) {
         }
         for (int32_t j : g.joints)
             frame.JointTable[j].Support = row;
-        frame.SpringTable[row].Use = static_cast<int32_t>(g.joints.size());
     }
+    // A built-in row may stand on several value lines: its use is every
+    // joint of all of them.
+    for (SpringRecord& spring : frame.SpringTable)
+        spring.Use = 0;
+    for (int32_t j = 1; j <= Rows(frame.JointTable); ++j)
+        if (frame.JointTable[j].Support > 0) ++frame.SpringTable[frame.JointTable[j].Support].Use;
 }
 
 } // namespace
@@ -335,7 +350,9 @@ ModelBlockImage ModelBlockReader::Parse(DeckReader& deck, int32_t modelKind, boo
 void ModelBlockReader::Apply(const ModelBlockImage& image, clsFrame& frame, bool readLoads,
                              bool insert) {
     if (!insert) {
-        if (image.kindLine != 0) frame.SetStructureType(image.kindLine);
+        // A read starts from the empty model of its kind, also when the kind
+        // line names none and the model keeps the kind it has.
+        frame.SetStructureType(image.kind);
         frame.SSections().Clear();
     }
     std::string* titles[] = {&frame.Obect,   &frame.Podobect, &frame.Shifur,

@@ -1,5 +1,8 @@
 #include "files/PlateBlock.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "files/DeckFields.h"
 #include "files/LoadCaseBlock.h"
 #include "model/clsFrame.h"
@@ -24,6 +27,25 @@ long CountItem(DeckReader& deck) {
     return n;
 }
 
+// A plate thickness line: the thickness, the fill code (a byte) and the
+// colour, three numbers on the one line. A line with a field missing or two
+// fields run together is refused, not read into the lines that follow.
+PlateBlockImage::Thickness ThicknessLine(DeckReader& deck) {
+    const std::string line = deck.NextLine();
+    const std::vector<double> fields = deck.NumbersOfLine(line);
+    if (fields.size() != 3)
+        deck.Fail(ErrorNumber::TypeMismatch,
+                  "Редът на дебелина трябва да съдържа дебелина, щриховка и цвят");
+    PlateBlockImage::Thickness th;
+    th.H = static_cast<float>(fields[0]);
+    const long hatch = std::lround(fields[1]);
+    if (hatch < 0 || hatch > 255) deck.Fail(ErrorNumber::Overflow, "Невалидна щриховка");
+    th.Hatch = static_cast<int32_t>(hatch);
+    if (std::fabs(fields[2]) >= 2147483647.5) deck.Fail(ErrorNumber::Overflow, "Невалиден цвят");
+    th.Color = static_cast<int32_t>(std::lround(fields[2]));
+    return th;
+}
+
 } // namespace
 
 void PlateBlock::Write(DeckWriter& out, const clsFrame& frame) {
@@ -39,7 +61,8 @@ void PlateBlock::Write(DeckWriter& out, const clsFrame& frame) {
         }
         out.Line(FL(Rows(frame.AreaSectionTable), 5));
         for (const PlateThicknessRecord& t : frame.AreaSectionTable) {
-            out.Line(Fixed(t.H, 10, 3) + FL(t.Hatch, 3) + FL(t.Color, 10));
+            // The fields are read apart at blanks: each keeps one in front.
+            out.Line(FixedKeepingValue(t.H, 10, 3) + ' ' + FL(t.Hatch, 2) + ' ' + FL(t.Color, 9));
             WriteList(out, t.Areas, 1);
         }
         out.Line(FL(Rows(frame.BeamTable), 5));
@@ -67,18 +90,26 @@ PlateBlockImage PlateBlock::Parse(DeckReader& deck, const ModelBlockImage& model
         for (long a = 0; a < areas; ++a) {
             PlateBlockImage::Area area;
             area.corners = LoadCaseBlock::ReadNumberList(deck, joints, "Несъществуващ възел");
+            if (area.corners.size() < 3 || area.corners.size() > 4)
+                deck.Fail(ErrorNumber::TypeMismatch, "Площ " + std::to_string(a + 1) + " с " +
+                                                         std::to_string(area.corners.size()) +
+                                                         " ъгъла (очакват се 3 или 4)");
             for (std::size_t c = 0; c < cases; ++c)
                 area.loads.push_back(static_cast<float>(deck.NextNumber()));
             image.areas.push_back(std::move(area));
         }
         const long rows = CountItem(deck);
+        std::vector<bool> listed(static_cast<std::size_t>(areas) + 1, false);
         for (long t = 0; t <= rows; ++t) {
-            PlateBlockImage::Thickness th;
-            th.H = static_cast<float>(deck.NextNumber());
-            th.Hatch = static_cast<int32_t>(deck.NextWhole());
-            th.Color = static_cast<int32_t>(deck.NextWhole());
+            image.thicknesses.push_back(ThicknessLine(deck));
+            PlateBlockImage::Thickness& th = image.thicknesses.back();
             th.areas = LoadCaseBlock::ReadNumberList(deck, areas, "Несъществуваща площ");
-            image.thicknesses.push_back(std::move(th));
+            for (int32_t a : th.areas) {
+                if (listed[static_cast<std::size_t>(a)])
+                    deck.Fail(ErrorNumber::TypeMismatch,
+                              "Площ " + std::to_string(a) + " е в два списъка с дебелини");
+                listed[static_cast<std::size_t>(a)] = true;
+            }
         }
         if (echo) Global::Message("Данни за греди...");
         const long beams = CountItem(deck);
@@ -89,6 +120,8 @@ PlateBlockImage PlateBlock::Parse(DeckReader& deck, const ModelBlockImage& model
             beam.Up = static_cast<int32_t>(deck.NextWhole());
             beam.Color = static_cast<int32_t>(deck.NextWhole());
             beam.elements = LoadCaseBlock::ReadNumberList(deck, elements, "Несъществуващ елемент");
+            std::sort(beam.elements.begin(), beam.elements.end());
+            beam.line = deck.LineNumber();
             image.beams.push_back(std::move(beam));
         }
     }
@@ -96,6 +129,25 @@ PlateBlockImage PlateBlock::Parse(DeckReader& deck, const ModelBlockImage& model
     for (int32_t& v : image.drawing)
         v = static_cast<int32_t>(deck.NextWhole());
     return image;
+}
+
+void PlateBlock::CheckBeams(const ModelBlockImage& model, const PlateBlockImage* plates) {
+    const std::size_t beams = plates ? plates->beams.size() : 0;
+    std::vector<std::vector<int32_t>> members(beams + 1);
+    for (std::size_t j = 0; j < model.elements.size(); ++j) {
+        const ElementLine& e = model.elements[j];
+        if (e.Beam < -1 || e.Beam > static_cast<int32_t>(beams))
+            DeckReader::FailAt(e.line, ErrorNumber::SubscriptOutOfRange,
+                               "Несъществуваща греда " + std::to_string(e.Beam) + " на елемент " +
+                                   std::to_string(j + 1));
+        if (e.Beam > 0)
+            members[static_cast<std::size_t>(e.Beam)].push_back(static_cast<int32_t>(j + 1));
+    }
+    for (std::size_t b = 1; b <= beams; ++b)
+        if (members[b] != plates->beams[b - 1].elements)
+            DeckReader::FailAt(plates->beams[b - 1].line, ErrorNumber::TypeMismatch,
+                               "Елементите на греда " + std::to_string(b) +
+                                   " се различават от номерата на гредата в редовете им");
 }
 
 void PlateBlock::Apply(const PlateBlockImage& image, clsFrame& frame) {
@@ -123,11 +175,13 @@ void PlateBlock::Apply(const PlateBlockImage& image, clsFrame& frame) {
             const int32_t row = static_cast<int32_t>(t);
             frame.AddAreaSection(row, th.H, static_cast<uint8_t>(th.Hatch), th.Color);
             frame.AreaSectionTable[t].Areas.assign(1, 0);
-            for (int32_t a : th.areas) {
-                AppendToArray(frame.AreaSectionTable[t].Areas, a);
+            for (int32_t a : th.areas)
                 frame.AreaTable[a].Section = row;
-            }
         }
+        // Each thickness row lists its areas in ascending order; an area
+        // that no list names has none (row 0).
+        for (int32_t a = 1; a <= Rows(frame.AreaTable); ++a)
+            AppendToArray(frame.AreaSectionTable.at(frame.AreaTable[a].Section).Areas, a);
         frame.BeamTable.assign(image.beams.size() + 1, PlateBeamRecord{});
         for (std::size_t b = 0; b < image.beams.size(); ++b) {
             const PlateBlockImage::Beam& beam = image.beams[b];
@@ -135,7 +189,7 @@ void PlateBlock::Apply(const PlateBlockImage& image, clsFrame& frame) {
             frame.AddBeam(row, beam.B, beam.H, static_cast<int16_t>(beam.Up != 0 ? -1 : 0),
                           beam.Color);
             frame.BeamTable[row].Elements.assign(1, 0);
-            for (int32_t e : beam.elements)
+            for (int32_t e : beam.elements) // ascending, as the element lines name them
                 AppendToArray(frame.BeamTable[row].Elements, e);
         }
     }

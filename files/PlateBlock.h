@@ -28,7 +28,8 @@ struct PlateBlockImage {
     struct Beam {
         float H = 0, B = 0;
         int32_t Up = 0, Color = 0;
-        std::vector<int32_t> elements;
+        std::vector<int32_t> elements; // ascending
+        long line = 0;                 // the line that closes its element list
     };
     bool grillage = false;
     std::vector<Area> areas;
@@ -42,7 +43,14 @@ class PlateBlock {
 public:
     static void Write(DeckWriter& out, const clsFrame& frame);
     // `model` is the model block read before it: its kind, counts and cases.
+    // An area stands in one thickness list at most (one that stands in none
+    // has no thickness, row 0) and has three or four corners.
     static PlateBlockImage Parse(DeckReader& deck, const ModelBlockImage& model, bool echo);
+    // The beam numbers of the element lines against the beams of the plate
+    // block (none without one): each is -1 (an edge of a plate area), 0 or a
+    // beam row, and every beam's element list names exactly its elements.
+    // Refused at the element's line or at the end of the beam's list.
+    static void CheckBeams(const ModelBlockImage& model, const PlateBlockImage* plates);
     static void Apply(const PlateBlockImage& image, clsFrame& frame);
 };
 

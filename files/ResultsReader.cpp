@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "files/ResultQueries.h"
@@ -91,20 +92,26 @@ void StoreCase(clsFrame& frame, const ListingCase& c, int32_t row, int32_t rows,
     }
 }
 
-// One component of a combination row from the values of the load cases 1..n.
+// One component of a combination row from the values of the load cases 1..n,
+// formed in double precision (the square of a value of 3E+38 is no Single).
+// A result beyond single precision refuses the listing.
 float Combine(const clsFrame& frame, int32_t row, const std::vector<bool>& quake,
               const std::vector<float>& values) {
-    float squares = 0, linear = 0;
+    double squares = 0, linear = 0;
     for (std::size_t i = 1; i < values.size(); ++i) {
         const float f = GetCaseFactor(frame, row, static_cast<int32_t>(i));
-        const float t = f * values[i];
+        const double t = static_cast<double>(f) * values[i];
         if (quake[i])
-            squares += (f > 0 ? 1.0f : f < 0 ? -1.0f : 0.0f) * t * t;
+            squares += (f > 0 ? 1.0 : f < 0 ? -1.0 : 0.0) * t * t;
         else
             linear += t;
     }
-    const float root = std::sqrt(std::fabs(squares));
-    return (squares < 0 ? -root : root) + linear;
+    const double root = std::sqrt(std::fabs(squares));
+    const double value = (squares < 0 ? -root : root) + linear;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        throw ListingFault(frame.PostCases[row].Name +
+                           " дава стойност извън обхвата на числата. Резултатите са невалидни.");
+    return static_cast<float>(value);
 }
 
 // Forms the combinations of displacements and reactions of a plane frame or
@@ -127,6 +134,19 @@ void FormCombinations(clsFrame& frame, int32_t n, int32_t count) {
         form(frame.JointTable[j].Displacements);
     for (int32_t r = 1; r <= Rows(frame.Reactions); ++r)
         form(frame.Reactions[r].Values);
+}
+
+// The model without result rows, as before a listing was read.
+void ForgetResults(clsFrame& frame) {
+    frame.PostCases.assign(1, PostCaseRecord{});
+    frame.Reactions.assign(1, ReactionRecord{});
+    for (JointRecord& joint : frame.JointTable)
+        joint.Displacements.assign(1, {});
+    for (ElementRecord& element : frame.ElementTable) {
+        element.EndM.assign(1, {});
+        element.EndN.assign(1, {});
+        element.EndQ.assign(1, {});
+    }
 }
 
 void Store(clsFrame& frame, const ResultsListing& listing) {
@@ -214,6 +234,7 @@ bool ReadPost(clsFrame& frame, std::istream& listing) {
         try {
             return ReadSound(frame, listing);
         } catch (const ListingFault& fault) {
+            ForgetResults(frame);
             Global::Message(fault.what());
             return false;
         }

@@ -17,10 +17,12 @@
 // cases (names holding the Latin letters "EMETP") combine by the signed square
 // root of the sum of signed squares, sgn(S) sqrt|S| with
 // S = sum sgn(f_i) (f_i v_i)^2, and the other cases add linearly on top,
-// wherever the earthquake cases stand in the case list.
+// wherever the earthquake cases stand in the case list. They are formed in
+// double precision and stored as Singles.
 //
 // A listing that cannot be trusted stores nothing: the model keeps no result
-// rows and the user gets the reason. A listing whose combination count
+// rows and the user gets the reason. So is a listing whose values are sound
+// but combine beyond single precision. A listing whose combination count
 // differs from the document's is read, with a message, and its combination
 // rows get no displacements or reactions (their slots do not exist). So is a
 // listing that ends after its last load case without the solvers' end-of-run

@@ -8,8 +8,10 @@
 // "frame.pra" (whatever the case of `letter`).
 //
 // Positions count characters (UTF-8). The rule relies on the path ending in
-// a three-letter extension; a path of fewer than three characters has no
-// companion (nullopt).
+// a three-letter extension; a path of fewer than three characters, or one
+// whose last three characters hold a "/" ("dir/ab"), has no companion
+// (nullopt). Documents are named so that they always have one (see
+// files/DocumentNames.h).
 #pragma once
 
 #include <optional>

@@ -125,7 +125,44 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MoreStoreyLinksThanLines", "building.d00", 43, "  4", "ред", 0},
         Damage{"SeparatorMissing", "portal.dra", 46, "EWT", "Очаква се ред", 46},
         Damage{"VersionLineNoNumber", "portal.dra", 110, "Vx.y", "Невалидно число", 110},
-        Damage{"ViewLineNoBoolean", "portal.dra", 144, "Yes", "True или False", 144}),
+        Damage{"ViewLineNoBoolean", "portal.dra", 144, "Yes", "True или False", 144},
+        // The thickness row "0.200  2  255" with its fill code blanked, or
+        // with a field missing: not read on into the area list.
+        Damage{"HatchBlank", "grillage.dsk", 153, "     0.200          255",
+               "дебелина, щриховка и цвят", 153},
+        Damage{"HatchRunIntoTheThickness", "grillage.dsk", 153, "     0.200255       255",
+               "дебелина, щриховка и цвят", 153},
+        Damage{"HatchBeyondAByte", "grillage.dsk", 153, "     0.200 300       255",
+               "Невалидна щриховка", 153},
+        // 8 in the first column of the concentrated load -2 in the third.
+        Damage{"ConcentratedLoadInTwoDirections", "grillage.dsk", 128,
+               "     8.000     0.000    -2.000     1.500", "повече от едно направление", 128},
+        // The counts line of four joints and elements and no arbitrary
+        // section: the material line falls where the RC sections are read.
+        Damage{"CountsBelowTheTables", "grillage.dsk", 9,
+               "    4    4    1    2    0    0    1    1", "13: Невалидно число в колони 11-20",
+               16},
+        Damage{"BeamBeyondItsTable", "grillage.dsk", 25,
+               "    6    2    5    3    1    2    0        0.        1.    3",
+               "9: Несъществуваща греда 3 на елемент 6", 25},
+        Damage{"BeamOnAPlaneFrame", "portal.dra", 24,
+               "    2    2    3    2    2    3    1        0.        1.    1",
+               "9: Несъществуваща греда 1 на елемент 2", 24},
+        // 0.1E50 as the area of the arbitrary section.
+        Damage{"SectionValueBeyondSinglePrecision", "grillage.dsk", 19,
+               "     0.200     0.400     0.200     0.00106700         0.1E50    0.066670",
+               "6: Число извън обхвата в колони 46-60", 19},
+        Damage{"CountBeyondALong", "portal.dra", 9, "    5    4    2    2    3    1    3 1E12",
+               "6: Число извън обхвата в колони 36-40", 9},
+        Damage{"LinkJointBlank", "building.d00", 44, "  1  2    2",
+               "9: Етаж 1 свързан с несъществуващ възел 0", 44},
+        // Joint 1, fixed, also on the spring of row 8.
+        Damage{"SupportJointTwice", "portal.dra", 43, "    1", "Възел 1 е повторен", 43},
+        // Area 1 without thickness (row 0) and 0.2 thick (row 1): refused at
+        // the end of the second list.
+        Damage{"AreaInTwoThicknessLists", "grillage.dsk", 151, "    1",
+               "Площ 1 е в два списъка с дебелини", 155},
+        Damage{"AreaOfTwoCorners", "grillage.dsk", 137, "    0", "Площ 1 с 2 ъгъла", 137}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "files/AnalysisJob.h"
 #include "files/DocumentFakes.h"
+#include "files/DocumentNames.h"
 #include "model/Global.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
@@ -148,6 +151,105 @@ TEST_F(DocumentStoreTest, SaveAsOffersTheUntitledNameAndCancelChangesNothing) {
     store.Command_SAVE();
     EXPECT_EQ(store.FileName, doc);
     EXPECT_EQ(qt::TempFolder::Read(doc), contents.text);
+}
+
+// Names chosen in the Save As dialog: a name of the kind's extension is
+// saved as it is, one without an extension gets the kind's, any other is
+// refused with a message and nothing is written.
+TEST_F(DocumentStoreTest, SaveAsGivesTheKindsExtensionOrRefusesTheName) {
+    struct Case {
+        int32_t kind;
+        const char* chosen;
+        const char* saved; // nullptr: refused
+    };
+    const Case cases[] = {
+        {1, "frame.dra", "frame.dra"}, {1, "FRAME.DRA", "FRAME.DRA"}, {1, "frame", "frame.dra"},
+        {1, "frame.", "frame.dra"},    {1, "ab", "ab.dra"},           {1, "v.1.dra", "v.1.dra"},
+        {1, "frame.job", nullptr},     {1, "frame.pra", nullptr},     {1, "x.dra.pra", nullptr},
+        {1, "frame.bra", nullptr},     {1, "frame.dsk", nullptr},     {2, "plate.dsk", "plate.dsk"},
+        {2, "plate.ds1", "plate.ds1"}, {2, "plate", "plate.dsk"},     {2, "plate.dra", nullptr},
+        {2, "plate.bsk", nullptr},     {3, "vnk.d01", "vnk.d01"},     {3, "vnk", "vnk.d00"},
+        {3, "vnk.dsk", nullptr},       {3, "vnk.d0a", nullptr},       {3, "vnk.job", nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        contents.frame->SetStructureType(c.kind);
+        store.FileName = "Document";
+        sink.list.clear();
+        prompter.fileNames = {folder.File(c.chosen)};
+        store.Command_SAVEAS();
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+            ++files;
+        if (c.saved) {
+            EXPECT_EQ(store.FileName, folder.File(c.saved)) << c.chosen;
+            EXPECT_TRUE(fs::exists(folder.File(c.saved))) << c.chosen;
+        } else {
+            EXPECT_EQ(store.FileName, "Document") << c.chosen;
+            EXPECT_EQ(files, 0u) << c.chosen << ": nothing is written";
+            EXPECT_TRUE(Listed("Файлът '" + folder.File(c.chosen) + "' не е записан: "))
+                << c.chosen;
+        }
+    }
+}
+
+// No companion of a name that Save As accepts is the document itself or
+// lies outside its folder: the backup and joint names, the listing, the
+// design data and pages, the storey masses, the answer file of a run.
+TEST(DocumentNames, NoCompanionIsTheDocument) {
+    for (const auto& [kind, name] : {std::pair{1, "/d/ab"},
+                                     {1, "/d/frame"},
+                                     {1, "/d/x.y.dra"},
+                                     {2, "/d/p"},
+                                     {2, "/d/p.ds9"},
+                                     {3, "/d/v"},
+                                     {3, "/d/v.D07"}}) {
+        std::string refusal;
+        const std::optional<std::string> saved = DocumentNames::ForSaveAs(name, kind, refusal);
+        ASSERT_TRUE(saved) << name << ": " << refusal;
+        EXPECT_TRUE(DocumentNames::HasKindExtension(*saved, kind)) << *saved;
+        std::vector<std::string> companions = {AnswerFileName(*saved)};
+        for (char letter : std::string("bnpmcyaoi"))
+            companions.push_back(quarnel::Functions::CompanionFile(*saved, letter));
+        for (const std::string& companion : companions) {
+            EXPECT_NE(companion, *saved);
+            EXPECT_EQ(fs::path(companion).parent_path(), fs::path(*saved).parent_path())
+                << companion;
+        }
+    }
+}
+
+// A document opened under another name (its backup, say) is saved through
+// Save As: its companions could be the document itself.
+TEST_F(DocumentStoreTest, ADocumentOfAnotherExtensionIsSavedThroughSaveAs) {
+    contents.frame->SetStructureType(1);
+    quarnel::files::WriteWhole(backup, "saved before");
+    store.FileName = backup;
+    EXPECT_FALSE(store.IsSavedOnDisk());
+    store.Command_SAVE();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].rfind("Save As...", 0), 0u);
+    EXPECT_FALSE(store.FileSave(backup));
+    EXPECT_EQ(qt::TempFolder::Read(backup), "saved before");
+    EXPECT_TRUE(Listed("Файлът '" + backup + "' не е записан: "));
+}
+
+// A save killed part way leaves its copy and the backup's temporary file;
+// the next save that succeeds removes them.
+TEST_F(DocumentStoreTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    contents.frame->SetStructureType(2);
+    const std::string plate = folder.File("plate.dsk");
+    const std::string names = folder.File("plate.nsk");
+    for (const std::string& left :
+         {plate + ".sav", folder.File("plate.bsk") + ".tmp", names + ".sav"})
+        quarnel::files::WriteWhole(left, "left by a killed save");
+    ASSERT_TRUE(store.FileSave(plate));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"plate.bsk", "plate.dsk", "plate.nsk"}));
 }
 
 } // namespace

@@ -37,6 +37,18 @@ protected:
         return out.Bytes();
     }
     void ReadLines(const std::vector<std::string>& utf8) { doc.Read(Bytes(utf8)); }
+    // The refusal of a file whose line `n` (1-based) is changed to `text`.
+    static DocumentFormatError Refusal(const char* file, std::size_t n, const char* text) {
+        std::vector<std::string> lines = Utf8Lines(file);
+        lines.at(n - 1) = text;
+        try {
+            DocumentHolder().Read(Bytes(lines));
+        } catch (const DocumentFormatError& e) {
+            return e;
+        }
+        ADD_FAILURE() << file << " line " << n << " \"" << text << "\" was read";
+        return DocumentFormatError(0, "", 0);
+    }
     bool Reported(const std::string& text) const {
         return std::any_of(sink.list.begin(), sink.list.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -171,11 +183,34 @@ TEST_F(ModelBlockRules, ElementValuesOutOfRangeAreReplacedAndReported) {
 
 TEST_F(ModelBlockRules, ElementIsStoredUnderItsPositionAndAShortLineHasNoBeam) {
     std::vector<std::string> lines = Utf8Lines("grillage.dsk");
-    lines[25 - 1] = "   99    2    5    3    1    2    0        0.        1."; // element 6
+    lines[26 - 1] = "   99    3    6    3    1    3    0        0.        1."; // element 7
     ReadLines(lines);
-    EXPECT_EQ(doc.frame->ElementTable[6].End1, 2);
-    EXPECT_EQ(doc.frame->ElementTable[6].Beam, 0);
-    EXPECT_EQ(doc.frame->ElementTable[6].Id, 6);
+    EXPECT_EQ(doc.frame->ElementTable[7].End1, 3);
+    EXPECT_EQ(doc.frame->ElementTable[7].Beam, 0);
+    EXPECT_EQ(doc.frame->ElementTable[7].Id, 7);
+}
+
+// The element lines name the beam of each element; the beam's list in the
+// plate block must name the same elements, or the file is refused where the
+// list ends (element 6 is the one element of beam 1, lines 158-159).
+TEST_F(ModelBlockRules, BeamNumbersOfTheElementLinesAndTheBeamListsAgree) {
+    struct Case {
+        std::size_t line;
+        const char* text;
+        const char* message;
+        long stop;
+    };
+    for (const Case& c :
+         {Case{25, "    6    2    5    3    1    2    0        0.        1.", "греда 1", 159},
+          Case{25, "    6    2    5    3    1    2    0        0.        1.    2",
+               "Несъществуваща греда 2 на елемент 6", 25},
+          Case{158, "    5", "греда 1", 159},
+          Case{21, "    2    2    3    3    1    1    0        0.        1.    1", "греда 1",
+               159}}) {
+        const DocumentFormatError e = Refusal("grillage.dsk", c.line, c.text);
+        EXPECT_NE(e.Description().find(c.message), std::string::npos) << e.Description();
+        EXPECT_EQ(e.Line(), c.stop) << e.Description();
+    }
 }
 
 TEST_F(ModelBlockRules, UnitsLineOtherThanTheThreeGivesKilonewtons) {
@@ -294,16 +329,24 @@ TEST_F(ModelBlockRules, EchoReportsTheProgressInOrder) {
                                         "Комбинации...", "Основната информация е прочетена!"}));
 }
 
-TEST_F(ModelBlockRules, LinkJointsThatDoNotExistAreStoredAsZero) {
-    std::vector<std::string> lines = Utf8Lines("building.d00");
-    lines[44 - 1] = "  1  2    2    9";
-    lines[47 - 1] = "  1    16.000  2    8    6";
-    ReadLines(lines);
-    EXPECT_TRUE(Reported("Етаж 1 свързан с несъществуващ възел 9"));
-    EXPECT_FALSE(
-        Reported("Връзка 1 зададена на несъществуващ възел 8")); // only with the progress texts
-    EXPECT_EQ(doc.frame->FloorTable[1].Joints, (LongList{0, 2, 0}));
-    EXPECT_EQ(doc.frame->GroupTable[1].Joints, (LongList{0, 0, 6}));
+// A storey or group link names joints of the model: a joint beyond the table
+// or a blank field refuses the line (a link to no joint would tie the storey
+// to nothing).
+TEST_F(ModelBlockRules, LinkJointsThatDoNotExistAreRefusedWithTheirLine) {
+    struct Case {
+        std::size_t line;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{44, "  1  2    2    9", "Етаж 1 свързан с несъществуващ възел 9"},
+          Case{44, "  1  2    2", "Етаж 1 свързан с несъществуващ възел 0"},
+          Case{47, "  1    16.000  2    8    6", "Връзка 1 зададена на несъществуващ възел 8"}}) {
+        const DocumentFormatError e = Refusal("building.d00", c.line, c.text);
+        EXPECT_EQ(e.Number(), 9);
+        EXPECT_EQ(e.Description(),
+                  std::string(c.message) + " - ред " + std::to_string(c.line) + ".");
+    }
 }
 
 // A model that cannot be written is reported and leaves the file on disk as

@@ -163,6 +163,35 @@ TEST_F(ResultsReaderTest, EarthquakeCasesCombineBySignedSrssWhereverTheyStand) {
     EXPECT_NEAR(r[2], srss(1.0, 2.0, 4.0), 1e-5);
 }
 
+// A reaction of 3.0E+38 in the second earthquake form: its square is no
+// Single, but the combination sqrt((1 * 3E+38)^2 - (-1 * 4)^2) + 1 * 1 is
+// 3E+38 itself. With the factor 1.5 the combination, 4.5E+38, lies beyond
+// single precision: the listing is refused and stores nothing.
+TEST_F(ResultsReaderTest, CombinationsAreFormedInDoublePrecision) {
+    std::string listing = Fixture("quake.psk");
+    const std::string reaction = "                 1       1.000     0.000     2.000";
+    const std::size_t at = listing.find(reaction);
+    ASSERT_NE(at, std::string::npos);
+    listing.replace(at, reaction.size(), "                 1       1.000     0.000 3.000E+38");
+    for (const auto& [factors, sound] :
+         {std::pair{std::vector<float>{1, 1, -1}, true}, {std::vector<float>{1, 1.5f, 0}, false}}) {
+        frame.SetStructureType(2);
+        AddJoint(frame, 0, 0, kFixed);
+        AddJoint(frame, 4, 0);
+        AddElement(frame, 1, 2);
+        SetCasesAndCombos(frame, {"Вертикален товар", "ЗEMETPЪC X", "ЗEMETPЪC Y"}, {factors});
+        std::istringstream in(listing);
+        EXPECT_EQ(files::ReadPost(frame, in), sound) << LastMessage();
+        if (sound) {
+            EXPECT_NEAR(frame.Reactions[1].Values[4][2], 3.0e38, 3.0e38 * 1e-6);
+        } else {
+            EXPECT_EQ(LastMessage(), "Комбинация 1 дава стойност извън обхвата на числата. "
+                                     "Резултатите са невалидни.");
+            EXPECT_EQ(Rows(frame.PostCases), 0);
+        }
+    }
+}
+
 TEST_F(ResultsReaderTest, BuildingFrameRowsPerCombinationKind) {
     frame.SetStructureType(3);
     AddJoint(frame, 0, 0, kFixed);
