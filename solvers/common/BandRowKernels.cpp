@@ -7,18 +7,22 @@ namespace quarnel::solvers {
 
 namespace {
 
-// Four coefficients side by side; on a processor without 256-bit vectors the
-// compiler splits every operation into two 128-bit ones.
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
-using Counts = long long __attribute__((vector_size(4 * sizeof(long long))));
-constexpr int kLanes = 4;
+// Vectors of two and of four coefficients, and of as many column numbers.
+using Lanes2 = double __attribute__((vector_size(2 * sizeof(double))));
+using Counts2 = long long __attribute__((vector_size(2 * sizeof(long long))));
+using Lanes4 = double __attribute__((vector_size(4 * sizeof(double))));
+using Counts4 = long long __attribute__((vector_size(4 * sizeof(long long))));
 
-// The row operations for one instruction set: every member is inlined into
-// the entry points below, which carry the instruction set.
+// The row operations on vectors as wide as the vector registers of an
+// instruction set: every member is inlined into the entry points below,
+// which carry the instruction set.
+template <class Lanes, class Counts>
 struct RowOperations {
+    static constexpr int kLanes = sizeof(Lanes) / sizeof(double);
+
     // The terms of `terms` on the coefficients m < terms[0].count, which all
-    // of them reach, four at a time; then, where the vectors stay inside the
-    // storage, the coefficients up to the last count four at a time, each
+    // of them reach, a vector at a time; then, where the vectors stay inside the
+    // storage, the coefficients up to the last count a vector at a time, each
     // term kept only in the lanes it reaches (the other lanes are written
     // back as they were read); else one at a time.
     template <int Terms>
@@ -50,7 +54,9 @@ struct RowOperations {
             for (; m < last; m += kLanes) {
                 while (terms[reaching].count <= m)
                     ++reaching;
-                const Counts column = Counts{0, 1, 2, 3} + m;
+                Counts column;
+                for (int j = 0; j < kLanes; ++j)
+                    column[j] = m + j;
                 Lanes sum;
                 __builtin_memcpy(&sum, target + m, sizeof sum);
                 for (int t = reaching; t < Terms; ++t) {
@@ -110,11 +116,11 @@ struct RowOperations {
 
 void SubtractTermsPortable(double* target, const RowTerm* terms, int termCount,
                            const double* storageEnd) {
-    RowOperations::SubtractTerms(target, terms, termCount, storageEnd);
+    RowOperations<Lanes2, Counts2>::SubtractTerms(target, terms, termCount, storageEnd);
 }
 
 void DivideRowPortable(double* quotient, const double* row, double divisor, int count) {
-    RowOperations::DivideRow(quotient, row, divisor, count);
+    RowOperations<Lanes2, Counts2>::DivideRow(quotient, row, divisor, count);
 }
 
 constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowPortable};
@@ -124,12 +130,12 @@ constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowP
 
 [[gnu::target("avx2")]] void SubtractTermsAvx2(double* target, const RowTerm* terms,
                                                int termCount, const double* storageEnd) {
-    RowOperations::SubtractTerms(target, terms, termCount, storageEnd);
+    RowOperations<Lanes4, Counts4>::SubtractTerms(target, terms, termCount, storageEnd);
 }
 
 [[gnu::target("avx2")]] void DivideRowAvx2(double* quotient, const double* row, double divisor,
                                            int count) {
-    RowOperations::DivideRow(quotient, row, divisor, count);
+    RowOperations<Lanes4, Counts4>::DivideRow(quotient, row, divisor, count);
 }
 
 constexpr BandRowKernels kAvx2{"avx2", SubtractTermsAvx2, DivideRowAvx2};
