@@ -18,8 +18,8 @@ public:
     using Dpbtrf = void (*)(const char* uplo, const int* n, const int* kd, double* ab,
                             const int* ldab, int* info, std::size_t uploLength);
     using Dpbtrs = void (*)(const char* uplo, const int* n, const int* kd, const int* nrhs,
-                            const double* ab, const int* ldab, double* b, const int* ldb,
-                            int* info, std::size_t uploLength);
+                            const double* ab, const int* ldab, double* b, const int* ldb, int* info,
+                            std::size_t uploLength);
 
     // The files stay loaded to the end of the process.
     LapackLibrary(std::string name, const std::vector<std::string>& files);
@@ -40,7 +40,6 @@ public:
     std::string FileOf(const char* symbol) const;
 
 private:
-
     std::string name_;
     std::vector<void*> handles_;
     std::string error_;

@@ -20,8 +20,8 @@ void RatioTable::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (run.error_occurred || !(median || single)) continue;
-        const double seconds = run.GetAdjustedRealTime() /
-                               benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         milliseconds_[run.run_name.function_name] = seconds * 1e3;
     }
 }

@@ -124,7 +124,8 @@ void TimeBandFactor(benchmark::State& state, const BandCase& c) {
 // elimination: both factorised the same matrix.
 bool SamePivots(const AssembledCase& a, const std::vector<double>& cholesky) {
     for (int i = 0; i < a.n; ++i) {
-        const double u = cholesky[static_cast<std::size_t>(a.kd) + static_cast<std::size_t>(i) * a.ldab];
+        const double u =
+            cholesky[static_cast<std::size_t>(a.kd) + static_cast<std::size_t>(i) * a.ldab];
         const double pivot = a.factored(i, i);
         if (!(std::abs(u * u - pivot) <= 1e-9 * std::abs(pivot))) return false;
     }
@@ -178,8 +179,7 @@ void TimeDpbtrs(benchmark::State& state, const BandCase& c, const LapackLibrary*
         state.PauseTiming();
         rhs = a.load;
         state.ResumeTiming();
-        lapack.dpbtrs()("U", &a.n, &a.kd, &one, factor.data(), &a.ldab, rhs.data(), &a.n, &info,
-                        1);
+        lapack.dpbtrs()("U", &a.n, &a.kd, &one, factor.data(), &a.ldab, rhs.data(), &a.n, &info, 1);
         benchmark::DoNotOptimize(rhs.data());
     }
     if (info != 0) state.SkipWithError("dpbtrs failed");

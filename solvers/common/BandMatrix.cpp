@@ -104,6 +104,9 @@ public:
         for (int b = 0; b < count_; ++b) {
             const int k = r - (first_ + b);
             const double c = Multipliers(b)[k];
+            // Written whatever c is, kept only when c is not 0. Rows are at
+            // least one coefficient long, so a(p, r) lies before row r even
+            // where row p ends before column r.
             terms[count] = {c, rows_[b].start + k, rows_[b].length - k};
             count += c != 0;
         }
@@ -183,7 +186,7 @@ void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
         const double c = retained[i] ? -prescribed[i] : rhs[i] / a[p];
         if (c != 0) {
             const RowTerm term{c, &a[p + 1], l - 1};
-            kernels.subtractTerms(&rhs[i + 1], &term, 1, rhs.data() + neq);
+            kernels.subtractTerms(&rhs[i + 1], &term, 1, nullptr);
         }
         p += l;
     }

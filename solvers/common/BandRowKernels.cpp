@@ -16,15 +16,14 @@ using Counts4 = long long __attribute__((vector_size(4 * sizeof(long long))));
 // The row operations on vectors as wide as the vector registers of an
 // instruction set: every member is inlined into the entry points below,
 // which carry the instruction set.
-template <class Lanes, class Counts>
-struct RowOperations {
+template <class Lanes, class Counts> struct RowOperations {
     static constexpr int kLanes = sizeof(Lanes) / sizeof(double);
 
     // The terms of `terms` on the coefficients m < terms[0].count, which all
-    // of them reach, a vector at a time; then, where the vectors stay inside the
-    // storage, the coefficients up to the last count a vector at a time, each
-    // term kept only in the lanes it reaches (the other lanes are written
-    // back as they were read); else one at a time.
+    // of them reach, a vector at a time; then, where the vectors may stay
+    // inside the storage, the coefficients up to the last count a vector at
+    // a time, each term kept only in the lanes it reaches (the other lanes
+    // are written back as they were read); else one at a time.
     template <int Terms>
     [[gnu::always_inline]] static inline void SubtractGroup(double* target, const RowTerm* terms,
                                                             const double* storageEnd) {
@@ -47,16 +46,18 @@ struct RowOperations {
             }
             __builtin_memcpy(target + m, &sum, sizeof sum);
         }
-        if (m < last && target + m + kLanes * ((last - m + kLanes - 1) / kLanes) <= storageEnd) {
+        if (m < last && storageEnd &&
+            target + m + kLanes * ((last - m + kLanes - 1) / kLanes) <= storageEnd) {
             // A term whose count is at most m no longer reaches the vector at
-            // m; one that reaches past it applies to all four lanes.
+            // m; one that reaches past it applies to all the lanes.
+            Counts lane;
+            for (int j = 0; j < kLanes; ++j)
+                lane[j] = j;
             int reaching = 0;
             for (; m < last; m += kLanes) {
                 while (terms[reaching].count <= m)
                     ++reaching;
-                Counts column;
-                for (int j = 0; j < kLanes; ++j)
-                    column[j] = m + j;
+                const Counts column = lane + m;
                 Lanes sum;
                 __builtin_memcpy(&sum, target + m, sizeof sum);
                 for (int t = reaching; t < Terms; ++t) {
@@ -83,9 +84,8 @@ struct RowOperations {
 
     // Groups of 8, 4, 2 and 1 terms in their order: a coefficient meets the
     // terms in the same order as one term after the other.
-    [[gnu::always_inline]] static inline void SubtractTerms(double* target, const RowTerm* terms,
-                                                            int termCount,
-                                                            const double* storageEnd) {
+    [[gnu::always_inline]] static inline void
+    SubtractTerms(double* target, const RowTerm* terms, int termCount, const double* storageEnd) {
         int t = 0;
         for (; t + 8 <= termCount; t += 8)
             SubtractGroup<8>(target, terms + t, storageEnd);
@@ -128,8 +128,8 @@ constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowP
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUARNEL_BAND_AVX2 1
 
-[[gnu::target("avx2")]] void SubtractTermsAvx2(double* target, const RowTerm* terms,
-                                               int termCount, const double* storageEnd) {
+[[gnu::target("avx2")]] void SubtractTermsAvx2(double* target, const RowTerm* terms, int termCount,
+                                               const double* storageEnd) {
     RowOperations<Lanes4, Counts4>::SubtractTerms(target, terms, termCount, storageEnd);
 }
 

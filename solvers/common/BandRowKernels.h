@@ -22,9 +22,10 @@ struct BandRowKernels {
     const char* name;
     // target[m] -= terms[t].factor * terms[t].row[m] for m < terms[t].count,
     // for t = 0 .. termCount - 1 in that order at every m. Counts do not
-    // decrease from one term to the next; no row overlaps `target`. Target
-    // and rows lie in one storage that ends at `storageEnd`: the kernel may
-    // read it up to there past a row and write values back unchanged.
+    // decrease from one term to the next; no row overlaps `target`. When the
+    // rows lie before the target in one storage that ends at `storageEnd`,
+    // the kernel may read past their ends up to there and write values back
+    // unchanged; a null `storageEnd` keeps it within the terms' counts.
     void (*subtractTerms)(double* target, const RowTerm* terms, int termCount,
                           const double* storageEnd);
     // quotient[m] = row[m] / divisor for m < count.

@@ -188,9 +188,9 @@ TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     ASSERT_FALSE(kernels.empty());
     EXPECT_STREQ(kernels.front()->name, "portable");
     EXPECT_EQ(&ChosenBandRowKernels(), kernels.back());
-    for (Shape shape : {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9},
-                        Shape{17, 5}, Shape{40, 12}, Shape{41, 41}, Shape{100, 33},
-                        Shape{123, 18}, Shape{300, 63}}) {
+    for (Shape shape :
+         {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9}, Shape{17, 5},
+          Shape{40, 12}, Shape{41, 41}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
         for (double zeros : {0.0, 0.4}) {
             for (double fraction : {0.0, 0.2}) {
                 Dense k = RandomBand(shape.n, shape.halfBand, rng);
@@ -223,6 +223,28 @@ TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
                 }
             }
         }
+    }
+}
+
+// A pivot that fails in the middle of a block of pivot rows, past the first
+// block: every kernel stops there with the reduced diagonal of the
+// elimination one row after the other.
+TEST(BandMatrix, EveryKernelStopsAtTheFirstFailingPivot) {
+    std::mt19937 rng(12);
+    Dense k = RandomBand(60, 10, rng);
+    k(37, 37) = -k(37, 37);
+    k(50, 50) = -k(50, 50);
+    BandMatrix expected = ToBand(k, 10);
+    const std::vector<bool> retained(60, false);
+    EliminateRowByRow(expected, retained);
+    for (const BandRowKernels* kernel : AvailableBandRowKernels()) {
+        SCOPED_TRACE(kernel->name);
+        BandMatrix band = ToBand(k, 10);
+        const auto failure = BandFactor(band, retained, nullptr, *kernel);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->equation, 37);
+        EXPECT_EQ(failure->pivot, expected(37, 37));
+        EXPECT_EQ(failure->diagonal, k(37, 37));
     }
 }
 
