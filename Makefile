@@ -8,9 +8,14 @@
 # Debian packages the build, the tests and the benchmarks need: the one list.
 PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            liblapack-dev libblas-dev zlib1g-dev \
+            liblapack-dev libblas-dev libopenblas0-pthread zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n \
             xvfb xauth fonts-dejavu-core ccache locales
+
+# OpenBLAS is there for the benchmark, which loads it by its path. Installed,
+# it makes itself the system's BLAS and LAPACK; the programs and the tests
+# are set back to the reference libraries.
+REFERENCE_LIBRARIES := libblas.so.3:blas/libblas.so.3 liblapack.so.3:lapack/liblapack.so.3
 
 # Every compile goes through ccache. Paths are hashed relative to the clone,
 # so another clone of the same commit (a worktree, CI) finds the cache warm.
@@ -37,6 +42,10 @@ deps:
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  arch=$$(gcc -print-multiarch); \
+	  for link in $(REFERENCE_LIBRARIES); do \
+	    update-alternatives --set $${link%%:*}-$$arch /usr/lib/$$arch/$${link#*:}; \
+	  done; \
 	fi
 
 configure: deps

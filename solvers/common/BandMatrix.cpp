@@ -66,39 +66,107 @@ private:
 
 } // namespace
 
+namespace {
+
+// Pivot rows eliminated together: every row below them is read and written
+// once for all of them.
+constexpr int kBlockRows = 8;
+
+// The final pivot rows of one block of the elimination with their
+// multipliers a(p, p + k) / a(p, p). A multiplier is 0 past the end of its
+// row and along a retained row, which passes nothing on.
+class PivotBlock {
+public:
+    PivotBlock(int halfBand, const BandRowKernels& kernels)
+        : stride_(halfBand + kBlockRows), kernels_(kernels),
+          multipliers_(static_cast<std::size_t>(kBlockRows) * stride_) {}
+
+    // A new block whose first row is equation `first`.
+    void Start(int first) {
+        first_ = first;
+        count_ = 0;
+    }
+
+    // The next row of the block: its `length` coefficients from the
+    // diagonal, a pivot unless retained.
+    void Add(const double* row, int length, bool pivot) {
+        double* multipliers = Multipliers(count_);
+        std::fill(multipliers, multipliers + stride_, 0.0);
+        if (pivot) kernels_.divideRow(multipliers + 1, row + 1, row[0], length - 1);
+        rows_[count_] = {row, length};
+        ++count_;
+    }
+
+    // The terms that the block's rows pass on to the later row r, in the
+    // order of the rows; none where the multiplier is exactly zero.
+    int TermsOn(int r, RowTerm* terms) const {
+        int count = 0;
+        for (int b = 0; b < count_; ++b) {
+            const int k = r - (first_ + b);
+            const double c = Multipliers(b)[k];
+            // Written whatever c is, kept only when c is not 0. Rows are at
+            // least one coefficient long, so a(p, r) lies before row r even
+            // where row p ends before column r.
+            terms[count] = {c, rows_[b].start + k, rows_[b].length - k};
+            count += c != 0;
+        }
+        return count;
+    }
+
+private:
+    struct Row {
+        const double* start;
+        int length;
+    };
+
+    double* Multipliers(int b) { return &multipliers_[static_cast<std::size_t>(b) * stride_]; }
+    const double* Multipliers(int b) const {
+        return &multipliers_[static_cast<std::size_t>(b) * stride_];
+    }
+
+    int stride_;
+    const BandRowKernels& kernels_;
+    std::vector<double> multipliers_;
+    Row rows_[kBlockRows] = {};
+    int first_ = 0;
+    int count_ = 0;
+};
+
+} // namespace
+
 std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
-                                       SolverConsole* console) {
+                                       SolverConsole* console, const BandRowKernels& kernels) {
     const int neq = band.equations();
-    std::vector<double>& a = band.values();
+    double* a = band.values().data();
+    const double* end = a + band.size();
     std::vector<double> diagonal(neq);
     for (int i = 0; i < neq; ++i)
         diagonal[i] = a[band.RowStart(i)];
 
+    PivotBlock block(band.halfBand(), kernels);
+    RowTerm terms[kBlockRows];
     EquationCounter counter(console, neq, 7);
-    std::size_t p = 0;
-    for (int i = 0; i < neq; ++i) {
-        const int l = band.RowLength(i);
-        if (i < neq - 1) counter.Show(i + 1);
-        if (!retained[i]) {
-            const double pivot = a[p];
-            if (!(pivot > kPivotTolerance * std::abs(diagonal[i]))) {
+    for (int first = 0; first < neq; first += kBlockRows) {
+        const int last = std::min(first + kBlockRows, neq);
+        block.Start(first);
+        // Each row of the block takes the updates of the block's rows above
+        // it, is then final and becomes a pivot.
+        for (int r = first; r < last; ++r) {
+            double* row = a + band.RowStart(r);
+            kernels.subtractTerms(row, terms, block.TermsOn(r, terms), end);
+            if (r < neq - 1) counter.Show(r + 1);
+            if (!retained[r] && !(row[0] > kPivotTolerance * std::abs(diagonal[r]))) {
                 counter.End(true);
-                return PivotFailure{i, pivot, diagonal[i]};
+                return PivotFailure{r, row[0], diagonal[r]};
             }
-            std::size_t q = p + l; // start of row i + k
-            for (int k = 1; k < l; ++k) {
-                const double c = a[p + k] / pivot;
-                if (c != 0) {
-                    const double* src = &a[p + k];
-                    double* dst = &a[q];
-                    const int n = l - k;
-                    for (int m = 0; m < n; ++m)
-                        dst[m] -= c * src[m];
-                }
-                q += band.RowLength(i + k);
-            }
+            block.Add(row, band.RowLength(r), !retained[r]);
         }
-        p += l;
+        // The rows below the block that its pivot rows reach.
+        const int reach = std::min(last - 1 + band.halfBand(), neq);
+        if (last >= reach) continue;
+        double* row = a + band.RowStart(last);
+        for (int r = last; r < reach; row += band.RowLength(r++))
+            kernels.subtractTerms(row, terms, block.TermsOn(r, terms), end);
     }
     counter.End(true);
     return std::nullopt;
@@ -106,7 +174,7 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
-                    SolverConsole* console) {
+                    SolverConsole* console, const BandRowKernels& kernels) {
     const int neq = band.equations();
     const std::vector<double>& a = band.values();
     EquationCounter counter(console, neq, 10);
@@ -116,9 +184,10 @@ void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
         const int l = band.RowLength(i);
         counter.Show(i + 1);
         const double c = retained[i] ? -prescribed[i] : rhs[i] / a[p];
-        if (c != 0)
-            for (int k = 1; k < l; ++k)
-                rhs[i + k] -= c * a[p + k];
+        if (c != 0) {
+            const RowTerm term{c, &a[p + 1], l - 1};
+            kernels.subtractTerms(&rhs[i + 1], &term, 1, nullptr);
+        }
         p += l;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solvers/common/BandRowKernels.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,8 +62,12 @@ class SolverConsole;
 // rows above them and pass none on. Every other pivot is tested against its
 // assembled diagonal; the first one at or below kPivotTolerance times it
 // stops the elimination and is returned (the band is then unusable).
+// The rows are eliminated in blocks of pivot rows, each coefficient taking
+// the updates of the pivot rows in their order: the result is that of the
+// elimination one row after the other, to the bit, with any `kernels`.
 std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>& retained,
-                                       SolverConsole* console = nullptr);
+                                       SolverConsole* console = nullptr,
+                                       const BandRowKernels& kernels = ChosenBandRowKernels());
 
 // Solves K d = -b on a band that BandFactor eliminated with the same retained
 // flags. On entry `rhs` holds b, `prescribed` the displacement of every
@@ -72,6 +78,7 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 // written. The counter is shown when `console` is set.
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
-                    SolverConsole* console = nullptr);
+                    SolverConsole* console = nullptr,
+                    const BandRowKernels& kernels = ChosenBandRowKernels());
 
 } // namespace quarnel::solvers

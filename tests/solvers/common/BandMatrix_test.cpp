@@ -83,6 +83,45 @@ void DenseSolve(Dense& k, const std::vector<double>& b, const std::vector<bool>&
     }
 }
 
+// The elimination and the solution one row after the other, coefficient by
+// coefficient: the arithmetic that the solver must reproduce to the bit.
+void EliminateRowByRow(BandMatrix& band, const std::vector<bool>& retained) {
+    const int n = band.equations();
+    for (int i = 0; i < n; ++i) {
+        if (retained[i]) continue;
+        const int end = std::min(n, i + band.halfBand());
+        for (int r = i + 1; r < end; ++r) {
+            const double c = band(i, r) / band(i, i);
+            if (c == 0) continue;
+            for (int j = r; j < end; ++j)
+                band(r, j) -= c * band(i, j);
+        }
+    }
+}
+
+void ReduceBackRowByRow(const BandMatrix& band, std::vector<double>& rhs,
+                        std::vector<double>& prescribed, const std::vector<bool>& retained) {
+    const int n = band.equations();
+    auto end = [&](int i) { return std::min(n, i + band.halfBand()); };
+    for (int i = 0; i + 1 < n; ++i) {
+        const double c = retained[i] ? -prescribed[i] : rhs[i] / band(i, i);
+        if (c == 0) continue;
+        for (int j = i + 1; j < end(i); ++j)
+            rhs[j] -= c * band(i, j);
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double sum = rhs[i];
+        for (int j = i + 1; j < end(i); ++j)
+            sum += band(i, j) * rhs[j];
+        if (!retained[i]) {
+            rhs[i] = -sum / band(i, i);
+            continue;
+        }
+        rhs[i] = prescribed[i];
+        prescribed[i] = band(i, i) * prescribed[i] + sum;
+    }
+}
+
 } // namespace
 
 TEST(BandMatrix, StorageMatchesRowLayout) {
@@ -129,6 +168,83 @@ TEST(BandMatrix, SolveAgreesWithDenseLapackWithRetainedEquations) {
                 }
             }
         }
+    }
+}
+
+// The solver eliminates several pivot rows at a time with vector kernels;
+// every coefficient must still take the same updates in the same order as
+// in the elimination one row after the other, so that results (and the
+// listings printed from them) are the same bits on every processor. Shapes
+// around the block of pivot rows and the vector width, bands shorter and
+// longer than the block, the full triangle, retained equations, zero
+// couplings (skipped multipliers) and rows near the end of the storage.
+TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
+    std::mt19937 rng(4417);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    struct Shape {
+        int n, halfBand;
+    };
+    const std::vector<const BandRowKernels*> kernels = AvailableBandRowKernels();
+    ASSERT_FALSE(kernels.empty());
+    EXPECT_STREQ(kernels.front()->name, "portable");
+    EXPECT_EQ(&ChosenBandRowKernels(), kernels.back());
+    for (Shape shape :
+         {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9}, Shape{17, 5},
+          Shape{40, 12}, Shape{41, 41}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
+        for (double zeros : {0.0, 0.4}) {
+            for (double fraction : {0.0, 0.2}) {
+                Dense k = RandomBand(shape.n, shape.halfBand, rng);
+                for (int i = 0; i < shape.n; ++i)
+                    for (int j = i + 1; j < std::min(shape.n, i + shape.halfBand); ++j)
+                        if (u(rng) < zeros) k(i, j) = k(j, i) = 0;
+                std::vector<bool> retained(shape.n);
+                for (int i = 0; i < shape.n; ++i)
+                    retained[i] = u(rng) < fraction;
+                BandMatrix expected = ToBand(k, shape.halfBand);
+                EliminateRowByRow(expected, retained);
+                std::vector<double> b(shape.n), p(shape.n, 0.0);
+                for (int i = 0; i < shape.n; ++i) {
+                    b[i] = u(rng) - 0.5;
+                    if (retained[i]) p[i] = u(rng) - 0.5;
+                }
+                std::vector<double> expectedRhs = b, expectedPrescribed = p;
+                ReduceBackRowByRow(expected, expectedRhs, expectedPrescribed, retained);
+                for (const BandRowKernels* kernel : kernels) {
+                    SCOPED_TRACE(std::string(kernel->name) + " " + std::to_string(shape.n) + "/" +
+                                 std::to_string(shape.halfBand) + " zeros " +
+                                 std::to_string(zeros) + " retained " + std::to_string(fraction));
+                    BandMatrix band = ToBand(k, shape.halfBand);
+                    ASSERT_FALSE(BandFactor(band, retained, nullptr, *kernel).has_value());
+                    ASSERT_EQ(band.values(), expected.values());
+                    std::vector<double> rhs = b, prescribed = p;
+                    BandReduceBack(band, rhs, prescribed, retained, nullptr, *kernel);
+                    EXPECT_EQ(rhs, expectedRhs);
+                    EXPECT_EQ(prescribed, expectedPrescribed);
+                }
+            }
+        }
+    }
+}
+
+// A pivot that fails in the middle of a block of pivot rows, past the first
+// block: every kernel stops there with the reduced diagonal of the
+// elimination one row after the other.
+TEST(BandMatrix, EveryKernelStopsAtTheFirstFailingPivot) {
+    std::mt19937 rng(12);
+    Dense k = RandomBand(60, 10, rng);
+    k(37, 37) = -k(37, 37);
+    k(50, 50) = -k(50, 50);
+    BandMatrix expected = ToBand(k, 10);
+    const std::vector<bool> retained(60, false);
+    EliminateRowByRow(expected, retained);
+    for (const BandRowKernels* kernel : AvailableBandRowKernels()) {
+        SCOPED_TRACE(kernel->name);
+        BandMatrix band = ToBand(k, 10);
+        const auto failure = BandFactor(band, retained, nullptr, *kernel);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->equation, 37);
+        EXPECT_EQ(failure->pivot, expected(37, 37));
+        EXPECT_EQ(failure->diagonal, k(37, 37));
     }
 }
 
