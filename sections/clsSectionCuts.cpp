@@ -7,8 +7,9 @@
 // The cut widths follow the real outline. Every rounded corner is a quarter
 // circle of radius r; a cut at distance u·r from the circle's centre line
 // crosses r·(1 − sin(arccos u)) more (root fillet) or less (toe rounding)
-// material than at a sharp corner. The first moments take the section as
-// plain rectangles (circles for "O" and "P").
+// material than at a sharp corner. A cut along a flange-web junction
+// (z = T1, z = H − T2) gives the web with its full root fillets. The first
+// moments take the section as plain rectangles (circles for "O" and "P").
 #include "sections/clsSection.h"
 
 #include <cmath>
@@ -75,8 +76,7 @@ double clsSection::TknsY(double z) const {
         return z <= H ? B1 : 0;
     case 'I':
         if (z > H - T2 - ri) return secondFlange();
-        if (z <= T1 - ro) return B1;
-        if (z < T1) return B1 - 2 * Rounding(ro, z - T1 + ro);
+        if (z < T1) return z <= T1 - ro ? B1 : B1 - 2 * Rounding(ro, z - T1 + ro);
         if (z <= T1 + ri) return S + 2 * Rounding(ri, T1 + ri - z);
         return S;
     case 'T':
@@ -84,8 +84,7 @@ double clsSection::TknsY(double z) const {
     case 'L':
     case 'C':
         if (r.Shape == 'C' && z > H / 2) z = H - z;
-        if (z <= T1 - ro) return B1;
-        if (z < T1) return B1 - Rounding(ro, z - T1 + ro);
+        if (z < T1) return z <= T1 - ro ? B1 : B1 - Rounding(ro, z - T1 + ro);
         if (z <= T1 + ri) return S + Rounding(ri, T1 + ri - z);
         if (z <= H - ro) return S;
         if (z <= H) return S - Rounding(ro, z - H + ro);
