@@ -144,12 +144,9 @@ public:
     // and nf holes of diameter df at spacing sf in each flange of the current
     // row (mm), by its shape and dimensions only. A count, diameter or
     // spacing that cannot be used places no holes of its kind; a hole off its
-    // plate is placed, red.
+    // plate is placed, red. Counts typed or stored as numbers come through
+    // HoleRow::CountOf.
     void AddHoles(int32_t nw, float dw, float sw, int32_t nf, float df, float sf);
-    // A typed or stored hole count as AddHoles takes it: rounded to the
-    // nearest whole number (halves to even); a value that is not a number or
-    // does not fit 32 bits gives 0, no holes.
-    static int32_t HoleCount(double value);
     // The offsets of the holes' reference point from the left edge (y) and
     // from the outer face of the first flange (z), mm.
     double HoleOffsetY() const;

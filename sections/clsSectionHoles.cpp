@@ -13,7 +13,6 @@
 #include "sections/clsSection.h"
 
 #include <cmath>
-#include <limits>
 
 #include "model/Functions.h"
 #include "sections/Reported.h"
@@ -29,7 +28,7 @@ bool CountUsable(int32_t n) {
 }
 
 // The rules every row of holes of diameter d at spacing s shares.
-struct HoleRow {
+struct HolePattern {
     float d, s;
     // Least distance from the face of the perpendicular plate to a centre.
     float M(float ri) const { return quarnel::Functions::Max({1.5f * d + ri, 2 * d}); }
@@ -78,7 +77,7 @@ void clsSection::AddHoles(int32_t nw, float dw, float sw, int32_t nf, float df, 
 void clsSection::AddWebHoles(int32_t n, float d, float s) {
     const char k = Row().Shape;
     const auto [H, S, B1, T1, b2, T2, ri, ro] = SingleDimensions(Row());
-    const HoleRow row{d, s};
+    const HolePattern row{d, s};
 
     if (k == 'L') {
         for (int32_t i = 0; i < n; ++i) {
@@ -117,7 +116,7 @@ void clsSection::AddWebHoles(int32_t n, float d, float s) {
 void clsSection::AddFlangeHoles(int32_t n, float d, float s) {
     const char k = Row().Shape;
     const auto [H, S, B1, T1, b2, T2, ri, ro] = SingleDimensions(Row());
-    const HoleRow row{d, s};
+    const HolePattern row{d, s};
 
     if (k == 'L' || k == 'C') {
         for (int32_t i = 0; i < n; ++i) {
@@ -156,14 +155,6 @@ void clsSection::AddFlangeHoles(int32_t n, float d, float s) {
             if (o != 0) AppendHole(-o, -(H - T1) / 2, d, T1, first);
         }
     }
-}
-
-int32_t clsSection::HoleCount(double value) {
-    if (!std::isfinite(value)) return 0;
-    const double whole = std::nearbyint(value);
-    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(whole);
 }
 
 double clsSection::HoleOffsetY() const {

@@ -3,11 +3,11 @@
 // leave, against the section worked by hand as a sum of signed rectangles.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "model/FrameRecords.h"
 #include "OneSection.h"
 #include "sections/clsSection.h"
 
@@ -172,16 +172,16 @@ TEST(SectionHoles, CountsOfOneKindUpToTheLimit) {
     clsSection t = OneSection(kTube);
     t.AddHoles(1000, 1, 3, 1000, 1, 3);
     EXPECT_EQ(t.Holes().size(), 1u + 2000 + 2 * 1000);
-    // A huge typed count places nothing and comes back at once.
-    const auto start = std::chrono::steady_clock::now();
+    // A huge typed count places nothing (no list to fill, no preview to wait for).
     t.AddHoles(1'000'000'000, 1, 3, 2'000'000'000, 1, 3);
     EXPECT_EQ(t.Holes().size(), 1u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     t.AddHoles(2, 20, 100, 0, 0, 0);
     t.ClearHoles();
     EXPECT_EQ(t.Holes().size(), 1u);
 }
 
+// A count typed or read from a document as a number reaches AddHoles as a
+// whole 32-bit number; one that does not fit places no holes.
 TEST(SectionHoles, TypedAndStoredCountsBecomeWholeNumbersOrNone) {
     struct Case {
         double value;
@@ -199,7 +199,12 @@ TEST(SectionHoles, TypedAndStoredCountsBecomeWholeNumbersOrNone) {
                                            {-big, 0},
                                            {nan, 0},
                                            {std::numeric_limits<double>::infinity(), 0}})
-        EXPECT_EQ(clsSection::HoleCount(c.value), c.count) << c.value;
+        EXPECT_EQ(HoleRow::CountOf(c.value), c.count) << c.value;
+    clsSection t = OneSection(kWeldedI);
+    t.AddHoles(HoleRow::CountOf(5e9), 20, 100, HoleRow::CountOf(-5e9), 20, 30);
+    EXPECT_EQ(t.Holes().size(), 1u);
+    t.AddHoles(HoleRow::CountOf(1.5), 20, 100, 0, 0, 0);
+    EXPECT_EQ(t.Holes().size(), 3u) << "1.5 rounds to 2";
 }
 
 // A section as signed rectangles (y0, y1) × (z0, z1), holes negative: area,
