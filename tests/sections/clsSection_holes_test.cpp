@@ -129,6 +129,12 @@ const std::vector<LayoutCase> kLayouts{
      kPipe,
      {4, 10, 1, 2, 10, 30},
      {{47.5f, 0, 5, 10, W}, {0, 47.5f, 5, 10, W}, {-47.5f, 0, 5, 10, W}, {0, -47.5f, 5, 10, W}}},
+    // Two holes of 70: the arc 2π·47.5/2 ≈ 149.2 is short of 2.5·70 = 175,
+    // yellow (a pipe hole is never red).
+    {"P closer than the spacing",
+     kPipe,
+     {2, 70, 1, 0, 0, 0},
+     {{47.5f, 0, 5, 70, Yl}, {-47.5f, 0, 5, 70, Yl}}},
     // Guards: no holes of the kind that fails.
     {"two web holes without spacing", kWeldedI, {2, 20, 0, 0, 0, 0}, {}},
     {"web holes without diameter", kWeldedI, {2, 0, 100, 0, 0, 0}, {}},
