@@ -15,7 +15,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,18 @@ struct JointRecord {
 
 // Holes of one element end part: count, diameter, spacing.
 struct HoleRow {
+    // A typed or stored count as the row keeps it: rounded to the nearest
+    // whole number (halves to even); a value that is not a number or does not
+    // fit 32 bits gives 0, no holes.
+    static int32_t CountOf(double value) {
+        if (!std::isfinite(value)) return 0;
+        const double whole = std::nearbyint(value);
+        if (whole < std::numeric_limits<int32_t>::min() ||
+            whole > std::numeric_limits<int32_t>::max())
+            return 0;
+        return static_cast<int32_t>(whole);
+    }
+
     int32_t Count = 0;
     float Diameter = 0;
     float Spacing = 0;

@@ -4,26 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "model/ErrorMessageText.h"
-#include "model/Global.h"
+#include "sections/Reported.h"
 
 namespace {
 
-// Runs body; a failure is reported as "<number> : <description>" and the
-// result type's default returned.
-template <class Body> auto Reported(Body&& body) -> std::invoke_result_t<Body> {
-    try {
-        return std::forward<Body>(body)();
-    } catch (...) {
-        try {
-            const quarnel::ProgramError error = quarnel::CurrentError();
-            quarnel::Global::Message(std::to_string(error.Number()) + " : " + error.Description());
-        } catch (...) {
-            // Out of memory while building the text: nothing more can be shown.
-        }
-        if constexpr (!std::is_void_v<std::invoke_result_t<Body>>) return {};
-    }
-}
+using quarnel::sections::Reported;
 
 constexpr std::array<std::pair<char, std::string_view>, 8> kShapeNames{{
     {'L', "ЪГЛОВ ПРОФИЛ     "},

@@ -27,9 +27,21 @@
 // through Global::Message and returns; what it had done stays.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/SteelSectionTable.h"
+
+// One bolt hole of a section table's hole list: the rectangle Width × Height
+// (mm) centred at (Y, Z), measured from the shape's reference point (see
+// clsSection::HoleOffsetY/Z), drawn in Color, a Windows colour value (red in
+// the low byte, then green, then blue).
+struct HoleRecord {
+    float Y = 0, Z = 0;
+    float Width = 0, Height = 0;
+    int32_t Color = 0;
+};
 
 class clsSection : public SteelSectionTable {
 public:
@@ -114,6 +126,59 @@ public:
     // the eight (compared exactly, so "i" has none).
     std::string ShapeText() const;
 
+    // ---- Bolt holes and the net section ----------------------------------
+    // The hole list belongs to the table, not to a row: AddHoles builds it for
+    // the current row and it stays, whatever row becomes current, until the
+    // next AddHoles or ClearHoles. Copy and Import leave it alone. Slot 0 is
+    // blank and no hole.
+    static constexpr int32_t kHoleWhite = 0xFFFFFF;  // on its plate, every rule kept
+    static constexpr int32_t kHoleYellow = 0x00FFFF; // on its plate, a rule broken
+    static constexpr int32_t kHoleRed = 0x0000FF;    // not wholly on its plate
+    // The largest count of one kind (web, or flange per flange) AddHoles
+    // places; a larger count places none of that kind.
+    static constexpr int32_t kMaxHolesOfOneKind = 1000;
+
+    const std::vector<HoleRecord>& Holes() const { return holes_; }
+    void ClearHoles();
+    // Empties the list, then places nw web holes of diameter dw at spacing sw
+    // and nf holes of diameter df at spacing sf in each flange of the current
+    // row (mm), by its shape and dimensions only. A count, diameter or
+    // spacing that cannot be used places no holes of its kind; a hole off its
+    // plate is placed, red. Counts typed or stored as numbers come through
+    // HoleRow::CountOf.
+    void AddHoles(int32_t nw, float dw, float sw, int32_t nf, float df, float sf);
+    // The offsets of the holes' reference point from the left edge (y) and
+    // from the outer face of the first flange (z), mm.
+    double HoleOffsetY() const;
+    double HoleOffsetZ() const;
+
+    // The net section: the current row's gross values (as Properties left
+    // them) less every hole of the list, a rectangle with its own inertia.
+    // Computed afresh on every read. Cynt, Cznt are measured like cy, Cz and
+    // are 0 when the holes take the whole area (Ant ≤ 0); the moments are
+    // about the net centroid.
+    double Ant() const;
+    double Cynt() const;
+    double Cznt() const;
+    double Iynt() const;
+    double Iznt() const;
+    double Iyznt() const;
+    // Principal moments of the net section (I1 ≥ I2) and the angle of the
+    // major axis, arctan((Iynt − I1) / Iyznt), 0 when Iyznt is 0.
+    void GetI1I2nt(float& I1, float& I2, float& A1) const;
+
+    // ---- Cuts for shear stresses (gross section, holes not counted) --------
+    // Width along y of the section at depth z, and height along z at y,
+    // following root fillets, toe roundings and the hollows of "B" and "P";
+    // 0 outside the section and for z < 0, y < 0.
+    double TknsY(double z) const;
+    double TknsZ(double y) const;
+    // First moment (mm³) about the horizontal axis through Cz of the part
+    // deeper than z, and about the vertical axis through cy of the part to
+    // the right of y. Plates without fillets; circles for "O" and "P".
+    double Sy(double z) const;
+    double Sz(double y) const;
+
     // Torsion of the open shapes "I", "T", "L", "C" (lengths in mm).
     // The thin-plate terms of both flanges and the web, one junction term per
     // flange-web junction and the end corrections at the free plate ends.
@@ -127,4 +192,15 @@ public:
     // The governing thickness k·t (mm) by which It is divided to give Wt,
     // t the thicker flange; 0 when both flanges are 0 thick.
     static double TorsionThicknessOpen(char shape, double T1, double T2, double S, double ri);
+
+private:
+    void AppendHole(float y, float z, float width, float height, int32_t color);
+    void AddWebHoles(int32_t n, float d, float s);
+    void AddFlangeHoles(int32_t n, float d, float s);
+    template <class Term> double OverHoles(Term term) const;
+    // First moment about a disc's horizontal centre line of the part of the
+    // disc of radius r deeper than d below its top; 0 for d < 0 or d ≥ 2r.
+    static double SegmentMoment(double r, double d);
+
+    std::vector<HoleRecord> holes_ = std::vector<HoleRecord>(1); // [0] the blank slot
 };
