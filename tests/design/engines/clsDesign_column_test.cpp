@@ -15,9 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,18 +82,24 @@ TEST(MinRatioBySlenderness, NeverFewerThanTwoBarsInTheSection) {
 }
 
 TEST(ColumnDesign, AShortSquareColumnGetsTwoBarsALayer) {
-    // 30 x 30, l0 = 1 m: lambda = 100/8.660 = 11.5, so 0.2512 % of the
-    // layer: 0.002512·30·25 = 1.884 cm² each way. N -100, M 1: e0 = 1 cm is
-    // the accidental H/30; the compression block carries the force with
-    // the least bars.
+    // 30 x 30, bars 6 cm up and 4 cm down (d = 24, mean depth of the
+    // layers 25), l0 = 1 m: lambda = 100/8.660 = 11.5, so the two-bar
+    // 0.2512 % governs. N -100, M 1: e0 = 1 cm is the accidental H/30; the
+    // compression block carries the force with the least bars, 0.002512·30·24
+    // = 1.8086 a layer, below 2·(0.002512·30·25) + 0.1 = 3.868 in all: both
+    // layers get 1.884, and their ratio is of B·d, 1.884/720 = 0.26167 %.
     clsDesign design = Column(1, -100);
     design.B = design.H = 30;
+    design.A1 = 6;
+    design.a2 = 4;
     design.L = design.LefX = design.LefY = 100;
     design.GetSecProps();
     design.ColumnDesign();
     EXPECT_NEAR(clsDesignInspector(design).MinRatio(), 0.002512, 1e-7);
     EXPECT_NEAR(design.As1, 1.884, 1e-4);
     EXPECT_NEAR(design.As2, 1.884, 1e-4);
+    EXPECT_NEAR(design.Mu1, 0.26167, 1e-4);
+    EXPECT_NEAR(design.Mu2, 0.26167, 1e-4);
     EXPECT_EQ(design.ErrorNumber, 0);
 }
 
@@ -282,6 +287,12 @@ TEST(ColumnDesign, ATrialStoppedByTheBendingGuardEndsTheSearchWithTwo) {
     EXPECT_EQ(design.ErrorNumber, 2);
     EXPECT_EQ(clsDesignInspector(design).BendingPasses(), 2000);
     EXPECT_TRUE(sink.errorBoxes.empty());
+    // An undefined strength stops the first trial at once.
+    clsDesign undefined = Column(100, -1000);
+    undefined.Rs = std::numeric_limits<float>::quiet_NaN();
+    undefined.ColumnDesign();
+    EXPECT_EQ(undefined.ErrorNumber, 2);
+    EXPECT_EQ(clsDesignInspector(undefined).BendingPasses(), 0);
 }
 
 TEST(ColumnDesign, TheErrorsOfTheSection) {
