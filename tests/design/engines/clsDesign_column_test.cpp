@@ -81,6 +81,36 @@ TEST(MinRatioBySlenderness, NeverFewerThanTwoBarsInTheSection) {
     }
 }
 
+TEST(SecondMoments, OfARectangleAndOfATSectionEitherWayUp) {
+    // Rectangle 30 x 50: 30·50³/12 = 312 500 and 30³·50/12 = 112 500 cm⁴.
+    // Web 30 x 50 with a flange 100 x 10 (overhang 70 x 10 = 700 cm²,
+    // A = 2200): the centroid (1500·25 + 700·45)/2200 = 31.3636 cm up;
+    //   I = 312 500 + 1500·6.3636² + 70·10³/12 + 700·13.6364²
+    //     = 312 500 + 60 743.8 + 5 833.3 + 130 165.3 = 509 242.4 cm⁴;
+    //   Iy = 30³·40/12 + 100³·10/12 = 90 000 + 833 333.3 = 923 333.3 cm⁴.
+    // The flange at the bottom: the centroid 18.6364 cm up, the same values.
+    struct Case {
+        float Bf1, Hf1, Bf2, Hf2;
+        double I, Iy;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 312500, 112500},
+        {0, 0, 100, 10, 509242.4, 923333.3},
+        {100, 10, 0, 0, 509242.4, 923333.3},
+    };
+    for (const Case& c : cases) {
+        clsDesign design = Column(0, -100);
+        design.Bf1 = c.Bf1;
+        design.Hf1 = c.Hf1;
+        design.Bf2 = c.Bf2;
+        design.Hf2 = c.Hf2;
+        design.GetSecProps();
+        const clsDesignInspector in(design);
+        EXPECT_NEAR(in.MajorInertia(), c.I, 0.1) << c.Bf1 << " " << c.Bf2;
+        EXPECT_NEAR(in.MinorInertia(), c.Iy, 0.1) << c.Bf1 << " " << c.Bf2;
+    }
+}
+
 TEST(ColumnDesign, AShortSquareColumnGetsTwoBarsALayer) {
     // 30 x 30, bars 6 cm up and 4 cm down (d = 24, mean depth of the
     // layers 25), l0 = 1 m: lambda = 100/8.660 = 11.5, so the two-bar
