@@ -150,9 +150,26 @@ public:
     void SectionDesign();
     // Bending with axial force: As1, As2 for M and N (see clsDesignBending.cpp).
     void MNDesign();
+    // A compressed member of a plane frame: bending with the accidental and
+    // the second-order eccentricity, buckling out of the plane of bending and
+    // the most reinforcement (see clsDesignColumn.cpp).
+    void ColumnDesign();
+    // Stirrups for the shear Q with the axial force N (see clsDesignShear.cpp).
+    void QDesign();
+    // Closed stirrups and longitudinal bars for the torsional moment T with
+    // the shear Q, after the bending design of the same forces (it reads X;
+    // see clsDesignTorsion.cpp).
+    void TDesign();
+
+    // Stress states the bending design has evaluated since creation: the
+    // measure of a design's work.
+    int64_t StressStateCount() const { return StressStates; }
 
 private:
     friend class clsDesignInspector; // the tests' view of the working values
+
+    // A table of buckling coefficients (below).
+    using CoefficientTable = std::array<std::array<float, 2>, 8>;
 
     // The solid rectangle's torsion constant of the sides b and h, cm⁴.
     static double TorsionConstant(double b, double h);
@@ -182,6 +199,38 @@ private:
     bool MomentConverged(double Mi) const;
     double DesignStress(double sigma) const;
 
+    // ---- Columns (clsDesignColumn.cpp) ----------------------------------------
+    // The working values of one column design that every trial reads.
+    struct SlenderColumn {
+        double e0;     // first-order eccentricity with the accidental one, cm
+        double deltaE; // relative eccentricity e0/H, not below its least value
+        double phiL;   // long-term factor 1 + KG
+        double I;      // second moment of area of the gross section, cm⁴
+    };
+    // One trial of the second-order search: the design moment and the bars.
+    struct Trial {
+        double eta;    // the second-order factor
+        bool designed; // false: the bending design stopped at its guard
+    };
+    // How the second-order search ended.
+    enum class SearchEnd { Settled, OneSign, Exhausted, Stopped };
+    void DesignColumn();
+    double MajorInertia() const;
+    double MinorInertia() const;
+    double MinRatioBySlenderness(double lambda);
+    Trial SecondOrderTrial(const SlenderColumn& column, double s1, double s2);
+    SearchEnd SearchSecondOrder(const SlenderColumn& column, double AsMin, double AsMax,
+                                double& eta);
+    double OutOfPlaneBars(double Ast);
+    static double LongTermTableLookup(double& p, float& q, const CoefficientTable& table);
+    static double TableRow(const CoefficientTable& table, int i, double q);
+
+    // ---- Shear and torsion (clsDesignShear.cpp, clsDesignTorsion.cpp) --------
+    double AxialForceFactor(double concreteShear) const;
+    double ShearStirrups(double Qa, double Mb) const;
+    bool TorsionPart(double Tp, double Qp, double b, double h, bool plate, float& stirrups,
+                     float& bars, float& tau);
+
     // ---- Derived section values (GetSecProps) --------------------------------
     float WebArea = 0;           // B·H, cm²
     float BottomFlangeArea = 0;  // (Bf1 - B)·Hf1, cm²
@@ -199,10 +248,10 @@ private:
     float ForceTolerance = 0;    // kN
     float MomentTolerance = 0;   // kN·cm
     int32_t BendingPasses = 0;   // passes of the last bending iteration
+    int64_t StressStates = 0;    // stress states evaluated since creation
 
     // Buckling coefficients by row i (l0/b = 6 + 2i) and column j (long-term
     // share of the load 0 or 1).
-    using CoefficientTable = std::array<std::array<float, 2>, 8>;
     CoefficientTable PhiConcreteTable;
     CoefficientTable PhiSteelTable;
     CoefficientTable PhiSteelSideTable;

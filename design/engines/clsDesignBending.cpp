@@ -239,6 +239,7 @@ double clsDesign::CompressionZoneMoment() const {
 }
 
 void clsDesign::StressState() {
+    ++StressStates;
     SigS1 = SteelStressAtDepth(EffectiveDepth);
     SteelForce1 = SigS1 * 0.1 * As1;
     SigS2 = SteelStressAtDepth(a2);

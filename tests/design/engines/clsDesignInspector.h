@@ -46,6 +46,21 @@ public:
     const clsDesign::CoefficientTable& PhiSteelTable() const { return d_.PhiSteelTable; }
     const clsDesign::CoefficientTable& PhiSteelSideTable() const { return d_.PhiSteelSideTable; }
 
+    double MajorInertia() const { return d_.MajorInertia(); }
+    double MinorInertia() const { return d_.MinorInertia(); }
+    double MinRatioBySlenderness(double lambda) { return d_.MinRatioBySlenderness(lambda); }
+    // One trial of the second-order search with the column's working values;
+    // returns eta, leaves the design moment and the bars in the object.
+    double SecondOrderTrial(double e0, double deltaE, double phiL, double I, double s1, double s2) {
+        return d_.SecondOrderTrial({e0, deltaE, phiL, I}, s1, s2).eta;
+    }
+    double OutOfPlaneBars(double Ast) { return d_.OutOfPlaneBars(Ast); }
+    // Returns false when the part has no room for torsion reinforcement.
+    bool TorsionPart(double Tp, double Qp, double b, double h, bool plate, float& stirrups, float& bars,
+                     float& tau) {
+        return d_.TorsionPart(Tp, Qp, b, h, plate, stirrups, bars, tau);
+    }
+
     static double TorsionConstant(double b, double h) { return clsDesign::TorsionConstant(b, h); }
     void MirrorSection() { d_.MirrorSection(); }
     void CheckMaxReinforcement(double ratio) { d_.CheckMaxReinforcement(ratio); }

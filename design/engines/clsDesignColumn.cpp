@@ -1,0 +1,249 @@
+// clsDesign: compressed members of a plane frame after the national method.
+//
+// The first-order eccentricity e0 = |M/N|, at least the accidental one, is
+// amplified by eta = 1/(1 - |N|/Ncr). The critical force Ncr depends on the
+// bars themselves, so the design searches for the bars (As1, As2) that the
+// bending design returns when it is given them as the trial areas of Ncr:
+// a bisection on the residual (returned - given) of each layer between a
+// least and a largest layer, three points each. Buckling out of the plane of
+// bending is checked with the tabulated coefficients phi of a centrally
+// compressed member: it gives the total bars Astotw.
+//
+// Units and signs as in clsDesign.h: e0 in cm, Ncr in kN (Eb in MPa times
+// cm² gives 0.1 kN), second moments of area in cm⁴; N < 0 is compression.
+
+#include "design/engines/clsDesign.h"
+
+#include "design/engines/DesignFailure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The three points of the search of one layer, in the precision of the
+// areas themselves: a trial at the least bars then returns them exactly
+// (residual 0), not a rounding of either sign.
+enum Point { Lo, Mid, Hi };
+using Points = std::array<float, 3>;
+
+int Sign(double v) {
+    return (v > 0) - (v < 0);
+}
+
+constexpr int kSearchPasses = 101;
+
+} // namespace
+
+void clsDesign::ColumnDesign() {
+    ReportingFailures([&] { DesignColumn(); });
+}
+
+void clsDesign::DesignColumn() {
+    if (SectionArea == 0) GetSecProps();
+    if (SectionArea <= 0) {
+        ErrorNumber = 1;
+        return;
+    }
+    const double A = SectionArea;
+    if (N > 0) Symmetry = false;
+    // Seismic: more than half the characteristic squash load (0.05 = 0.5 x
+    // 0.1 for MPa·cm² in kN).
+    if (Seizm && 0.05 * A * Rbn < -N) ErrorNumber = 3;
+    CentroidHeight = GrossCentroidHeight();
+    const double I = MajorInertia();
+    MinRatio = static_cast<float>(MinRatioBySlenderness(LefX / std::sqrt(I / A)));
+    if (M == 0) M = 0.001f;
+    // No compression worth the name, or no buckling length: a section.
+    if (N >= 0 || std::fabs(N) <= 0.001 * Rb * A || LefX <= 0) {
+        SectionDesign();
+        return;
+    }
+
+    SlenderColumn column{};
+    column.e0 = std::fabs(M * 100 / N);
+    const double ea = std::max(L / 600, H / 30); // the accidental eccentricity
+    if (column.e0 < ea) {
+        column.e0 = ea;
+        M = -N * ea / 100;
+        Symmetry = true;
+    }
+    const double deltaEMin = 0.5 - 0.01 * LefY / H - 0.01 * Rb;
+    column.deltaE = column.e0 / H > deltaEMin ? column.e0 / H : deltaEMin;
+    column.phiL = 1 + KG;
+    column.I = I;
+
+    // The bounds of one layer, over the mean depth of the two layers.
+    const double hMean = H - (A1 + a2) / 2;
+    const double AsMax = 0.06 * B * hMean;
+    const double AsMin = MinRatio * B * hMean;
+    double eta = 0;
+    const SearchEnd end = SearchSecondOrder(column, AsMin, AsMax, eta);
+
+    Astotw = static_cast<float>(OutOfPlaneBars(As1 + As2));
+    CheckMaxReinforcement(0.03);
+    if (end == SearchEnd::Exhausted || end == SearchEnd::Stopped) ErrorNumber = 2;
+    if (eta > 2.5) ErrorNumber = 13;
+}
+
+// Leaves the bars of the last trial (or the bound both layers were set to)
+// in As1, As2 and eta of the last trial in eta. OneSign (no change of sign
+// within a layer's bounds) sets ErrorNumber 2 at once; Exhausted (no
+// convergence in 101 passes) and Stopped (a trial's bending design stopped
+// at its guard) leave it to the caller.
+clsDesign::SearchEnd clsDesign::SearchSecondOrder(const SlenderColumn& column, double AsMin,
+                                                  double AsMax, double& eta) {
+    const float least = static_cast<float>(AsMin), most = static_cast<float>(AsMax);
+    Points t1{least, 0, most}, t2{least, 0, most}; // trial areas of As1, As2
+    Points r1{}, r2{};                               // residuals: returned - trial
+    auto trial = [&](Point at) {
+        const Trial result = SecondOrderTrial(column, t1[at], t2[at]);
+        eta = result.eta;
+        r1[at] = As1 - t1[at];
+        r2[at] = As2 - t2[at];
+        return result.designed;
+    };
+    // Both layers at one bound.
+    auto setBoth = [&](double area) {
+        As1 = As2 = static_cast<float>(area);
+        Mu1 = Mu2 = static_cast<float>(area / WebEffectiveArea * 100);
+        return SearchEnd::Settled;
+    };
+    // Moves the bounds of one layer to the current bars when these lie
+    // outside, then halves the bracket of the residual's change of sign.
+    auto narrow = [&](Points& t, Points& r, const float& current) {
+        if (current < t[Lo]) {
+            t[Lo] = current;
+            if (!trial(Lo)) return SearchEnd::Stopped;
+        }
+        if (current > t[Hi]) {
+            t[Hi] = current;
+            if (!trial(Hi)) return SearchEnd::Stopped;
+        }
+        if (Sign(r[Mid]) != Sign(r[Lo])) {
+            t[Hi] = t[Mid];
+            r[Hi] = r[Mid];
+        } else if (Sign(r[Hi]) == Sign(r[Mid])) {
+            ErrorNumber = 2;
+            return SearchEnd::OneSign;
+        } else {
+            t[Lo] = t[Mid];
+            r[Lo] = r[Mid];
+        }
+        return SearchEnd::Settled;
+    };
+
+    if (!trial(Lo) || !trial(Hi)) return SearchEnd::Stopped;
+    for (int pass = 0; pass < kSearchPasses; ++pass) {
+        t1[Mid] = (t1[Lo] + t1[Hi]) / 2;
+        t2[Mid] = (t2[Lo] + t2[Hi]) / 2;
+        if (!trial(Mid)) return SearchEnd::Stopped;
+        if (As1 + As2 < 2 * AsMin + 0.1) return setBoth(AsMin);
+        if (As1 + As2 > 2 * AsMax - 0.1) return setBoth(AsMax);
+        if ((std::fabs(r2[Mid]) + std::fabs(r1[Mid])) / (t2[Mid] + t1[Mid]) < 0.01)
+            return SearchEnd::Settled;
+        if (const SearchEnd end = narrow(t1, r1, As1); end != SearchEnd::Settled) return end;
+        if (const SearchEnd end = narrow(t2, r2, As2); end != SearchEnd::Settled) return end;
+    }
+    return SearchEnd::Exhausted;
+}
+
+// Ncr of the section with the trial bars s1 (bottom) and s2 (top), eta, and
+// the bending design at the amplified moment.
+clsDesign::Trial clsDesign::SecondOrderTrial(const SlenderColumn& column, double s1, double s2) {
+    const double yc = CentroidHeight;
+    const double Is = s1 * (yc - A1) * (yc - A1) + s2 * (H - yc - a2) * (H - yc - a2);
+    const double Ncr = 0.64 * Eb / (LefX * LefX) *
+                       ((0.11 / (column.deltaE + 0.1) + 0.1) * column.I / column.phiL + (Es / Eb) * Is);
+    const double Na = std::fabs(N);
+    const double eta = Ncr > 1.1 * Na ? 1 / (1 - Na / Ncr) : 8;
+    M = static_cast<float>(Sign(M) * Na * column.e0 * eta / 100);
+    return {eta, DesignBending()};
+}
+
+// About the horizontal axis through the centroid (CentroidHeight), cm⁴.
+double clsDesign::MajorInertia() const {
+    const double yc = CentroidHeight;
+    const double top = Bf2 - B, bottom = Bf1 - B; // overhang widths
+    auto square = [](double v) { return v * v; };
+    return B * H * H * H / 12 + B * H * square(yc - H / 2) + top * Hf2 * Hf2 * Hf2 / 12 +
+           top * Hf2 * square(H - yc - Hf2 / 2) + bottom * Hf1 * Hf1 * Hf1 / 12 +
+           bottom * Hf1 * square(yc - Hf1 / 2);
+}
+
+// About the vertical axis of symmetry, cm⁴.
+double clsDesign::MinorInertia() const {
+    return B * B * B * (H - Hf1 - Hf2) / 12 + Bf2 * Bf2 * Bf2 * Hf2 / 12 + Bf1 * Bf1 * Bf1 * Hf1 / 12;
+}
+
+// The least area of one layer for the slenderness lambda, a fraction of B·d:
+// a straight line through 0.05 % at 17, 0.10 % at 35, 0.20 % at 83 and
+// 0.25 % at 104, and never less than two bars in the section (12 mm, or
+// 14 mm in the seismic situation), both in percent. Beyond 104, ErrorNumber
+// 12 and 0.25 %.
+double clsDesign::MinRatioBySlenderness(double lambda) {
+    double p; // percent
+    if (lambda <= 17)
+        p = 0.05;
+    else if (lambda <= 35)
+        p = 0.05 + (lambda - 17) * 0.002777777778;
+    else if (lambda <= 83)
+        p = 0.1 + (lambda - 35) * 0.002083333333;
+    else if (lambda <= 104)
+        p = 0.2 + (lambda - 83) * 0.002380952381;
+    else {
+        ErrorNumber = 12;
+        return 0.25 / 100;
+    }
+    const double twoBars = Seizm ? 3.0772 : 2.2608; // cm²
+    p = std::max(p, 100 * twoBars / SectionArea);
+    return p / 100;
+}
+
+// The total bars of a member centrally compressed out of the plane of
+// bending, cm², given the total Ast of the design in the plane: N <=
+// phi·(Rb·A + Rsc·As), phi read from the tables by LefY/B and KG; the table
+// of the reinforced section is chosen by how far Ast falls short.
+double clsDesign::OutOfPlaneBars(double Ast) {
+    const double A = SectionArea;
+    const double Na = std::fabs(N);
+    const double muY = MinRatioBySlenderness(LefY / std::sqrt(MinorInertia() / A));
+    double p = LefY / B / 2 - 3; // the table row of l0/b = LefY/B
+    double phiSb = LongTermTableLookup(p, KG, PhiSteelTable);
+    double phi = phiSb;
+    double As = 0;
+    auto barsFor = [&](double factor) { return (Na / factor - Rb * A / 10) * 10 / Rsc; };
+    for (int pass = 0; pass < 2; ++pass) {
+        As = barsFor(phi);
+        if (p > 3) {
+            // Slender: between the concrete's coefficient and the
+            // reinforced section's, by the share of the bars.
+            const double phiB = LongTermTableLookup(p, KG, PhiConcreteTable);
+            phi = std::min(phiSb, phiB + 2 * (phiSb - phiB) * As * Rsc / (Rb * A));
+            As = barsFor(phi);
+        }
+        As = std::max(As, 2 * muY * A);
+        if (pass == 1 || std::fabs(As - Ast) / As < 0.333) break;
+        // Far from the bars in the plane: the table of bars along the sides.
+        phiSb = phi = LongTermTableLookup(p, KG, PhiSteelSideTable);
+    }
+    return As;
+}
+
+// The coefficient at the row position p (0 ... 7 for l0/b = 6 ... 20) and
+// the long-term share q, interpolated both ways; p and q are clamped in
+// place to the table.
+double clsDesign::LongTermTableLookup(double& p, float& q, const CoefficientTable& table) {
+    if (!(p >= 0)) p = 0; // an undefined position too
+    if (p >= 7) p = 6.9999;
+    if (q < 0) q = 0;
+    if (q >= 1) q = 0.9999f;
+    const int i = static_cast<int>(p);
+    const double g = TableRow(table, i, q), h = TableRow(table, i + 1, q);
+    return g + (p - i) * (h - g);
+}
+
+double clsDesign::TableRow(const CoefficientTable& table, int i, double q) {
+    return table[i][0] + (table[i][1] - table[i][0]) * q;
+}
