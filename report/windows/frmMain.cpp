@@ -99,6 +99,7 @@ frmMain::frmMain(platform::Prompter& prompter, std::string workFolder, std::stri
     txtDrag_ = new QLineEdit(client);
     txtDrag_->setObjectName("txtDrag");
     txtDrag_->setReadOnly(true);
+    txtDrag_->setFrame(false);
     txtDrag_->setFocusPolicy(Qt::NoFocus);
     txtDrag_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette selection = txtDrag_->palette();
@@ -184,14 +185,16 @@ bool frmMain::MayDiscard() {
 
 // ---- the template ----
 
+std::string frmMain::TemplateName() const {
+    return IsFile(TemplateFile) ? fs::path(TemplateFile).filename().string() : "";
+}
+
 std::string frmMain::PageFileName(long n) const {
-    const std::string name = IsFile(TemplateFile) ? fs::path(TemplateFile).filename().string() : "";
-    return WorkFolder + "/" + name + "." + std::to_string(n);
+    return WorkFolder + "/" + TemplateName() + "." + std::to_string(n);
 }
 
 void frmMain::UpdateCaption() {
-    const std::string name = IsFile(TemplateFile) ? fs::path(TemplateFile).filename().string() : "";
-    setWindowTitle(Q("Шаблон Записка - " + name));
+    setWindowTitle(Q("Шаблон Записка - " + TemplateName()));
 }
 
 void frmMain::Start(const std::string& argument) {
@@ -442,9 +445,10 @@ void frmMain::StartDrag() {
 
 void frmMain::FollowDrag(int y) {
     const int twips10 = 10 * logicalDpiY() / 1440;
+    const int height = std::max(lstPages_->sizeHintForRow(0), txtDrag_->sizeHint().height());
     const int inList = lstPages_->viewport()->mapTo(lstPages_, QPoint(0, y)).y();
-    txtDrag_->setGeometry(lstPages_->x(), lstPages_->y() + inList - txtDrag_->height() - twips10,
-                          lstPages_->width(), txtDrag_->sizeHint().height());
+    txtDrag_->setGeometry(lstPages_->x(), lstPages_->y() + inList - height - twips10,
+                          lstPages_->width(), height);
 }
 
 void frmMain::EndDrag() {
@@ -470,7 +474,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!(mouse->buttons() & Qt::LeftButton)) return false;
+        if (!(mouse->buttons() & Qt::LeftButton) || !lstPages_->itemAt(pressedAt_)) return false;
         if ((mouse->position().toPoint() - pressedAt_).manhattanLength() >=
             QApplication::startDragDistance())
             StartDrag();

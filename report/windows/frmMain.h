@@ -97,6 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The template's file name while that file exists, else empty.
+    std::string TemplateName() const;
     void BuildMenus();
     void LayOut();
     // Runs a command; a failure is shown in the "Report" box.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -423,6 +424,27 @@ private slots:
         other->Save();
         QCOMPARE(SavedHeadings(Path("a/Default.rpt")), QStringList({"A", "B", "C"}));
         QCOMPARE(SavedHeadings(Path("b/Default.rpt")), QStringList({"Z"}));
+    }
+
+    void theMouseInTheList() {
+        OpenThree();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QPoint third = List()->visualItemRect(List()->item(2)).center();
+        // A right click pops up the pages menu and leaves the selection.
+        QTest::mouseClick(List()->viewport(), Qt::RightButton, {}, third);
+        QMenu* pages = qobject_cast<QMenu*>(window->findChild<QAction*>("mnuPageAdd")->parent());
+        QVERIFY(pages && pages->isVisible());
+        pages->hide();
+        QCOMPARE(List()->currentRow(), 0);
+        // A double click edits the entry.
+        typed = {"Трета"};
+        // A real double click presses before the double-click event, which
+        // QTest::mouseDClick leaves out.
+        QTest::mousePress(List()->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(captions, std::vector<std::string>({"Страница 3"}));
+        QCOMPARE(List()->item(2)->text(), "3: Трета");
     }
 
     void theMenus() {
