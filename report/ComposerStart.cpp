@@ -21,7 +21,8 @@ std::string CommandLineArgument(const std::vector<std::string>& arguments) {
 }
 
 std::string MakeWorkFolder(const std::string& temporaryFolder) {
-    const std::string shared = files::MakePrivateFolder(files::PrivateFolder(temporaryFolder) + "/Quarnel");
+    const std::string shared =
+        files::MakePrivateFolder(files::PrivateFolder(temporaryFolder) + "/Quarnel");
     std::string own = shared + "/composer-XXXXXX";
     if (::mkdtemp(own.data()) == nullptr)
         RaiseError(ErrorNumber::PathFileAccessError,

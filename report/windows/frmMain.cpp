@@ -93,7 +93,8 @@ frmMain::frmMain(platform::Prompter& prompter, std::string workFolder, std::stri
     lstPages_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstPages_->viewport()->setAcceptDrops(true);
     lstPages_->viewport()->installEventFilter(this);
-    connect(lstPages_, &QListWidget::itemDoubleClicked, this, [this] { Command([this] { EditPage(); }); });
+    connect(lstPages_, &QListWidget::itemDoubleClicked, this,
+            [this] { Command([this] { EditPage(); }); });
 
     // The floating image of a dragged entry, in the selection colours.
     txtDrag_ = new QLineEdit(client);
@@ -124,11 +125,15 @@ void frmMain::BuildMenus() {
             QAction* action = menu->addAction(item.text);
             action->setObjectName(item.name);
             action->setShortcut(item.shortcut);
-            connect(action, &QAction::triggered, this, [this, command = item.command] { Command(command); });
+            connect(action, &QAction::triggered, this,
+                    [this, command = item.command] { Command(command); });
         }
     };
     fill(menuBar()->addMenu("&Файл"),
-         {{"mnuFileNew", "&Нов", QKeySequence("Ctrl+N"), [this] { if (MayDiscard()) New(); }},
+         {{"mnuFileNew", "&Нов", QKeySequence("Ctrl+N"),
+           [this] {
+               if (MayDiscard()) New();
+           }},
           {"mnuFileOpen", "&Отвори", QKeySequence("Ctrl+O"), [this] { Open(); }},
           {"mnuFileSave", "&Запис", QKeySequence("Ctrl+S"), [this] { Save(); }},
           {"mnuFileSaveAs", "Запис &като...", QKeySequence("Ctrl+T"), [this] { SaveAs(); }}});

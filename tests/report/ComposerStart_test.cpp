@@ -49,7 +49,8 @@ TEST(ComposerStart, EachComposerHasAPrivateFolderOfItsOwn) {
     const auto shared = std::filesystem::path(first).parent_path();
     EXPECT_EQ(shared.filename(), "Quarnel");
     EXPECT_EQ(std::filesystem::path(second).parent_path(), shared);
-    for (const std::string& folder : {first, second, shared.string(), shared.parent_path().string()}) {
+    for (const std::string& folder :
+         {first, second, shared.string(), shared.parent_path().string()}) {
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
         EXPECT_EQ(Mode(folder), 0700u) << folder;
     }

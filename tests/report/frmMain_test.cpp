@@ -45,12 +45,35 @@ struct TitledPrompter : testing::ScriptedPrompter {
 
 // A template of three pages "A", "B" and "C" whose page number lines hold
 // 7, 3 and 9; page B carries a loads section.
-const std::string ThreePages = FileLines({
-    "<?xml version='1.0' encoding='windows-1251'?>", "<REPORT>", "<TITLE>", "Рамка", "</TITLE>",
-    "<IMAGE>", " 7 ", "<TITLE>", "A", "</TITLE>", "</IMAGE>",
-    "<IMAGE>", " 3 ", "<TITLE>", "B", "</TITLE>", "<LOADS>", "<CASE>", "0", "</CASE>",
-    "</LOADS>", "</IMAGE>",
-    "<IMAGE>", " 9 ", "<TITLE>", "C", "</TITLE>", "</IMAGE>", "</REPORT>"});
+const std::string ThreePages = FileLines({"<?xml version='1.0' encoding='windows-1251'?>",
+                                          "<REPORT>",
+                                          "<TITLE>",
+                                          "Рамка",
+                                          "</TITLE>",
+                                          "<IMAGE>",
+                                          " 7 ",
+                                          "<TITLE>",
+                                          "A",
+                                          "</TITLE>",
+                                          "</IMAGE>",
+                                          "<IMAGE>",
+                                          " 3 ",
+                                          "<TITLE>",
+                                          "B",
+                                          "</TITLE>",
+                                          "<LOADS>",
+                                          "<CASE>",
+                                          "0",
+                                          "</CASE>",
+                                          "</LOADS>",
+                                          "</IMAGE>",
+                                          "<IMAGE>",
+                                          " 9 ",
+                                          "<TITLE>",
+                                          "C",
+                                          "</TITLE>",
+                                          "</IMAGE>",
+                                          "</REPORT>"});
 
 } // namespace
 
@@ -66,7 +89,9 @@ private:
     std::vector<std::string> captions, parsedHeadings;
     std::unique_ptr<frmMain> window;
 
-    std::string Path(const std::string& name) const { return folder->filePath(Q(name)).toStdString(); }
+    std::string Path(const std::string& name) const {
+        return folder->filePath(Q(name)).toStdString();
+    }
     static QString Q(const std::string& text) { return QString::fromStdString(text); }
 
     std::unique_ptr<frmMain> Window(const std::string& workFolder) {
@@ -161,8 +186,8 @@ private slots:
         }
         // Page B's page file holds its block whole, its number line renewed.
         QCOMPARE(ReadFile(work + "/t.rpt.2"),
-                 FileLines({"<IMAGE>", " 2 ", "<TITLE>", "B", "</TITLE>", "<LOADS>", "<CASE>",
-                            "0", "</CASE>", "</LOADS>", "</IMAGE>"}));
+                 FileLines({"<IMAGE>", " 2 ", "<TITLE>", "B", "</TITLE>", "<LOADS>", "<CASE>", "0",
+                            "</CASE>", "</LOADS>", "</IMAGE>"}));
     }
 
     void aTwoLineHeadingIsJoined() {
@@ -174,8 +199,9 @@ private slots:
     }
 
     void aBlockCutShortGetsAFileButNoEntry() {
-        WriteFile(Path("cut.rpt"), FileLines({"<REPORT>", "<IMAGE>", " 1 ", "<TITLE>", "A",
-                                              "</TITLE>", "</IMAGE>", "<IMAGE>", " 2 ", "<TITLE>"}));
+        WriteFile(Path("cut.rpt"),
+                  FileLines({"<REPORT>", "<IMAGE>", " 1 ", "<TITLE>", "A", "</TITLE>", "</IMAGE>",
+                             "<IMAGE>", " 2 ", "<TITLE>"}));
         window->Start(Path("cut.rpt"));
         QCOMPARE(Entries(), QStringList({"1: A "}));
         QCOMPARE(ReadFile(work + "/cut.rpt.2"), FileLines({"<IMAGE>", " 2 ", "<TITLE>"}));
@@ -183,11 +209,33 @@ private slots:
     }
 
     void openedAndSavedUnchangedIsByteIdentical() {
-        const std::string bytes = FileLines({
-            "<?xml version='1.0' encoding='windows-1251'?>", "<REPORT>", "<TITLE>", "Записка",
-            "</TITLE>", "<IMAGE>", " 1 ", "<TITLE>", "Схема", "</TITLE>", "<JOINTS>", " 2 ",
-            "</JOINTS>", "</IMAGE>", "<IMAGE>", " 2 ", "<TITLE>", "Моменти", "</TITLE>",
-            "<RESULTS>", " 3 ", "<CASE>", "1", "</CASE>", "</RESULTS>", "</IMAGE>", "</REPORT>"});
+        const std::string bytes = FileLines({"<?xml version='1.0' encoding='windows-1251'?>",
+                                             "<REPORT>",
+                                             "<TITLE>",
+                                             "Записка",
+                                             "</TITLE>",
+                                             "<IMAGE>",
+                                             " 1 ",
+                                             "<TITLE>",
+                                             "Схема",
+                                             "</TITLE>",
+                                             "<JOINTS>",
+                                             " 2 ",
+                                             "</JOINTS>",
+                                             "</IMAGE>",
+                                             "<IMAGE>",
+                                             " 2 ",
+                                             "<TITLE>",
+                                             "Моменти",
+                                             "</TITLE>",
+                                             "<RESULTS>",
+                                             " 3 ",
+                                             "<CASE>",
+                                             "1",
+                                             "</CASE>",
+                                             "</RESULTS>",
+                                             "</IMAGE>",
+                                             "</REPORT>"});
         WriteFile(Path("same.rpt"), bytes);
         window->Start(Path("same.rpt"));
         Trigger("mnuFileSave");
@@ -235,7 +283,8 @@ private slots:
         QTest::addColumn<double>("rows");
         QTest::addColumn<QList<long>>("order");
         QTest::newRow("middle of its own row: its own index") << 1.5 << QList<long>({1, 2, 3});
-        QTest::newRow("middle of the row below: the index after it") << 2.5 << QList<long>({1, 2, 3});
+        QTest::newRow("middle of the row below: the index after it")
+            << 2.5 << QList<long>({1, 2, 3});
         QTest::newRow("upper half of its own row: up one") << 1.25 << QList<long>({2, 1, 3});
         QTest::newRow("top of the list") << 0.1 << QList<long>({2, 1, 3});
         QTest::newRow("lower half of the last row: before it") << 2.75 << QList<long>({1, 2, 3});
@@ -337,7 +386,8 @@ private slots:
     void savingAnUntitledTemplateAsksForAName() {
         TitleBox()->setText("Нов шаблон");
         Trigger("mnuFileSave"); // cancelled
-        QCOMPARE(prompter.asked, std::vector<std::string>({"Запис като... " + reports + "/Default.rpt"}));
+        QCOMPARE(prompter.asked,
+                 std::vector<std::string>({"Запис като... " + reports + "/Default.rpt"}));
         QVERIFY(window->IsNew);
         QVERIFY(fs::is_empty(reports));
         prompter.fileNames.push_back(reports + "/Нов.rpt");
@@ -363,9 +413,11 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("discarded");
-        QTest::newRow("Yes: saved, then new") << int(platform::Prompter::Answer::Yes) << true << true;
+        QTest::newRow("Yes: saved, then new")
+            << int(platform::Prompter::Answer::Yes) << true << true;
         QTest::newRow("No: new, not saved") << int(platform::Prompter::Answer::No) << false << true;
-        QTest::newRow("Cancel: nothing") << int(platform::Prompter::Answer::Cancel) << false << false;
+        QTest::newRow("Cancel: nothing")
+            << int(platform::Prompter::Answer::Cancel) << false << false;
     }
     void theSaveQuestion() {
         QFETCH(int, answer);
@@ -382,7 +434,7 @@ private slots:
             Trigger(command);
             QCOMPARE(prompter.questions.size(), std::size_t(1));
             QCOMPARE(SavedHeadings(path) == QStringList({"B", "A", "C"}), saved);
-            const bool left = std::string(command) == "mnuExit" ? !window->isVisible()
+            const bool left = std::string(command) == "mnuExit"      ? !window->isVisible()
                               : std::string(command) == "mnuFileNew" ? window->IsNew
                                                                      : prompter.asked.size() == 2;
             QCOMPARE(left, discarded);
@@ -415,8 +467,9 @@ private slots:
         fs::create_directories(Path("a"));
         fs::create_directories(Path("b"));
         WriteFile(Path("a/Default.rpt"), ThreePages);
-        const std::string one = FileLines({"<REPORT>", "<TITLE>", "Друга", "</TITLE>", "<IMAGE>",
-                                           " 1 ", "<TITLE>", "Z", "</TITLE>", "</IMAGE>", "</REPORT>"});
+        const std::string one =
+            FileLines({"<REPORT>", "<TITLE>", "Друга", "</TITLE>", "<IMAGE>", " 1 ", "<TITLE>", "Z",
+                       "</TITLE>", "</IMAGE>", "</REPORT>"});
         WriteFile(Path("b/Default.rpt"), one);
         window->Start(Path("a/Default.rpt"));
         other->Start(Path("b/Default.rpt"));
