@@ -9,10 +9,7 @@
 
 namespace quarnel::files {
 
-std::string PrivateFolder(const std::string& temporaryFolder) {
-    const std::string folder =
-        (std::filesystem::path(temporaryFolder) / ("quarnel-" + std::to_string(::getuid())))
-            .string();
+std::string MakePrivateFolder(const std::string& folder) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         RaiseError(ErrorNumber::PathNotFound, "Path not found: " + folder);
     struct stat info {};
@@ -20,6 +17,12 @@ std::string PrivateFolder(const std::string& temporaryFolder) {
                       info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
     if (!ours) RaiseError(ErrorNumber::PermissionDenied, "Permission denied: " + folder);
     return folder;
+}
+
+std::string PrivateFolder(const std::string& temporaryFolder) {
+    return MakePrivateFolder(
+        (std::filesystem::path(temporaryFolder) / ("quarnel-" + std::to_string(::getuid())))
+            .string());
 }
 
 } // namespace quarnel::files

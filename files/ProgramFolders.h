@@ -11,4 +11,8 @@ namespace quarnel::files {
 // but a folder of this user that no one else may enter.
 std::string PrivateFolder(const std::string& temporaryFolder);
 
+// The folder made with mode 0700 when missing (its parent must exist), under
+// the same rule as PrivateFolder; returns the folder.
+std::string MakePrivateFolder(const std::string& folder);
+
 } // namespace quarnel::files

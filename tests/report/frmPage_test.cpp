@@ -25,17 +25,10 @@
 using namespace quarnel;
 using namespace quarnel::report;
 using quarnel::report::test::FileLines;
+using quarnel::report::test::ReadFile;
+using quarnel::report::test::WriteFile;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 QStringList Items(const QComboBox* list) {
     QStringList items;

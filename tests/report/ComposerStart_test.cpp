@@ -1,0 +1,70 @@
+// The composer's start-up: the template path of its command line, and its
+// own private folder for the page files.
+#include "report/ComposerStart.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/ErrorMessageText.h"
+#include "support/TempFolder.h"
+
+using namespace quarnel::report;
+
+namespace {
+
+mode_t Mode(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+TEST(ComposerStart, CommandLineIsTheArgumentsJoinedWithoutQuotes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string path;
+    };
+    const Case cases[] = {
+        {{"report"}, ""},
+        {{"report", "/home/ana/report/Default.rpt"}, "/home/ana/report/Default.rpt"},
+        // The main program passes the path as one argument: it arrives whole.
+        {{"report", "/home/ana/my reports/Рамка 1.rpt"}, "/home/ana/my reports/Рамка 1.rpt"},
+        {{"report", "\"/home/ana/my reports/a.rpt\""}, "/home/ana/my reports/a.rpt"},
+        // Split by a shell, it is joined again by one blank.
+        {{"report", "\"/home/ana/my", "reports/a.rpt\""}, "/home/ana/my reports/a.rpt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLineArgument(c.arguments), c.path) << c.path;
+}
+
+TEST(ComposerStart, EachComposerHasAPrivateFolderOfItsOwn) {
+    quarnel::testing::TempFolder temporary;
+    const std::string first = MakeWorkFolder(temporary.Path().string());
+    const std::string second = MakeWorkFolder(temporary.Path().string());
+    EXPECT_NE(first, second);
+    const auto shared = std::filesystem::path(first).parent_path();
+    EXPECT_EQ(shared.filename(), "Quarnel");
+    EXPECT_EQ(std::filesystem::path(second).parent_path(), shared);
+    for (const std::string& folder :
+         {first, second, shared.string(), shared.parent_path().string()}) {
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+        EXPECT_EQ(Mode(folder), 0700u) << folder;
+    }
+}
+
+TEST(ComposerStart, AWorkFolderOthersMayEnterIsRefused) {
+    quarnel::testing::TempFolder temporary;
+    const std::filesystem::path shared =
+        std::filesystem::path(MakeWorkFolder(temporary.Path().string())).parent_path();
+    std::filesystem::permissions(shared, std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::add);
+    EXPECT_THROW(MakeWorkFolder(temporary.Path().string()), quarnel::ProgramError);
+    // A file in its place is refused too.
+    std::filesystem::remove_all(shared);
+    std::ofstream(shared.string()) << "x";
+    EXPECT_THROW(MakeWorkFolder(temporary.Path().string()), quarnel::ProgramError);
+}
