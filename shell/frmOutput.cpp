@@ -58,8 +58,11 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     lblPrompt_->setObjectName("lblPrompt");
 
     lstOutput_->setFont(CommandFont());
+    // Its own light background, so its own dark text: the messages read on a
+    // dark desktop palette too.
     QPalette listPalette = lstOutput_->palette();
     listPalette.setColor(QPalette::Base, QColor(0xFA, 0xF7, 0xDE));
+    listPalette.setColor(QPalette::Text, Qt::black);
     lstOutput_->setPalette(listPalette);
     lstOutput_->setMinimumHeight(19); // 285 twips
 

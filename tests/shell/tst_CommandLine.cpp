@@ -69,6 +69,21 @@ class CommandLineTests : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void messagesReadOnADarkDesktop() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        {
+            CommandLineScenario scenario;
+            const QPalette list = scenario.output.findChild<QWidget*>("lstOutput")->palette();
+            QVERIFY(qGray(list.color(QPalette::Base).rgb()) > 200);
+            QVERIFY(qGray(list.color(QPalette::Text).rgb()) < 60);
+        }
+        QApplication::setPalette(desktop);
+    }
+
     void coordinateEntry_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind"); // 0 command, 1 point, 2 length
