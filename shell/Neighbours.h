@@ -50,6 +50,8 @@ public:
 
     bool Visible = true;
     bool Locked = false;
+    // Draws its pen in black (pictures on white).
+    bool Black = false;
 
 private:
     bool drawLabels_ = false, drawSections_ = false, drawQ_ = false;

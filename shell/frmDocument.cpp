@@ -12,6 +12,7 @@
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
 #include "shell/SelectionCommands.h"
+#include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
 #include "view/clsView.h"
 #include "view/FrameDrawing.h"
@@ -59,6 +60,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     own("OSNAP", &frmDocument::Command_OSNAP);
     own("PREP", &frmDocument::Command_PREP);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
+    pictureCommands_ = std::make_unique<PictureCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
@@ -135,6 +137,11 @@ void frmDocument::ReleaseModel() {
     picking_.reset();
     drawing_.reset();
     if (Frame) Frame->Terminate();
+}
+
+bool frmDocument::ExportPicture(const std::string& file, const std::string& kind, int width,
+                                int height, float scale, bool wholeModel) {
+    return pictureCommands_->ExportPicture(file, kind, width, height, scale, wholeModel);
 }
 
 void frmDocument::BackUp(std::int32_t what) {

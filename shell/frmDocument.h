@@ -31,6 +31,7 @@ class DocumentCommands;
 class frmMain;
 class SelectionCommands;
 class ViewCommands;
+class PictureCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -70,6 +71,16 @@ public:
     // The document-wide undo copy before an edit of the kind (clsFrame
     // EditKind): every drawing layer, the construction layer and the model.
     void BackUp(std::int32_t what);
+
+    // Binds the layers and the model to the view again (their pens and
+    // colours are taken anew): the model is drawn at every regeneration and
+    // answers the mouse.
+    void SetViewers();
+
+    // The model drawn into a picture of width × height pixels, saved to the
+    // file or with "" put on the clipboard (PictureCommands::ExportPicture).
+    bool ExportPicture(const std::string& file, const std::string& kind, int width, int height,
+                       float scale, bool wholeModel);
 
     // A new document of the kind, from the kind's template when there is
     // one, else empty with the default view settings and the first drawing
@@ -170,9 +181,6 @@ private:
     // Fresh model objects with the view defaults; the model is a new empty
     // one, or the one given (read whole from a file).
     void InitDocument(std::unique_ptr<clsFrame> model = nullptr);
-    // Binds the layers and the model to the view: the model is drawn at
-    // every regeneration and answers the mouse.
-    void SetViewers();
     // Unbinds the model from the view and closes the tool windows, which
     // work on it, before it goes.
     void ReleaseModel();
@@ -208,6 +216,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> menuRoutines_;
     std::vector<QAction*> menuBar_;
     std::unique_ptr<ViewCommands> viewCommands_;
+    std::unique_ptr<PictureCommands> pictureCommands_;
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;

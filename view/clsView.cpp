@@ -600,9 +600,12 @@ void clsView::EndPicture() {
     Change();
 }
 
+void clsView::AbandonPicture() {
+    if (picture_) EndPicture();
+}
+
 bool clsView::StartBitMap(int width, int height) {
-    return Guard([&] { return StartPicture(ViewPicture::Bitmap(width, height)); },
-                 ErrorBoundary());
+    return Guard([&] { return StartPicture(ViewPicture::Bitmap(width, height)); }, ErrorBoundary());
 }
 
 long clsView::StartMetaFile(int width, int height) {
@@ -642,8 +645,8 @@ bool clsView::SaveMetaFile(const std::string& fileName) {
                 return true;
             }
             QFile file(QString::fromStdString(fileName));
-            if (!file.open(QIODevice::WriteOnly) || file.write(picture_->Svg()) != picture_->Svg().size() ||
-                !file.flush())
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(picture_->Svg()) != picture_->Svg().size() || !file.flush())
                 RaiseError(ErrorNumber::PathFileAccessError);
             return true;
         },

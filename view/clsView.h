@@ -253,6 +253,9 @@ public:
     // on the clipboard with a bitmap of it beside. As SaveBitMap otherwise.
     bool SaveMetaFile(const std::string& fileName);
     bool Capturing() const { return picture_ != nullptr; }
+    // Ends a running capture without saving it (a caller's failure between
+    // the start and the save).
+    void AbandonPicture();
     // The window pixel of a world point.
     QPoint WindowPixel(float x, float y) const;
 

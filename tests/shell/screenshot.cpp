@@ -4,7 +4,9 @@
 // holds a supported portal frame, one joint of it selected; with "grillage"
 // the new document is a supported grillage; with "file-menu" the File menu is
 // open in the picture. A further "dark" gives the program a dark palette,
-// "design" puts the document into the reinforced-concrete design stage.
+// "design" puts the document into the reinforced-concrete design stage, and
+// "export" also writes the whole model as the report's pictures, a bitmap and
+// a vector picture named after the screenshot with ".bmp" and ".svg".
 
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
@@ -106,6 +108,13 @@ int main(int argc, char** argv) {
         QTimer::singleShot(1000, [&] {
             QMenuBar* bar = main->menuBar();
             if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+        });
+    if (options.contains("export"))
+        QTimer::singleShot(1000, [&] {
+            main->Document().ExportPicture((picture + ".bmp").toStdString(), "BITMAP", 800, 500, 1,
+                                           true);
+            main->Document().ExportPicture((picture + ".svg").toStdString(), "METAFILE", 800, 500,
+                                           1, true);
         });
     QTimer::singleShot(1500, [&] {
         const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);

@@ -2,8 +2,8 @@
 // file, drawn by the same drawable as the screen, white, without the grid and
 // the coordinate icon; the view the same as before afterwards; a save without
 // a start, a second start and a file that cannot be written.
-#include "ViewTestSupport.h"
 #include "view/ViewStyle.h"
+#include "ViewTestSupport.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -46,7 +46,8 @@ struct CaptureFixture : ViewFixture {
         const float f = std::min(w / (x2 - x1), h / (y2 - y1));
         const double left = f * (x1 + (x2 - x1) / 2) - w / 2.0;
         const double top = f * (y2 - (y2 - y1) / 2) + h / 2.0;
-        return QPoint(static_cast<int>(std::lrint(f * x - left)), static_cast<int>(std::lrint(top - f * y)));
+        return QPoint(static_cast<int>(std::lrint(f * x - left)),
+                      static_cast<int>(std::lrint(top - f * y)));
     }
 
     ViewConnection line;
@@ -57,7 +58,8 @@ struct CaptureFixture : ViewFixture {
 int CountColour(const QImage& image, QRgb colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
     return n;
 }
 
