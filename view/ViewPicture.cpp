@@ -1,5 +1,9 @@
 #include "view/ViewPicture.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
@@ -46,6 +50,25 @@ void ViewPicture::Clear(const QColor& colour) {
 void ViewPicture::Finish() {
     if (painter_.isActive()) painter_.end();
     if (svg_.isOpen()) svg_.close();
+}
+
+bool ViewPicture::Save(const std::string& fileName) const {
+    const QString name = QString::fromStdString(fileName);
+    if (kind_ == Kind::Bitmap) return image_.save(name, "BMP");
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(svg_.data()) == svg_.data().size() &&
+           file.flush();
+}
+
+void ViewPicture::PutOnClipboard() const {
+    if (kind_ == Kind::Bitmap) {
+        QGuiApplication::clipboard()->setImage(image_);
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setData("image/svg+xml", svg_.data());
+    data->setImageData(Rendered());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QImage ViewPicture::Rendered() const {

@@ -36,16 +36,20 @@ public:
     // Fills the whole picture.
     void Clear(const QColor& colour);
 
-    // Ends the drawing; afterwards only the results below are read.
+    // Ends the drawing; afterwards the picture is only saved or copied.
     void Finish();
+    // A bitmap as a BMP file, a vector picture as an SVG file; false when
+    // the file cannot be written.
+    bool Save(const std::string& fileName) const;
+    // On the clipboard: a bitmap as an image, a vector picture as
+    // "image/svg+xml" with a bitmap of it beside.
+    void PutOnClipboard() const;
     const QImage& Image() const { return image_; }
-    // The SVG document (vector pictures).
-    const QByteArray& Svg() const { return svg_.data(); }
-    // The vector picture drawn into a bitmap of its pixel size.
-    QImage Rendered() const;
 
 private:
     ViewPicture(Kind kind, int width, int height);
+    // The vector picture drawn into a bitmap of its pixel size.
+    QImage Rendered() const;
 
     Kind kind_;
     int width_, height_;

@@ -7,11 +7,8 @@
 #include "model/Global.h"
 #include "view/ViewPicture.h"
 
-#include <QClipboard>
-#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
@@ -615,38 +612,23 @@ long clsView::StartMetaFile(int width, int height) {
 }
 
 bool clsView::SaveBitMap(const std::string& fileName) {
-    if (!picture_ || picture_->Type() != ViewPicture::Kind::Bitmap) return false;
-    AtExit ending{[this] { EndPicture(); }};
-    return Guard(
-        [&] {
-            picture_->Finish();
-            if (fileName.empty()) {
-                QGuiApplication::clipboard()->setImage(picture_->Image());
-                return true;
-            }
-            if (!picture_->Image().save(QString::fromStdString(fileName), "BMP"))
-                RaiseError(ErrorNumber::PathFileAccessError);
-            return true;
-        },
-        ErrorBoundary());
+    return SavePicture(false, fileName);
 }
 
 bool clsView::SaveMetaFile(const std::string& fileName) {
-    if (!picture_ || picture_->Type() != ViewPicture::Kind::Vector) return false;
+    return SavePicture(true, fileName);
+}
+
+bool clsView::SavePicture(bool vector, const std::string& fileName) {
+    const auto kind = vector ? ViewPicture::Kind::Vector : ViewPicture::Kind::Bitmap;
+    if (!picture_ || picture_->Type() != kind) return false;
     AtExit ending{[this] { EndPicture(); }};
     return Guard(
         [&] {
             picture_->Finish();
-            if (fileName.empty()) {
-                auto* data = new QMimeData;
-                data->setData("image/svg+xml", picture_->Svg());
-                data->setImageData(picture_->Rendered());
-                QGuiApplication::clipboard()->setMimeData(data);
-                return true;
-            }
-            QFile file(QString::fromStdString(fileName));
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(picture_->Svg()) != picture_->Svg().size() || !file.flush())
+            if (fileName.empty())
+                picture_->PutOnClipboard();
+            else if (!picture_->Save(fileName))
                 RaiseError(ErrorNumber::PathFileAccessError);
             return true;
         },

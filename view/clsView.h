@@ -279,6 +279,9 @@ private:
     void ClearBuffer();
     void DrawGrid();
     bool StartPicture(std::unique_ptr<ViewPicture> picture);
+    // Ends a capture of the kind (a vector picture or a bitmap): saves or
+    // copies it (SaveBitMap, SaveMetaFile).
+    bool SavePicture(bool vector, const std::string& fileName);
     // Ends the capture whatever happened: the buffer, BackColor, the window
     // size and the zoom are the screen's again, and the drawables are told.
     void EndPicture();
