@@ -244,7 +244,6 @@ private:
     double EpsC = 0; // strain plane found by StrainEquilibrium: top face
     double EpsS = 0; // and the bottom bars
 
-
     // ---- Columns (clsDesignColumn.cpp) ----------------------------------------
     // The working values of one column design that every trial reads.
     struct SlenderColumn {
