@@ -33,7 +33,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class clsDesign : public DesignEngine {
 public:
@@ -161,6 +163,21 @@ public:
     // see clsDesignTorsion.cpp).
     void TDesign();
 
+    // ---- The EN 1992-1-1 variant (clsDesignBendingEC.cpp, clsDesignColumnEC.cpp)
+    // Also read: EpsBu, EpsSu (both above 0), Es, Rbn (fck), Fi8t0, KG.
+    // Bending with axial force: MNDesign_EC, then at most 4 % of B·d in a
+    // layer (ErrorNumber 4); for N >= 0 the least layer is 0.13 % of B·d.
+    void SectionDesign_EC();
+    // Bending with axial force by strain compatibility: As1, As2 for M and N.
+    void MNDesign_EC();
+    // A compressed member of a plane frame with the nominal-stiffness
+    // second-order moment; ErrorNumber 1, 2, 4 or 13.
+    void ColumnDesign_EC();
+    // The M-N interaction diagram of the section with its present bars:
+    // 71 points, moments Mu in kN·cm, forces Nu in kN (tension positive).
+    // Returns 70, or 0 after a failure (reported).
+    int GetMuNuChart(std::vector<double>& Mu, std::vector<double>& Nu);
+
     // Stress states the bending design has evaluated since creation: the
     // measure of a design's work.
     int64_t StressStateCount() const { return StressStates; }
@@ -184,6 +201,7 @@ private:
 
     // ---- Bending with axial force (clsDesignBending.cpp) ------------------
     bool DesignBending();
+    void DesignSection(bool (clsDesign::*bending)(), float tensionMinRatio, double maxRatio);
     bool CanDesignBending();
     bool BalanceBars(double Mcm, double xiR);
     double Omega() const;
@@ -198,6 +216,33 @@ private:
     bool ForceConverged(double Ni) const;
     bool MomentConverged(double Mi) const;
     double DesignStress(double sigma) const;
+    bool NextBendingPass();
+    void FinishBars(double AsMin);
+    void RestoreHogging();
+
+    // ---- The EN 1992-1-1 variant (clsDesignBendingEC.cpp) -------------------
+    // Strains are negative in compression. A strain plane is (ec, es): the
+    // strain of the top face and the strain at the depth d of As1; the strain
+    // at depth y is ec - (ec - es)·y/d. In a stress state of this variant
+    // SteelForce1 and SteelForce2 are positive in tension and ConcreteForce
+    // is negative in compression, kN.
+    bool DesignBendingEC();
+    bool CanUseStrainLimits() const;
+    double ConcreteStress(double eps) const;
+    double SteelStress(double eps) const;
+    double StrainAtDepth(double ec, double es, double y) const;
+    double ZoneDepthFromStrains(double ec, double es) const;
+    double ZoneIntegral(double ec, double es, bool moment);
+    double ConcreteForceEC(double ec, double es);
+    double ConcreteMomentEC(double ec, double es);
+    void StressStateEC(double ec, double es);
+    double InternalForceEC(double ec, double es);
+    double InternalMomentEC(double ec, double es);
+    double SectionMomentEC(double Sc) const;
+    double PivotRatio() const;
+    bool StrainEquilibrium();
+    double EpsC = 0; // strain plane found by StrainEquilibrium: top face
+    double EpsS = 0; // and the bottom bars
 
     // ---- Columns (clsDesignColumn.cpp) ----------------------------------------
     // The working values of one column design that every trial reads.
@@ -214,16 +259,21 @@ private:
     };
     // How the second-order search ended.
     enum class SearchEnd { Settled, OneSign, Exhausted, Stopped };
+    bool StartColumn();
     void DesignColumn();
     double MajorInertia() const;
     double MinorInertia() const;
     double MinRatioBySlenderness(double lambda);
     Trial SecondOrderTrial(const SlenderColumn& column, double s1, double s2);
-    SearchEnd SearchSecondOrder(const SlenderColumn& column, double AsMin, double AsMax,
-                                double& eta);
+    using TrialAt = std::function<Trial(double s1, double s2)>;
+    SearchEnd SearchSecondOrder(const TrialAt& trialAt, double AsMin, double AsMax, double& eta);
     double OutOfPlaneBars(double Ast);
     static double LongTermTableLookup(double& p, float& q, const CoefficientTable& table);
     static double TableRow(const CoefficientTable& table, int i, double q);
+
+    // ---- Columns, EN 1992-1-1 variant (clsDesignColumnEC.cpp) --------------
+    void DesignColumnEC();
+    Trial SecondOrderTrialEC(double e0, double EIc, double s1, double s2);
 
     // ---- Shear and torsion (clsDesignShear.cpp, clsDesignTorsion.cpp) --------
     double AxialForceFactor(double concreteShear) const;

@@ -43,11 +43,15 @@ constexpr const char* kBendingInputUndefined =
 } // namespace
 
 void clsDesign::SectionDesign() {
-    ReportingFailures([&] {
-        if (N >= 0) MinRatio = 0.0005f;
-        if (SectionArea == 0) GetSecProps();
-        if (DesignBending()) CheckMaxReinforcement(0.03);
-    });
+    ReportingFailures([&] { DesignSection(&clsDesign::DesignBending, 0.0005f, 0.03); });
+}
+
+// A section design by one of the bending designs: the least layer for N >= 0,
+// the design, then the most reinforcement of a layer, ratios of B·d.
+void clsDesign::DesignSection(bool (clsDesign::*bending)(), float tensionMinRatio, double maxRatio) {
+    if (N >= 0) MinRatio = tensionMinRatio;
+    if (SectionArea == 0) GetSecProps();
+    if ((this->*bending)()) CheckMaxReinforcement(maxRatio);
 }
 
 void clsDesign::MNDesign() {
@@ -91,24 +95,31 @@ bool clsDesign::DesignBending() {
         As2 = std::max<double>(As2, AsMin);
     } else {
         converged = BalanceBars(Mcm, xiR);
-        // The least and the provided bars.
-        if (std::fabs(N) > ForceTolerance && As2 < AsMin) As2 = AsMin;
-        if (As1 < AsMin) As1 = AsMin;
-        As2 = std::max(As2, iniAs2);
-        As1 = std::max(As1, iniAs1);
+        FinishBars(AsMin);
     }
     // The ratios.
     const double webArea = B * d;
     Mu1 = As1 < 0 ? 0 : As1 / webArea * 100;
     Mu2 = As2 < 0 ? 0 : As2 / webArea * 100;
-    // Back to the section as given.
-    if (hogging) {
-        std::swap(As1, As2);
-        std::swap(Mu1, Mu2);
-        std::swap(SigS1, SigS2);
-        MirrorSection();
-    }
+    if (hogging) RestoreHogging();
     return converged;
+}
+
+// The least and the provided bars after the iteration.
+void clsDesign::FinishBars(double AsMin) {
+    if (std::fabs(N) > ForceTolerance && As2 < AsMin) As2 = static_cast<float>(AsMin);
+    if (As1 < AsMin) As1 = static_cast<float>(AsMin);
+    As2 = std::max(As2, iniAs2);
+    As1 = std::max(As1, iniAs1);
+}
+
+// Back to the section as given after the design of a hogging moment on the
+// section turned upside down.
+void clsDesign::RestoreHogging() {
+    std::swap(As1, As2);
+    std::swap(Mu1, Mu2);
+    std::swap(SigS1, SigS2);
+    MirrorSection();
 }
 
 // The iteration between the axial equilibrium, which sets X for the current
@@ -144,16 +155,21 @@ bool clsDesign::BalanceBars(double Mcm, double xiR) {
             As1 = std::max(0.0, SteelForce1 / (DesignStress(SigS1) * 0.1));
         }
         if (okN && okM) return true;
-        if (++Iter == 20) {
-            Iter = 0;
-            Error += 0.005f;
-        }
-        if (BendingPasses == kPassBound) {
-            ErrorNumber = 2;
-            quarnel::Global::Message(kBendingNotConverged);
-            return false;
-        }
+        if (!NextBendingPass()) return false;
     }
+}
+
+// Widens the tolerance every 20 passes; false at the pass bound, where the
+// design stops (ErrorNumber 2, reported).
+bool clsDesign::NextBendingPass() {
+    if (++Iter == 20) {
+        Iter = 0;
+        Error += 0.005f;
+    }
+    if (BendingPasses < kPassBound) return true;
+    ErrorNumber = 2;
+    quarnel::Global::Message(kBendingNotConverged);
+    return false;
 }
 
 // Undefined forces, strengths or dimensions stop the design at once

@@ -40,14 +40,21 @@ void clsDesign::ColumnDesign() {
     ReportingFailures([&] { DesignColumn(); });
 }
 
-void clsDesign::DesignColumn() {
+// The section values a column design starts from; false (ErrorNumber 1)
+// for a section of no area. A member in tension takes no symmetric bars.
+bool clsDesign::StartColumn() {
     if (SectionArea == 0) GetSecProps();
     if (SectionArea <= 0) {
         ErrorNumber = 1;
-        return;
+        return false;
     }
-    const double A = SectionArea;
     if (N > 0) Symmetry = false;
+    return true;
+}
+
+void clsDesign::DesignColumn() {
+    if (!StartColumn()) return;
+    const double A = SectionArea;
     // Seismic: more than half the characteristic squash load (0.05 = 0.5 x
     // 0.1 for MPa·cm² in kN).
     if (Seizm && 0.05 * A * Rbn < -N) ErrorNumber = 3;
@@ -79,7 +86,8 @@ void clsDesign::DesignColumn() {
     const double AsMax = 0.06 * B * hMean;
     const double AsMin = MinRatio * B * hMean;
     double eta = 0;
-    const SearchEnd end = SearchSecondOrder(column, AsMin, AsMax, eta);
+    const SearchEnd end = SearchSecondOrder(
+        [&](double s1, double s2) { return SecondOrderTrial(column, s1, s2); }, AsMin, AsMax, eta);
 
     Astotw = static_cast<float>(OutOfPlaneBars(As1 + As2));
     CheckMaxReinforcement(0.03);
@@ -92,13 +100,13 @@ void clsDesign::DesignColumn() {
 // within a layer's bounds) sets ErrorNumber 2 at once; Exhausted (no
 // convergence in 101 passes) and Stopped (a trial's bending design stopped
 // at its guard) leave it to the caller.
-clsDesign::SearchEnd clsDesign::SearchSecondOrder(const SlenderColumn& column, double AsMin,
-                                                  double AsMax, double& eta) {
+clsDesign::SearchEnd clsDesign::SearchSecondOrder(const TrialAt& trialAt, double AsMin, double AsMax,
+                                                  double& eta) {
     const float least = static_cast<float>(AsMin), most = static_cast<float>(AsMax);
     Points t1{least, 0, most}, t2{least, 0, most}; // trial areas of As1, As2
     Points r1{}, r2{};                               // residuals: returned - trial
     auto trial = [&](Point at) {
-        const Trial result = SecondOrderTrial(column, t1[at], t2[at]);
+        const Trial result = trialAt(t1[at], t2[at]);
         eta = result.eta;
         r1[at] = As1 - t1[at];
         r2[at] = As2 - t2[at];

@@ -61,6 +61,15 @@ public:
         return d_.TorsionPart(Tp, Qp, b, h, plate, stirrups, bars, tau);
     }
 
+    // The EN 1992-1-1 variant.
+    double ConcreteStress(double eps) const { return d_.ConcreteStress(eps); }
+    double SteelStress(double eps) const { return d_.SteelStress(eps); }
+    double ConcreteForceEC(double ec, double es) { return d_.ConcreteForceEC(ec, es); }
+    double InternalForceEC(double ec, double es) { return d_.InternalForceEC(ec, es); }
+    bool StrainEquilibrium() { return d_.StrainEquilibrium(); }
+    double EpsC() const { return d_.EpsC; }
+    double EpsS() const { return d_.EpsS; }
+
     static double TorsionConstant(double b, double h) { return clsDesign::TorsionConstant(b, h); }
     void MirrorSection() { d_.MirrorSection(); }
     void CheckMaxReinforcement(double ratio) { d_.CheckMaxReinforcement(ratio); }
