@@ -151,8 +151,9 @@ int SubspaceIteration(std::span<double> k, std::span<const double> b,
         }
         if (finalPass) return pass;
 
+        // The forms asked for, within the subspace.
         bool converged = true;
-        for (int i = 0; i < nroot && converged; ++i)
+        for (int i = 0; i < std::min(nroot, nc) && converged; ++i)
             converged = std::abs(lambda[static_cast<std::size_t>(i)] - previous[static_cast<std::size_t>(i)]) /
                             lambda[static_cast<std::size_t>(i)] <=
                         kRtol;
