@@ -69,6 +69,10 @@ struct BuildingRun {
     // before its factorisation.
     std::vector<StiffnessCentre> centres;
 
+    // With the earthquake case: the direction in plan of every eigen form j
+    // at [j-1], radians counter-clockwise from x, -pi/2 to pi/2.
+    std::vector<double> formDirections;
+
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);
 };

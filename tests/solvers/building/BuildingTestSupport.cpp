@@ -69,6 +69,17 @@ void WriteProject(const std::filesystem::path& folder, const std::string& name,
     }
 }
 
+std::vector<double> ShearFrame(const std::vector<double>& k) {
+    const int n = static_cast<int>(k.size());
+    std::vector<double> packed;
+    for (int l = 1; l <= n; ++l) {
+        packed.push_back(k[l - 1] + (l < n ? k[l] : 0.0));
+        for (int r = l - 1; r >= 1; --r)
+            packed.push_back(r == l - 1 ? -k[l - 1] : 0.0);
+    }
+    return packed;
+}
+
 InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys) {
     BuildingModel& model = run.model;
     model.nst = static_cast<int>(storeys.size());

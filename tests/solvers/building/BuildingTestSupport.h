@@ -29,6 +29,10 @@ std::string VlsMatrixBytes(int storeys, int nx, int states, const std::vector<do
 // The packed storey matrix of a frame of n storeys with the terms 1, 2, 3 ...
 std::vector<double> CountingMatrix(int n);
 
+// The packed storey matrix of a shear frame whose storey i has the shear
+// stiffness k[i-1]: K(i,i) = k(i) + k(i+1), K(i,i+1) = -k(i+1).
+std::vector<double> ShearFrame(const std::vector<double>& k);
+
 // A fixture of tests/data/solvers/building.
 std::string FixtureBytes(const std::string& name);
 
