@@ -4,6 +4,10 @@
 #pragma once
 
 #include "view/ViewStyle.h"
+#include "view/ViewTransform.h"
+
+#include <algorithm>
+#include <limits>
 
 #include <cstdint>
 #include <string>
@@ -17,6 +21,14 @@ struct ScreenPoint {
     std::int32_t y = 0;
     bool operator==(const ScreenPoint&) const = default;
 };
+
+// A back-buffer pixel coordinate by the view's rounding, kept inside the
+// 32-bit range of the screen points.
+inline std::int32_t Pixel(double value) {
+    constexpr long lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(view::Nearest(value), lowest, highest));
+}
 
 class DrawingSurface {
 public:

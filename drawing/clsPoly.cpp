@@ -21,14 +21,6 @@ void MoveAll(std::vector<PolyRecord>& from, std::vector<PolyRecord>& to) {
     from.resize(1);
 }
 
-// A pixel coordinate by the view's rule, kept inside the 32-bit range of
-// the screen points.
-std::int32_t Pixel(double value) {
-    constexpr long lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr long highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(view::Nearest(value), lowest, highest));
-}
-
 view::PenStyle PenStyleOf(std::int32_t style) {
     switch (style) {
     case 1:

@@ -7,10 +7,10 @@
 //   then n + 1 vertex lines, x in columns 1-10 and y in 11-20 (3 decimals).
 #include "drawing/clsPoly.h"
 
+#include "drawing/BlockCount.h"
+
 #include "model/Functions.h"
 #include "platform/Utf8Text.h"
-
-#include <cmath>
 
 namespace quarnel::drawing {
 
@@ -26,13 +26,6 @@ std::string HeaderLine(const PolyRecord& o) {
                 o.Elements;
     }
     return line;
-}
-
-// A count of the block: a whole number, not negative.
-long CountField(const files::DeckReader& deck, double value) {
-    if (!(value >= 0) || value != std::floor(value) || value > 2147483647.0)
-        deck.Fail(ErrorNumber::TypeMismatch, "Невалиден брой");
-    return static_cast<long>(value);
 }
 
 } // namespace
@@ -55,11 +48,11 @@ void clsPoly::Read(files::DeckReader& deck) {
     // Read into a copy: a malformed block leaves the collection as it was.
     Objects read(1);
     bool cables = false;
-    const long count = CountField(deck, deck.LineNumberValue(deck.NextLine()));
+    const long count = BlockCount(deck, deck.LineNumberValue(deck.NextLine()));
     for (long k = 0; k < count; ++k) {
         const std::string header = deck.NextLine();
         PolyRecord& o = read.emplace_back();
-        const long n = CountField(deck, deck.Field(header, 1, 5));
+        const long n = BlockCount(deck, deck.Field(header, 1, 5));
         o.Q = static_cast<float>(deck.Field(header, 6, 10));
         const std::size_t length = platform::Len(header);
         if (length >= CableHeaderLength) {

@@ -5,6 +5,8 @@
 #include "model/Global.h"
 #include "platform/Utf8Text.h"
 
+#include <cmath>
+
 namespace quarnel::files {
 
 namespace {
@@ -64,18 +66,6 @@ std::vector<std::string> NewLayoutElement(DeckReader& deck, const std::string& l
     return out;
 }
 
-// A line of numbers separated by blanks (the colours of a layer).
-bool NumbersOnly(const std::string& line) {
-    std::size_t i = line.find_first_not_of(' ');
-    while (i != std::string::npos) {
-        const std::size_t end = line.find(' ', i);
-        if (!IsNumberText(line.substr(i, end == std::string::npos ? std::string::npos : end - i)))
-            return false;
-        i = line.find_first_not_of(' ', end);
-    }
-    return true;
-}
-
 } // namespace
 
 void KeptConstructionLayer::Save(DeckWriter& out) {
@@ -133,8 +123,14 @@ void KeptConstructionLayer::Read(DeckReader& deck, long version) {
     lines_ = std::move(lines);
 }
 
+std::string DrawingLayerBlock::ColoursLine(long colour, long style, long fillColour,
+                                           long fillStyle) {
+    return "  " + PrintLong(colour) + "  " + PrintLong(style) + "  " + PrintLong(fillColour) +
+           "  " + PrintLong(fillStyle);
+}
+
 KeptDrawingLayer::KeptDrawingLayer()
-    : lines_{"Слой 0", "True",  "False", "   16777215    0    12632256    0", "    0", "    0",
+    : lines_{"Слой 0", "True",  "False", "   16777215    0    12632256    0 ", "    0", "    0",
              "    0",  "    0", "    0"} {}
 
 void KeptDrawingLayer::Save(DeckWriter& out) {
@@ -158,7 +154,10 @@ void KeptDrawingLayer::Read(DeckReader& deck, bool echo, long version) {
     if (echo) Global::Message("Чете се слой '" + name + "'...");
     deck.BooleanLine(take());
     deck.BooleanLine(take());
-    if (!NumbersOnly(take())) deck.Fail(ErrorNumber::TypeMismatch, "Невалидно число");
+    const std::vector<double> colours = deck.NumbersOfLine(take());
+    if (colours.size() != 4) deck.Fail(ErrorNumber::TypeMismatch, "Невалидно число");
+    lines.back() = ColoursLine(std::lround(colours[0]), std::lround(colours[1]),
+                               std::lround(colours[2]), std::lround(colours[3]));
     for (int block = 0; block < 2; ++block) { // polygons, polylines
         for (long n = count(); n > 0; --n) {
             const long last = deck.WholeField(take(), 1, 5);

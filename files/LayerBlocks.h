@@ -37,6 +37,11 @@ public:
     // layer reports what it reads.
     virtual void Read(DeckReader& deck, bool echo, long version) = 0;
     virtual void DeSelectAll() = 0;
+
+    // The record's colours line: two blanks before each of the pen colour,
+    // the pen style, the fill colour and the fill style, each printed as a
+    // Long (a sign place, the digits, one blank).
+    static std::string ColoursLine(long colour, long style, long fillColour, long fillStyle);
 };
 
 // Keeps the construction-layer block as read; an old-layout block (versions

@@ -2,6 +2,8 @@
 // then the event loop runs until the main window closes.
 
 #include "design/engines/clsDesign.h"
+#include "drawing/clsLayer.h"
+#include "files/DocumentFile.h"
 #include "model/ErrLog.h"
 #include "platform/NumberLocale.h"
 #include "platform/QtPrompter.h"
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     quarnel::sections::InstallSectionEngine();
     // Every model owns the reinforced-concrete section design.
     InstallRcDesign();
+    // The drawing layers of every document file are the CAD layers.
+    quarnel::files::DocumentFile::LayerFactory = [] {
+        return quarnel::drawing::clsLayer::NewDocumentLayer();
+    };
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;

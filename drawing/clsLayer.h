@@ -1,0 +1,120 @@
+// One CAD drawing layer of a document: a named set of polygons, polylines,
+// circles, points and texts drawn beside the structural model. The layer owns
+// nothing geometric itself: it passes each operation on to its five
+// collections, in the order Polygons, Polylines, Circles, Points, Texts;
+// weights, fills and section totals leave the texts out.
+//
+// Section values are weighted sums in double precision: areas in the square
+// of the document's length unit times the weight, moments accordingly.
+#pragma once
+
+#include "drawing/clsCircle.h"
+#include "drawing/clsPoly.h"
+#include "files/LayerBlocks.h"
+#include "model/FrameEvent.h"
+#include "view/LayerDisplay.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace quarnel::drawing {
+
+class clsLayer final : public files::DrawingLayerBlock, public view::DrawingLayerDisplay {
+public:
+    clsLayer();
+    // The one layer of a new document, or of a file without layers: "Слой 0",
+    // white pen, grey fill.
+    static std::unique_ptr<clsLayer> NewDocumentLayer();
+    clsLayer(const clsLayer&) = delete;
+    clsLayer& operator=(const clsLayer&) = delete;
+    ~clsLayer() override { Terminate(); }
+
+    // Results of the last Calculate, zero before it; not stored in the file.
+    double Area = 0;
+    double Ix = 0, Iy = 0, Ixy = 0; // about the origin
+    double Alpha = 0;               // radians from the x axis to the axis of I1
+    double I1 = 0, I2 = 0;          // principal moments about the centroid
+    double Sx = 0, Sy = 0;          // first moments: the weighted sums of y and of x
+    double Ixc = 0, Iyc = 0, Ixyc = 0; // about the centroid
+    double XC = 0, Yc = 0;          // the weighted centroid
+
+    std::string Name;
+    clsPoly Polygons;
+    clsPoly Polylines;
+    clsCircle Circles;
+    clsCircle Points;
+    clsCircle Texts;
+
+    // Raised by BackUp: the document allows one undo again.
+    FrameEvent<> Changed;
+
+    // Widens the box by the objects of a visible layer.
+    void Extents(float& left, float& bottom, float& right, float& top) const;
+    bool DrawQ() const override { return drawQ_; }
+    void SetDrawQ(bool on) override;
+    // Gives the selected objects the weight q.
+    void SetQ(float q);
+    // Undo and Redo swap the collections with their copies; BackUp takes the
+    // copies and raises Changed. None of them acts on a hidden or locked layer.
+    void Undo();
+    void Redo() { Undo(); }
+    void BackUp();
+    std::int32_t SelCount() const;
+    std::int32_t Count() const;
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool on);
+    bool Locked() const { return locked_; }
+    void SetLocked(bool on);
+    // The pen style of the outlines: 0 solid, 1 dash, 2 dot, 3 dash-dot.
+    std::uint8_t Style() const { return style_; }
+    void SetStyle(std::uint8_t style);
+    view::Colour Color() const { return colour_; }
+    void SetColor(view::Colour colour);
+    // 0 solid, 1 no fill, 2..7 hatched.
+    std::uint8_t FillStyle() const { return fillStyle_; }
+    void SetFillStyle(std::uint8_t code);
+    view::Colour FillColor() const { return fillColour_; }
+    void SetFillColor(view::Colour colour);
+
+    // Binds the layer and its collections to the surface; nullptr unbinds.
+    void Viewer(DrawingSurface* surface);
+    // A click the view offers for selection: the first object it moves into
+    // a selection takes the layer's undo copy.
+    void View_MouseDownSelect() { mSelectPending = true; }
+
+    void Remove();
+    void SelectAll();
+    void DeSelectAll() override;
+    void Regen();
+    // With `inc` the originals stay behind as unselected copies.
+    void Transform(bool inc, float x0, float y0, float c, float s, float s1, float s2);
+
+    // The layer's record of the document file. Texts are read only from
+    // files of versions above 62 and always written.
+    void Save(files::DeckWriter& out) override;
+    void Read(files::DeckReader& deck, bool echo, long version) override;
+
+    // The weighted section values of polygons, polylines, circles and points
+    // (the collections deselect first).
+    void Calculate();
+
+    // Releases the collections from the surface.
+    void Terminate();
+
+private:
+    // The five collections in their order; the first four carry weights.
+    static constexpr std::size_t WeightedCount = 4;
+    std::array<clsDrawingObject*, 5> mObjects;
+    template <class Action> void ForAll(Action action) const;
+    template <class Action> void ForWeighted(Action action) const;
+
+    bool visible_ = true, locked_ = false, drawQ_ = false;
+    std::uint8_t style_ = 0, fillStyle_ = 0;
+    view::Colour colour_ = 0, fillColour_ = 0;
+    bool mSelectPending = false;
+    DrawingSurface* surface_ = nullptr;
+};
+
+} // namespace quarnel::drawing
