@@ -11,3 +11,4 @@ int RunCommandLineTests(int argc, char** argv);
 int RunMenuStateTests(int argc, char** argv);
 int RunToolbarPictureTests(int argc, char** argv);
 int RunNoLostWorkTests(int argc, char** argv);
+int RunSelectionTests(int argc, char** argv);
