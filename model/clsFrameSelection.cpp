@@ -210,9 +210,13 @@ void clsFrame::QSelByProp(const std::string& query) {
         SelElements = {0};
         UnselElements = {0};
         auto holds = [](const Term& t, const ElementRecord& e) {
-            const double theta = e.AxisAngle * 3.14159265358979 / 180;
             if (t.key == "DIR") {
-                const bool steep = std::fabs(std::sin(theta)) >= std::fabs(std::cos(theta));
+                // Nearer the Y axis from 45° on. Decided on the angle in
+                // degrees folded into 0..90, not on sin and cos of it, whose
+                // rounding would put an element at 45° with the X group.
+                double folded = std::fmod(std::fabs(static_cast<double>(e.AxisAngle)), 180.0);
+                if (folded > 90) folded = 180 - folded;
+                const bool steep = folded >= 45 - 1e-4;
                 return t.value == 1 ? steep : !steep;
             }
             if (t.key == "TYP") return e.Type1 == t.value;

@@ -66,7 +66,7 @@ constexpr MenuItemSpec Items[] = {
     {"mnuEdit", "mnuEditGetDist", "Мери разстояние/ъгъл", "Ctrl+G", "1234C", "DISTANCE"},
 
     Sub("", "mnuSelect", "&Маркирай", "1234"),
-    {"mnuSelect", "mnuSelectPoint", "С &посочване", "", "1234", "SELECT"},
+    {"mnuSelect", "mnuSelectPoint", "С &посочване", "", "1234", ""},
     {"mnuSelect", "mnuSelectAll", "Маркирай &всичко", "Ctrl+A", "1234", "SELECTALL"},
     {"mnuSelect", "mnuDeselectAll", "Маркирай &нищо", "Ctrl+D", "1234", "DESELECTALL"},
     {"mnuSelect", "mnuSelectJoints", "&Номера възли...", "", "1234F", ""},

@@ -33,6 +33,13 @@ public:
     // Selects (true) or deselects every element that passes the type filter;
     // selecting is refused while the layer is hidden or locked.
     virtual void SelectAll(bool select) = 0;
+    // The selection type filter, a mask of the element types (1 plate, 2
+    // beam, 3 column, 4 wall) that SelectAll and the picks leave out:
+    // SetFilter makes it the one type (0 clears it), AddFilter adds a type,
+    // InvertFilter flips the four types.
+    virtual void SetFilter(std::uint8_t type) = 0;
+    virtual void AddFilter(std::uint8_t type) = 0;
+    virtual void InvertFilter() = 0;
     // The one-level undo copy of the points, elements and sections; Undo and
     // Redo swap the layer with it.
     virtual void BackUp() = 0;
@@ -99,6 +106,9 @@ public:
     void Extents(float&, float&, float&, float&) const override {}
     std::int32_t SelCount() const override { return 0; }
     void SelectAll(bool) override {}
+    void SetFilter(std::uint8_t) override {}
+    void AddFilter(std::uint8_t) override {}
+    void InvertFilter() override {}
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}

@@ -3,12 +3,91 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
+#include "shell/FreezeScope.h"
 #include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "shell/ShellServices.h"
 #include "view/clsView.h"
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quarnel::shell {
+
+namespace {
+
+constexpr SelectionKinds AllKinds{true, true, true, true, true};
+
+// The word of the prompts and messages for the kinds asked.
+std::string KindWord(const SelectionKinds& kinds) {
+    const int asked = kinds.lJoint + kinds.lElement + kinds.lPlate + kinds.lLayer + kinds.lMesher;
+    if (asked == 1 && kinds.lJoint) return "възли:";
+    if (asked == 1 && kinds.lElement) return "елементи:";
+    if (asked == 1 && kinds.lPlate) return "площи:";
+    return "обекти:";
+}
+
+void ReportSelected(const SelectionKinds& kinds, std::int32_t n) {
+    Global::Message("Маркирани " + KindWord(kinds) + " " + std::to_string(n));
+}
+
+// While a selection input runs, only the kinds asked can be picked: the
+// model is locked when none of its kinds is asked and picks only the asked
+// ones, every drawing layer and the construction layer are locked unless
+// asked. Every lock and pick filter is put back when the scope ends, on the
+// objects the document still holds then.
+class PickRestrictions {
+public:
+    PickRestrictions(frmDocument& document, const SelectionKinds& kinds) : document_(document) {
+        if (clsFrame* frame = document.Frame.get()) {
+            frame_ = frame;
+            frameLocked_ = frame->Locked;
+            filters_ = {frame->FilterJoints, frame->FilterElements, frame->FilterAreas};
+        }
+        for (const auto& layer : document.Layers)
+            layerLocks_.emplace_back(layer.get(), layer->Locked);
+        if (ConstructionLayer* mesher = document.Mesher.get()) {
+            mesher_ = mesher;
+            mesherLocked_ = mesher->Locked;
+        }
+
+        if (frame_ != nullptr) {
+            if (!kinds.lJoint && !kinds.lElement && !kinds.lPlate) frame_->Locked = true;
+            frame_->Filter(kinds.lJoint, kinds.lElement, kinds.lPlate);
+        }
+        if (!kinds.lLayer)
+            for (const auto& [layer, locked] : layerLocks_)
+                layer->Locked = true;
+        if (mesher_ != nullptr && !kinds.lMesher) mesher_->Locked = true;
+    }
+
+    ~PickRestrictions() {
+        if (frame_ != nullptr && document_.Frame.get() == frame_) {
+            frame_->Locked = frameLocked_;
+            frame_->Filter(filters_[0], filters_[1], filters_[2]);
+        }
+        for (const auto& layer : document_.Layers)
+            for (const auto& [kept, locked] : layerLocks_)
+                if (kept == layer.get()) layer->Locked = locked;
+        if (mesher_ != nullptr && document_.Mesher.get() == mesher_) mesher_->Locked = mesherLocked_;
+    }
+
+    PickRestrictions(const PickRestrictions&) = delete;
+    PickRestrictions& operator=(const PickRestrictions&) = delete;
+
+private:
+    frmDocument& document_;
+    clsFrame* frame_ = nullptr;
+    bool frameLocked_ = false;
+    std::array<bool, 3> filters_{};
+    std::vector<std::pair<DrawingLayer*, bool>> layerLocks_;
+    ConstructionLayer* mesher_ = nullptr;
+    bool mesherLocked_ = false;
+};
+
+} // namespace
 
 SelectionCommands::SelectionCommands(frmDocument& document) : document_(document) {
     const auto own = [this, &document](const char* word, void (SelectionCommands::*command)()) {
@@ -18,21 +97,89 @@ SelectionCommands::SelectionCommands(frmDocument& document) : document_(document
     own("DESELECTALL", &SelectionCommands::Command_DESELECTALL);
     own("UNDO", &SelectionCommands::Command_UNDO);
     own("REDO", &SelectionCommands::Command_REDO);
+    BindSelectMenu();
 }
 
-std::int32_t SelectionCommands::CountSelected(bool joints, bool elements, bool plates, bool layers,
-                                              bool mesher) const {
+void SelectionCommands::BindSelectMenu() {
+    // A menu item's routine runs inside the window's error handler.
+    document_.BindMenuItem("mnuSelectPoint", [this] { SelectByPointing(); });
+    document_.BindMenuItem("mnuSelectX", [this] { SelectByDirection(0); });
+    document_.BindMenuItem("mnuSelectY", [this] { SelectByDirection(1); });
+    constexpr std::pair<const char*, std::uint8_t> StructuralItems[] = {
+        {"mnuSelectColumns", 3}, {"mnuSelectBeams", 2}, {"mnuSelectWalls", 4}, {"mnuSelectPlate", 1}};
+    for (const auto& [item, type] : StructuralItems)
+        document_.BindMenuItem(item, [this, type] { SelectStructuralType(type); });
+
+    // The selection-by-list window, when the build has one.
+    const auto& selectionList = document_.Main().Services().selectionList;
+    if (!selectionList) return;
+    constexpr std::pair<const char*, const char*> ListItems[] = {
+        {"mnuSelectJoints", "JOI"}, {"mnuSelectElements", "ELE"}, {"mnuSelectType", "TYP"},
+        {"mnuSelectMat", "MAT"},    {"mnuSelectSec", "SEC"},      {"mnuSelectOffsets", "OFF"},
+        {"mnuSelectBeamType", "BEA"}};
+    for (const auto& [item, key] : ListItems)
+        document_.BindMenuItem(item, [this, key, &selectionList] {
+            selectionList(document_, key);
+            // The window does not wait: the view shows the beam types now.
+            if (std::string(key) == "BEA") document_.View().Regen();
+        });
+}
+
+std::int32_t SelectionCommands::CountSelected(const SelectionKinds& kinds) const {
     std::int32_t n = 0;
     if (const clsFrame* frame = document_.Frame.get()) {
-        if (joints) n += Rows(frame->SelJoints);
-        if (elements) n += Rows(frame->SelElements);
-        if (plates && frame->StructureType() == 2) n += Rows(frame->SelAreas);
+        if (kinds.lJoint) n += Rows(frame->SelJoints);
+        if (kinds.lElement) n += Rows(frame->SelElements);
+        if (kinds.lPlate && frame->StructureType() == 2) n += Rows(frame->SelAreas);
     }
-    if (layers)
+    if (kinds.lLayer)
         for (const auto& layer : document_.Layers)
             n += layer->SelCount();
-    if (mesher && document_.Mesher) n += document_.Mesher->SelCount();
+    if (kinds.lMesher && document_.Mesher) n += document_.Mesher->SelCount();
     return n;
+}
+
+std::int32_t SelectionCommands::SelectObjects(const SelectionKinds& kinds) {
+    std::int32_t n = 0;
+    Guard([&] {
+        n = CountSelected(kinds);
+        if (n > 0) {
+            ReportSelected(kinds, n);
+            return;
+        }
+        const PickRestrictions restrictions(document_, kinds);
+        if (document_.View().GetSelection("Маркирайте " + KindWord(kinds))) {
+            n = CountSelected(kinds);
+            ReportSelected(kinds, n);
+        } else {
+            Global::Message("Отказ от маркираното");
+        }
+    });
+    return n;
+}
+
+void SelectionCommands::SelectByPointing() {
+    const FreezeScope freeze(document_);
+    if (document_.View().GetSelection("Маркирайте " + KindWord(AllKinds)))
+        ReportSelected(AllKinds, CountSelected(AllKinds));
+    else
+        Global::Message("Отказ от маркираното");
+}
+
+void SelectionCommands::SelectStructuralType(std::uint8_t type) {
+    if (ConstructionLayer* mesher = document_.Mesher.get()) {
+        mesher->SetFilter(type);
+        mesher->InvertFilter();
+        mesher->SelectAll(true);
+        mesher->SetFilter(0);
+    }
+    document_.View().Regen();
+}
+
+void SelectionCommands::SelectByDirection(int direction) {
+    if (clsFrame* frame = document_.Frame.get())
+        frame->QSelByProp(direction == 0 ? "DIR=0" : "DIR=1");
+    document_.View().Regen();
 }
 
 void SelectionCommands::BackUp(std::int32_t what) {
@@ -56,7 +203,7 @@ void SelectionCommands::Command_SELECTALL() {
 void SelectionCommands::Command_DESELECTALL() {
     Guard([&] {
         if (document_.MenuItemEnabled("mnuDeselectAll") &&
-            CountSelected(true, true, true, true, true) > 0)
+            CountSelected(AllKinds) > 0)
             SelectEverything(false);
     });
 }

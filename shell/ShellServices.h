@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace quarnel::platform {
 class Prompter;
@@ -35,6 +36,14 @@ struct ShellServices {
     };
     // File ▸ New: the start dialog, shown modally over the main window.
     std::function<void(frmMain&)> startDialog;
+    // The selection-by-list window over the document's model, shown without
+    // waiting, for the list of the key: "JOI" joints, "ELE" elements, "TYP"
+    // element types, "MAT" materials, "SEC" sections, "OFF" rigid offsets,
+    // "BEA" beam types.
+    std::function<void(frmDocument&, const std::string& key)> selectionList;
+    // The layer manager of the document's drawing layers, shown without
+    // waiting, owned by the main window.
+    std::function<void(frmDocument&)> layerManager;
 };
 
 } // namespace quarnel::shell

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandProtocol.h"
+#include "shell/FreezeScope.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
@@ -22,20 +23,6 @@ namespace {
 constexpr const char* ZoomQuestion = "Въведете опция";
 constexpr const char* ZoomChoices = " [ In | Out | All | Extents | Limits | Window ]: ";
 
-// Releases a command freeze on every way out.
-class FreezeScope {
-public:
-    explicit FreezeScope(frmDocument& document) : document_(document) {
-        document_.FreezeCommands(true);
-    }
-    ~FreezeScope() { document_.FreezeCommands(false); }
-    FreezeScope(const FreezeScope&) = delete;
-    FreezeScope& operator=(const FreezeScope&) = delete;
-
-private:
-    frmDocument& document_;
-};
-
 } // namespace
 
 ViewCommands::ViewCommands(frmDocument& document) : document_(document) {
@@ -44,6 +31,8 @@ ViewCommands::ViewCommands(frmDocument& document) : document_(document) {
     document.RegisterCommand("REDRAW", [this](const std::string&) { Command_REDRAW(); });
     document.RegisterCommand("VIEWLABELS", [this](const std::string&) { Command_VIEWLABELS(); });
     frmMain& main = document.Main();
+    if (main.Services().layerManager)
+        document.RegisterCommand("LAYER", [this](const std::string&) { Command_LAYER(); });
     document.BindMenuItem("mnuViewToolbarFile", [&main] { ToggleShown(main.TopStrip()); });
     document.BindMenuItem("mnuViewToolbarTools", [&main] { ToggleShown(main.LeftStrip()); });
     document.BindMenuItem("mnuViewToolbarSnap", [&main] { ToggleShown(main.Toolbar("Snap")); });
@@ -143,6 +132,13 @@ void ViewCommands::Command_VIEWLABELS() {
             new view::frmLabels(*document_.Frame, document_.View(), document_.Mesher.get(),
                                 std::move(layers), document_.Layer, &main);
         labels->show();
+    });
+}
+
+void ViewCommands::Command_LAYER() {
+    Guard([&] {
+        if (document_.MenuItemEnabled("mnuEditLayers"))
+            document_.Main().Services().layerManager(document_);
     });
 }
 

@@ -9,7 +9,7 @@ namespace quarnel::shell {
 class frmDocument;
 
 // The document window's commands that change what its view shows without
-// changing the document: ZOOM, RTPAN, REDRAW and VIEWLABELS, and the menu items that
+// changing the document: ZOOM, RTPAN, REDRAW, VIEWLABELS and LAYER, and the menu items that
 // show or hide the main window's toolbar strips and the command window.
 // Each command does nothing while the menu item of what it does is disabled.
 class ViewCommands {
@@ -26,6 +26,8 @@ public:
     // The labels and symbols tool window over the document's model, view and
     // layers.
     void Command_VIEWLABELS();
+    // The layer manager, when the build has one.
+    void Command_LAYER();
 
 private:
     // Zooms to what the document holds, the drawing limits for a side that

@@ -148,6 +148,10 @@ void frmDocument::BackUp(std::int32_t what) {
     selectionCommands_->BackUp(what);
 }
 
+std::int32_t frmDocument::SelectObjects(const SelectionKinds& kinds) {
+    return selectionCommands_->SelectObjects(kinds);
+}
+
 void frmDocument::NewDocument(std::int32_t kind) {
     Guard([&] {
         if (view_->RefuseWhileInput()) return;

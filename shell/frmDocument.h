@@ -29,6 +29,12 @@ namespace quarnel::shell {
 
 class DocumentCommands;
 class frmMain;
+
+// The kinds of object a command works on: model joints, model elements,
+// model plate areas, drawing-layer objects, construction-layer elements.
+struct SelectionKinds {
+    bool lJoint = false, lElement = false, lPlate = false, lLayer = false, lMesher = false;
+};
 class SelectionCommands;
 class ViewCommands;
 class PictureCommands;
@@ -71,6 +77,9 @@ public:
     // The document-wide undo copy before an edit of the kind (clsFrame
     // EditKind): every drawing layer, the construction layer and the model.
     void BackUp(std::int32_t what);
+    // The selection a command works on (SelectionCommands.h): the number of
+    // selected objects of the kinds, 0 when the user cancelled.
+    std::int32_t SelectObjects(const SelectionKinds& kinds);
 
     // Binds the layers and the model to the view again (their pens and
     // colours are taken anew): the model is drawn at every regeneration and

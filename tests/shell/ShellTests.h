@@ -12,3 +12,4 @@ int RunMenuStateTests(int argc, char** argv);
 int RunToolbarPictureTests(int argc, char** argv);
 int RunNoLostWorkTests(int argc, char** argv);
 int RunPictureExportTests(int argc, char** argv);
+int RunSelectionTests(int argc, char** argv);

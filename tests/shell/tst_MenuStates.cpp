@@ -61,7 +61,7 @@ private Q_SLOTS:
     // stands, no abbreviation, and the items it names exist.
     void menuCommandsReachTheirHandlers() {
         for (const auto& item : quarnel::shell::MenuItems()) {
-            if (item.command.empty() || item.command == "SELECT") continue;
+            if (item.command.empty()) continue;
             const std::string command(item.command);
             QCOMPARE(quarnel::shell::ExpandAlias(command), command);
             const bool routed =
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(!document.MenuItemEnabled("mnuFilePrint"));
         QVERIFY(!shell.main->Button("Main", "PRINT")->isEnabled());
         QVERIFY(!shell.main->Button("Modify", "MOVE")->isEnabled());
-        QVERIFY(!document.MenuItemEnabled("mnuSelectPoint")); // "SELECT" has no command
+        QVERIFY(!document.MenuItemEnabled("mnuSelectJoints")); // no selection-by-list window
         QVERIFY(document.MenuItemEnabled("mnuViewZoomWindow"));
         QVERIFY(shell.main->Button("View", "ZOOM WINDOW")->isEnabled());
         document.LastCommand = "GRID";

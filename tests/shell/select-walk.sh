@@ -1,0 +1,31 @@
+#!/bin/sh
+# A scripted walk of the Select menu on the running X server named by DISPLAY
+# (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/shell/select-walk.sh [pictures folder]
+# It opens the menu ("1-menu": the list items wait for their window and are
+# disabled), runs "С посочване" ("2-pointing": the prompt for every kind) and
+# leaves the pick with ESC ("3-cancelled").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/select-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+"$here/../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 6
+grab() { import -window root "$out/$1.png"; }
+xdotool mousemove 179 8 click 1 # "Маркирай" on the menu bar
+sleep 1
+grab 1-menu
+xdotool mousemove 210 29 click 1 # "С посочване"
+sleep 1
+xdotool mousemove 700 400
+sleep 0.5
+grab 2-pointing
+xdotool key Escape
+sleep 1
+grab 3-cancelled
+echo "$out"
