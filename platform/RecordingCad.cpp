@@ -3,11 +3,11 @@
 namespace quarnel::platform {
 
 void RecordingCad::SetVisible(bool visible) {
-    calls.push_back(std::string("Visible ") + (visible ? "1" : "0"));
+    record_.calls.push_back(std::string("Visible ") + (visible ? "1" : "0"));
 }
 
 void RecordingCad::AddDocument() {
-    calls.push_back("Documents.Add");
+    record_.calls.push_back("Documents.Add");
     ++documents_;
 }
 
@@ -17,19 +17,19 @@ CadDocument& RecordingCad::ActiveDocument() {
 }
 
 void RecordingCad::SetWindowState(int state) {
-    calls.push_back("WindowState " + std::to_string(state));
+    record_.calls.push_back("WindowState " + std::to_string(state));
 }
 
 void RecordingCad::SetActiveLayer(const std::string& name) {
-    calls.push_back("ActiveLayer " + name);
+    record_.calls.push_back("ActiveLayer " + name);
     layer_ = name;
 }
 
 void RecordingCad::AddLightWeightPolyline(const std::array<double, 4>& xy) {
-    if (static_cast<int>(lines.size()) + 1 == failAtLine)
-        throw CadError(failNumber, "The drawing failed");
-    calls.push_back("Polyline");
-    lines.push_back({layer_, xy});
+    if (static_cast<int>(record_.lines.size()) + 1 == record_.failAtLine)
+        throw CadError(record_.failNumber, "The drawing failed");
+    record_.calls.push_back("Polyline");
+    record_.lines.push_back({layer_, xy});
 }
 
 } // namespace quarnel::platform

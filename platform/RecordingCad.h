@@ -15,35 +15,42 @@ struct RecordedLine {
     std::array<double, 4> xy{};
 };
 
-class RecordingCad : public CadApplication, public CadDocument {
-public:
-    explicit RecordingCad(int documents = 1) : documents_(documents) {}
-
+// What a recording application was asked; kept by the test, so that it
+// outlives the application object.
+struct CadRecord {
     // Every call in order, as "Visible 1", "Documents.Add", "Layers.Add AXES",
     // "ActiveLayer CONC", "Polyline", "Prompt <text>", "WindowState 3",
     // "ZoomExtents", "PlaceMainWindow", "Regen".
     std::vector<std::string> calls;
     std::vector<RecordedLine> lines;
-
-    // The polyline with this index (1 the first) raises CadError(number).
+    // The polyline with this index (1 the first) raises CadError(failNumber).
     int failAtLine = 0;
     int failNumber = 0;
+};
+
+class RecordingCad : public CadApplication, public CadDocument {
+public:
+    explicit RecordingCad(CadRecord& record, int documents = 1)
+        : record_(record), documents_(documents) {}
 
     void SetVisible(bool visible) override;
     int DocumentCount() override { return documents_; }
     void AddDocument() override;
     CadDocument& ActiveDocument() override;
     void SetWindowState(int state) override;
-    void ZoomExtents() override { calls.push_back("ZoomExtents"); }
-    void PlaceMainWindow() override { calls.push_back("PlaceMainWindow"); }
+    void ZoomExtents() override { record_.calls.push_back("ZoomExtents"); }
+    void PlaceMainWindow() override { record_.calls.push_back("PlaceMainWindow"); }
 
-    void Prompt(const std::string& text) override { calls.push_back("Prompt " + text); }
-    void AddLayer(const std::string& name) override { calls.push_back("Layers.Add " + name); }
+    void Prompt(const std::string& text) override { record_.calls.push_back("Prompt " + text); }
+    void AddLayer(const std::string& name) override {
+        record_.calls.push_back("Layers.Add " + name);
+    }
     void SetActiveLayer(const std::string& name) override;
     void AddLightWeightPolyline(const std::array<double, 4>& xy) override;
-    void Regen() override { calls.push_back("Regen"); }
+    void Regen() override { record_.calls.push_back("Regen"); }
 
 private:
+    CadRecord& record_;
     int documents_;
     std::string layer_;
 };
