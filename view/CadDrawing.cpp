@@ -119,12 +119,8 @@ void DrawElementsToCad(clsFrame& frame, CadDocument& doc) {
     const bool grillage = frame.StructureType() == 2;
     for (int32_t i = 1; i <= frame.ElementCount(); ++i) {
         const ElementRecord& e = frame.ElementTable[i];
-        const JointRecord &j1 = frame.JointTable.at(e.End1), &j2 = frame.JointTable.at(e.End2);
-        double x1 = j1.X, y1 = j1.Y, x2 = j2.X, y2 = j2.Y;
-        if (e.Offset > 0) {
-            const RigidZoneRecord& r = frame.OffsetTable.at(e.Offset);
-            x1 += r.DX1, y1 += r.DY1, x2 += r.DX2, y2 += r.DY2;
-        }
+        double x1, y1, x2, y2;
+        frame.ElementEnds(e, x1, y1, x2, y2);
         x1 *= 1000, y1 *= 1000, x2 *= 1000, y2 *= 1000;
         const double theta = Functions::Angle(x1, y1, x2, y2);
         const double nx = -std::sin(theta), ny = std::cos(theta); // normal, left of the axis

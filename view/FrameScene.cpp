@@ -267,12 +267,8 @@ private:
 
     void AddElement(int32_t i) {
         const ElementRecord& e = f_.ElementTable[i];
-        const JointRecord &j1 = f_.JointTable.at(e.End1), &j2 = f_.JointTable.at(e.End2);
-        double x1 = j1.X, y1 = j1.Y, x2 = j2.X, y2 = j2.Y;
-        if (e.Offset > 0) {
-            const RigidZoneRecord& r = f_.OffsetTable.at(e.Offset);
-            x1 += r.DX1, y1 += r.DY1, x2 += r.DX2, y2 += r.DY2;
-        }
+        double x1, y1, x2, y2;
+        f_.ElementEnds(e, x1, y1, x2, y2);
         const double dx = x2 - x1, dy = y2 - y1;
         if (e.Length > 0) {
             const double ux = HalfColumn * dx / e.Length, uy = HalfColumn * dy / e.Length;

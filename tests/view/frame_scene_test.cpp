@@ -295,3 +295,56 @@ TEST_F(SteelFixture, SteelMembersAreCyan) {
     ASSERT_EQ(scene.Of(SceneCall::Solid).size(), 1u);
     EXPECT_EQ(scene.Of(SceneCall::Solid)[0].color, 0xFFFF00);
 }
+
+// A named supported joint of a floor plate at (2, 3), level 3 with columns 3
+// high: a post 0.25 square, corners 2 -+ 0.125 and 3 -+ 0.125, from z = 0 up
+// by 3. An unnamed joint with a support restraining the deflection (third
+// constant) gets a vertical line 0.4 long through it.
+TEST(FrameScene, ColumnsAndSupportLines) {
+    clsFrame f;
+    f.SetStructureType(2);
+    const int32_t a = Joint(f, 2, 3), b = Joint(f, 6, 3);
+    Element(f, a, b);
+    f.JointTable[a].Name = "C1";
+    f.JointTable[a].Support = 1;
+    f.SpringTable.push_back(SpringRecord{0, 0, -1});
+    f.JointTable[b].Support = Rows(f.SpringTable);
+    RecordingScene scene;
+    Scene3DOptions o;
+    o.Z = 3;
+    o.A = 3;
+    Get3D(f, scene, o);
+    const SceneCall post = scene.Of(SceneCall::Solid).back();
+    EXPECT_EQ(post.text, "R");
+    EXPECT_EQ(post.color, 0xFF00FF);
+    EXPECT_EQ(post.x, (std::vector<float>{1.875f, 2.125f, 2.125f, 1.875f}));
+    EXPECT_EQ(post.y, (std::vector<float>{2.875f, 2.875f, 3.125f, 3.125f}));
+    EXPECT_EQ(post.z, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_NEAR(post.dz, 3, Tol);
+    const auto lines = scene.Of(SceneCall::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].x, (std::vector<float>{6, 6}));
+    EXPECT_NEAR(lines[0].z[0], 2.8, Tol);
+    EXPECT_NEAR(lines[0].z[1], 3.2, Tol);
+}
+
+// A building frame in its plane (A = 0): a group link at x = 4 through the
+// joint at height 3 is a vertical line 3 -+ 0.25 with the label "   L1"; a
+// storey link through the joint (1, 3) a line from x = 1.25 to 0.75.
+TEST(FrameScene, LinksOfABuildingFrame) {
+    clsFrame f;
+    f.SetStructureType(3);
+    const int32_t a = Joint(f, 4, 3), b = Joint(f, 1, 3);
+    Element(f, a, b);
+    f.GroupTable.push_back(GroupLinkRecord{2, 4, {0, a}});
+    f.FloorTable.push_back(FloorLinkRecord{0, 0, {0, b}});
+    RecordingScene scene;
+    Get3D(f, scene, {});
+    const auto lines = scene.Of(SceneCall::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, (std::vector<float>{4, 4}));
+    EXPECT_EQ(lines[0].z, (std::vector<float>{2.75f, 3.25f}));
+    EXPECT_EQ(lines[1].x, (std::vector<float>{1.25f, 0.75f}));
+    EXPECT_EQ(lines[1].z, (std::vector<float>{3, 3}));
+    EXPECT_EQ(scene.Of(SceneCall::Label).back().text, "   L1");
+}
