@@ -137,6 +137,8 @@ public:
     int32_t SnapJoint = 0; // joint of the last object snap, 0 none
     // Length and AxisAngle of element i from its ends and its rigid zone.
     void CalcElementGeometry(int32_t i);
+    // The ends of an element moved by its rigid zone.
+    void ElementEnds(const ElementRecord& e, double& x1, double& y1, double& x2, double& y2) const;
 
     // ---- Units --------------------------------------------------------------
     int32_t Units = 0;        // 1 kN, m, C; 2 tf, m, C; 3 kip, ft, F
@@ -512,8 +514,6 @@ private:
     // state before. True when the edit succeeded.
     bool AllOrNothing(const std::function<void()>& edit);
     void MoveElementRow(int32_t oldN, int32_t newN);
-    // The ends of an element moved by its rigid zone.
-    void ElementEnds(const ElementRecord& e, double& x1, double& y1, double& x2, double& y2) const;
     // The same for row i; false, and nothing set, when the element, its end
     // joints or its rigid zone are not rows of their tables.
     bool CheckedElementEnds(int32_t i, double& x1, double& y1, double& x2, double& y2) const;

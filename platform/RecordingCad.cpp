@@ -1,0 +1,35 @@
+#include "platform/RecordingCad.h"
+
+namespace quarnel::platform {
+
+void RecordingCad::SetVisible(bool visible) {
+    record_.calls.push_back(std::string("Visible ") + (visible ? "1" : "0"));
+}
+
+void RecordingCad::AddDocument() {
+    record_.calls.push_back("Documents.Add");
+    ++documents_;
+}
+
+CadDocument& RecordingCad::ActiveDocument() {
+    if (documents_ < 1) throw CadError(91, "No document is open");
+    return *this;
+}
+
+void RecordingCad::SetWindowState(int state) {
+    record_.calls.push_back("WindowState " + std::to_string(state));
+}
+
+void RecordingCad::SetActiveLayer(const std::string& name) {
+    record_.calls.push_back("ActiveLayer " + name);
+    layer_ = name;
+}
+
+void RecordingCad::AddLightWeightPolyline(const std::array<double, 4>& xy) {
+    if (static_cast<int>(record_.lines.size()) + 1 == record_.failAtLine)
+        throw CadError(record_.failNumber, "The drawing failed");
+    record_.calls.push_back("Polyline");
+    record_.lines.push_back({layer_, xy});
+}
+
+} // namespace quarnel::platform

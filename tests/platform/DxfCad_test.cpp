@@ -1,0 +1,119 @@
+// The DXF file of the CAD link, read back with a group-code reader of its own.
+
+#include "platform/DxfCadApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace quarnel::platform;
+
+namespace {
+
+struct Pair {
+    int code;
+    std::string value;
+};
+
+// Reads the code / value line pairs of a DXF text.
+std::vector<Pair> ReadGroups(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<Pair> pairs;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value))
+        pairs.push_back({std::stoi(code), value});
+    return pairs;
+}
+
+struct Entity {
+    std::string kind;
+    std::map<int, std::string> groups;
+};
+
+// The entities (code 0 starts) of a DXF section by its name.
+std::vector<Entity> Section(const std::vector<Pair>& pairs, const std::string& name) {
+    std::vector<Entity> found;
+    bool inside = false;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const Pair& p = pairs[k];
+        if (p.code == 0 && p.value == "SECTION" && k + 1 < pairs.size())
+            inside = pairs[k + 1].value == name, ++k;
+        else if (p.code == 0 && p.value == "ENDSEC")
+            inside = false;
+        else if (inside && p.code == 0)
+            found.push_back({p.value, {}});
+        else if (inside && !found.empty())
+            found.back().groups[p.code] = p.value;
+    }
+    return found;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST(DxfCad, ShownDrawingIsWrittenPrivatelyAndOpened) {
+    const std::string temp = testing::TempDir();
+    std::string opened;
+    DxfCadApplication app(temp, [&](const std::string& path) {
+        opened = path;
+        return true;
+    });
+    app.AddDocument();
+    CadDocument& doc = app.ActiveDocument();
+    for (const char* layer : {"AXES", "CONC", "STEEL", "HIDDEN"})
+        doc.AddLayer(layer);
+    doc.SetActiveLayer("AXES");
+    doc.AddLightWeightPolyline({0, 0, 4000, 0});
+    doc.SetActiveLayer("HIDDEN");
+    doc.AddLightWeightPolyline({0, 125.5, 4000, -250});
+    app.SetVisible(true);
+
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened, app.FilePath());
+    // The folder is the user's alone.
+    struct stat folder {};
+    ASSERT_EQ(stat(std::filesystem::path(opened).parent_path().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+    const auto pairs = ReadGroups(ReadFile(opened));
+    std::vector<std::string> layers;
+    for (const Entity& e : Section(pairs, "TABLES"))
+        if (e.kind == "LAYER") layers.push_back(e.groups.at(2));
+    EXPECT_EQ(layers, (std::vector<std::string>{"AXES", "CONC", "STEEL", "HIDDEN"}));
+
+    const auto entities = Section(pairs, "ENTITIES");
+    ASSERT_EQ(entities.size(), 2u);
+    EXPECT_EQ(entities[0].kind, "LINE");
+    EXPECT_EQ(entities[0].groups.at(8), "AXES");
+    EXPECT_DOUBLE_EQ(std::stod(entities[0].groups.at(11)), 4000);
+    EXPECT_EQ(entities[1].groups.at(8), "HIDDEN");
+    EXPECT_DOUBLE_EQ(std::stod(entities[1].groups.at(10)), 0);
+    EXPECT_DOUBLE_EQ(std::stod(entities[1].groups.at(20)), 125.5);
+    EXPECT_DOUBLE_EQ(std::stod(entities[1].groups.at(21)), -250);
+    // Group codes are right-aligned in three columns.
+    EXPECT_EQ(ReadFile(opened).substr(0, 12), "  0\nSECTION\n");
+    std::filesystem::remove_all(std::filesystem::path(opened).parent_path());
+}
+
+TEST(DxfCad, NoProgramForDxfLeavesTheFile) {
+    DxfCadApplication app(testing::TempDir(), [](const std::string&) { return false; });
+    EXPECT_THROW(app.SetVisible(true), CadProgramMissing);
+    EXPECT_TRUE(std::filesystem::exists(app.FilePath()));
+    std::filesystem::remove_all(std::filesystem::path(app.FilePath()).parent_path());
+}
+
+TEST(DxfCad, NoDocumentUntilOneIsAdded) {
+    DxfCadApplication app(testing::TempDir(), {});
+    EXPECT_EQ(app.DocumentCount(), 0);
+    EXPECT_THROW(app.ActiveDocument(), CadError);
+    app.AddDocument();
+    EXPECT_EQ(app.DocumentCount(), 1);
+}
