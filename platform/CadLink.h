@@ -1,6 +1,6 @@
 // The link to a CAD program that receives a line drawing: what the program
 // asks of the CAD application and of its active document. Back ends: the
-// recording one of the tests (RecordingCad) and the one that writes the
+// recording one of the tests (tests/support/RecordingCad) and the one that writes the
 // drawing as a DXF file and opens it with the desktop's program for DXF files
 // (DxfCadApplication).
 //

@@ -3,16 +3,16 @@
 #include "files/SteelSectionValues.h"
 #include "model/clsFrame.h"
 #include "model/Global.h"
-#include "platform/RecordingCad.h"
+#include "support/RecordingCad.h"
 #include "support/RecordingMessageSink.h"
 #include "view/CadDrawing.h"
 
 #include <gtest/gtest.h>
 
 using namespace quarnel;
-using platform::CadRecord;
+using quarnel::testing::CadRecord;
 using platform::RecordedLine;
-using platform::RecordingCad;
+using quarnel::testing::RecordingCad;
 
 namespace {
 

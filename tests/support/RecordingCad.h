@@ -5,10 +5,11 @@
 
 #include "platform/CadLink.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
-namespace quarnel::platform {
+namespace quarnel::testing {
 
 struct RecordedLine {
     std::string layer;
@@ -28,7 +29,7 @@ struct CadRecord {
     int failNumber = 0;
 };
 
-class RecordingCad : public CadApplication, public CadDocument {
+class RecordingCad : public platform::CadApplication, public platform::CadDocument {
 public:
     explicit RecordingCad(CadRecord& record, int documents = 1)
         : record_(record), documents_(documents) {}
@@ -36,7 +37,7 @@ public:
     void SetVisible(bool visible) override;
     int DocumentCount() override { return documents_; }
     void AddDocument() override;
-    CadDocument& ActiveDocument() override;
+    platform::CadDocument& ActiveDocument() override;
     void SetWindowState(int state) override;
     void ZoomExtents() override { record_.calls.push_back("ZoomExtents"); }
     void PlaceMainWindow() override { record_.calls.push_back("PlaceMainWindow"); }
@@ -55,4 +56,4 @@ private:
     std::string layer_;
 };
 
-} // namespace quarnel::platform
+} // namespace quarnel::testing

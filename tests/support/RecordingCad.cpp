@@ -1,6 +1,6 @@
-#include "platform/RecordingCad.h"
+#include "support/RecordingCad.h"
 
-namespace quarnel::platform {
+namespace quarnel::testing {
 
 void RecordingCad::SetVisible(bool visible) {
     record_.calls.push_back(std::string("Visible ") + (visible ? "1" : "0"));
@@ -11,8 +11,8 @@ void RecordingCad::AddDocument() {
     ++documents_;
 }
 
-CadDocument& RecordingCad::ActiveDocument() {
-    if (documents_ < 1) throw CadError(91, "No document is open");
+platform::CadDocument& RecordingCad::ActiveDocument() {
+    if (documents_ < 1) throw platform::CadError(91, "No document is open");
     return *this;
 }
 
@@ -27,9 +27,9 @@ void RecordingCad::SetActiveLayer(const std::string& name) {
 
 void RecordingCad::AddLightWeightPolyline(const std::array<double, 4>& xy) {
     if (static_cast<int>(record_.lines.size()) + 1 == record_.failAtLine)
-        throw CadError(record_.failNumber, "The drawing failed");
+        throw platform::CadError(record_.failNumber, "The drawing failed");
     record_.calls.push_back("Polyline");
     record_.lines.push_back({layer_, xy});
 }
 
-} // namespace quarnel::platform
+} // namespace quarnel::testing
