@@ -11,7 +11,7 @@
 
 using namespace quarnel;
 using quarnel::testing::CadRecord;
-using platform::RecordedLine;
+using quarnel::testing::RecordedLine;
 using quarnel::testing::RecordingCad;
 
 namespace {
