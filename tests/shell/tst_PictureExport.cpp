@@ -40,6 +40,9 @@ struct BoxLayer final : ConstructionLayer {
     }
     std::int32_t SelCount() const override { return 0; }
     void SelectAll(bool) override {}
+    void SetFilter(std::uint8_t) override {}
+    void AddFilter(std::uint8_t) override {}
+    void InvertFilter() override {}
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}
