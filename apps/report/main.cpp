@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ErrorMessageText.h"
+#include "platform/NumberLocale.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtPrompter.h"
 #include "platform/ReportFolder.h"
@@ -18,6 +19,7 @@ using namespace quarnel;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::KeepDecimalPoint();
     platform::QtPrompter prompter;
 
     std::string temporary =
