@@ -203,6 +203,11 @@ private:
     bool DesignBending();
     void DesignSection(bool (clsDesign::*bending)(), float tensionMinRatio, double maxRatio);
     bool CanDesignBending();
+    // The start both bending designs share: nothing designed yet, the checks
+    // of CanDesignBending, a hogging moment designed on the section turned
+    // upside down (`hogging` tells), the gross centroid. False when the
+    // design stopped.
+    bool StartBendingDesign(bool& hogging);
     bool BalanceBars(double Mcm, double xiR);
     double Omega() const;
     double UltimateSteelStress() const;

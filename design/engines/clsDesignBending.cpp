@@ -58,6 +58,17 @@ void clsDesign::MNDesign() {
     ReportingFailures([&] { DesignBending(); });
 }
 
+bool clsDesign::StartBendingDesign(bool& hogging) {
+    As1 = As2 = SigS1 = SigS2 = Mu1 = Mu2 = 0;
+    BendingPasses = 0;
+    if (!CanDesignBending()) return false;
+    // A hogging moment: the same design on the section turned upside down.
+    hogging = M < 0;
+    if (hogging) MirrorSection();
+    CentroidHeight = GrossCentroidHeight();
+    return true;
+}
+
 // Returns false when the design stopped (ErrorNumber 1 or 2).
 bool clsDesign::DesignBending() {
     // The absolute tolerances and the limiting relative depth.
@@ -67,13 +78,8 @@ bool clsDesign::DesignBending() {
     // Nothing designed yet.
     Astotw = 0;
     if (MinRatio < 0.0005f) MinRatio = 0.0005f;
-    As1 = As2 = SigS1 = SigS2 = Mu1 = Mu2 = 0;
-    BendingPasses = 0;
-    if (!CanDesignBending()) return false;
-    // A hogging moment: the same design on the section turned upside down.
-    const bool hogging = M < 0;
-    if (hogging) MirrorSection();
-    CentroidHeight = GrossCentroidHeight();
+    bool hogging = false;
+    if (!StartBendingDesign(hogging)) return false;
     const double d = EffectiveDepth;
     // The starting bars, the design moment, a force of no magnitude.
     const double AsMin = MinRatio * B * d;

@@ -57,12 +57,8 @@ bool clsDesign::DesignBendingEC() {
     if (!CanUseStrainLimits()) quarnel::RaiseError(quarnel::ErrorNumber::InvalidCall);
     ForceTolerance = Error * SectionArea * Rb * 0.1;
     MomentTolerance = Error * B * H * H * Rbt * 0.1;
-    As1 = As2 = SigS1 = SigS2 = Mu1 = Mu2 = 0;
-    BendingPasses = 0;
-    if (!CanDesignBending()) return false;
-    const bool hogging = M < 0;
-    if (hogging) MirrorSection();
-    CentroidHeight = GrossCentroidHeight();
+    bool hogging = false;
+    if (!StartBendingDesign(hogging)) return false;
     const double yc = CentroidHeight;
     const double d = EffectiveDepth;
     const double zs = d - a2; // lever arm between the layers
