@@ -1,6 +1,7 @@
 #include "model/ErrorMessageText.h"
 
 #include "model/Global.h"
+#include "platform/CadLink.h"
 
 #include <array>
 #include <new>
@@ -67,6 +68,8 @@ ProgramError CurrentError() {
         throw;
     } catch (const ProgramError& error) {
         return error;
+    } catch (const platform::CadError& error) {
+        return ProgramError(error.Number(), error.what());
     } catch (const std::bad_alloc&) {
         return ProgramError(ErrorNumber::OutOfMemory);
     } catch (const std::out_of_range&) {

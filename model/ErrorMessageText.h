@@ -93,7 +93,7 @@ struct ErrorPlace {
 std::string ErrorMessageText(const ProgramError& error, const ErrorPlace& place = {});
 
 // The error in flight as a ProgramError (call it only inside a catch block): a ProgramError
-// as it is; std::bad_alloc as 7; std::out_of_range as 9; std::overflow_error
+// as it is; a CAD program's failure with its own number; std::bad_alloc as 7; std::out_of_range as 9; std::overflow_error
 // as 6; any other exception as 5 with its own text.
 ProgramError CurrentError();
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quarnel::platform {
 
@@ -35,6 +36,16 @@ public:
     CadProgramMissing() : std::runtime_error("no program shows the drawing") {}
 };
 
+// A polyline added to a drawing. Its vertices are numbered from 0; the bulge
+// of a vertex shapes the segment that starts there: the tangent of a quarter
+// of the arc's included angle, positive counter-clockwise, 0 straight.
+class CadPolyline {
+public:
+    virtual ~CadPolyline() = default;
+    virtual void SetBulge(int vertex, double bulge) = 0;
+    virtual void SetClosed(bool closed) = 0;
+};
+
 class CadDocument {
 public:
     virtual ~CadDocument() = default;
@@ -42,9 +53,16 @@ public:
     virtual void Prompt(const std::string& text) = 0;
     virtual void AddLayer(const std::string& name) = 0;
     virtual void SetActiveLayer(const std::string& name) = 0;
-    // A polyline of two vertices (x1, y1, x2, y2) in model space, on the
-    // active layer.
-    virtual void AddLightWeightPolyline(const std::array<double, 4>& xy) = 0;
+    // A polyline in model space, on the active layer, through the vertices
+    // x0, y0, x1, y1, …; open and straight until told otherwise. Fewer than
+    // two vertices, or an odd count of values, is an invalid argument
+    // (CadError 5). The polyline stays valid as long as the document.
+    virtual CadPolyline& AddLightWeightPolyline(const std::vector<double>& xy) = 0;
+    // A circle in model space, on the active layer: centre (x, y, z), radius.
+    virtual void AddCircle(const std::array<double, 3>& centre, double radius) = 0;
+    // Saves the drawing under the name; the back end may give it its own
+    // ending (the DXF one ".dxf" in place of ".dwg").
+    virtual void SaveAs(const std::string& path) = 0;
     virtual void Regen() = 0;
 };
 
@@ -60,7 +78,18 @@ public:
     virtual void ZoomExtents() = 0;
     // Brings the main window to the front at its own position and size.
     virtual void PlaceMainWindow() = 0;
+    // Closes the CAD program.
+    virtual void Quit() = 0;
 };
+
+// The automation error of an invalid argument.
+inline constexpr int CadInvalidArgument = 5;
+
+// Throws CadError(CadInvalidArgument) unless xy holds two or more vertices.
+inline void CheckPolylineVertices(const std::vector<double>& xy) {
+    if (xy.size() < 4 || xy.size() % 2 != 0)
+        throw CadError(CadInvalidArgument, "Invalid procedure call or argument");
+}
 
 // The CAD application of a program name ("AutoCAD", "ZWCAD"): the running
 // one, else a new one; null when there is neither.

@@ -3,16 +3,21 @@
 // common DXF programs read) into a new folder of the user's own under the
 // temporary folder, then opened with the desktop's program for DXF files.
 //
-// The file has a LAYER table of the layers added and one LINE per two-vertex
-// polyline, on the layer active when it was added; co-ordinates as given
+// The file has a LAYER table of the layers added and the entities in the
+// order they were added, each on the layer active then: an open straight
+// polyline of two vertices as a LINE, any other as a POLYLINE whose VERTEX
+// entities carry the bulges, a circle as a CIRCLE; co-ordinates as given
 // (millimetres). Window placement, zoom and regeneration belong to the
-// program that opens the file and do nothing here.
+// program that opens the file and do nothing here; quitting leaves the file
+// unwritten (a drawing meant to be kept is saved first).
 #pragma once
 
 #include "platform/CadLink.h"
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnel::platform {
@@ -41,24 +46,37 @@ public:
     void SetWindowState(int) override {}
     void ZoomExtents() override {}
     void PlaceMainWindow() override {}
+    void Quit() override {}
 
     void Prompt(const std::string&) override {}
     void AddLayer(const std::string& name) override;
     void SetActiveLayer(const std::string& name) override { layer_ = name; }
-    void AddLightWeightPolyline(const std::array<double, 4>& xy) override;
+    CadPolyline& AddLightWeightPolyline(const std::vector<double>& xy) override;
+    void AddCircle(const std::array<double, 3>& centre, double radius) override;
+    // CadError when the file cannot be written.
+    void SaveAs(const std::string& path) override;
     void Regen() override {}
 
 private:
-    struct Line {
+    // A polyline, or a circle when xy holds its centre and radius > 0.
+    struct Entity : CadPolyline {
         std::string layer;
-        std::array<double, 4> xy;
+        std::vector<double> xy;
+        std::vector<std::pair<int, double>> bulges;
+        bool closed = false;
+        double radius = 0;
+
+        void SetBulge(int vertex, double bulge) override;
+        void SetClosed(bool c) override { closed = c; }
     };
+    void WriteFile(const std::string& path) const;
+
     std::string tempFolder_;
     Opener opener_;
     int documents_ = 0;
     std::vector<std::string> layers_;
     std::string layer_ = "0";
-    std::vector<Line> lines_;
+    std::deque<Entity> entities_; // a deque keeps the polylines handed out in place
     std::string path_;
 };
 

@@ -33,6 +33,10 @@
 
 #include "model/SteelSectionTable.h"
 
+namespace quarnel::platform {
+class CadDocument;
+}
+
 // One bolt hole of a section table's hole list: the rectangle Width × Height
 // (mm) centred at (Y, Z), measured from the shape's reference point (see
 // clsSection::HoleOffsetY/Z), drawn in Color, a Windows colour value (red in
@@ -121,6 +125,14 @@ public:
     // computed fields other than the flags and A. Where a torsion modulus
     // would divide by a zero thickness or perimeter, it is 0.
     static void Properties(SectionRecord& row);
+
+    // Adds the current row's outline, in millimetres, to the model space of
+    // an open CAD drawing, on its active layer: one closed polyline with the
+    // rounded corners as arcs, or the circles of "P" (two) and "O" (one).
+    // Holes, dimensions and the turn flag are left out. A failure of the CAD
+    // program, or a shape outside the eight (no outline), is reported as
+    // "<number>: <description>" through Global::Message; what was added stays.
+    void AcadDrawSection(quarnel::platform::CadDocument& document) const;
 
     // The current row's shape name, 17 characters; empty for a letter outside
     // the eight (compared exactly, so "i" has none).

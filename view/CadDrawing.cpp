@@ -1,51 +1,19 @@
 #include "view/CadDrawing.h"
 
 #include "files/SteelSectionValues.h"
+#include "model/CadProcedure.h"
 #include "model/clsFrame.h"
-#include "model/ErrorMessageText.h"
 #include "model/Functions.h"
-#include "model/Global.h"
-#include "platform/DesktopOpener.h"
-#include "platform/DxfCadApplication.h"
-#include "platform/TempFolder.h"
 
 #include <cmath>
 
 namespace quarnel::view {
 
-using platform::CadApplication;
 using platform::CadDocument;
-
-platform::CadConnector CadConnect = [](const std::string&) -> std::unique_ptr<CadApplication> {
-    return std::make_unique<platform::DxfCadApplication>(
-        platform::FindTempFolder(platform::ProcessEnvironment(), platform::SystemTempFolder()),
-        platform::OpenWithDesktop);
-};
 
 namespace {
 
 constexpr const char* Layers[] = {"AXES", "CONC", "STEEL", "HIDDEN"};
-constexpr const char* PleaseWait = "Моля изчакайте, изчертава се...";
-
-// The running CAD program of the name, else a new one; null when neither.
-std::unique_ptr<CadApplication> GetCadApplication(const std::string& name) {
-    try {
-        return CadConnect ? CadConnect(name) : nullptr;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-// The error in flight with the CAD program's own number.
-ProgramError ErrorInFlight() {
-    try {
-        throw;
-    } catch (const platform::CadError& e) {
-        return ProgramError(e.Number(), e.what());
-    } catch (...) {
-        return CurrentError();
-    }
-}
 
 // How an element's section is drawn, millimetres: the outline width W, the
 // distance D of the axis from the first face, the inner lines at Ib from the
@@ -150,39 +118,14 @@ void DrawElementsToCad(clsFrame& frame, CadDocument& doc) {
 } // namespace
 
 void AcadDraw(clsFrame& frame, const std::string& cadApp) {
-    Global::Message("Свързване с " + cadApp + "...");
-    const std::unique_ptr<CadApplication> app = GetCadApplication(cadApp);
-    if (!app) {
-        Global::Message(cadApp + " не може да бъде намерен.");
-        return;
-    }
-    CadDocument* doc = nullptr;
-    try {
-        app->SetVisible(false);
-        if (app->DocumentCount() == 0) app->AddDocument();
-        doc = &app->ActiveDocument();
-        Global::Message(PleaseWait);
-        doc->Prompt(std::string(PleaseWait) + "\n");
-        for (const char* layer : Layers)
-            doc->AddLayer(layer);
-        DrawElementsToCad(frame, *doc);
-    } catch (...) {
-        const ProgramError error = ErrorInFlight();
-        Global::Message(ErrorMessageText(error));
-        if (error.Number() == platform::CadServerGone) return;
-    }
-    Global::Message("Край на изчертаване. Активиране на " + cadApp + "...");
-    try {
-        app->SetVisible(true);
-        app->SetWindowState(3);
-        app->ZoomExtents();
-        app->PlaceMainWindow();
-        if (cadApp == "ZWCAD" && doc) doc->Regen();
-    } catch (const platform::CadProgramMissing&) {
-        Global::Message(cadApp + " не може да бъде намерен.");
-    } catch (...) {
-        Global::Message(ErrorMessageText(ErrorInFlight()));
-    }
+    DrawInCad(
+        cadApp,
+        [&frame](CadDocument& doc) {
+            for (const char* layer : Layers)
+                doc.AddLayer(layer);
+            DrawElementsToCad(frame, doc);
+        },
+        false);
 }
 
 } // namespace quarnel::view

@@ -8,21 +8,15 @@
 // dimensions as stored. Progress and failures go to the message list.
 #pragma once
 
-#include "platform/CadLink.h"
-
 #include <string>
 
 class clsFrame;
 
 namespace quarnel::view {
 
-// The CAD application of a program name; by default this platform's, which
-// writes the drawing as a DXF file and opens it with the desktop's program.
-extern platform::CadConnector CadConnect;
-
 // Draws the model into the active document of the CAD program named
-// ("AutoCAD" or "ZWCAD") and shows the program. After an error the program
-// is still shown with what was drawn, unless it has gone away (error 462).
+// ("AutoCAD" or "ZWCAD") through the CAD procedure (model/CadProcedure) and
+// shows the program with what was drawn.
 void AcadDraw(clsFrame& frame, const std::string& cadApp);
 
 } // namespace quarnel::view

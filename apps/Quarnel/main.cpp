@@ -4,8 +4,12 @@
 #include "design/engines/clsDesign.h"
 #include "drawing/clsLayer.h"
 #include "files/DocumentFile.h"
+#include "model/CadProcedure.h"
 #include "model/ErrLog.h"
+#include "platform/DesktopOpener.h"
+#include "platform/DxfCadApplication.h"
 #include "platform/NumberLocale.h"
+#include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
 #include "sections/SectionEngine.h"
 #include "shell/frmDocument.h"
@@ -25,6 +29,14 @@ int main(int argc, char** argv) {
     // The drawing layers of every document file are the CAD layers.
     quarnel::files::DocumentFile::LayerFactory = [] {
         return quarnel::drawing::clsLayer::NewDocumentLayer();
+    };
+    // Drawings for a CAD program become DXF files that the desktop's program
+    // for them opens.
+    quarnel::CadConnect = [](const std::string&) {
+        namespace platform = quarnel::platform;
+        return std::make_unique<platform::DxfCadApplication>(
+            platform::FindTempFolder(platform::ProcessEnvironment(), platform::SystemTempFolder()),
+            platform::OpenWithDesktop);
     };
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;

@@ -117,3 +117,51 @@ TEST(DxfCad, NoDocumentUntilOneIsAdded) {
     app.AddDocument();
     EXPECT_EQ(app.DocumentCount(), 1);
 }
+
+// Open and closed polylines with bulges, and circles, in the order added.
+TEST(DxfCad, PolylinesAndCircles) {
+    DxfCadApplication app(testing::TempDir(), {});
+    app.AddDocument();
+    CadDocument& doc = app.ActiveDocument();
+    doc.SetActiveLayer("STEEL");
+    CadPolyline& arc = doc.AddLightWeightPolyline({0, 0, 10, 0, 10, 10});
+    arc.SetBulge(1, 0.5);
+    arc.SetClosed(true);
+    doc.AddCircle({1, 2, 0}, 7.5);
+    EXPECT_THROW(doc.AddLightWeightPolyline({0, 0}), CadError);
+    EXPECT_THROW(doc.AddLightWeightPolyline({0, 0, 1}), CadError);
+    EXPECT_THROW(doc.AddCircle({0, 0, 0}, 0), CadError);
+    EXPECT_THROW(arc.SetBulge(3, 0.5), CadError);
+
+    const auto entities = Section(ReadGroups(app.Drawing()), "ENTITIES");
+    std::vector<std::string> kinds;
+    for (const Entity& e : entities)
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND",
+                                               "CIRCLE"}));
+    EXPECT_EQ(entities[0].groups.at(70), "1");
+    EXPECT_EQ(entities[1].groups.count(42), 0u);
+    EXPECT_EQ(entities[2].groups.at(42), "0.5");
+    EXPECT_EQ(entities[3].groups.at(10), "10.0");
+    EXPECT_EQ(entities[3].groups.at(20), "10.0");
+    EXPECT_EQ(entities[5].groups.at(8), "STEEL");
+    EXPECT_EQ(entities[5].groups.at(20), "2.0");
+    EXPECT_EQ(entities[5].groups.at(40), "7.5");
+}
+
+// Saving writes the drawing under the name with ".dxf" as its extension.
+TEST(DxfCad, SaveAsWritesADxfFile) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "dxf-saveas";
+    std::filesystem::create_directories(folder);
+    DxfCadApplication app(testing::TempDir(), {});
+    app.AddDocument();
+    app.ActiveDocument().AddLightWeightPolyline({0, 0, 1, 1});
+    for (const char* name : {"HEB 200.dwg", "HEB 300.DXF", "L 50x50x4.5"}) {
+        SCOPED_TRACE(name);
+        app.ActiveDocument().SaveAs((folder / name).string());
+    }
+    for (const char* name : {"HEB 200.dxf", "HEB 300.dxf", "L 50x50x4.5.dxf"})
+        EXPECT_EQ(ReadFile((folder / name).string()), app.Drawing()) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "HEB 200.dwg"));
+    std::filesystem::remove_all(folder);
+}

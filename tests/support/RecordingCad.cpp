@@ -25,11 +25,17 @@ void RecordingCad::SetActiveLayer(const std::string& name) {
     layer_ = name;
 }
 
-void RecordingCad::AddLightWeightPolyline(const std::array<double, 4>& xy) {
-    if (static_cast<int>(record_.lines.size()) + 1 == record_.failAtLine)
+platform::CadPolyline& RecordingCad::AddLightWeightPolyline(const std::vector<double>& xy) {
+    if (static_cast<int>(record_.polylines.size()) + 1 == record_.failAtLine)
         throw platform::CadError(record_.failNumber, "The drawing failed");
+    platform::CheckPolylineVertices(xy);
     record_.calls.push_back("Polyline");
-    record_.lines.push_back({layer_, xy});
+    return record_.polylines.emplace_back(layer_, xy);
+}
+
+void RecordingCad::AddCircle(const std::array<double, 3>& centre, double radius) {
+    record_.calls.push_back("Circle");
+    record_.circles.push_back({layer_, centre, radius});
 }
 
 } // namespace quarnel::testing

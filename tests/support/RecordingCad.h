@@ -6,24 +6,41 @@
 #include "platform/CadLink.h"
 
 #include <array>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnel::testing {
 
-struct RecordedLine {
+struct RecordedPolyline : platform::CadPolyline {
+    RecordedPolyline(std::string l, std::vector<double> points)
+        : layer(std::move(l)), xy(std::move(points)) {}
     std::string layer;
-    std::array<double, 4> xy{};
+    std::vector<double> xy;
+    // (vertex, bulge) in the order they were set.
+    std::vector<std::pair<int, double>> bulges;
+    bool closed = false;
+
+    void SetBulge(int vertex, double bulge) override { bulges.emplace_back(vertex, bulge); }
+    void SetClosed(bool c) override { closed = c; }
+};
+
+struct RecordedCircle {
+    std::string layer;
+    std::array<double, 3> centre{};
+    double radius = 0;
 };
 
 // What a recording application was asked; kept by the test, so that it
 // outlives the application object.
 struct CadRecord {
     // Every call in order, as "Visible 1", "Documents.Add", "Layers.Add AXES",
-    // "ActiveLayer CONC", "Polyline", "Prompt <text>", "WindowState 3",
-    // "ZoomExtents", "PlaceMainWindow", "Regen".
+    // "ActiveLayer CONC", "Polyline", "Circle", "Prompt <text>", "WindowState 3",
+    // "ZoomExtents", "PlaceMainWindow", "Regen", "Quit", "SaveAs <path>".
     std::vector<std::string> calls;
-    std::vector<RecordedLine> lines;
+    std::deque<RecordedPolyline> polylines;
+    std::vector<RecordedCircle> circles;
     // The polyline with this index (1 the first) raises CadError(failNumber).
     int failAtLine = 0;
     int failNumber = 0;
@@ -41,13 +58,16 @@ public:
     void SetWindowState(int state) override;
     void ZoomExtents() override { record_.calls.push_back("ZoomExtents"); }
     void PlaceMainWindow() override { record_.calls.push_back("PlaceMainWindow"); }
+    void Quit() override { record_.calls.push_back("Quit"); }
 
     void Prompt(const std::string& text) override { record_.calls.push_back("Prompt " + text); }
     void AddLayer(const std::string& name) override {
         record_.calls.push_back("Layers.Add " + name);
     }
     void SetActiveLayer(const std::string& name) override;
-    void AddLightWeightPolyline(const std::array<double, 4>& xy) override;
+    platform::CadPolyline& AddLightWeightPolyline(const std::vector<double>& xy) override;
+    void AddCircle(const std::array<double, 3>& centre, double radius) override;
+    void SaveAs(const std::string& path) override { record_.calls.push_back("SaveAs " + path); }
     void Regen() override { record_.calls.push_back("Regen"); }
 
 private:

@@ -1,6 +1,7 @@
 // The model drawn into a CAD program, through the recording CAD back end.
 
 #include "files/SteelSectionValues.h"
+#include "model/CadProcedure.h"
 #include "model/clsFrame.h"
 #include "model/Global.h"
 #include "support/RecordingCad.h"
@@ -11,23 +12,23 @@
 
 using namespace quarnel;
 using quarnel::testing::CadRecord;
-using quarnel::testing::RecordedLine;
+using quarnel::testing::RecordedPolyline;
 using quarnel::testing::RecordingCad;
 
 namespace {
 
-using Lines = std::vector<RecordedLine>;
+using Lines = std::vector<RecordedPolyline>;
 
 struct CadFixture : ::testing::Test {
     void SetUp() override {
-        savedConnect = view::CadConnect;
-        view::CadConnect = [this](const std::string&) {
+        savedConnect = quarnel::CadConnect;
+        quarnel::CadConnect = [this](const std::string&) {
             return std::make_unique<RecordingCad>(record, documents);
         };
         savedEngine = files::SteelSectionValues::Engine;
     }
     void TearDown() override {
-        view::CadConnect = savedConnect;
+        quarnel::CadConnect = savedConnect;
         files::SteelSectionValues::Engine = savedEngine;
     }
 
@@ -54,10 +55,11 @@ struct CadFixture : ::testing::Test {
     }
 
     void ExpectLines(const Lines& expected, std::size_t from = 0) const {
-        ASSERT_GE(record.lines.size(), from + expected.size());
+        ASSERT_GE(record.polylines.size(), from + expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
-            const RecordedLine& line = record.lines[from + k];
+            const RecordedPolyline& line = record.polylines[from + k];
             EXPECT_EQ(line.layer, expected[k].layer) << "line " << from + k;
+            ASSERT_EQ(line.xy.size(), 4u) << "line " << from + k;
             for (int c = 0; c < 4; ++c)
                 EXPECT_NEAR(line.xy[c], expected[k].xy[c], 1e-3) << "line " << from + k << " " << c;
         }
@@ -96,10 +98,10 @@ TEST_F(CadFixture, RigidZonesAndRectangularRcFrame) {
                  {"CONC", {250, 2800, -250, 2800}},
                  {"CONC", {250, 100, 250, 2800}},
                  {"CONC", {-250, 100, -250, 2800}}});
-    EXPECT_EQ(record.lines.size(), 10u);
+    EXPECT_EQ(record.polylines.size(), 10u);
 
     const std::vector<std::string> start = {
-        "Visible 0",        "Prompt Моля изчакайте, изчертава се...\n",
+        "Visible 0",        "Prompt Моля изчакайте, изчертава се...\r\n",
         "Layers.Add AXES",  "Layers.Add CONC",
         "Layers.Add STEEL", "Layers.Add HIDDEN",
         "ActiveLayer AXES"};
@@ -134,7 +136,7 @@ TEST_F(CadFixture, IShapeInAPlaneFrame) {
                  {"STEEL", {0, 300 - cz, 5000, 300 - cz}},
                  {"STEEL", {0, 20 - cz, 5000, 20 - cz}},
                  {"STEEL", {0, 290 - cz, 5000, 290 - cz}}});
-    EXPECT_EQ(record.lines.size(), 7u);
+    EXPECT_EQ(record.polylines.size(), 7u);
     EXPECT_EQ(record.calls.back(), "Regen");
 }
 
@@ -200,7 +202,7 @@ TEST_F(CadFixture, ErrorsWhileDrawing) {
         Element(a, b);
         messages = {};
         Draw();
-        EXPECT_EQ(record.lines.size(), 1u);
+        EXPECT_EQ(record.polylines.size(), 1u);
         EXPECT_TRUE(messages.Listed(std::to_string(number) + ": The drawing failed"));
         const bool shown =
             std::find(record.calls.begin(), record.calls.end(), "Visible 1") != record.calls.end();
@@ -209,7 +211,7 @@ TEST_F(CadFixture, ErrorsWhileDrawing) {
 }
 
 TEST_F(CadFixture, NoCadProgram) {
-    view::CadConnect = [](const std::string&) { return nullptr; };
+    quarnel::CadConnect = [](const std::string&) { return nullptr; };
     Global::ScopedMessageSink scoped(messages);
     view::AcadDraw(f, "AutoCAD");
     EXPECT_TRUE(messages.Listed("AutoCAD не може да бъде намерен."));
