@@ -9,6 +9,7 @@
 #include <map>
 
 #include "files/ResultQueries.h"
+#include "files/ResultsHtml.h"
 #include "files/ResultsListing.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
@@ -291,6 +292,7 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
                 ReadColumnLoads(frame, in);
             }
         }
+        ResultsHtml::Write(frame, documentName, listing);
         Global::Message("Край четене на файл!");
         return true;
     } catch (...) {

@@ -52,8 +52,10 @@ float GetCaseFactor(const clsFrame& frame, int32_t row, int32_t loadCase);
 // The non-window part of POST for the document `documentName`: finds its "p"
 // listing, warns when it is older than the document, reads it, enters the
 // post-processor stage and, for a building frame, reads the project's column
-// loads. `saved` is the document window's flag of no unsaved changes. True on
-// success.
+// loads, and writes the results page (ResultsHtml). `saved` is the document
+// window's flag of no unsaved changes. True on success; false also when the
+// page could not be written (a style sheet missing), the results then read
+// and the stage post-processor.
 bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved);
 
 } // namespace quarnel::files

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/DesignEngine.h"
@@ -412,6 +414,18 @@ public:
     // per case and element) and, unless LockSections, RC sections from the
     // strip widths (rounded to round, m) and plate thicknesses.
     void AutoLoadsSections(float round);
+
+    // ---- Cells of the HTML pages -----------------------------------------------
+    // "<td>", the value written with a number mask of Functions::FormatDot
+    // ("0", "0.000" and the like) with the decimal separator of the user's
+    // regional settings, "</td>": the value cells of the results page and of
+    // the design pages.
+    static std::string FormatHtmlCell(double value, std::string_view mask);
+    static std::string FormatHtmlCell(float value, std::string_view mask);
+    template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+    static std::string FormatHtmlCell(T value, std::string_view mask) {
+        return FormatHtmlCell(static_cast<double>(value), mask);
+    }
 
     // ---- Selection ------------------------------------------------------------
     void SelectAll();

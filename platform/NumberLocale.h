@@ -12,4 +12,10 @@ namespace quarnel::platform {
 // Puts the C library's numbers back to the "C" locale (LC_NUMERIC only).
 void KeepDecimalPoint();
 
+// The decimal separator of the user's regional settings (the locale the
+// environment names: LC_ALL, LC_NUMERIC, LANG), for the numbers of the pages
+// a user reads; "." when the environment names no usable locale. Taken once,
+// at the first call.
+char UserDecimalSeparator();
+
 } // namespace quarnel::platform

@@ -70,9 +70,11 @@ void clsSection::Import(SteelSectionTable& source) {
 }
 
 std::string clsSection::ShapeText() const {
-    return Reported([&] {
-        for (const auto& [letter, name] : kShapeNames)
-            if (Row().Shape == letter) return std::string(name);
-        return std::string();
-    });
+    return Reported([&] { return ShapeName(Row().Shape); });
+}
+
+std::string clsSection::ShapeName(char shape) {
+    for (const auto& [letter, name] : kShapeNames)
+        if (shape == letter) return std::string(name);
+    return std::string();
 }

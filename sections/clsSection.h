@@ -137,6 +137,8 @@ public:
     // The current row's shape name, 17 characters; empty for a letter outside
     // the eight (compared exactly, so "i" has none).
     std::string ShapeText() const;
+    // The name of a shape letter, the same way.
+    static std::string ShapeName(char shape);
 
     // ---- Bolt holes and the net section ----------------------------------
     // The hole list belongs to the table, not to a row: AddHoles builds it for

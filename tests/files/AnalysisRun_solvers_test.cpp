@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "files/AnalysisRun.h"
 #include "files/DeckDocument.h"
@@ -21,6 +23,7 @@
 #include "files/ResultsReader.h"
 #include "model/ErrLog.h"
 #include "model/Global.h"
+#include "platform/CodePage.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
 
@@ -100,6 +103,20 @@ protected:
         EXPECT_EQ(starter.status, 0) << Console();
         return quarnel::Functions::CompanionFile(store.FileName, 'p');
     }
+    // The new plane frame of the template whose arbitrary section has the
+    // moment of inertia (m⁴) and areas so large that shear and axial
+    // deformation are negligible.
+    clsFrame& NewFrame(double inertia) {
+        store.FileNew(1);
+        clsFrame& f = contents.Frame();
+        ArbitrarySectionRecord& section = f.SectionTable[1];
+        section.I = static_cast<float>(inertia);
+        section.A = 100;
+        section.Aq = 9999;
+        return f;
+    }
+    static constexpr int32_t kFixed = 7; // built-in support: restrained in every direction
+
     // What the solver wrote to its console.
     std::string Console() const { return qt::TempFolder::Read(folder.File("console.txt")); }
 
@@ -128,15 +145,10 @@ TEST_F(AnalysisRunSolversTest, FixedFixedBeamRunByKifReadsBackBeamTheory) {
     // load case and one combination of factor 1), with a beam of L = 6 in two
     // elements fixed at both ends: an arbitrary section of I = 1e-4 m⁴ whose
     // shear and axial deformation are negligible, q = 10 kN/m across it.
-    store.FileNew(1);
-    clsFrame& f = contents.Frame();
+    const double inertia = 1e-4, q = 10, l = 6;
+    clsFrame& f = NewFrame(inertia);
     ASSERT_EQ(Rows(f.CaseNames), 1);
-    const double e = f.MaterialTable[1].E, inertia = 1e-4, q = 10, l = 6;
-    ArbitrarySectionRecord& section = f.SectionTable[1];
-    section.I = static_cast<float>(inertia);
-    section.A = 100;
-    section.Aq = 9999;
-    constexpr int32_t kFixed = 7;
+    const double e = f.MaterialTable[1].E;
     AddJoint(f, 0, 0, kFixed);
     AddJoint(f, 3, 0);
     AddJoint(f, 6, 0, kFixed);
@@ -178,6 +190,69 @@ TEST_F(AnalysisRunSolversTest, FixedFixedBeamRunByKifReadsBackBeamTheory) {
         vertical += f.Reactions[r].Values[1][1];
     }
     EXPECT_NEAR(vertical, against * q * l, 1e-3);
+}
+
+// The numbers of the value cells of a page line, in order.
+std::vector<double> CellValues(const std::string& line) {
+    std::vector<double> values;
+    for (std::size_t at = line.find("<td>"); at != std::string::npos;
+         at = line.find("<td>", at + 4))
+        values.push_back(std::stod(line.substr(at + 4)));
+    return values;
+}
+
+// The first line of the page that begins with `start` after the line that
+// holds `after`.
+std::string PageLine(const std::string& page, const std::string& after, const std::string& start) {
+    const std::size_t from = page.find(after);
+    if (from == std::string::npos) return "";
+    const std::size_t at = page.find("\r\n" + start, from);
+    if (at == std::string::npos) return "";
+    return page.substr(at + 2, page.find("\r\n", at + 2) - at - 2);
+}
+
+TEST_F(AnalysisRunSolversTest, CantileverRunByKifHasBeamTheoryOnItsResultsPage) {
+    // A cantilever of L = 2 m fixed at joint 1, P = 10 kN down at its tip
+    // (joint 2); an arbitrary section of I = 1e-5 m4 whose shear and axial
+    // deformation are negligible, E = 2.75e7 kN/m2 of the template's
+    // material. Beam theory: root moment P L = 20 kNm, shear P = 10 kN
+    // throughout, tip moment 0; tip deflection P L^3 / (3 E I) = 0.0970 m
+    // down and rotation P L^2 / (2 E I) = 0.0727 rad clockwise; the support
+    // takes 10 kN up and 20 kNm.
+    const double inertia = 1e-5, p = 10, l = 2;
+    clsFrame& f = NewFrame(inertia);
+    const double e = f.MaterialTable[1].E;
+    AddJoint(f, 0, 0, kFixed);
+    AddJoint(f, static_cast<float>(l), 0);
+    const int32_t arbitrary = Rows(f.TSectionTable) + f.SSections().Count() + 1;
+    f.SetElement(0, 1, 2, 3, 1, arbitrary, 0, 0);
+    f.QuickSelect("2", 2);
+    f.SetJLoad(1, 2, static_cast<float>(-p), true, false);
+    f.DeSelectAll();
+
+    const std::string listing = Run("cantilever.dra");
+    ASSERT_TRUE(quarnel::files::ReadResults(f, store.FileName, store.Saved)) << sink.list.front();
+    const std::string page = quarnel::platform::DecodeText(
+        qt::TempFolder::Read(listing + ".html"), quarnel::platform::CodePage::Windows1251);
+    ASSERT_FALSE(page.empty());
+
+    // Joint 2 beside joint 1 in the first displacement row.
+    const std::vector<double> moved =
+        CellValues(PageLine(page, "<p>Премествания", "<tr><th> 1 </th>"));
+    ASSERT_EQ(moved.size(), 6u);
+    const double ei = e * inertia;
+    EXPECT_NEAR(moved[4], -p * l * l * l / (3 * ei), 0.0005);
+    EXPECT_NEAR(moved[5], -p * l * l / (2 * ei), 0.0005);
+    const std::vector<double> support = CellValues(PageLine(page, "<p>Опорни", "<tr><th> 1 </th>"));
+    ASSERT_EQ(support.size(), 3u);
+    EXPECT_NEAR(support[1], p, 0.0005);
+    EXPECT_NEAR(std::fabs(support[2]), p * l, 0.0005);
+    const std::vector<double> forces = CellValues(PageLine(page, "<p>Усилия", "<tr><TH> 1 </TH>"));
+    ASSERT_EQ(forces.size(), 6u);
+    EXPECT_NEAR(std::fabs(forces[0]), p * l, 0.005); // M at the root
+    EXPECT_NEAR(std::fabs(forces[2]), p, 0.005);     // Q at the root
+    EXPECT_NEAR(forces[3], 0, 0.005);                // M at the tip
+    EXPECT_NEAR(std::fabs(forces[5]), p, 0.005);     // Q at the tip
 }
 
 TEST_F(AnalysisRunSolversTest, GrillageRunByZupLeavesItsListingBesideTheDocument) {

@@ -2,8 +2,9 @@
 // program takes the user's locale for the C library when its application
 // object is made; under bg_BG that locale writes decimal commas, which the
 // solvers would misread. The program keeps the numbers in the "C" locale, and
-// every golden document then writes back byte for byte. A program of its own:
-// the locale is the whole process's.
+// every golden document then writes back byte for byte, while the pages a
+// user reads (the results page) take the user's decimal comma. A program of
+// its own: the locale is the whole process's.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "files/DocumentHolder.h"
+#include "model/clsFrame.h"
 #include "platform/NumberLocale.h"
 
 namespace quarnel::files::testing {
@@ -57,6 +59,10 @@ TEST(NumberLocale, DocumentsKeepTheDecimalPointUnderACommaLocale) {
         doc.Read(bytes);
         EXPECT_EQ(doc.Write(), bytes) << golden;
     }
+    // The pages a user reads keep the user's decimal comma.
+    EXPECT_EQ(platform::UserDecimalSeparator(), ',');
+    EXPECT_EQ(clsFrame::FormatHtmlCell(-2.5f, "0.000"), "<td>-2,500</td>");
+    EXPECT_EQ(clsFrame::FormatHtmlCell(12, "0"), "<td>12</td>");
     std::filesystem::remove_all(folder);
 }
 
