@@ -22,6 +22,11 @@ clsSection& clsSteel::Sec() const {
     return *Section;
 }
 
+clsSteel::Plates clsSteel::PlatesOf(const clsSection& s) const {
+    const auto f = [](double v) { return static_cast<float>(v); };
+    return {s.Shape(), f(s.H()), f(s.S()), f(s.B1()), f(s.T1()), f(s.b2()), f(s.T2()), f(s.ri())};
+}
+
 void clsSteel::Show(const std::string& text) {
     prompter_.Inform(text, "Quarnel");
 }

@@ -27,9 +27,8 @@
 // floating-point arithmetic raises nothing: a degenerate section gives
 // infinite or undefined stresses.
 //
-// The checks after the strength of the section (buckling, eccentric
-// compression, lateral-torsional buckling, local stability) are the abstract
-// members below; SteelCheck runs them in their fixed order.
+// The checks of local stability of the plates are the abstract members
+// below; SteelCheck runs every check in its fixed order.
 #pragma once
 
 #include "platform/Prompter.h"
@@ -113,12 +112,12 @@ public:
     // The strength of the section: SigMax, TauXY, TauXZ, TauT, TauMax, SigRed.
     void SectionCheck();
     // The checks that follow, in the order of a pass.
-    virtual void Bending() = 0;
-    virtual void Compression() = 0; // sets IsError beyond the slenderness limit
-    virtual void ComprBendY() = 0;
-    virtual void ComprBendZ() = 0;
-    virtual void ComprBendYBuckZ() = 0;
-    virtual void ComprBendYZ() = 0;
+    virtual void Bending();         // lateral-torsional buckling: sigMy, Wc, PhiB
+    virtual void Compression();     // flexural buckling: SigN; IsError beyond the slenderness limit
+    virtual void ComprBendY();      // in-plane eccentric compression with My: SigNMy
+    virtual void ComprBendZ();      // eccentric compression with Mz: SigNMz
+    virtual void ComprBendYBuckZ(); // out-of-plane buckling under N and My: SigNMyCz
+    virtual void ComprBendYZ();     // biaxial eccentric compression: SigNMyMz
     virtual void BeamFlangeBuckling() = 0;
     virtual void BeamWebBuckling() = 0;
     virtual void ColFlangeBuckling() = 0;
@@ -136,6 +135,26 @@ protected:
     float LambdaBarY = 0, LambdaBarZ = 0, LambdaBar = 0;
     float PhiY = 0, PhiZ = 0, PhiMin = 0;
     float PhiEYValue = 0, PhiEZ = 0, PhiEXY = 0, CValue = 0;
+
+    // The dimensions of the section checked in single precision, mm.
+    struct Plates {
+        std::string shape;
+        float H, S, B1, T1, b2, T2, ri;
+    };
+    Plates PlatesOf(const clsSection& section) const;
+
+    // ---- Lateral-torsional buckling -------------------------------------------
+    float CompressedModulus(); // elastic modulus of the compressed fibre, mm³
+    float BeamPhiB();          // φb; 0 for a shape without one
+    float SinglySymmetricPhiB(const clsSection& s, const Plates& p, float h);
+    // ---- Flexural buckling and eccentric compression -----------------------------
+    float PhiOf(float lambdaBar);             // φ of central compression
+    float PhiE(float lambdaBar, float mef);   // φe of "fie.txt"
+    float PhiEY();                            // φe of the plane of My; 0 outside 0.1 ≤ m ≤ 20
+    float EtaOf(uint8_t type, float ratio, float lambdaBar, float m); // shape coefficient η
+    float CoefficientC();                     // out-of-plane coefficient c
+    float ChannelFactor(const clsSection& s, float lambdaY) const;
+    float CoefficientCmax(const clsSection& s, const Plates& p, int kind, float I1, float I2, float lambda) const;
 
     // ---- Coefficient tables ----------------------------------------------------
     // The two-way table of a file (see TableLookup in the source) at row

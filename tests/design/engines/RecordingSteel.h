@@ -64,15 +64,45 @@ private:
     void Record(const char* name) { log.emplace_back(name); }
 };
 
+// The steel check with its member checks, the local stability of the plates
+// left out, and a view of the working values and coefficients.
+class MemberSteel : public clsSteel {
+public:
+    explicit MemberSteel(quarnel::platform::Prompter& prompter) : clsSteel(prompter) {}
+
+    void BeamFlangeBuckling() override {}
+    void BeamWebBuckling() override {}
+    void ColFlangeBuckling() override {}
+    void ColWebBuckling() override {}
+
+    using clsSteel::BeamPhiB;
+    using clsSteel::CoefficientC;
+    using clsSteel::EtaOf;
+    using clsSteel::PhiE;
+    using clsSteel::PhiOf;
+    using clsSteel::CValue;
+    using clsSteel::LambdaBar;
+    using clsSteel::LambdaBarY;
+    using clsSteel::LambdaBarZ;
+    using clsSteel::PhiB;
+    using clsSteel::PhiEXY;
+    using clsSteel::PhiEYValue;
+    using clsSteel::PhiEZ;
+    using clsSteel::PhiMin;
+    using clsSteel::PhiY;
+    using clsSteel::PhiZ;
+    using clsSteel::Wc;
+};
+
 // A steel of E 206 000 and Ry 240 MPa, a member of 3 m, checking the current
 // row of `section`, its message boxes in `prompter`.
-struct SteelFixture {
+template <class Steel> struct BasicSteelFixture {
     quarnel::testing::ScriptedPrompter prompter;
-    RecordingSteel steel{prompter};
+    Steel steel{prompter};
     clsSection section;
 
-    explicit SteelFixture(const char* shape, double H, double S, double B1, double T1, double b2 = 0,
-                          double T2 = 0, double ri = 0) {
+    explicit BasicSteelFixture(const char* shape, double H, double S, double B1, double T1, double b2 = 0,
+                               double T2 = 0, double ri = 0) {
         section.Add();
         section.SetShape(shape);
         section.SetH(H);
@@ -90,3 +120,6 @@ struct SteelFixture {
         steel.L = 3000;
     }
 };
+
+using SteelFixture = BasicSteelFixture<RecordingSteel>;
+using MemberFixture = BasicSteelFixture<MemberSteel>;
