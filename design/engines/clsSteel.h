@@ -27,8 +27,8 @@
 // floating-point arithmetic raises nothing: a degenerate section gives
 // infinite or undefined stresses.
 //
-// The checks of local stability of the plates are the abstract members
-// below; SteelCheck runs every check in its fixed order.
+// SteelCheck runs every check in its fixed order; each check can also run on
+// its own with the working values the checks before it last left.
 #pragma once
 
 #include "platform/Prompter.h"
@@ -118,10 +118,11 @@ public:
     virtual void ComprBendZ();      // eccentric compression with Mz: SigNMz
     virtual void ComprBendYBuckZ(); // out-of-plane buckling under N and My: SigNMyCz
     virtual void ComprBendYZ();     // biaxial eccentric compression: SigNMyMz
-    virtual void BeamFlangeBuckling() = 0;
-    virtual void BeamWebBuckling() = 0;
-    virtual void ColFlangeBuckling() = 0;
-    virtual void ColWebBuckling() = 0; // sets WebReduction for a slender web
+    // Local stability of the plates: MaxBefT, minT1, minT2, maxHefS, minS.
+    virtual void BeamFlangeBuckling();
+    virtual void BeamWebBuckling();
+    virtual void ColFlangeBuckling();
+    virtual void ColWebBuckling(); // sets WebReduction for a slender web
 
 protected:
     // Runs one check's body; a failure is shown and kept for SteelCheck.
@@ -146,15 +147,12 @@ protected:
     // ---- Lateral-torsional buckling -------------------------------------------
     float CompressedModulus(); // elastic modulus of the compressed fibre, mm³
     float BeamPhiB();          // φb; 0 for a shape without one
-    float SinglySymmetricPhiB(const clsSection& s, const Plates& p, float h);
     // ---- Flexural buckling and eccentric compression -----------------------------
     float PhiOf(float lambdaBar);             // φ of central compression
     float PhiE(float lambdaBar, float mef);   // φe of "fie.txt"
     float PhiEY();                            // φe of the plane of My; 0 outside 0.1 ≤ m ≤ 20
     float EtaOf(uint8_t type, float ratio, float lambdaBar, float m); // shape coefficient η
     float CoefficientC();                     // out-of-plane coefficient c
-    float ChannelFactor(const clsSection& s, float lambdaY) const;
-    float CoefficientCmax(const clsSection& s, const Plates& p, int kind, float I1, float I2, float lambda) const;
 
     // ---- Coefficient tables ----------------------------------------------------
     // The two-way table of a file (see TableLookup in the source) at row
@@ -182,6 +180,9 @@ private:
         std::string failure; // set when the file could not be read; shown already
     };
 
+    float SinglySymmetricPhiB(const clsSection& s, const Plates& p, float h);
+    float ChannelFactor(const clsSection& s, float lambdaY) const;
+    float CoefficientCmax(const clsSection& s, const Plates& p, int kind, float I1, float I2, float lambda) const;
     bool ValidateInput();
     bool Pass();       // one pass of the checks; false when the check must end
     bool ReduceWeb();  // false when the reduction cannot be made

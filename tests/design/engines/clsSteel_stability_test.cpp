@@ -14,8 +14,8 @@ namespace {
 // The welded I 200 × 100 × 6/10: A = 3080 mm², Iy = (100·200³ − 94·180³)/12
 // = 20.98267e6 mm⁴, Iz = 2·10·100³/12 + 180·6³/12 = 1.669907e6 mm⁴,
 // iy = 82.54 mm, iz = 23.285 mm; Wc = Iy/100 = 209 826.7 mm³.
-struct WeldedI : MemberFixture {
-    WeldedI() : MemberFixture("I", 200, 6, 100, 10, 100, 10) {
+struct WeldedI : SteelFixture {
+    WeldedI() : SteelFixture("I", 200, 6, 100, 10, 100, 10) {
         steel.LefY = 3000;
         steel.LefZ = 3000;
     }
@@ -25,8 +25,8 @@ struct WeldedI : MemberFixture {
 // distributed load on its upper flange. The section table gives
 // Iy = 83.56109e6, Iz = 6.037784e6, It = 199 140.7 mm⁴ and Cz = 150 mm, so
 // Wc = Iy/150 = 557 073.9 mm³.
-struct Ipe300 : MemberFixture {
-    Ipe300() : MemberFixture("I", 300, 7.1, 150, 10.7, 150, 10.7, 15) {
+struct Ipe300 : SteelFixture {
+    Ipe300() : SteelFixture("I", 300, 7.1, 150, 10.7, 150, 10.7, 15) {
         section.SetRolled(true);
         section.Properties();
         steel.L = 6000;
@@ -57,7 +57,7 @@ TEST(SteelFlexuralBuckling, PinnedWeldedColumnUnderAxialForce) {
 }
 
 TEST(SteelFlexuralBuckling, CoefficientAgainstThePrintedTable) {
-    MemberFixture f("R", 100, 0, 100, 0);
+    SteelFixture f("R", 100, 0, 100, 0);
     const float s = std::sqrt(240.0f / 206000);
     // SNiP II-23-81*, Table 72, Ry 240 MPa: φ(50) = 0.852, φ(100) = 0.542.
     EXPECT_NEAR(f.steel.PhiOf(50 * s), 0.852f, 6e-4);
@@ -186,7 +186,7 @@ TEST(SteelEccentricCompression, InPlaneWithMy) {
 }
 
 // My of a relative eccentricity m at N, not beyond m in single precision.
-float MomentOfEccentricity(MemberSteel& steel, float m) {
+float MomentOfEccentricity(RecordingSteel& steel, float m) {
     const float A = static_cast<float>(steel.Section->A());
     float My = m * std::fabs(steel.N) * steel.Wc / A;
     while (std::fabs(My) * A / (std::fabs(steel.N) * steel.Wc) > m) My = std::nextafter(My, 0.0f);
@@ -283,7 +283,7 @@ TEST(SteelOutOfPlane, BiaxialCoefficientAndSectionsWithoutFlanges) {
         float phiEXY;
     };
     for (const Case c : {Case{"I", 0.548383f}, Case{"C", 0.685478f}, Case{"L", 0.685478f}}) {
-        MemberFixture f(c.shape, 200, 6, 100, 10, 100, 10);
+        SteelFixture f(c.shape, 200, 6, 100, 10, 100, 10);
         f.steel.N = -100e3f;
         f.steel.Mz = 1e6f;
         f.steel.LefZ = 100;
@@ -296,7 +296,7 @@ TEST(SteelOutOfPlane, BiaxialCoefficientAndSectionsWithoutFlanges) {
         EXPECT_NEAR(f.steel.SigNMyMz, 100e3f / (c.phiEXY * f.section.A()), 1e-3) << c.shape;
     }
     // A solid rectangle has no flanges: c 0, so no out-of-plane stress.
-    MemberFixture f("R", 200, 0, 100, 0);
+    SteelFixture f("R", 200, 0, 100, 0);
     f.steel.N = -100e3f;
     f.steel.My = 1e6f;
     f.steel.Wc = 1e5f;
@@ -361,7 +361,7 @@ TEST(SteelLateralBuckling, SinglySymmetricSections) {
         // q = ψ·(Iz/Iy)·2·194/6000²·E/Ry = 0.018814; at the flange axis
         // φ1 = (200 − 6 − Cz)·q = 0.85644, at the free end φ2 = Cz·q = 2.7936
         // > 0.85: φb = φ1·(0.21 + 0.68·(1/φ1)) = 0.85985.
-        MemberFixture f("T", 200, 8, 0, 0, 150, 12);
+        SteelFixture f("T", 200, 8, 0, 0, 150, 12);
         f.steel.L = f.steel.LefB = 6000;
         f.steel.BendLoadType = 3;
         f.steel.LoadPos = 2;
@@ -383,7 +383,7 @@ TEST(SteelLateralBuckling, SinglySymmetricSections) {
         // flange compressed: B = n' + kβ + 1 − 2 = 0.10091;
         // ψ = D·(B + √(B² + CI)) = 4.9406; q = 0.0029703; φ1 = (Cz − 6)·q =
         // 0.47373, φ2 = (400 − 5 − Cz)·q = 0.68170 ≤ 0.85: φb = φ1.
-        MemberFixture f("I", 400, 8, 200, 12, 120, 10);
+        SteelFixture f("I", 400, 8, 200, 12, 120, 10);
         f.steel.L = f.steel.LefB = 8000;
         f.steel.BendLoadType = 1;
         f.steel.LoadPos = 2;
@@ -402,7 +402,7 @@ TEST(SteelFlexuralBuckling, ChannelAndAngle) {
         // 1.44489, ω = 44/8.5² = 0.60900, μ = 0.156·λy²·It/A/80² + 8ω = 5.71894,
         // δ = 4ρ/μ = 1.01060; c = 2/(1 + δ + √((1 − δ)² + 16α²/μ)) = 0.67279.
         // φ(3.34962) = 0.55494; σ = 100e3/(c·φ·A) = 99.939 MPa.
-        MemberFixture f("C", 200, 6, 80, 10, 80, 10);
+        SteelFixture f("C", 200, 6, 80, 10, 80, 10);
         f.steel.N = -100e3f;
         f.steel.LefY = 3000;
         f.steel.LefZ = 2500;
@@ -416,7 +416,7 @@ TEST(SteelFlexuralBuckling, ChannelAndAngle) {
         // principal), Iy = Iz = 1.800044e6. Buckling lengths of L: about the
         // minor axis, 3000/√(I2/A)·√(Ry/E) = 5.2089; of 0.9·L: the larger of
         // the own axes, 2700/√(Iy/A)·√(Ry/E) = 2.9941.
-        MemberFixture f("L", 100, 10, 100, 10);
+        SteelFixture f("L", 100, 10, 100, 10);
         f.steel.N = -10e3f;
         f.steel.LefY = f.steel.LefZ = 3000;
         f.steel.Compression();
@@ -447,7 +447,7 @@ TEST(SteelEccentricCompression, TeeTakesItsTypeByTheSignOfTheMoment) {
         {5e6f, 52.482f},
     };
     for (const Case& c : cases) {
-        MemberFixture f("T", 200, 8, 0, 0, 150, 12);
+        SteelFixture f("T", 200, 8, 0, 0, 150, 12);
         f.steel.N = -100e3f;
         f.steel.My = c.My;
         f.steel.LefY = 2000;
