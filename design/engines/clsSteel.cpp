@@ -22,6 +22,11 @@ clsSection& clsSteel::Sec() const {
     return *Section;
 }
 
+clsSteel::Plates clsSteel::PlatesOf(const clsSection& s) const {
+    const auto f = [](double v) { return static_cast<float>(v); };
+    return {s.Shape(), f(s.H()), f(s.S()), f(s.B1()), f(s.T1()), f(s.b2()), f(s.T2()), f(s.ri())};
+}
+
 void clsSteel::Show(const std::string& text) {
     prompter_.Inform(text, "Quarnel");
 }
@@ -81,6 +86,7 @@ void clsSteel::SteelCheck() {
         IsError = false;
         ErrMessage.clear();
         clsSection& section = Sec();
+        WebReduction = false;
         if (section.Rotate()) {
             quarnel::Functions::Swap(My, Mz);
             quarnel::Functions::Swap(Qy, Qz);
@@ -94,9 +100,10 @@ void clsSteel::SteelCheck() {
 
 // The checks in their order: Bending leaves Wc and PhiB for the compression
 // checks, Compression the slenderness and buckling coefficients, ComprBendZ
-// the PhiEZ of ComprBendYZ. Beyond the slenderness limit the pass stops.
+// the PhiEZ of ComprBendYZ. Beyond the slenderness limit the pass stops. A
+// pass that begins with WebReduction set is the reduced one; its web check
+// clears the flag.
 bool clsSteel::Pass() {
-    WebReduction = false;
     for (void (clsSteel::*check)() : {&clsSteel::SectionCheck, &clsSteel::Bending, &clsSteel::Compression}) {
         (this->*check)();
         if (Failed()) return false;
@@ -115,6 +122,7 @@ bool clsSteel::Pass() {
 // A web thinner than required is taken with its effective zones of depth
 // hef = 0.65·s·√(E/Ry) at either end only: the middle h0 = H − 2·hef is left
 // out of A and Iy ("T": the web is shortened by hef, every property follows).
+// Zones that meet (h0 ≤ 0) leave the whole web.
 bool clsSteel::ReduceWeb() {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(maxHefS));
@@ -132,6 +140,7 @@ bool clsSteel::ReduceWeb() {
         section.SetH(H);
     } else {
         const double h0 = H - 2 * hef;
+        if (h0 <= 0) return true;
         const double offset = H / 2 - section.Cz();
         section.SetA(section.A() - h0 * s);
         section.SetIy(section.Iy() - s * h0 * h0 * h0 / 12 - offset * offset * h0 * s);

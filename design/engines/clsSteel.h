@@ -27,9 +27,8 @@
 // floating-point arithmetic raises nothing: a degenerate section gives
 // infinite or undefined stresses.
 //
-// The checks after the strength of the section (buckling, eccentric
-// compression, lateral-torsional buckling, local stability) are the abstract
-// members below; SteelCheck runs them in their fixed order.
+// SteelCheck runs every check in its fixed order; each check can also run on
+// its own with the working values the checks before it last left.
 #pragma once
 
 #include "platform/Prompter.h"
@@ -113,16 +112,17 @@ public:
     // The strength of the section: SigMax, TauXY, TauXZ, TauT, TauMax, SigRed.
     void SectionCheck();
     // The checks that follow, in the order of a pass.
-    virtual void Bending() = 0;
-    virtual void Compression() = 0; // sets IsError beyond the slenderness limit
-    virtual void ComprBendY() = 0;
-    virtual void ComprBendZ() = 0;
-    virtual void ComprBendYBuckZ() = 0;
-    virtual void ComprBendYZ() = 0;
-    virtual void BeamFlangeBuckling() = 0;
-    virtual void BeamWebBuckling() = 0;
-    virtual void ColFlangeBuckling() = 0;
-    virtual void ColWebBuckling() = 0; // sets WebReduction for a slender web
+    virtual void Bending();         // lateral-torsional buckling: sigMy, Wc, PhiB
+    virtual void Compression();     // flexural buckling: SigN; IsError beyond the slenderness limit
+    virtual void ComprBendY();      // in-plane eccentric compression with My: SigNMy
+    virtual void ComprBendZ();      // eccentric compression with Mz: SigNMz
+    virtual void ComprBendYBuckZ(); // out-of-plane buckling under N and My: SigNMyCz
+    virtual void ComprBendYZ();     // biaxial eccentric compression: SigNMyMz
+    // Local stability of the plates: MaxBefT, minT1, minT2, maxHefS, minS.
+    virtual void BeamFlangeBuckling();
+    virtual void BeamWebBuckling();
+    virtual void ColFlangeBuckling();
+    virtual void ColWebBuckling(); // sets WebReduction for a slender web
 
 protected:
     // Runs one check's body; a failure is shown and kept for SteelCheck.
@@ -136,6 +136,23 @@ protected:
     float LambdaBarY = 0, LambdaBarZ = 0, LambdaBar = 0;
     float PhiY = 0, PhiZ = 0, PhiMin = 0;
     float PhiEYValue = 0, PhiEZ = 0, PhiEXY = 0, CValue = 0;
+
+    // The dimensions of the section checked in single precision, mm.
+    struct Plates {
+        std::string shape;
+        float H, S, B1, T1, b2, T2, ri;
+    };
+    Plates PlatesOf(const clsSection& section) const;
+
+    // ---- Lateral-torsional buckling -------------------------------------------
+    float CompressedModulus(); // elastic modulus of the compressed fibre, mm³
+    float BeamPhiB();          // φb; 0 for a shape without one
+    // ---- Flexural buckling and eccentric compression -----------------------------
+    float PhiOf(float lambdaBar);             // φ of central compression
+    float PhiE(float lambdaBar, float mef);   // φe of "fie.txt"
+    float PhiEY();                            // φe of the plane of My; 0 outside 0.1 ≤ m ≤ 20
+    float EtaOf(uint8_t type, float ratio, float lambdaBar, float m); // shape coefficient η
+    float CoefficientC();                     // out-of-plane coefficient c
 
     // ---- Coefficient tables ----------------------------------------------------
     // The two-way table of a file (see TableLookup in the source) at row
@@ -163,6 +180,9 @@ private:
         std::string failure; // set when the file could not be read; shown already
     };
 
+    float SinglySymmetricPhiB(const clsSection& s, const Plates& p, float h);
+    float ChannelFactor(const clsSection& s, float lambdaY) const;
+    float CoefficientCmax(const clsSection& s, const Plates& p, int kind, float I1, float I2, float lambda) const;
     bool ValidateInput();
     bool Pass();       // one pass of the checks; false when the check must end
     bool ReduceWeb();  // false when the reduction cannot be made

@@ -57,10 +57,8 @@ float clsSteel::ShearStress(bool alongY, float at) {
 void clsSteel::SectionCheck() {
     Checked([&] {
         const clsSection& s = Sec();
-        const std::string shape = s.Shape();
+        const auto [shape, H, S, B1, T1, b2, T2, ri] = PlatesOf(s);
         const auto f = [](double v) { return static_cast<float>(v); };
-        const float H = f(s.H()), S = f(s.S()), B1 = f(s.B1()), T1 = f(s.T1()), b2 = f(s.b2()),
-                    T2 = f(s.T2()), ri = f(s.ri());
         const float Cynt = f(s.Cynt()), Cznt = f(s.Cznt());
         const bool open = shape == "I" || shape == "T";
         const bool principal = shape == "L" && LefB > 0;

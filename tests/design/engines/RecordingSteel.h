@@ -1,13 +1,12 @@
-// The tests' clsSteel: the checks after the strength of the section replaced
-// by stand-ins that record their order (and can stop the pass, ask for a web
-// reduction or read a coefficient table), and a view of the private parts.
+// The tests' clsSteel: every check records its name (the column web check
+// also the section's area) and then runs as in the program; the working
+// values and the coefficient routines are open to the tests.
 #pragma once
 
 #include "design/engines/clsSteel.h"
 #include "sections/clsSection.h"
 #include "support/ScriptedPrompter.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,43 +14,47 @@ class RecordingSteel : public clsSteel {
 public:
     explicit RecordingSteel(quarnel::platform::Prompter& prompter) : clsSteel(prompter) {}
 
-    std::vector<std::string> log;            // the stand-ins in the order they ran
-    std::vector<double> webCheckAreas;       // the section's A at each ColWebBuckling
-    bool stopAtCompression = false;          // slenderness beyond the limit
-    bool slenderWeb = false;                 // ColWebBuckling asks for the reduction
-    std::function<void(RecordingSteel&)> duringBending; // run inside Bending's guard
+    std::vector<std::string> log;      // the checks in the order they ran
+    std::vector<double> webCheckAreas; // the section's A at each ColWebBuckling
 
-    void Bending() override {
-        Record("Bending");
-        if (duringBending) Checked([&] { duringBending(*this); });
-    }
-    void Compression() override {
-        Record("Compression");
-        if (stopAtCompression) {
-            IsError = true;
-            ErrMessage = "Стройност lambda y > 200";
-        }
-    }
-    void ComprBendY() override { Record("ComprBendY"); }
-    void ComprBendZ() override { Record("ComprBendZ"); }
-    void ComprBendYBuckZ() override { Record("ComprBendYBuckZ"); }
-    void ComprBendYZ() override { Record("ComprBendYZ"); }
-    void BeamFlangeBuckling() override { Record("BeamFlangeBuckling"); }
-    void BeamWebBuckling() override { Record("BeamWebBuckling"); }
-    void ColFlangeBuckling() override { Record("ColFlangeBuckling"); }
+    void Bending() override { Record("Bending"); clsSteel::Bending(); }
+    void Compression() override { Record("Compression"); clsSteel::Compression(); }
+    void ComprBendY() override { Record("ComprBendY"); clsSteel::ComprBendY(); }
+    void ComprBendZ() override { Record("ComprBendZ"); clsSteel::ComprBendZ(); }
+    void ComprBendYBuckZ() override { Record("ComprBendYBuckZ"); clsSteel::ComprBendYBuckZ(); }
+    void ComprBendYZ() override { Record("ComprBendYZ"); clsSteel::ComprBendYZ(); }
+    void BeamFlangeBuckling() override { Record("BeamFlangeBuckling"); clsSteel::BeamFlangeBuckling(); }
+    void BeamWebBuckling() override { Record("BeamWebBuckling"); clsSteel::BeamWebBuckling(); }
+    void ColFlangeBuckling() override { Record("ColFlangeBuckling"); clsSteel::ColFlangeBuckling(); }
     void ColWebBuckling() override {
-        Record("ColWebBuckling");
         webCheckAreas.push_back(Section ? Section->A() : 0);
-        if (slenderWeb) WebReduction = true;
+        Record("ColWebBuckling"); clsSteel::ColWebBuckling();
     }
 
-    // The protected table routines, for the stand-ins and the tests.
+    using clsSteel::BeamPhiB;
+    using clsSteel::CoefficientC;
     using clsSteel::CoefficientC1;
     using clsSteel::CoefficientC2;
     using clsSteel::CoefficientCcr;
+    using clsSteel::EtaOf;
     using clsSteel::Interpolate;
     using clsSteel::LocalStressLimit;
+    using clsSteel::PhiE;
+    using clsSteel::PhiOf;
     using clsSteel::TableLookup;
+    using clsSteel::CValue;
+    using clsSteel::LambdaBar;
+    using clsSteel::LambdaBarY;
+    using clsSteel::LambdaBarZ;
+    using clsSteel::PhiB;
+    using clsSteel::PhiEXY;
+    using clsSteel::PhiEYValue;
+    using clsSteel::PhiEZ;
+    using clsSteel::PhiMin;
+    using clsSteel::PhiY;
+    using clsSteel::PhiZ;
+    using clsSteel::Wc;
+    using clsSteel::WebReduction;
 
     // A look-up run as a check runs it: the value, or 0 and the failure kept.
     float GuardedLookup(float x, float y, const std::string& path) {

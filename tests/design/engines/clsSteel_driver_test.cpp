@@ -73,7 +73,8 @@ TEST(SteelCheckDriver, RunsEveryCheckInItsOrder) {
 
 TEST(SteelCheckDriver, SlendernessStopsBeforeTheLaterChecks) {
     Beam f;
-    f.steel.stopAtCompression = true;
+    f.steel.N = -1000;
+    f.steel.LefY = 20000; // λy = 20 000/82.54 = 242
     f.steel.SteelCheck();
     EXPECT_EQ(f.steel.log, (std::vector<std::string>{"Bending", "Compression"}));
     EXPECT_TRUE(f.steel.IsError);
@@ -96,49 +97,79 @@ TEST(SteelCheckDriver, TurnedSectionSwapsTheForces) {
     EXPECT_NEAR(f.steel.SigMax, 149.71, 0.01);
 }
 
-// I 600 × 200 × 6/12: A = 2·200·12 + 576·6 = 8256 mm². With E 206 000 and
-// Ry 240, hef = 0.65·6·√(206 000/240) = 3.9·29.2973 = 114.260 mm and the part
-// left out h0 = 600 − 2·114.260 = 371.481 mm: A = 8256 − 371.481·6 = 6027.11.
+// I 600 × 200 × 6/12 under N = −1000 kN alone: A = 2·200·12 + 576·6 =
+// 8256 mm²; no buckling length, so λ̄ = 0 and φ = 1. The column web check:
+// uniform compression (α = 0), f = 1.26·√(E/Ry)·√(Ry·A·φ/N) = 36.9146·1.40764
+// = 51.962, so the web of depth 576 needs 576/51.962 = 11.085 mm > 6 mm.
+struct SlenderWeb : SteelFixture {
+    SlenderWeb() : SteelFixture("I", 600, 6, 200, 12, 200, 12) { steel.N = -1000e3f; }
+};
+
+// With E 206 000 and Ry 240, hef = 0.65·6·√(206 000/240) = 3.9·29.2973 =
+// 114.260 mm and the part left out h0 = 600 − 2·114.260 = 371.481 mm:
+// A = 8256 − 371.481·6 = 6027.11.
 TEST(SteelCheckDriver, SlenderWebIsReducedOnceWithItsNote) {
-    SteelFixture f("I", 600, 6, 200, 12, 200, 12);
+    SlenderWeb f;
     f.steel.LocalBuckling = true;
-    f.steel.slenderWeb = true;
-    f.steel.maxHefS = 80.26f;
     f.steel.DecimalSeparator = ',';
     f.steel.SteelCheck();
     std::vector<std::string> twice = kPass;
     twice.insert(twice.end(), kPass.begin(), kPass.end());
     EXPECT_EQ(f.steel.log, twice);
     EXPECT_FALSE(f.steel.IsError);
-    EXPECT_EQ(f.steel.ErrMessage, "hef/s > 80,3 Прието стебло с зони с hef=0.65s(E/Ry)^(1/2)");
+    EXPECT_EQ(f.steel.ErrMessage, "hef/s > 52,0 Прието стебло с зони с hef=0.65s(E/Ry)^(1/2)");
     ASSERT_EQ(f.steel.webCheckAreas.size(), 2u);
     EXPECT_NEAR(f.steel.webCheckAreas[0], 8256, 1e-6);
     EXPECT_NEAR(f.steel.webCheckAreas[1], 6027.11, 0.01);
     // Iy = 200·600³/12 − 194·576³/12 = 510 501 888, less 6·371.481³/12 = 25 631 812
     // (the centroid at mid-height): 484 870 076 mm⁴.
     EXPECT_NEAR(f.section.Iy(), 484870076, 50);
+    // The second pass takes the effective web 1.3·6·29.2973 = 228.519 mm of
+    // the reduced section: f = 36.9146·√(240·6027.11/1e6) = 44.398, 5.147 mm.
+    EXPECT_NEAR(f.steel.maxHefS, 44.398f, 1e-3);
+    EXPECT_NEAR(f.steel.minS, 5.1471f, 1e-4);
+    EXPECT_FALSE(f.steel.WebReduction);
 }
 
 TEST(SteelCheckDriver, SlenderWebKeptWithoutLocalBuckling) {
-    SteelFixture f("I", 600, 6, 200, 12, 200, 12);
-    f.steel.slenderWeb = true;
+    SlenderWeb f;
     f.steel.SteelCheck();
     EXPECT_EQ(f.steel.log, kPass);
     EXPECT_EQ(f.steel.ErrMessage, "");
     EXPECT_NEAR(f.section.A(), 8256, 1e-6);
+    EXPECT_NEAR(f.steel.maxHefS, 51.962f, 1e-3);
+    EXPECT_NEAR(f.steel.minS, 11.0849f, 1e-3);
 }
 
 TEST(SteelCheckDriver, ReducedTeeKeepsItsHeight) {
-    // T 400 × 6 with the flange 200 × 12: A = 6·388 + 2400 = 4728; shortened by
-    // hef = 114.260: A = 6·(285.740 − 12) + 2400 = 4042.44.
+    // T 400 × 6 with the flange 200 × 12 under N: its stem limit
+    // (0.4 + 0.07·0.8)·(1 + 0.25·√(2 − 1))·√(E/Ry) = 16.699 asks 388/16.699 =
+    // 23.2 mm. A = 6·388 + 2400 = 4728; shortened by hef = 114.260:
+    // A = 6·(285.740 − 12) + 2400 = 4042.44.
     SteelFixture f("T", 400, 6, 0, 0, 200, 12);
+    f.steel.N = -100e3f;
     f.steel.LocalBuckling = true;
-    f.steel.slenderWeb = true;
     f.steel.SteelCheck();
+    EXPECT_FALSE(f.steel.IsError);
     EXPECT_EQ(f.section.H(), 400.0);
     EXPECT_NEAR(f.section.A(), 4042.44, 0.01);
     ASSERT_EQ(f.steel.webCheckAreas.size(), 2u);
     EXPECT_NEAR(f.steel.webCheckAreas[0], 4728, 1e-6);
+}
+
+TEST(SteelCheckDriver, MeetingZonesLeaveTheWholeWeb) {
+    // I 100 × 100 × 3/10 under N = −2000 kN: A = 2·1000 + 80·3 = 2240; the web
+    // of 80 mm needs 80/(36.9146·√(240·2240/2e6)) = 4.18 mm > 3 mm. hef =
+    // 0.65·3·29.2973 = 57.13 mm, so h0 = 100 − 114.26 < 0: the zones meet, A
+    // and Iy stay, and the note is given.
+    SteelFixture f("I", 100, 3, 100, 10, 100, 10);
+    f.steel.N = -2000e3f;
+    f.steel.LocalBuckling = true;
+    const double Iy = f.section.Iy();
+    f.steel.SteelCheck();
+    EXPECT_EQ(f.steel.ErrMessage.rfind("hef/s > ", 0), 0u) << f.steel.ErrMessage;
+    EXPECT_NEAR(f.section.A(), 2240, 1e-9);
+    EXPECT_NEAR(f.section.Iy(), Iy, 1e-6);
 }
 
 TEST(SteelCheckDriver, NoSectionIsAFailure) {
@@ -155,13 +186,17 @@ TEST(SteelCheckDriver, MissingTableEndsTheCheckAndIsShownOnce) {
     quarnel::testing::TempFolder folder;
     Beam f;
     f.steel.TableFolder = folder.Path().string();
-    f.steel.duringBending = [](RecordingSteel& s) { s.CoefficientC1(2, 1); };
+    // A beam web with stiffeners 500 mm apart (2.5·180 = 450 or more: checked)
+    // under a local stress reads "C1.txt".
+    f.steel.My = 1e6f;
+    f.steel.SigLoc = 10;
+    f.steel.b_rib = 500;
     const std::string text = "53: File not found (" + folder.File("C1.txt") + ")";
     for (int call = 0; call < 3; ++call) {
         f.steel.SteelCheck();
         EXPECT_TRUE(f.steel.IsError);
         EXPECT_EQ(f.steel.ErrMessage, text);
-        EXPECT_EQ(f.steel.log.back(), "Bending"); // nothing after the failing check
+        EXPECT_EQ(f.steel.log.back(), "BeamWebBuckling"); // nothing after the failing check
     }
     EXPECT_EQ(f.prompter.notices, std::vector<std::string>{text});
     // The file put in place is read at the next check.

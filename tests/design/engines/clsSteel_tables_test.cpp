@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,69 @@ TEST_F(SteelTables, WebStabilityTableOfTheProgramFolder) {
     steel.TableFolder = folder.Path().string();
     EXPECT_FLOAT_EQ(steel.CoefficientC1(2, 20), 5);
     EXPECT_FLOAT_EQ(steel.LocalStressLimit(3, 25), 7);
+}
+
+// The headings of the printed table of phi_e (SNiP II-23-81*, Appendix 6,
+// Table 74; SP 16.13330.2011, Table D.3): reduced slenderness by reduced
+// relative eccentricity. The printed column m_ef 6.5 is not shipped.
+const std::vector<float> kSlenderness = {0.5f, 1,   1.5f, 2,   2.5f, 3,  3.5f, 4,  4.5f, 5,  5.5f,
+                                         6,    6.5f, 7,   8,   9,    10, 11,   12, 13,   14};
+const std::vector<float> kEccentricity = {0.1f, 0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2, 2.5f, 3, 3.5f, 4,
+                                          4.5f, 5,     5.5f, 6,     7, 8,     9,    10,    12, 14,  17,   20};
+
+struct ShippedTables : ::testing::Test {
+    quarnel::testing::ScriptedPrompter prompter;
+    RecordingSteel steel{prompter};
+    // The steel check finds its tables in the program folder, where the
+    // build puts the files that ship beside the program.
+    std::string Fie() const { return steel.TableFolder + "/fie.txt"; }
+};
+
+TEST_F(ShippedTables, EccentricCompressionTableIsWholeAndFalling) {
+    std::ifstream file(Fie());
+    int rows = 0, columns = 0;
+    file >> rows >> columns;
+    ASSERT_EQ(rows, 21);
+    ASSERT_EQ(columns, 25);
+    // At every printed node the look-up gives the node; along a row (growing
+    // eccentricity) and down a column (growing slenderness) phi_e never rises.
+    for (size_t i = 0; i < kSlenderness.size(); ++i)
+        for (size_t j = 0; j < kEccentricity.size(); ++j) {
+            const float here = steel.TableLookup(kSlenderness[i], kEccentricity[j], Fie());
+            EXPECT_GT(here, 0) << i << "," << j;
+            if (j > 0) {
+                EXPECT_LE(here, steel.TableLookup(kSlenderness[i], kEccentricity[j - 1], Fie())) << i << "," << j;
+            }
+            if (i > 0) {
+                EXPECT_LE(here, steel.TableLookup(kSlenderness[i - 1], kEccentricity[j], Fie())) << i << "," << j;
+            }
+        }
+    EXPECT_TRUE(prompter.notices.empty());
+}
+
+TEST_F(ShippedTables, EccentricCompressionValuesOfThePrintedTable) {
+    struct Case {
+        float slenderness, eccentricity, value;
+    };
+    // phi_e·1000 as printed in SP 16.13330.2011, Table D.3 (the values of
+    // SNiP II-23-81*, Table 74).
+    const Case printed[] = {
+        {0.5f, 0.1f, 967}, {1, 1.25f, 600}, {3, 2, 320},    {2.5f, 0.75f, 526}, {0.5f, 20, 77},
+        {14, 20, 26},      {8, 10, 62},     {5.5f, 7, 104}, {1.5f, 14, 99},     {12, 17, 32},
+    };
+    for (const Case& c : printed)
+        EXPECT_FLOAT_EQ(steel.TableLookup(c.slenderness, c.eccentricity, Fie()), c.value)
+            << c.slenderness << " " << c.eccentricity;
+    // Between nodes, by hand: at slenderness 1.25 and m_ef 0.375 the rows 1.0
+    // (854, 778) and 1.5 (804, 716) give 816 and 760, half way 788.
+    EXPECT_FLOAT_EQ(steel.TableLookup(1.25f, 0.375f, Fie()), 788);
+    // m_ef 6.5 lies half way between the shipped columns 6 (237) and 7 (210):
+    // 223.5, against the printed 222.
+    EXPECT_FLOAT_EQ(steel.TableLookup(0.5f, 6.5f, Fie()), 223.5f);
+    // Outside the table the edges hold: below slenderness 0.5 and m_ef 0.1
+    // the corner 967, beyond 14 and 20 the corner 26.
+    EXPECT_FLOAT_EQ(steel.TableLookup(0.1f, 0.01f, Fie()), 967);
+    EXPECT_FLOAT_EQ(steel.TableLookup(20, 30, Fie()), 26);
 }
 
 } // namespace
