@@ -127,6 +127,15 @@ void frmProperties::BuildControls() {
 void frmProperties::ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat) {
     Guard(
         [&] {
+            // Still open: it closes as the user closes it, asking about
+            // unsaved rows; Cancel keeps it as it is. The caller's pick
+            // filter outlives that close.
+            if (isVisible()) {
+                const bool joints = what.FilterJoints, elements = what.FilterElements,
+                           areas = what.FilterAreas;
+                if (!close()) return;
+                what.Filter(joints, elements, areas);
+            }
             frame_ = &what;
             table_ = std::make_unique<PropertyTable>(what, ofWhat);
             SetGrid(table_->Format(), table_->Rows());

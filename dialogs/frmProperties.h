@@ -36,7 +36,8 @@ public:
     // Fills the grid with table `ofWhat` (a PropertyKind: 9, 10, 11, 12, 13,
     // 16, 17, 18 or 20) of `what` and shows the window modeless. Callers
     // close the other tool windows first and set the model's pick filter and
-    // labels as their command needs.
+    // labels as their command needs. A window still open with unsaved rows
+    // asks first, and stays as it is on Cancel.
     void ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat);
 
     // The property number of the current grid row (the header: 0, none).

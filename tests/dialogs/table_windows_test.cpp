@@ -221,6 +221,27 @@ private Q_SLOTS:
         QCOMPARE(s.frame.MaterialTable[2].E, 2e8f);
     }
 
+    // Shown again over unsaved rows, the window asks first: Cancel keeps the
+    // rows, No shows the new table with the caller's pick filter.
+    void showingAgainAsksAboutUnsavedRows() {
+        Scenario s;
+        frmProperties window(s.document);
+        window.ShowPropertiesFor(s.frame, pkMaterials);
+        Press(window, "Add");
+        s.frame.Filter(false, true, false);
+        s.shell.prompter.answers = {Answer::Cancel};
+        window.ShowPropertiesFor(s.frame, pkOffsets);
+        QCOMPARE(s.shell.prompter.questions.back(), std::string("Запис на данни?"));
+        QCOMPARE(window.windowTitle(), QString("Материали - 2"));
+        QCOMPARE(GridOf(window).Rows(), 3);
+        s.shell.prompter.answers = {Answer::No};
+        window.ShowPropertiesFor(s.frame, pkOffsets);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QString("Безкрайно корави зони - 1"));
+        QVERIFY(!s.frame.FilterJoints && s.frame.FilterElements);
+        QCOMPARE(*s.frame.Count(pkMaterials), 1);
+    }
+
     // Yes at closing saves; a cell that cannot be saved keeps the window.
     void closingWithYesSavesOrStays() {
         Scenario s;
