@@ -1,6 +1,12 @@
 #include "dialogs/TableText.h"
 
+#include "model/ErrorMessageText.h"
+#include "model/Functions.h"
+#include "platform/Utf8Text.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace quarnel::dialogs::TableText {
 
@@ -69,6 +75,38 @@ Tiling Tile(long r1, long r2, long c1, long c2, long blockRows, long blockCols) 
     tiling.differs = blockRows * tiling.copiesDown != r2 - r1 + 1 ||
                      blockCols * tiling.copiesAcross != c2 - c1 + 1;
     return tiling;
+}
+
+std::vector<FormatColumn> FormatColumns(std::string_view format) {
+    std::vector<FormatColumn> columns;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = format.find('|', start);
+        const std::string_view part = format.substr(start, bar - start);
+        const std::size_t first = part.find_first_not_of(' ');
+        const std::size_t last = part.find_last_not_of(' ');
+        columns.push_back(
+            {first == std::string_view::npos ? std::string()
+                                             : std::string(part.substr(first, last - first + 1)),
+             static_cast<long>(platform::Len(part))});
+        if (bar == std::string_view::npos) return columns;
+        start = bar + 1;
+    }
+}
+
+float SingleCell(std::string_view text, long row, std::string_view header) {
+    double value = 0;
+    bool inRange = true;
+    try {
+        value = Functions::NumVal(text);
+    } catch (const ProgramError&) {
+        inRange = false; // beyond even double precision
+    }
+    if (!inRange || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        RaiseError(ErrorNumber::Overflow, "Ред " + std::to_string(row) + ", колона " +
+                                              std::string(header) + ": \"" + std::string(text) +
+                                              "\" е извън обхвата на числата.");
+    return static_cast<float>(value);
 }
 
 } // namespace quarnel::dialogs::TableText

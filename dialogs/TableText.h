@@ -3,6 +3,9 @@
 // after every row, the last one included; cell texts unchanged (a cell holds
 // no TAB or line break). A saved table ends with the line "$EOT$".
 //
+// Also the columns of a grid's format string and the reading of a number
+// cell, which every table window shares.
+//
 // Plain functions, so the cutting and the tiling of a paste are checked
 // without a screen.
 #pragma once
@@ -40,5 +43,20 @@ struct Tiling {
     bool differs = false;
 };
 Tiling Tile(long r1, long r2, long c1, long c2, long blockRows, long blockCols);
+
+// One column of a grid's format string: the parts between "|", each the
+// column's header (its blanks trimmed) and its width in characters (the
+// part's length, blanks included).
+struct FormatColumn {
+    std::string header;
+    long width = 0;
+};
+std::vector<FormatColumn> FormatColumns(std::string_view format);
+
+// A number cell of data row `row` in the column headed `header`, read with the
+// one number parser (a decimal comma counts as a point, no number reads as 0)
+// and taken in single precision. A number beyond single precision raises
+// error 6 whose text names the row, the column and the cell.
+float SingleCell(std::string_view text, long row, std::string_view header);
 
 } // namespace quarnel::dialogs::TableText

@@ -241,8 +241,11 @@ void clsTable::Store(long row, long col, const std::string& text) {
         Table->SetTextMatrix(row, col, text);
         return;
     }
-    Table->SetTextMatrix(row, col,
-                         Functions::SingleText(static_cast<float>(Functions::NumVal(text))));
+    // A number beyond single precision is refused with its cell named; the
+    // edit box keeps what was typed.
+    const float value = TableText::SingleCell(text, row - Table->FixedRows() + 1,
+                                              Table->TextMatrix(Table->FixedRows() - 1, col));
+    Table->SetTextMatrix(row, col, Functions::SingleText(value));
 }
 
 bool clsTable::Commit() {

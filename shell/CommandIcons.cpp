@@ -102,6 +102,13 @@ constexpr CommandIconSpec Table[] = {
     {"DRAWAS 5", "show-torsion-stirrups", ""},
     {"SELECTION", "show-selected", ""},
     {"DXFOUT", "export-dxf", ""},
+    // Table tool windows: their row and assignment buttons
+    {"TABLE ADD", "table-row-add", ""},
+    {"TABLE DELETE", "table-row-delete", ""},
+    {"TABLE SAVE", "table-save", ""},
+    {"ASSIGN", "property-assign", ""},
+    {"ASSIGN ALL", "property-assign-all", ""},
+    {"UNASSIGN", "property-unassign", ""},
     // Object-snap toolbar (its keys are not commands)
     {"All", "snap-all", ""},
     {"Joi", "snap-joint", ""},

@@ -2,6 +2,7 @@
 
 #include "shell/Neighbours.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,16 @@ struct ShellServices {
     // The layer manager of the document's drawing layers, shown without
     // waiting, owned by the main window.
     std::function<void(frmDocument&)> layerManager;
+    // The property tables window over the document's model, shown without
+    // waiting, for the table of the kind (clsFrame PropertyKind: 9 spring
+    // supports, 10 materials, 11 arbitrary sections, 12 regular sections,
+    // 13 rigid end zones, 16 concretes, 17 and 18 reinforcing steels, 20
+    // structural steels). Callers close the other tool windows first and
+    // set the model's pick filter and labels as their command needs.
+    std::function<void(frmDocument&, std::int32_t kind)> propertyTables;
+    // The joint table window over the document's model, shown without
+    // waiting.
+    std::function<void(frmDocument&)> jointTable;
 };
 
 } // namespace quarnel::shell

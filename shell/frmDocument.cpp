@@ -65,6 +65,11 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
+    if (const auto& jointTable = main_.Services().jointTable)
+        BindMenuItem("mnuModifyJointCoords", [this, jointTable] {
+            main_.HideTools();
+            jointTable(*this);
+        });
     BuildMenus();
 }
 

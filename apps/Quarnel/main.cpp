@@ -2,6 +2,7 @@
 // then the event loop runs until the main window closes.
 
 #include "design/engines/clsDesign.h"
+#include "dialogs/TableDialogs.h"
 #include "drawing/clsLayer.h"
 #include "files/DocumentFile.h"
 #include "model/CadProcedure.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    quarnel::dialogs::InstallTableDialogs(services);
     // File ▸ New: until the start dialog offers the three kinds and the recent
     // files, it opens a new plane frame.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {

@@ -1,6 +1,9 @@
 // Table text without a screen: writing blocks, cutting clipboard text into
-// cells, and the tiling of a block over a selection.
+// cells, the tiling of a block over a selection, the columns of a format
+// string and the number cells.
 #include "dialogs/TableText.h"
+
+#include "model/ErrorMessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,36 @@ TEST(TableText, TheSelectionIsRoundedUpToWholeCopiesOfTheBlock) {
         EXPECT_EQ(t.copiesDown, c.down);
         EXPECT_EQ(t.copiesAcross, c.across);
         EXPECT_EQ(t.differs, c.differs);
+    }
+}
+
+// A column is as wide as its part of the format string in characters: a
+// Cyrillic letter counts one, as it does in the grid.
+TEST(TableText, FormatColumnsGiveHeadersAndWidthsInCharacters) {
+    const std::vector<FormatColumn> columns = FormatColumns("N    |Клас      |epsilon u  ");
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].header, "N");
+    EXPECT_EQ(columns[0].width, 5);
+    EXPECT_EQ(columns[1].header, "Клас");
+    EXPECT_EQ(columns[1].width, 10);
+    EXPECT_EQ(columns[2].header, "epsilon u");
+    EXPECT_EQ(columns[2].width, 11);
+    EXPECT_EQ(FormatColumns("").size(), 1u);
+}
+
+TEST(TableText, NumberCellsAreReadInSinglePrecisionOrRefusedByName) {
+    EXPECT_EQ(SingleCell("2,5", 1, "E"), 2.5f);
+    EXPECT_EQ(SingleCell("", 1, "E"), 0.0f);
+    EXPECT_EQ(SingleCell("-3.4e38", 1, "E"), -3.4e38f);
+    for (const char* beyond : {"3.5e38", "-1e39", "1e400"}) {
+        try {
+            SingleCell(beyond, 4, "KX");
+            ADD_FAILURE() << beyond;
+        } catch (const ProgramError& error) {
+            EXPECT_EQ(error.Number(), ErrorNumber::Overflow);
+            EXPECT_EQ(error.Description(), "Ред 4, колона KX: \"" + std::string(beyond) +
+                                               "\" е извън обхвата на числата.");
+        }
     }
 }
 
