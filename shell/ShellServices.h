@@ -2,6 +2,7 @@
 
 #include "shell/Neighbours.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,17 @@ struct ShellServices {
     // The layer manager of the document's drawing layers, shown without
     // waiting, owned by the main window.
     std::function<void(frmDocument&)> layerManager;
+    // The property-table window over the document's model for the table kind
+    // (9 supports and springs, 10 materials, 13 rigid end zones), shown
+    // without waiting, owned by the main window.
+    std::function<void(frmDocument&, std::int32_t kind)> propertyTable;
+    // The plate-type table of the document's model, shown without waiting,
+    // owned by the main window.
+    std::function<void(frmDocument&)> plateTypes;
+    // The support-kinds tool window and the end-release picker over the
+    // document, shown without waiting, owned by the main window.
+    std::function<void(frmDocument&)> supportKinds;
+    std::function<void(frmDocument&)> releaseTypes;
 };
 
 } // namespace quarnel::shell
