@@ -121,6 +121,19 @@ constexpr CommandIconSpec Table[] = {
     {"Qua", "snap-quadrant", ""},
 };
 
+// The tool windows' pictures: the support kinds 0 to 7 of a plane frame,
+// kinds 1 to 7 of a grillage, the end-release buttons 0 to 3 (type 2 with the
+// ends swapped, types 1, 2 and 3).
+constexpr std::string_view ToolPictures[] = {
+    "support-none",  "support-x",  "support-y",          "support-rotation",
+    "support-xy",    "support-x-rotation", "support-y-rotation", "support-fixed",
+    "support-rx",    "support-ry", "support-z",          "support-rx-ry",
+    "support-rx-z",  "support-ry-z", "support-grillage-fixed",
+    "release-hinged-fixed", "release-hinged-hinged", "release-fixed-hinged",
+    "release-fixed-fixed",
+};
+constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15;
+
 // The cursors' size in device-independent pixels and the width of the
 // dark rim that keeps their white lines visible on any background.
 constexpr int CursorSize = 32;
@@ -144,6 +157,23 @@ std::span<const CommandIconSpec> CommandIconTable() {
 const CommandIconSpec* FindCommandIcon(std::string_view key) {
     const auto* found = std::ranges::find(Table, key, &CommandIconSpec::key);
     return found == std::end(Table) ? nullptr : found;
+}
+
+std::string_view FrameSupportPicture(int kind) {
+    return ToolPictures[FrameSupports + std::clamp(kind, 0, 7)];
+}
+
+std::string_view GrillageSupportPicture(int kind) {
+    return kind <= 0 ? ToolPictures[FrameSupports]
+                     : ToolPictures[GrillageSupports + std::min(kind, 7)];
+}
+
+std::string_view ReleasePicture(int button) {
+    return ToolPictures[Releases + std::clamp(button, 0, 3)];
+}
+
+std::span<const std::string_view> ToolWindowPictures() {
+    return ToolPictures;
 }
 
 QIcon Picture(std::string_view picture) {

@@ -22,6 +22,17 @@ std::span<const CommandIconSpec> CommandIconTable();
 // The table's row of a command word; null for a word it lacks.
 const CommandIconSpec* FindCommandIcon(std::string_view key);
 
+// The pictures of the tool windows' buttons, which send no command text.
+// The support kinds 0 to 7 of a plane frame and, for kinds 1 to 7, of a
+// grillage or plate (whose degrees of freedom differ), drawn in the look of
+// the support symbols; the end-release types 1, 2 (fixed-hinged), 2 with the
+// ends swapped (hinged-fixed) and 3.
+std::string_view FrameSupportPicture(int kind);
+std::string_view GrillageSupportPicture(int kind);
+std::string_view ReleasePicture(int button);
+// Every picture of the tool windows, for the picture tests.
+std::span<const std::string_view> ToolWindowPictures();
+
 // One of our pictures as an icon, its lines in the palette's text colour.
 QIcon Picture(std::string_view picture);
 

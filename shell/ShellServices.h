@@ -55,6 +55,13 @@ struct ShellServices {
     // The joint table window over the document's model, shown without
     // waiting.
     std::function<void(frmDocument&)> jointTable;
+    // The plate-type table of the document's model, shown without waiting,
+    // owned by the main window.
+    std::function<void(frmDocument&)> plateTypes;
+    // The support-kinds tool window and the end-release picker over the
+    // document, shown without waiting, owned by the main window.
+    std::function<void(frmDocument&)> supportKinds;
+    std::function<void(frmDocument&)> releaseTypes;
 };
 
 } // namespace quarnel::shell

@@ -11,6 +11,8 @@
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
+#include "shell/ModelDrawingCommands.h"
+#include "shell/PropertyCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -62,6 +64,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     viewCommands_ = std::make_unique<ViewCommands>(*this);
     pictureCommands_ = std::make_unique<PictureCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
+    drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
+    propertyCommands_ = std::make_unique<PropertyCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });

@@ -38,6 +38,8 @@ struct SelectionKinds {
 class SelectionCommands;
 class ViewCommands;
 class PictureCommands;
+class ModelDrawingCommands;
+class PropertyCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -227,6 +229,8 @@ private:
     std::unique_ptr<ViewCommands> viewCommands_;
     std::unique_ptr<PictureCommands> pictureCommands_;
     std::unique_ptr<SelectionCommands> selectionCommands_;
+    std::unique_ptr<ModelDrawingCommands> drawingCommands_;
+    std::unique_ptr<PropertyCommands> propertyCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

@@ -3,6 +3,8 @@
 
 #include "design/engines/clsDesign.h"
 #include "dialogs/TableDialogs.h"
+#include "dialogs/frmRestraints.h"
+#include "dialogs/frmType.h"
 #include "drawing/clsLayer.h"
 #include "files/DocumentFile.h"
 #include "model/CadProcedure.h"
@@ -48,6 +50,13 @@ int main(int argc, char** argv) {
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
         prompter.SetParent(&main);
         main.Document().NewDocument(1);
+    };
+    // The tool windows of the model's properties.
+    services.supportKinds = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmRestraints::Show(document);
+    };
+    services.releaseTypes = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmType::Show(document);
     };
     // The model-check page: until the preview window comes, the desktop's
     // browser shows it.

@@ -6,9 +6,15 @@
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
 #include "support/ScriptedPrompter.h"
+#include "view/clsView.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +53,24 @@ struct ShellFixture {
                 route, [this](const std::string& line) { calls.push_back("route(" + line + ")"); });
     }
 
+    // Types the text into the command line and presses Enter.
+    void Type(const QString& text) {
+        QLineEdit* line = main->Output().CommandLine()->lineEdit();
+        line->clear();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    // Runs the steps one after another while the line typed first waits in
+    // an input of the view; ESC ends the input should a step not do so.
+    void TypeWhileWaiting(const QString& first, std::vector<std::function<void()>> steps) {
+        steps_ = std::move(steps);
+        view::clsView& view = main->Document().View();
+        QTimer::singleShot(0, &view, [this] { RunNextStep(); });
+        QTimer::singleShot(5000, &view, [&view] { view.Cancel(); });
+        Type(first);
+    }
+
     // The messages reported so far, oldest first, without their numbers.
     QStringList Messages() const {
         QStringList texts;
@@ -55,6 +79,17 @@ struct ShellFixture {
             texts << line->section(" - ", 1);
         return texts;
     }
+
+private:
+    void RunNextStep() {
+        if (steps_.empty()) return;
+        const std::function<void()> step = steps_.front();
+        steps_.erase(steps_.begin());
+        step();
+        QTimer::singleShot(0, &main->Document().View(), [this] { RunNextStep(); });
+    }
+
+    std::vector<std::function<void()>> steps_;
 };
 
 } // namespace quarnel::testing

@@ -35,32 +35,10 @@ struct CommandLineScenario {
         document.NewDocument(1);
     }
 
-    // Types the text into the command line and presses Enter.
-    void Type(const QString& text) {
-        line->clear();
-        QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Return);
-    }
-
-    // Runs the steps one after another while the line typed first waits in
-    // an input of the view; ESC ends the input should a step not do so.
+    void Type(const QString& text) { shell.Type(text); }
     void TypeWhileWaiting(const QString& first, std::vector<std::function<void()>> steps) {
-        steps_ = std::move(steps);
-        QTimer::singleShot(0, &document.View(), [this] { RunNextStep(); });
-        QTimer::singleShot(5000, &document.View(), [this] { document.View().Cancel(); });
-        Type(first);
+        shell.TypeWhileWaiting(first, std::move(steps));
     }
-
-private:
-    void RunNextStep() {
-        if (steps_.empty()) return;
-        const std::function<void()> step = steps_.front();
-        steps_.erase(steps_.begin());
-        step();
-        QTimer::singleShot(0, &document.View(), [this] { RunNextStep(); });
-    }
-
-    std::vector<std::function<void()>> steps_;
 };
 
 } // namespace

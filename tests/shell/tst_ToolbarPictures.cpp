@@ -27,6 +27,7 @@ using quarnel::shell::DocumentCursorImage;
 using quarnel::shell::FindCommandIcon;
 using quarnel::shell::KeyProperty;
 using quarnel::shell::Picture;
+using quarnel::shell::ToolWindowPictures;
 using quarnel::testing::ShellFixture;
 
 namespace {
@@ -180,6 +181,8 @@ private Q_SLOTS:
                                    std::string(CursorPicture(DocumentCursorImage::Pan))};
         for (const auto& row : CommandIconTable())
             used.insert(std::string(row.picture));
+        for (const std::string_view picture : ToolWindowPictures())
+            used.insert(std::string(picture));
         const QRegularExpression strokeWidth("stroke-width=\"([^\"]*)\"");
         const QRegularExpression colour("#[0-9a-fA-F]{6}");
         const QSet<QString> palette{"#2e3436", "#3584e4", "#e01b24", "#26a269", "#e66100"};
@@ -209,6 +212,17 @@ private Q_SLOTS:
             const QByteArray bits(reinterpret_cast<const char*>(drawn.constBits()),
                                   drawn.sizeInBytes());
             QVERIFY2(!drawings.contains(bits), row.key.data());
+            drawings.insert(bits);
+        }
+        // So has each button of the tool windows.
+        for (const std::string_view picture : ToolWindowPictures()) {
+            const QString name = QString::fromUtf8(picture.data(), picture.size());
+            QVERIFY2(files.contains(name + ".svg"), qPrintable(name));
+            QVERIFY2(commandOfPicture.emplace(picture, picture).second, qPrintable(name));
+            const QImage drawn = Drawn(Picture(picture), 32);
+            const QByteArray bits(reinterpret_cast<const char*>(drawn.constBits()),
+                                  drawn.sizeInBytes());
+            QVERIFY2(!drawings.contains(bits), qPrintable(name));
             drawings.insert(bits);
         }
     }
