@@ -1,5 +1,7 @@
 #include "platform/ReportFolder.h"
 
+#include "platform/UserDataFolder.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,14 +10,6 @@ namespace quarnel::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The user's data folder, empty when the environment names none.
-fs::path DataFolder(const EnvironmentReader& environment) {
-    if (const auto data = environment("XDG_DATA_HOME"); data && !data->empty()) return *data;
-    if (const auto home = environment("HOME"); home && !home->empty())
-        return fs::path(*home) / ".local" / "share";
-    return {};
-}
 
 // Copies the templates of `shipped` into `folder`; a template that cannot be
 // copied is left out, the others still come.
@@ -32,9 +26,9 @@ void Seed(const fs::path& folder, const fs::path& shipped) {
 } // namespace
 
 std::string ReportFolder(const EnvironmentReader& environment, const std::string& shippedFolder) {
-    const fs::path data = DataFolder(environment);
+    const fs::path data = UserDataFolder(environment);
     if (data.empty()) return shippedFolder;
-    const fs::path folder = data / "quarnel" / ShippedReportFolderName;
+    const fs::path folder = data / ShippedReportFolderName;
     std::error_code error;
     if (fs::is_directory(folder, error)) return folder.string();
     if (!fs::create_directories(folder, error)) return shippedFolder;

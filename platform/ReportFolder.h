@@ -4,8 +4,8 @@
 // The templates that ship with the programs lie in the folder "report"
 // beside the main program, which also holds the composer's program file.
 // That folder is read-only once installed, so both programs keep the
-// templates in a folder of the user's: $XDG_DATA_HOME/quarnel/report, else
-// $HOME/.local/share/quarnel/report. When that folder is first made, the
+// templates in the folder "report" of the user's data folder
+// (platform/UserDataFolder). When that folder is first made, the
 // shipped templates (*.rpt) are copied into it; afterwards it is the user's
 // alone and is never filled again.
 #pragma once

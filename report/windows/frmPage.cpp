@@ -102,10 +102,6 @@ frmPage::frmPage(platform::Prompter& prompter, QWidget* owner, char decimalSepar
     ConnectRules();
 }
 
-char frmPage::SystemDecimalSeparator() {
-    return QLocale::system().decimalPoint() == "," ? ',' : '.';
-}
-
 void frmPage::BuildControls() {
     constexpr int NumberWidth = 56;
     auto* rows = new QVBoxLayout(this);

@@ -16,6 +16,8 @@
 // Failures show in a message box titled "Report" and end the command.
 #pragma once
 
+#include "platform/NumberLocale.h"
+
 #include <QDialog>
 
 #include <array>
@@ -44,7 +46,7 @@ class frmPage : public QDialog {
 public:
     // `decimalSeparator` is that of the user's regional settings.
     frmPage(platform::Prompter& prompter, QWidget* owner = nullptr,
-            char decimalSeparator = SystemDecimalSeparator());
+            char decimalSeparator = platform::UserDecimalSeparator());
 
     std::string PageFile; // the page file read and written
     long PageNum = 0;     // its number, written on the page number line
@@ -62,7 +64,6 @@ public:
     ReportPage Page() const;
     void SetPage(const ReportPage& page);
 
-    static char SystemDecimalSeparator();
 
 protected:
     void reject() override; // ESC and the window's close button: "Отказ"

@@ -22,7 +22,7 @@ view::Colour Probe(const view::clsView& v, float x, float y) {
 class ViewSurfaceTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lockedPolygonIsDrawnInTheBlendedColours() {
         view::test::ViewFixture fx;
         fx.view->SetBackColor(view::Rgb(0, 0, 0));
