@@ -409,6 +409,46 @@ public:
     // Copied element ends: X1, Y1, X2, Y2.
     std::vector<std::array<float, 4>> CopyBuffer;
 
+    // Parallel copies of the selected elements at distance towards the side
+    // point (sx, sy) (away from it when negative), with the end release,
+    // Winkler constant, material, section, rigid zone and beam type of the
+    // element each is made from, and no loads; their ends merge with the
+    // joints already there. copy clear moves the elements themselves. Stops
+    // at the first element on whose line the side point lies.
+    void Offset(float distance, float sx, float sy, bool copy);
+
+    // ---- Joint renumbering ------------------------------------------------------------
+    // A band profile BW (entries 0..n, filled from 1): BW(k) is 1 + the
+    // largest amount by which the number of a neighbour of the joint numbered
+    // k exceeds k; its largest entry is the band width.
+    // Indexes the joints' neighbours, numbers the joints by their rows and
+    // gives that profile; the index stays for OptimiseMeshEnd.
+    void OptimiseMeshStart(LongList& BW);
+    // Numbers the joints breadth-first from joint (not a joint number: the
+    // joint nearest the corner that left and bottom name), gives the new
+    // profile and moves every joint record, whole, to the row of its number,
+    // every element end, area corner, link and reaction following. The
+    // selection is cleared. No undo copy is taken; one of the elements
+    // without the joints, which would no longer fit them, is dropped.
+    void OptimiseMeshEnd(LongList& BW, int32_t joint, bool left, bool bottom);
+    // The profile of the numbers held in JointIndex.
+    void BandWidth(LongList& BW) const;
+
+    // ---- Prestressing cables ----------------------------------------------------------
+    // Adds the forces of one cable to load case psCase as concentrated loads
+    // (not automatic) of the elements that targetElements names ("1,3,5-9"):
+    // vertices 0..nl of x, y (entries from 0), the anchors 0 and nl, each
+    // with its force fx, fy on the structure (model axes). The element
+    // selection is empty afterwards.
+    void SetCableForces(int32_t psCase, int32_t nl, const SingleList& x, const SingleList& y,
+                        const SingleList& fx, const SingleList& fy,
+                        const std::string& targetElements);
+    // One anchor force (fx, fy) acting at (x0, y0) on the first of the
+    // elements (entries from 1) under the point, else at the nearest element
+    // end.
+    void SetCableEndForce(int32_t psCase, float x0, float y0, float fx, float fy,
+                          const LongList& elements);
+
     // ---- Automatic plate sections and loads ------------------------------------------
     // Area loads to distributed loads on the edge elements (ALoadTable, one row
     // per case and element) and, unless LockSections, RC sections from the
@@ -505,6 +545,28 @@ private:
     };
 
     void Initialise();
+    int32_t FindCornerJoint(bool left, bool bottom) const;
+    void ResetJointNumbers();
+    void NumberJointsFrom(int32_t start);
+    void ApplyJointNumbers();
+    // Where a point falls on an element: the foot of its perpendicular on the
+    // element's line, between the ends its rigid zone places, and the foot's
+    // distance A from the first end (not a number for an element of no
+    // length).
+    struct PointOnElement {
+        double A = 0, Length = 0, FootX = 0, FootY = 0;
+        // A moved onto the end it lies within a tenth of the length from.
+        double Snapped() const;
+    };
+    PointOnElement PositionOnElement(int32_t element, double x, double y) const;
+    // The loads of a cable force (fx, fy) acting at (px, py) on the element
+    // at position a, the moment taken about (footX, footY).
+    void PutCableForce(int32_t psCase, int32_t element, double a, double px, double py,
+                       double footX, double footY, double fx, double fy);
+    // The first six properties of the element itself (end release, Winkler
+    // constant, material, section, rigid zone, beam type) of source given to
+    // the new element target, whatever the working stage.
+    void CopyModelProps(int32_t source, int32_t target);
     struct Snapshot {
         std::vector<JointRecord> Joints;
         std::vector<ElementRecord> Elements;
@@ -547,6 +609,9 @@ private:
     // Raises (+1) or lowers (-1) the use of the section element e names.
     void ChangeSectionUse(const ElementRecord& e, int32_t delta);
     void RemoveSelectedJoints();
+    // Every joint number the model holds outside the joint table: element
+    // ends, plate-area corners, storey and group links.
+    void ForEachJointReference(const std::function<void(int32_t&)>& visit);
     // Grows the element table to n rows of new elements (ends still 0).
     void GrowElements(int32_t n);
     void AddToJointIndex(int32_t joint, int32_t value);
@@ -561,6 +626,10 @@ private:
     bool ReadSupportSymbols();
     std::unique_ptr<SteelSectionTable> NewSectionTable() const;
     void ExchangeUndo();
+    // After the joints were renumbered: an undo copy that holds the elements
+    // but not the joints names the old numbers, and undoing it would join
+    // the elements to other joints; the model then has nothing to undo.
+    void ForgetBackUpWithoutJoints();
     void UpdateScreenPosition(JointRecord& joint) const;
 
     int32_t structureType_ = 0;

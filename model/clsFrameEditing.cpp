@@ -1,9 +1,11 @@
 // clsFrame: inserting (renumbering), splitting, copying, pasting and
 // transforming elements and joints; the elements on plate-area edges.
+#include <algorithm>
 #include <cmath>
 
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
+#include "model/Functions.h"
 #include "model/Global.h"
 
 using quarnel::Global::Message;
@@ -155,17 +157,7 @@ void clsFrame::InsertJoint(int32_t oldN, int32_t newN) {
         for (LongList* list : {&SelJoints, &UnselJoints})
             for (size_t k = 1; k < list->size(); ++k)
                 renumber((*list)[k]);
-        for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-            renumber(ElementTable[i].End1);
-            renumber(ElementTable[i].End2);
-        }
-        for (int32_t a = 1; a <= Rows(AreaTable); ++a)
-            for (int32_t& c : AreaTable[a].Joints)
-                renumber(c);
-        for (auto* links : {&FloorTable, &GroupTable})
-            for (size_t r = 1; r < links->size(); ++r)
-                for (size_t k = 1; k < (*links)[r].Joints.size(); ++k)
-                    renumber((*links)[r].Joints[k]);
+        ForEachJointReference(renumber);
         if (SnapJoint) renumber(SnapJoint);
     });
 }
@@ -330,11 +322,6 @@ void clsFrame::TransformJoints(bool copy, int32_t inc, float x0, float y0, float
 void clsFrame::TransformElements(bool, int32_t, float x0, float y0, float c, float s, float s1,
                                  float s2) {
     AllOrNothing([&] {
-        std::array<bool, 15> firstSix{};
-        for (int k = 0; k < 6; ++k)
-            firstSix[k] = true;
-        const int32_t job = job_;
-        job_ = 0; // the properties of the element itself are copied
         for (size_t k = 1; k < SelElements.size(); ++k) {
             const int32_t i = SelElements[k];
             const ElementRecord& e = ElementTable.at(i);
@@ -346,15 +333,79 @@ void clsFrame::TransformElements(bool, int32_t, float x0, float y0, float c, flo
             const float ax = mapX(a), ay = mapY(a), bx = mapX(b), by = mapY(b);
             AddElement(made, 0, 0, ax, ay, bx, by, false);
             if (made == 0 || made > Rows(ElementTable)) continue;
-            CopyElementProps(i, made, firstSix);
-            CalcElementGeometry(made);
+            CopyModelProps(i, made);
             std::erase(UnselElements, made);
             if (UnselElements.empty()) UnselElements.push_back(0);
             AppendToArray(UnselElements, i);
             SelElements[k] = made;
         }
-        job_ = job;
         NormaliseSelection(SelElements, UnselElements, Rows(ElementTable));
+        if (structureType_ == 2) IndexBeamElements();
+    });
+}
+
+void clsFrame::CopyModelProps(int32_t source, int32_t target) {
+    std::array<bool, 15> firstSix{};
+    for (int k = 0; k < 6; ++k)
+        firstSix[k] = true;
+    // The properties of the element itself are those of the pre-processor.
+    struct StageBack {
+        int32_t& job;
+        int32_t saved;
+        ~StageBack() { job = saved; }
+    } back{job_, job_};
+    job_ = 0;
+    CopyElementProps(source, target, firstSix);
+    CalcElementGeometry(target);
+}
+
+void clsFrame::Offset(float distance, float sx, float sy, bool copy) {
+    if (distance == 0) {
+        Message("Нулево отместване.");
+        return;
+    }
+    quarnel::Guard([&] {
+        const LongList selected = SelElements;
+        for (size_t k = 1; k < selected.size(); ++k) {
+            const int32_t i = selected[k];
+            const ElementRecord& e = ElementTable.at(i);
+            const JointRecord& a = JointTable.at(e.End1);
+            const JointRecord& b = JointTable.at(e.End2);
+            double fx = sx, fy = sy;
+            quarnel::Functions::PerpendicularFoot(a.X, a.Y, b.X, b.Y, fx, fy);
+            double vx = sx - fx, vy = sy - fy;
+            const double side = std::hypot(vx, vy);
+            // The side point on the element's line (to the rounding of the
+            // co-ordinates) tells no side: this element and those after it
+            // stay as they are.
+            const double span = std::hypot(b.X - a.X, b.Y - a.Y);
+            if (side <= 1e-6 * std::max(1.0, span)) break;
+            vx *= distance / side;
+            vy *= distance / side;
+            const float ax = static_cast<float>(a.X + vx), ay = static_cast<float>(a.Y + vy);
+            const float bx = static_cast<float>(b.X + vx), by = static_cast<float>(b.Y + vy);
+            if (copy) {
+                const int32_t before = Rows(ElementTable);
+                int32_t made = 0;
+                AddElement(made, 0, 0, ax, ay, bx, by, false);
+                if (Rows(ElementTable) > before) CopyModelProps(i, made);
+                continue;
+            }
+            const int32_t end1 = AddJoint(0, ax, ay, 0), end2 = AddJoint(0, bx, by, 0);
+            if (end1 == end2) {
+                Message("Забранено създаване на елемент с нулева дължина.");
+                continue;
+            }
+            ElementRecord& moved = ElementTable[i];
+            --JointTable.at(moved.End1).Use;
+            --JointTable.at(moved.End2).Use;
+            moved.End1 = end1;
+            moved.End2 = end2;
+            ++JointTable[end1].Use;
+            ++JointTable[end2].Use;
+            HasAutoLoads = false;
+            CalcElementGeometry(i);
+        }
         if (structureType_ == 2) IndexBeamElements();
     });
 }

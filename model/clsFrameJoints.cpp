@@ -364,26 +364,19 @@ void clsFrame::RemoveSelectedJoints() {
     auto renumber = [&shift](int32_t& j) {
         if (j > 0 && j < static_cast<int32_t>(shift.size())) j -= shift[j];
     };
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        renumber(ElementTable[i].End1);
-        renumber(ElementTable[i].End2);
-    }
-    for (int32_t a = 1; a <= Rows(AreaTable); ++a)
-        for (int32_t& c : AreaTable[a].Joints)
-            renumber(c);
     // A link keeps only the joints that remain.
     for (auto* links : {&FloorTable, &GroupTable}) {
         for (size_t r = 1; r < links->size(); ++r) {
             LongList kept_joints{0};
             for (size_t k = 1; k < (*links)[r].Joints.size(); ++k) {
-                int32_t j = (*links)[r].Joints[k];
+                const int32_t j = (*links)[r].Joints[k];
                 if (j >= 1 && j <= Rows(JointTable) && JointTable[j].Use == -1) continue;
-                renumber(j);
                 kept_joints.push_back(j);
             }
             (*links)[r].Joints = std::move(kept_joints);
         }
     }
+    ForEachJointReference(renumber);
     CompactRows(JointTable, shift, deleted, gone);
     UnselJoints = {0};
     for (int32_t j = 1; j <= Rows(JointTable); ++j)
@@ -393,6 +386,20 @@ void clsFrame::RemoveSelectedJoints() {
     SelJoints = {0};
     if (kept) Message("Забранено изтриване на несвободни възли.");
     if (deleted > 0) Message("Изтрити " + std::to_string(deleted) + " възела.");
+}
+
+void clsFrame::ForEachJointReference(const std::function<void(int32_t&)>& visit) {
+    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
+        visit(ElementTable[i].End1);
+        visit(ElementTable[i].End2);
+    }
+    for (int32_t a = 1; a <= Rows(AreaTable); ++a)
+        for (int32_t& c : AreaTable[a].Joints)
+            visit(c);
+    for (auto* links : {&FloorTable, &GroupTable})
+        for (size_t r = 1; r < links->size(); ++r)
+            for (size_t k = 1; k < (*links)[r].Joints.size(); ++k)
+                visit((*links)[r].Joints[k]);
 }
 
 void clsFrame::RestoreElementIDs() {

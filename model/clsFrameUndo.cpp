@@ -79,6 +79,10 @@ void clsFrame::BackUp(int32_t what) {
     });
 }
 
+void clsFrame::ForgetBackUpWithoutJoints() {
+    if (!SavesJoints(undoKind_)) undoTaken_ = false;
+}
+
 void clsFrame::Undo() {
     // Swapped with the copy of the empty model, the tables would be lost.
     if (!Visible || Locked || !undoTaken_) return;

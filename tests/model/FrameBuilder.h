@@ -1,6 +1,8 @@
 // Small models for the tests of the model core.
 #pragma once
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,28 @@ inline void BuildBeamRow(clsFrame& f, int32_t n) {
     for (int32_t k = 1; k <= n; ++k)
         bars.emplace_back(k, k + 1);
     Build(f, points, bars);
+}
+
+// The concentrated loads on all elements together.
+inline int32_t PointLoadCount(const clsFrame& f) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= f.ElementCount(); ++i)
+        n += Rows(f.ElementTable[i].PointLoads);
+    return n;
+}
+
+// One cable through SetCableForces: its vertices as (x, y, fx, fy).
+inline void PutCable(clsFrame& f, int32_t loadCase,
+                     const std::vector<std::array<float, 4>>& vertices,
+                     const std::string& targets) {
+    SingleList x, y, fx, fy;
+    for (const auto& v : vertices) {
+        x.push_back(v[0]);
+        y.push_back(v[1]);
+        fx.push_back(v[2]);
+        fy.push_back(v[3]);
+    }
+    f.SetCableForces(loadCase, static_cast<int32_t>(vertices.size()) - 1, x, y, fx, fy, targets);
 }
 
 inline LongList List(std::initializer_list<int32_t> rows) {

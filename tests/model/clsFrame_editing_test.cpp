@@ -26,12 +26,6 @@ protected:
         }
         return out;
     }
-    int32_t PointLoadCount() {
-        int32_t n = 0;
-        for (int32_t i = 1; i <= frame.ElementCount(); ++i)
-            n += Rows(frame.ElementTable[i].PointLoads);
-        return n;
-    }
 };
 
 TEST_F(EditingTest, InsertElementMovesTheOthersByOnePlace) {
@@ -111,7 +105,7 @@ TEST_F(EditingTest, APointLoadOnADivisionPointGoesToOnePiece) {
     frame.SetCLoad(1, 2, -7, 6, false, false); // at the far end
     frame.SetCLoad(1, 2, -3, 0, false, false); // at the first end
     frame.SplitElements(2);
-    EXPECT_EQ(PointLoadCount(), 3);
+    EXPECT_EQ(model_test::PointLoadCount(frame), 3);
     EXPECT_EQ(Rows(frame.ElementTable[2].PointLoads), 2);
 }
 
