@@ -4,6 +4,7 @@
 #include "design/engines/clsDesign.h"
 #include "drawing/clsLayer.h"
 #include "files/DocumentFile.h"
+#include "mesher/windows/clsMesherView.h"
 #include "model/ErrLog.h"
 #include "platform/NumberLocale.h"
 #include "platform/QtPrompter.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    services.newConstructionLayer = [&prompter] {
+        return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
+    };
     // File ▸ New: until the start dialog offers the three kinds and the recent
     // files, it opens a new plane frame.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {

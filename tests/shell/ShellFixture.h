@@ -6,6 +6,7 @@
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
 #include "support/ScriptedPrompter.h"
+#include "InertConstructionLayer.h"
 
 #include <QStringList>
 
@@ -16,13 +17,16 @@
 namespace quarnel::testing {
 
 // A main window over a scripted prompter; the message list of its command
-// window receives every message meanwhile.
+// window receives every message meanwhile. Its documents have a construction
+// layer that holds nothing, unless the services bring one.
 struct ShellFixture {
     ScriptedPrompter prompter;
     std::unique_ptr<shell::frmMain> main;
 
     explicit ShellFixture(shell::ShellServices services = {}) {
         services.prompter = &prompter;
+        if (!services.newConstructionLayer)
+            services.newConstructionLayer = [] { return std::make_unique<InertConstructionLayer>(); };
         main = std::make_unique<shell::frmMain>(std::move(services));
     }
 

@@ -3,6 +3,7 @@
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
 #include "shell/ToolWindowCycle.h"
+#include "InertConstructionLayer.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -17,7 +18,6 @@
 #include <stdexcept>
 #include <utility>
 
-using quarnel::shell::ConstructionLayer;
 using quarnel::shell::EmptyDrawingLayer;
 using quarnel::shell::frmDocument;
 using quarnel::shell::SelectionKinds;
@@ -29,10 +29,8 @@ namespace {
 // A construction layer of four elements, one of each type (1 plate, 2 beam,
 // 3 column, 4 wall), with the type filter as a mask of left-out types. It
 // records the filter and selection calls, and its count fails on demand.
-class RecordingMesher final : public ConstructionLayer {
+class RecordingMesher final : public quarnel::testing::InertConstructionLayer {
 public:
-    void Viewer(quarnel::view::clsView&) override {}
-    void Extents(float&, float&, float&, float&) const override {}
     std::int32_t SelCount() const override {
         if (failCount) throw std::runtime_error("count failed");
         std::int32_t n = 0;
@@ -58,9 +56,6 @@ public:
         calls << "InvertFilter";
         mask ^= 15;
     }
-    void BackUp() override {}
-    void Undo() override {}
-    void Redo() override {}
 
     QStringList calls;
     bool selected[4] = {false, false, false, false}; // by type - 1
