@@ -426,7 +426,8 @@ void clsMesher::ColumnOutline(std::int32_t row) {
 void clsMesher::BandOutline(std::int32_t row) {
     ConstructionLayerElement& element = elements_[row];
     const LayerPoint& start = points_[element.Vertices[0]];
-    const LayerPoint& end = points_[element.Vertices[1]];
+    // A band read with a single vertex is drawn from it to itself.
+    const LayerPoint& end = points_[element.Vertices[std::min<std::size_t>(1, element.Vertices.size() - 1)]];
     const float width = element.EType == Wall ? element.Thickness : SectionOf(element).B;
     element.Angle = static_cast<float>(Functions::Angle(start.X, start.Y, end.X, end.Y));
     // Half the width along the normal n = (-sin a, cos a).

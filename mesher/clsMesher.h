@@ -96,6 +96,17 @@ public:
     static void OffsetVertex(float prevX, float prevY, float atX, float atY, float nextX,
                              float nextY, float distance, float& x, float& y);
 
+    // ---- The document file's block ----
+    // Merges the points first, then writes the block in the current layout.
+    void Save(files::DeckWriter& out) override;
+    // Replaces the tables (and, with a full header, the case texts, the
+    // combination factors and the mass combination) by the block read.
+    void Read(files::DeckReader& deck, long version) override;
+    // The block of another document: its lines are skipped up to "MESHER",
+    // the version taken from the lines that begin with "V"; then the two
+    // Boolean lines (files above version 60 have them) and the block.
+    void ReadFromDocument(files::DeckReader& deck);
+
     // ---- The one-level undo copy of the three tables ----
     void BackUp() override;
     void Undo() override;

@@ -6,6 +6,7 @@
 // subsystem plugs its own class in through ShellServices; until then the
 // shell runs with the least each interface allows, named with it.
 
+#include "files/LayerBlocks.h"
 #include "model/FrameEvent.h"
 #include "view/LayerDisplay.h"
 
@@ -21,9 +22,11 @@ namespace quarnel::shell {
 
 class frmDocument;
 
-// The construction layer of a document. Its display switches (the labels
-// window sets them) are kept here for the layer's drawing to read.
-class ConstructionLayer : public view::ConstructionLayerDisplay {
+// The construction layer of a document, which the document file also
+// writes and reads. Its display switches (the labels window sets them) are
+// kept here for the layer's drawing to read.
+class ConstructionLayer : public view::ConstructionLayerDisplay,
+                          public files::ConstructionLayerBlock {
 public:
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
@@ -49,10 +52,9 @@ public:
 
     // Load cases: texts 1..c (entry 0 empty), each the case name, a TAB and
     // the case factor. Combination factors indexed [case 0..c][combination
-    // 0..k], row and column 0 unused. Both are copies either way.
-    virtual void SetCases(const std::vector<std::string>& texts) = 0;
+    // 0..k], row and column 0 unused. Both are copies either way; SetCases
+    // and SetCombos are the file block's.
     virtual std::vector<std::string> GetCases() const = 0;
-    virtual void SetCombos(const std::vector<std::vector<float>>& factors) = 0;
     virtual std::vector<std::vector<float>> GetCombos() const = 0;
 
     // The preliminary sections, rows 0..SectionCount (B, H in metres; kind
@@ -118,8 +120,6 @@ public:
     std::int32_t VisibleCase() const { return visibleCase_; }
     void SetVisibleCase(std::int32_t loadCase) override { visibleCase_ = loadCase; }
 
-    bool Visible = true;
-    bool Locked = false;
     // Draws its pen in black (pictures on white).
     bool Black = false;
     // The combination that weights the loads of the storey mass.

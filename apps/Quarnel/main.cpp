@@ -30,9 +30,12 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
-    services.newConstructionLayer = [&prompter] {
+    // Every document's construction layer, new or read from its file.
+    const auto newLayer = [&prompter] {
         return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
     };
+    services.newConstructionLayer = newLayer;
+    quarnel::files::DocumentFile::MesherFactory = newLayer;
     // File ▸ New: until the start dialog offers the three kinds and the recent
     // files, it opens a new plane frame.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {

@@ -5,8 +5,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
+#include "mesher/windows/clsMesherView.h"
 #include "support/ScriptedPrompter.h"
-#include "InertConstructionLayer.h"
 
 #include <QStringList>
 
@@ -17,8 +17,8 @@
 namespace quarnel::testing {
 
 // A main window over a scripted prompter; the message list of its command
-// window receives every message meanwhile. Its documents have a construction
-// layer that holds nothing, unless the services bring one.
+// window receives every message meanwhile. Its documents have the program's
+// construction layer, unless the services bring another.
 struct ShellFixture {
     ScriptedPrompter prompter;
     std::unique_ptr<shell::frmMain> main;
@@ -26,7 +26,9 @@ struct ShellFixture {
     explicit ShellFixture(shell::ShellServices services = {}) {
         services.prompter = &prompter;
         if (!services.newConstructionLayer)
-            services.newConstructionLayer = [] { return std::make_unique<InertConstructionLayer>(); };
+            services.newConstructionLayer = [this] {
+                return std::make_unique<mesher::clsMesherView>(prompter);
+            };
         main = std::make_unique<shell::frmMain>(std::move(services));
     }
 

@@ -6,7 +6,7 @@
 // however the picture ends.
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
-#include "InertConstructionLayer.h"
+#include "mesher/clsMesher.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -28,8 +28,10 @@ namespace {
 
 // A layer whose objects span a given rectangle, recording its pen colour at
 // every binding.
-struct BoxLayer final : quarnel::testing::InertConstructionLayer {
-    explicit BoxLayer(std::array<float, 4> box) : box(box) {}
+quarnel::testing::ScriptedPrompter layerPrompter;
+
+struct BoxLayer final : quarnel::mesher::clsMesher {
+    explicit BoxLayer(std::array<float, 4> box) : clsMesher(layerPrompter), box(box) {}
     void Viewer(quarnel::view::clsView&) override { blackAtBinding.push_back(Black); }
     void Extents(float& left, float& bottom, float& right, float& top) const override {
         if (box[0] > box[2]) return;
