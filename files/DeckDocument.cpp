@@ -16,7 +16,8 @@ void DeckDocument::InitDocument() {
 }
 
 void DeckDocument::ResetBlocks() {
-    mesher = DocumentFile::MesherFactory();
+    const auto& make = newMesher ? newMesher : DocumentFile::MesherFactory;
+    mesher = make ? make() : nullptr;
     layers.clear();
     // The view defaults of a new document: the grid, snap and limits of the
     // settings' own defaults, a white co-ordinate system and 7-point labels.
@@ -36,6 +37,7 @@ void DeckDocument::Read(const std::string& path, bool echo) {
     // The whole file into fresh objects first: a file that cannot be read
     // leaves the open document as it was.
     DeckDocument fresh;
+    fresh.newMesher = newMesher;
     DocumentFile::Read(deck, fresh.Parts(), echo);
     Adopt(std::move(fresh.ownFrame_));
     mesher = std::move(fresh.mesher);

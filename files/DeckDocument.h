@@ -5,6 +5,7 @@
 // writes it through the document file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,11 @@ public:
     std::string Compose() override;
     clsFrame& Frame() override { return *frame; }
 
-    DocumentParts Parts() { return {*frame, mesher, layers, view, round}; }
+    DocumentParts Parts() { return {*frame, mesher, layers, view, round, newMesher}; }
 
+    // Where the layers of new and read documents come from; empty:
+    // DocumentFile::MesherFactory.
+    std::function<std::unique_ptr<ConstructionLayerBlock>()> newMesher;
     std::unique_ptr<clsFrame>& frame;
     std::unique_ptr<ConstructionLayerBlock> mesher;
     std::vector<std::unique_ptr<DrawingLayerBlock>> layers;

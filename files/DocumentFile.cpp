@@ -13,9 +13,7 @@
 
 namespace quarnel::files {
 
-std::function<std::unique_ptr<ConstructionLayerBlock>()> DocumentFile::MesherFactory = [] {
-    return std::make_unique<KeptConstructionLayer>();
-};
+std::function<std::unique_ptr<ConstructionLayerBlock>()> DocumentFile::MesherFactory;
 std::function<std::unique_ptr<DrawingLayerBlock>()> DocumentFile::LayerFactory = [] {
     return std::make_unique<KeptDrawingLayer>();
 };
@@ -86,6 +84,10 @@ template <class Frame> void RegenerateAutoLoads(Frame& frame, float round) {
 
 } // namespace
 
+std::unique_ptr<ConstructionLayerBlock> DocumentFile::NewMesher(const DocumentParts& doc) {
+    return doc.newMesher ? doc.newMesher() : MesherFactory();
+}
+
 long DocumentFile::Version(DeckReader& deck, const std::string& line) {
     return std::lround(10 * deck.LineNumberValue(platform::Mid(line, 2)));
 }
@@ -96,6 +98,8 @@ std::string DocumentFile::Compose(DocumentParts doc) {
     ModelBlockWriter::Save(out, doc.frame);
     out.Line(CurrentVersionLine);
     PlateBlock::Write(out, doc.frame);
+    // A build without the construction layer writes no documents.
+    if (!doc.mesher) RaiseError(ErrorNumber::InvalidCall);
     out.Line("MESHER");
     out.Line(PrintBool(doc.mesher->Visible));
     out.Line(PrintBool(doc.mesher->Locked));
@@ -130,11 +134,11 @@ void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
     clsFrame frame;
     frame.SetStructureType(doc.frame.StructureType()); // the kind when the kind line names none
     frame.LockSections = doc.frame.LockSections;
-    std::unique_ptr<ConstructionLayerBlock> mesher = MesherFactory();
+    std::unique_ptr<ConstructionLayerBlock> mesher = NewMesher(doc);
     std::vector<std::unique_ptr<DrawingLayerBlock>> layers;
     ViewSettings view = doc.view;
     float round = doc.round;
-    const DocumentParts first{frame, mesher, layers, view, round};
+    const DocumentParts first{frame, mesher, layers, view, round, doc.newMesher};
     ReadAsWritten(deck, first, echo);
     std::string written;
     try {
@@ -178,7 +182,7 @@ void DocumentFile::ReadAsWritten(DeckReader& deck, DocumentParts doc, bool echo)
         PlateBlock::CheckBeams(model, &*plates);
         std::string item = deck.NextItem();
         if (Upper(item) == "MESHER") {
-            mesher = MesherFactory();
+            mesher = NewMesher(doc);
             if (version > 60) {
                 mesher->Visible = deck.BooleanLine(deck.NextLine());
                 mesher->Locked = deck.BooleanLine(deck.NextLine());

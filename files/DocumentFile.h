@@ -49,12 +49,15 @@ struct DocumentParts {
     std::vector<std::unique_ptr<DrawingLayerBlock>>& layers; // the first is the current layer
     ViewSettings& view;
     float& round; // rounding step of the automatic plate sections
+    // Where the layer a file is read into comes from; empty: MesherFactory.
+    std::function<std::unique_ptr<ConstructionLayerBlock>()> newMesher = {};
 };
 
 class DocumentFile {
 public:
     // Where new construction and drawing layers come from; their own
-    // subsystems install theirs, until then the kept blocks serve.
+    // subsystems install theirs (the program installs the construction layer
+    // at its start), until then the kept drawing-layer records serve.
     static std::function<std::unique_ptr<ConstructionLayerBlock>()> MesherFactory;
     static std::function<std::unique_ptr<DrawingLayerBlock>()> LayerFactory;
 
@@ -81,6 +84,7 @@ public:
 private:
     // One reading of the file's lines into the parts.
     static void ReadAsWritten(DeckReader& deck, DocumentParts doc, bool echo);
+    static std::unique_ptr<ConstructionLayerBlock> NewMesher(const DocumentParts& doc);
 };
 
 } // namespace quarnel::files

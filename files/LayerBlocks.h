@@ -1,8 +1,9 @@
 // The construction layer and the drawing layers as the document file holds
 // them. Their own classes (the construction layer and automatic meshing, the
 // CAD drawing layers) write and read their blocks through these interfaces;
-// until they do, the Kept... classes keep a block line for line as it was
-// read, so that a document holding one survives a round trip unchanged.
+// until the drawing layers do, KeptDrawingLayer keeps a record line for line
+// as it was read, so that a document holding one survives a round trip
+// unchanged.
 #pragma once
 
 #include <string>
@@ -20,11 +21,12 @@ public:
     bool Locked = false; // the layer is locked against edits
     virtual void Save(DeckWriter& out) = 0;
     // `version` is 10 times the number of the version line; the element lines
-    // of versions up to 65 have the old layout.
+    // of versions up to 65 have the old layout. A malformed block raises a
+    // DocumentFormatError and leaves the layer as it was.
     virtual void Read(DeckReader& deck, long version) = 0;
-    // The model's case names and combination factors ([case][combination]),
+    // The model's case texts and combination factors ([case][combination]),
     // given after the document was read.
-    virtual void SetCases(const std::vector<std::string>& names) = 0;
+    virtual void SetCases(const std::vector<std::string>& texts) = 0;
     virtual void SetCombos(const std::vector<std::vector<float>>& factors) = 0;
 };
 
@@ -42,22 +44,6 @@ public:
     // the pen style, the fill colour and the fill style, each printed as a
     // Long (a sign place, the digits, one blank).
     static std::string ColoursLine(long colour, long style, long fillColour, long fillStyle);
-};
-
-// Keeps the construction-layer block as read; an old-layout block (versions
-// 50 to 65) is written in the layout of version 66. A new one is the empty
-// layer (a header of six zeros).
-class KeptConstructionLayer : public ConstructionLayerBlock {
-public:
-    void Save(DeckWriter& out) override;
-    void Read(DeckReader& deck, long version) override;
-    // The kept block holds its own copy of the cases; it takes the model's
-    // names and factors only when they are the ones its lines were written with.
-    void SetCases(const std::vector<std::string>&) override {}
-    void SetCombos(const std::vector<std::vector<float>>&) override {}
-
-private:
-    std::vector<std::string> lines_{"    0    0    0    0    0    0"};
 };
 
 // Keeps a drawing-layer record as read; a record of a file up to version 62

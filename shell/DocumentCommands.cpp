@@ -25,12 +25,16 @@ void TakeState(frmDocument& document, const files::DocumentStore& store) {
 } // namespace
 
 // The document file's contents over the window's own objects: the model is
-// the window's Frame, the view settings are those of its view, the rounding
-// step its Round; the construction-layer and drawing-layer blocks ride along
-// until those layers are the window's own.
+// the window's Frame, the construction layer its Mesher, the view settings
+// are those of its view, the rounding step its Round; the drawing-layer
+// blocks ride along until those layers are the window's own.
 class DocumentCommands::Contents final : public files::DeckDocument {
 public:
-    explicit Contents(frmDocument& document) : DeckDocument(document.Frame), document_(document) {}
+    explicit Contents(frmDocument& document) : DeckDocument(document.Frame), document_(document) {
+        // A file is read into a layer of the window's own kind.
+        if (const auto& make = document.Main().Services().newConstructionLayer)
+            newMesher = [&make] { return make(); };
+    }
 
     void InitDocument() override {
         document_.InitDocument();
@@ -47,6 +51,11 @@ public:
     }
     void Read(const std::string& path, bool echo) override {
         DeckDocument::Read(path, echo);
+        // The layer the file was read into is the window's from now on.
+        if (auto* layer = dynamic_cast<ConstructionLayer*>(mesher.get())) {
+            mesher.release();
+            document_.Mesher.reset(layer);
+        }
         ToView();
         document_.Round = round;
         document_.SetViewers();
@@ -54,7 +63,20 @@ public:
     std::string Compose() override {
         FromView();
         round = document_.Round;
-        return DeckDocument::Compose();
+        if (!document_.Mesher) return DeckDocument::Compose();
+        // The file writes the window's own layer, lent for the writing.
+        mesher.reset(document_.Mesher.release());
+        const auto giveBack = [this] {
+            document_.Mesher.reset(static_cast<ConstructionLayer*>(mesher.release()));
+        };
+        try {
+            std::string bytes = DeckDocument::Compose();
+            giveBack();
+            return bytes;
+        } catch (...) {
+            giveBack();
+            throw;
+        }
     }
 
 private:

@@ -6,11 +6,13 @@
 // subsystem plugs its own class in through ShellServices; until then the
 // shell runs with the least each interface allows, named with it.
 
+#include "files/LayerBlocks.h"
 #include "model/FrameEvent.h"
 #include "view/LayerDisplay.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quarnel::view {
 class clsView;
@@ -20,9 +22,11 @@ namespace quarnel::shell {
 
 class frmDocument;
 
-// The construction layer of a document. Its display switches (the labels
-// window sets them) are kept here for the layer's drawing to read.
-class ConstructionLayer : public view::ConstructionLayerDisplay {
+// The construction layer of a document, which the document file also
+// writes and reads. Its display switches (the labels window sets them) are
+// kept here for the layer's drawing to read.
+class ConstructionLayer : public view::ConstructionLayerDisplay,
+                          public files::ConstructionLayerBlock {
 public:
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
@@ -46,6 +50,67 @@ public:
     virtual void Undo() = 0;
     virtual void Redo() = 0;
 
+    // Load cases: texts 1..c (entry 0 empty), each the case name, a TAB and
+    // the case factor. Combination factors indexed [case 0..c][combination
+    // 0..k], row and column 0 unused. Both are copies either way; SetCases
+    // and SetCombos are the file block's.
+    virtual std::vector<std::string> GetCases() const = 0;
+    virtual std::vector<std::vector<float>> GetCombos() const = 0;
+
+    // The preliminary sections, rows 0..SectionCount (B, H in metres; kind
+    // 0 beam, 1 inverted beam, 2 column). SetSection gives the selected
+    // beams or columns of the matching kind that section and returns the use
+    // count of every row (row 0 left 0), empty when refused.
+    virtual void AddSection(std::int32_t index, float b, float h, std::uint8_t kind) = 0;
+    virtual std::int32_t SectionCount() const = 0;
+    virtual void SetSectionCount(std::int32_t count) = 0;
+    virtual void GetSection(std::int32_t index, float& b, float& h, std::uint8_t& kind,
+                            std::int32_t& use) const = 0;
+    virtual std::vector<std::int32_t> SetSection(std::int32_t index) = 0;
+
+    // Element queries by row (1..count; 0 or empty outside).
+    virtual std::int32_t GetBeamSection(std::int32_t row) const = 0;
+    virtual float GetPlateThickness(std::int32_t row) const = 0;
+    virtual std::vector<float> GetLoads(std::int32_t row) const = 0;
+
+    // Setters of the selected elements: the column angle (radians), the
+    // number of the vertical load-bearing structure (1..99, 0 clears), the
+    // label, the thickness of plates and walls (metres), a load (Replace, or
+    // added) of a case (0 the weight coefficient); column numbers 1, 2, ...
+    virtual void SetAngle(float angle) = 0;
+    virtual void SetVLS(std::int32_t number) = 0;
+    virtual void SetLabel(std::int32_t label) = 0;
+    virtual void SetThickness(float thickness) = 0;
+    virtual void SetQ(float value, std::int32_t loadCase, bool replace) = 0;
+    virtual void AutoNumber() = 0;
+
+    // Drawing the plan (metres): each adder returns the new element's row.
+    // A plate starts at its first corner and takes corners (element 0 the
+    // last one; Before 1..n inserts, else appends) until a click on its
+    // first corner (true) or CloseElement.
+    virtual std::int32_t AddColumn(float x, float y, std::int32_t label, std::int32_t section) = 0;
+    virtual std::int32_t AddBeam(float x1, float y1, float x2, float y2, std::int32_t label,
+                                 std::int32_t section) = 0;
+    virtual std::int32_t AddWall(float x1, float y1, float x2, float y2, std::int32_t label,
+                                 float thickness) = 0;
+    virtual std::int32_t AddPlate(float x, float y, float thickness) = 0;
+    virtual bool AddPointToElement(std::int32_t element, float x, float y, std::int32_t before) = 0;
+    virtual bool UndoPointToElement(std::int32_t element, float& x, float& y,
+                                    std::int32_t point) = 0;
+    virtual void CloseElement(std::int32_t element) = 0;
+    virtual void UndoElement() = 0;
+    // Removes the selected elements.
+    virtual void Remove() = 0;
+    // Turns the selected walls into inverted beams, asking the storey height.
+    virtual void Walls2Beams() = 0;
+    // The affine map x' = x0 + c x + s s1 y, y' = y0 + s x + c s2 y of the
+    // selected elements, in place or as selected copies.
+    virtual void Transform(bool copy, float x0, float y0, float c, float s, float s1,
+                           float s2) = 0;
+    // Parallel offsets of the selected plates, beams and walls towards the
+    // side of (x, y).
+    virtual void Offset(float distance, float x, float y, bool copy) = 0;
+
     bool DrawLabels() const override { return drawLabels_; }
     void SetDrawLabels(bool on) override { drawLabels_ = on; }
     bool DrawSections() const override { return drawSections_; }
@@ -55,10 +120,12 @@ public:
     std::int32_t VisibleCase() const { return visibleCase_; }
     void SetVisibleCase(std::int32_t loadCase) override { visibleCase_ = loadCase; }
 
-    bool Visible = true;
-    bool Locked = false;
     // Draws its pen in black (pictures on white).
     bool Black = false;
+    // The combination that weights the loads of the storey mass.
+    std::int32_t MassCombo = 0;
+    // The storey height in metres.
+    float Hst = 0;
 
 private:
     bool drawLabels_ = false, drawSections_ = false, drawQ_ = false;
@@ -97,23 +164,8 @@ private:
     bool drawQ_ = false;
 };
 
-// A construction layer or drawing layer that holds no objects: what a new
-// document has, and all the document has until the subsystem that edits it
-// supplies its own.
-class EmptyConstructionLayer final : public ConstructionLayer {
-public:
-    void Viewer(view::clsView&) override {}
-    void Extents(float&, float&, float&, float&) const override {}
-    std::int32_t SelCount() const override { return 0; }
-    void SelectAll(bool) override {}
-    void SetFilter(std::uint8_t) override {}
-    void AddFilter(std::uint8_t) override {}
-    void InvertFilter() override {}
-    void BackUp() override {}
-    void Undo() override {}
-    void Redo() override {}
-};
-
+// A drawing layer that holds no objects: what a new document has until the
+// subsystem that edits drawing layers supplies its own.
 class EmptyDrawingLayer final : public DrawingLayer {
 public:
     void Viewer(view::clsView&) override {}

@@ -35,7 +35,7 @@ public:
             frame.SupportColor = colours_[3];
             frame.OffsetColor = colours_[4];
             frame.BeamColor = colours_[5];
-            document_.Mesher->Black = false;
+            if (document_.Mesher) document_.Mesher->Black = false;
             document_.SetViewers();
         });
     }
@@ -49,7 +49,7 @@ public:
         for (std::int32_t* colour : {&frame.JointColor, &frame.ElementColor, &frame.LoadColor,
                                      &frame.SupportColor, &frame.OffsetColor, &frame.BeamColor})
             *colour = 0;
-        document_.Mesher->Black = true;
+        if (document_.Mesher) document_.Mesher->Black = true;
         view_.SetFontSize(fontSize_ * scale * 0.6f);
         if (view_.FontSize() < 2) view_.SetFontSize(2);
         document_.SetViewers();
@@ -80,7 +80,7 @@ bool PictureCommands::ExportPicture(const std::string& file, const std::string& 
             left = bottom = 1e20f;
             right = top = -1e20f;
             frame.Extents(left, bottom, right, top);
-            document_.Mesher->Extents(left, bottom, right, top);
+            if (document_.Mesher) document_.Mesher->Extents(left, bottom, right, top);
             // The drawing layers count only when the model and the
             // construction layer give no complete box.
             if (left == 1e20f || bottom == 1e20f || right == -1e20f || top == -1e20f)

@@ -29,9 +29,8 @@ struct ShellServices {
     ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
-    std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer = [] {
-        return std::make_unique<EmptyConstructionLayer>();
-    };
+    // The construction layer of every document; left empty, documents have none.
+    std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer;
     std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer = [] {
         return std::make_unique<EmptyDrawingLayer>();
     };

@@ -118,7 +118,8 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     });
     Layer = first.get();
     Layers.push_back(std::move(first));
-    Mesher = main_.Services().newConstructionLayer();
+    const auto& newConstructionLayer = main_.Services().newConstructionLayer;
+    Mesher = newConstructionLayer ? newConstructionLayer() : nullptr;
     Frame = model ? std::move(model) : std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
@@ -130,7 +131,7 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
 void frmDocument::SetViewers() {
     for (const auto& layer : Layers)
         layer->Viewer(*view_);
-    Mesher->Viewer(*view_);
+    if (Mesher) Mesher->Viewer(*view_);
     // The model draws after the layers, over them.
     picking_.reset();
     drawing_ = std::make_unique<view::FrameDrawing>(*Frame, *view_);

@@ -7,6 +7,7 @@
 #include "dialogs/frmType.h"
 #include "drawing/clsLayer.h"
 #include "files/DocumentFile.h"
+#include "mesher/windows/clsMesherView.h"
 #include "model/CadProcedure.h"
 #include "model/ErrLog.h"
 #include "platform/DesktopOpener.h"
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
     quarnel::dialogs::InstallTableDialogs(services);
+    // Every document's construction layer, new or read from its file.
+    const auto newLayer = [&prompter] {
+        return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
+    };
+    services.newConstructionLayer = newLayer;
+    quarnel::files::DocumentFile::MesherFactory = newLayer;
     // File ▸ New: until the start dialog offers the three kinds and the recent
     // files, it opens a new plane frame.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {

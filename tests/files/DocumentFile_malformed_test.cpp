@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MoreStoreyLinksThanLines", "building.d00", 43, "  4", "ред", 0},
         Damage{"SeparatorMissing", "portal.dra", 46, "EWT", "Очаква се ред", 46},
         Damage{"VersionLineNoNumber", "portal.dra", 110, "Vx.y", "Невалидно число", 110},
-        Damage{"ViewLineNoBoolean", "portal.dra", 144, "Yes", "True или False", 144},
+        Damage{"ViewLineNoBoolean", "portal.dra", 149, "Yes", "True или False", 149},
         // The thickness row "0.200  2  255" with its fill code blanked, or
         // with a field missing: not read on into the area list.
         Damage{"HatchBlank", "grillage.dsk", 153, "     0.200          255",

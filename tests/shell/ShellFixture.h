@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
+#include "mesher/windows/clsMesherView.h"
 #include "support/ScriptedPrompter.h"
 #include "view/clsView.h"
 
@@ -22,13 +23,18 @@
 namespace quarnel::testing {
 
 // A main window over a scripted prompter; the message list of its command
-// window receives every message meanwhile.
+// window receives every message meanwhile. Its documents have the program's
+// construction layer, unless the services bring another.
 struct ShellFixture {
     ScriptedPrompter prompter;
     std::unique_ptr<shell::frmMain> main;
 
     explicit ShellFixture(shell::ShellServices services = {}) {
         services.prompter = &prompter;
+        if (!services.newConstructionLayer)
+            services.newConstructionLayer = [this] {
+                return std::make_unique<mesher::clsMesherView>(prompter);
+            };
         main = std::make_unique<shell::frmMain>(std::move(services));
     }
 

@@ -1,4 +1,7 @@
 #include "ShellTests.h"
+#include "files/DocumentFile.h"
+#include "mesher/windows/clsMesherView.h"
+#include "support/ScriptedPrompter.h"
 #include "sections/SectionEngine.h"
 
 #include <QApplication>
@@ -6,6 +9,11 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::sections::InstallSectionEngine();
+    // The layer of every document read, as the program has it.
+    quarnel::testing::ScriptedPrompter prompter;
+    quarnel::files::DocumentFile::MesherFactory = [&prompter] {
+        return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
+    };
     int failures = 0;
     for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,

@@ -6,6 +6,7 @@
 // however the picture ends.
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
+#include "mesher/clsMesher.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -19,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-using quarnel::shell::ConstructionLayer;
 using quarnel::shell::DrawingLayer;
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
@@ -28,8 +28,10 @@ namespace {
 
 // A layer whose objects span a given rectangle, recording its pen colour at
 // every binding.
-struct BoxLayer final : ConstructionLayer {
-    explicit BoxLayer(std::array<float, 4> box) : box(box) {}
+quarnel::testing::ScriptedPrompter layerPrompter;
+
+struct BoxLayer final : quarnel::mesher::clsMesher {
+    explicit BoxLayer(std::array<float, 4> box) : clsMesher(layerPrompter), box(box) {}
     void Viewer(quarnel::view::clsView&) override { blackAtBinding.push_back(Black); }
     void Extents(float& left, float& bottom, float& right, float& top) const override {
         if (box[0] > box[2]) return;
@@ -38,14 +40,6 @@ struct BoxLayer final : ConstructionLayer {
         right = std::max(right, box[2]);
         top = std::max(top, box[3]);
     }
-    std::int32_t SelCount() const override { return 0; }
-    void SelectAll(bool) override {}
-    void SetFilter(std::uint8_t) override {}
-    void AddFilter(std::uint8_t) override {}
-    void InvertFilter() override {}
-    void BackUp() override {}
-    void Undo() override {}
-    void Redo() override {}
     std::array<float, 4> box;
     std::vector<bool> blackAtBinding;
 };

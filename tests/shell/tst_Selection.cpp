@@ -3,6 +3,7 @@
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
 #include "shell/ToolWindowCycle.h"
+#include "mesher/clsMesher.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -17,7 +18,6 @@
 #include <stdexcept>
 #include <utility>
 
-using quarnel::shell::ConstructionLayer;
 using quarnel::shell::EmptyDrawingLayer;
 using quarnel::shell::frmDocument;
 using quarnel::shell::SelectionKinds;
@@ -26,13 +26,15 @@ using quarnel::testing::ShellFixture;
 
 namespace {
 
+quarnel::testing::ScriptedPrompter layerPrompter;
+
 // A construction layer of four elements, one of each type (1 plate, 2 beam,
 // 3 column, 4 wall), with the type filter as a mask of left-out types. It
 // records the filter and selection calls, and its count fails on demand.
-class RecordingMesher final : public ConstructionLayer {
+class RecordingMesher final : public quarnel::mesher::clsMesher {
 public:
+    RecordingMesher() : clsMesher(layerPrompter) {}
     void Viewer(quarnel::view::clsView&) override {}
-    void Extents(float&, float&, float&, float&) const override {}
     std::int32_t SelCount() const override {
         if (failCount) throw std::runtime_error("count failed");
         std::int32_t n = 0;
@@ -58,9 +60,6 @@ public:
         calls << "InvertFilter";
         mask ^= 15;
     }
-    void BackUp() override {}
-    void Undo() override {}
-    void Redo() override {}
 
     QStringList calls;
     bool selected[4] = {false, false, false, false}; // by type - 1
@@ -72,7 +71,9 @@ public:
 // 2-3, 3-4) in a document of two drawing layers, the second one locked,
 // over the recording construction layer.
 struct SelectionScenario {
-    RecordingMesher* mesher = nullptr;
+    // The document's layer: a new document's, replaced by the one its
+    // template is read into.
+    RecordingMesher& Mesher() const { return dynamic_cast<RecordingMesher&>(*document.Mesher); }
     ShellFixture shell;
     frmDocument& document;
     quarnel::view::clsView& view;
@@ -127,11 +128,7 @@ struct SelectionScenario {
 
 private:
     ShellServices WithMesher(ShellServices services) {
-        services.newConstructionLayer = [this] {
-            auto layer = std::make_unique<RecordingMesher>();
-            mesher = layer.get();
-            return layer;
-        };
+        services.newConstructionLayer = [] { return std::make_unique<RecordingMesher>(); };
         return services;
     }
 };
@@ -213,7 +210,7 @@ private Q_SLOTS:
                     if (way == "pick") {
                         scenario.PickElementAt(2, 3); // the middle of element 2
                     } else if (way == "error") {
-                        scenario.mesher->failCount = true;
+                        scenario.Mesher().failCount = true;
                         QTest::keyClick(&scenario.view, Qt::Key_Return);
                     } else {
                         QTest::keyClick(&scenario.view, Qt::Key_Escape);
@@ -266,7 +263,7 @@ private Q_SLOTS:
             {"mnuSelectColumns", 3}, {"mnuSelectBeams", 2}, {"mnuSelectWalls", 4}, {"mnuSelectPlate", 1}};
         for (const auto& [item, type] : items) {
             SelectionScenario scenario;
-            RecordingMesher& mesher = *scenario.mesher;
+            RecordingMesher& mesher = scenario.Mesher();
             const int other = type % 4 + 1;
             mesher.selected[other - 1] = true; // selected before
             scenario.document.MenuItem(item)->trigger();

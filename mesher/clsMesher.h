@@ -1,0 +1,204 @@
+// The construction layer of a plate or grillage document: a plan in metres
+// of plates (polygons with a thickness), beams and walls (segments with a
+// section or a thickness) and columns (points with a section and an angle),
+// each with a label, the number of its vertical load-bearing structure, a
+// selection flag and a load per load case.
+//
+// Three tables keep it, each with a row 0 that no finished element uses: the
+// points (elements share points by row), the elements and the preliminary
+// sections (row 0 the section of elements that have none). Screen outlines
+// and grips are kept in back-buffer pixels of the last view change, where a
+// world point (X, Y) lies at round(X·ZF − Left), round(Top − Y·ZF), rounding
+// half to even.
+//
+// Plain C++: the view side (mesher/windows) binds it to a view, feeds it the
+// view's changes and draws it through a LayerPainter.
+#pragma once
+
+#include "mesher/LayerPainter.h"
+#include "mesher/LayerRecords.h"
+#include "shell/Neighbours.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarnel::platform {
+class Prompter;
+}
+
+namespace quarnel::mesher {
+
+class clsMesher : public shell::ConstructionLayer {
+public:
+    // The prompter asks the storey height of Walls2Beams.
+    explicit clsMesher(platform::Prompter& prompter);
+
+    // ---- Results of the storey-mass calculation ----
+    double Area = 0, Ix = 0, Iy = 0, Ixy = 0, Sx = 0, Sy = 0;
+    float G = 0; // unit weight
+
+    // ---- The type filter of selection ----
+    void SetFilter(std::uint8_t type) override;
+    void AddFilter(std::uint8_t type) override;
+    void InvertFilter() override;
+    bool PassesFilter(std::int32_t type) const;
+
+    // ---- Load cases and combinations ----
+    void SetCases(const std::vector<std::string>& texts) override;
+    std::vector<std::string> GetCases() const override { return caseTexts_; }
+    void SetCombos(const std::vector<std::vector<float>>& factors) override;
+    std::vector<std::vector<float>> GetCombos() const override { return comboFactors_; }
+
+    // ---- Sections ----
+    void AddSection(std::int32_t index, float b, float h, std::uint8_t kind) override;
+    std::int32_t SectionCount() const override;
+    void SetSectionCount(std::int32_t count) override;
+    void GetSection(std::int32_t index, float& b, float& h, std::uint8_t& kind,
+                    std::int32_t& use) const override;
+    std::vector<std::int32_t> SetSection(std::int32_t index) override;
+
+    // ---- Queries and setters ----
+    std::int32_t GetBeamSection(std::int32_t row) const override;
+    float GetPlateThickness(std::int32_t row) const override;
+    std::vector<float> GetLoads(std::int32_t row) const override;
+    void SetAngle(float angle) override;
+    void SetVLS(std::int32_t number) override;
+    void SetLabel(std::int32_t label) override;
+    void SetThickness(float thickness) override;
+    void SetQ(float value, std::int32_t loadCase, bool replace) override;
+    void AutoNumber() override;
+    void Extents(float& left, float& bottom, float& right, float& top) const override;
+    std::int32_t SelCount() const override;
+
+    // ---- Editing ----
+    std::int32_t AddColumn(float x, float y, std::int32_t label, std::int32_t section) override;
+    std::int32_t AddBeam(float x1, float y1, float x2, float y2, std::int32_t label,
+                         std::int32_t section) override;
+    std::int32_t AddWall(float x1, float y1, float x2, float y2, std::int32_t label,
+                         float thickness) override;
+    std::int32_t AddPlate(float x, float y, float thickness) override;
+    bool AddPointToElement(std::int32_t element, float x, float y, std::int32_t before) override;
+    bool UndoPointToElement(std::int32_t element, float& x, float& y, std::int32_t point) override;
+    void CloseElement(std::int32_t element) override;
+    void UndoElement() override;
+    void Remove() override;
+    void SelectAll(bool select) override;
+    void View_Cancel() { SelectAll(false); }
+    void Walls2Beams() override;
+
+    // ---- Transform and offset ----
+    void Transform(bool copy, float x0, float y0, float c, float s, float s1, float s2) override;
+    void Offset(float distance, float x, float y, bool copy) override;
+    // The offset position of vertex `at` between its previous and next
+    // vertices, `distance` to the right of the way prev → at → next (left
+    // when negative); a missing neighbour is one equal to `at`.
+    static void OffsetVertex(float prevX, float prevY, float atX, float atY, float nextX,
+                             float nextY, float distance, float& x, float& y);
+
+    // ---- The document file's block ----
+    // Merges the points first, then writes the block in the current layout.
+    void Save(files::DeckWriter& out) override;
+    // Replaces the tables (and, with a full header, the case texts, the
+    // combination factors and the mass combination) by the block read.
+    void Read(files::DeckReader& deck, long version) override;
+    // The block of another document: its lines are skipped up to "MESHER",
+    // the version taken from the lines that begin with "V"; then the two
+    // Boolean lines (files above version 60 have them) and the block.
+    void ReadFromDocument(files::DeckReader& deck);
+
+    // ---- The one-level undo copy of the three tables ----
+    void BackUp() override;
+    void Undo() override;
+    void Redo() override;
+
+    // ---- The view ----
+    // The zoom factor (pixels per metre) and the buffer origin of the view's
+    // last change; every outline and grip is computed again.
+    void View_Change(float zoomFactor, float left, float top);
+    // The background colour of the bound view (RGB, red in the low byte).
+    void SetBackColor(std::int32_t colour) { backColor_ = colour; }
+    // (R + G + B) / 255 / 3 of the background, 0 to 1.
+    float BackgroundBrightness() const;
+    // Where editing draws; none draws nothing.
+    void SetPainter(LayerPainter* painter) { painter_ = painter; }
+    float PickTolerance() const { return pickTolerance_; }
+    // The point the last object snap caught, 0 none.
+    std::int32_t LastSnapPoint = 0;
+
+    // ---- The tables, for the layer's own units and its readers ----
+    const std::vector<LayerPoint>& Points() const { return points_; }
+    const std::vector<ConstructionLayerElement>& Elements() const { return elements_; }
+    const std::vector<LayerSection>& Sections() const { return sections_; }
+    std::int32_t PointCount() const { return static_cast<std::int32_t>(points_.size()) - 1; }
+    std::int32_t ElementCount() const { return static_cast<std::int32_t>(elements_.size()) - 1; }
+    // Marks a point or element selected, as the view's picks do.
+    void SelectPointRow(std::int32_t row, bool selected) { points_.at(row).Selected = selected; }
+    void SelectElementRow(std::int32_t row, bool selected) {
+        elements_.at(row).Selected = selected;
+    }
+
+    // ---- The point table ----
+    // The row for a new vertex at (x, y): the last snapped point when exactly
+    // there, else the first point within the pick tolerance in x and in y,
+    // else a new point.
+    std::int32_t MergeOrAddPoint(float x, float y);
+    void CountPointUse();
+    // Drops the points no vertex uses; the last used points fill the holes.
+    void PurgeUnusedPoints();
+    // Before saving: points closer than 0.001 m in x and in y become one.
+    void MergeLayerPoints();
+    static std::int32_t PointHashKey(float x, float y);
+    // The box of element `row`'s vertex points.
+    void UpdateBounds(std::int32_t row);
+    // Rows 1..k: the walls with a VLS number, in element order (row 0 empty).
+    std::vector<std::int32_t> ListVlsWalls() const;
+
+    // ---- Screen outlines ----
+    void PlateOutline(std::int32_t row);
+    void ColumnOutline(std::int32_t row);
+    void BandOutline(std::int32_t row);
+    void PointGrip(std::int32_t point);
+    void RefreshOutlines();
+
+private:
+    PixelPoint ScreenPoint(float x, float y) const;
+    PixelPoint ScreenPoint(std::int32_t point) const;
+    const LayerSection& SectionOf(const ConstructionLayerElement& element) const;
+    std::int32_t AddTwoPointElement(std::int32_t type, float x1, float y1, float x2, float y2,
+                                    std::int32_t label, std::int32_t section, float thickness);
+    // Appends a row with loads for every case; a section outside the table
+    // becomes none.
+    std::int32_t AppendElement(ConstructionLayerElement element);
+    // Appends a closed column, beam or wall, drawn with its grips.
+    std::int32_t AppendFinished(ConstructionLayerElement element);
+    // The plate at `element` (0 the last element), or null.
+    ConstructionLayerElement* PlateAt(std::int32_t element);
+    void Draw(std::int32_t row, bool withGrips);
+    void Outline(std::int32_t row);
+    // Every element's Loads sized by the case texts, values kept.
+    void SizeLoads();
+    std::int32_t FindOrAddPoint(std::vector<LayerPoint>& table,
+                                std::vector<std::vector<std::int32_t>>& hash, float x,
+                                float y) const;
+    bool Editable() const { return Visible && !Locked; }
+
+    platform::Prompter& prompter_;
+    LayerPainter* painter_ = nullptr;
+
+    std::vector<LayerPoint> points_;
+    std::vector<ConstructionLayerElement> elements_;
+    std::vector<LayerSection> sections_;
+    std::vector<LayerPoint> undoPoints_;
+    std::vector<ConstructionLayerElement> undoElements_;
+    std::vector<LayerSection> undoSections_;
+    std::vector<std::string> caseTexts_{std::string()};
+    std::vector<std::vector<float>> comboFactors_{{0.f}};
+    std::uint8_t typeFilter_ = 0;
+
+    float viewZF_ = 0, viewLeft_ = 0, viewTop_ = 0;
+    float pickTolerance_ = 0;
+    std::int32_t backColor_ = 0;
+};
+
+} // namespace quarnel::mesher

@@ -1,0 +1,22 @@
+// The construction layer bound to a document's 2-D view: it takes the view's
+// background and follows the view's changes (zoom factor, buffer origin),
+// which set the layer's pick tolerance and screen outlines. A layer binds to
+// one view at a time; binding again replaces the binding.
+#pragma once
+
+#include "mesher/clsMesher.h"
+#include "view/ViewEvent.h"
+
+namespace quarnel::mesher {
+
+class clsMesherView final : public clsMesher {
+public:
+    using clsMesher::clsMesher;
+
+    void Viewer(view::clsView& view) override;
+
+private:
+    view::ViewConnection change_;
+};
+
+} // namespace quarnel::mesher
