@@ -15,9 +15,11 @@ namespace quarnel::sections {
 class SectionImage final : public SectionPicture {
 public:
     SectionImage(int width, int height);
-    // The picture of the report writers: a size in twips at the screen's
-    // logical resolution.
+    // A size in twips at the screen's logical resolution.
     static SectionImage FromTwips(int width, int height);
+    // The section editor's picture area, 2500 × 3000 twips, in which the
+    // report writers draw too.
+    static SectionImage EditorPicture() { return FromTwips(2500, 3000); }
 
     const QImage& Image() const { return image_; }
     // A new size; the picture is cleared.

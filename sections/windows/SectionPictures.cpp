@@ -6,19 +6,13 @@
 
 namespace quarnel::sections {
 
-namespace {
-
-constexpr int kWidthTwips = 2500, kHeightTwips = 3000;
-
-} // namespace
-
 bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPath, bool compact) {
     clsSection table;
     table.Add();
     table.Row() = section;
     table.HideDims = compact;
     table.Properties();
-    SectionImage picture = SectionImage::FromTwips(kWidthTwips, kHeightTwips);
+    SectionImage picture = SectionImage::EditorPicture();
     table.Draw(picture);
     return picture.Image().save(QString::fromStdString(bitmapPath), "BMP");
 }

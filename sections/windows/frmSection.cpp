@@ -101,15 +101,12 @@ void Guarded(const std::function<void()>& body) {
     }
 }
 
-// The picture area: 2500 × 3000 twips, as the reports draw it.
-constexpr int kPictureTwipsWidth = 2500, kPictureTwipsHeight = 3000;
-
 } // namespace
 
 frmSection::frmSection(SectionReceiver* receiver, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      receiver_(receiver), picture_(SectionImage::FromTwips(kPictureTwipsWidth, kPictureTwipsHeight)) {
+      receiver_(receiver), picture_(SectionImage::EditorPicture()) {
     setWindowTitle("Напречно сечение");
     setProperty("Tag", "Tool");
     auto* grid = new QGridLayout;

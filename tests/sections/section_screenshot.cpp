@@ -17,7 +17,7 @@ using sections_test::OneSection;
 namespace {
 
 void Save(const clsSection& section, const QString& file) {
-    auto picture = quarnel::sections::SectionImage::FromTwips(2500, 3000);
+    auto picture = quarnel::sections::SectionImage::EditorPicture();
     section.Draw(picture);
     picture.Image().scaled(picture.Image().size() * 2).save(file);
 }
