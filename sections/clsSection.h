@@ -36,6 +36,9 @@
 namespace quarnel::platform {
 class CadDocument;
 }
+namespace quarnel::sections {
+class SectionPicture;
+}
 
 // One bolt hole of a section table's hole list: the rectangle Width × Height
 // (mm) centred at (Y, Z), measured from the shape's reference point (see
@@ -133,6 +136,15 @@ public:
     // program, or a shape outside the eight (no outline), is reported as
     // "<number>: <description>" through Global::Message; what was added stays.
     void AcadDrawSection(quarnel::platform::CadDocument& document) const;
+
+    // Paints the current row into the picture: the outline true to scale
+    // with its rounded corners, the holes of the hole list, the dimension
+    // lines, the centroidal axes and a grid (with HideDims only outline,
+    // holes and dimension values), turned a quarter turn clockwise when the
+    // row's Rotate is set. It reads cy and Cz, so Properties runs first. A
+    // size that does not fit (a dimension of 0 that sets the scale) leaves
+    // the picture as it was; a shape outside the eight draws nothing.
+    void Draw(quarnel::sections::SectionPicture& picture) const;
 
     // The current row's shape name, 17 characters; empty for a letter outside
     // the eight (compared exactly, so "i" has none).

@@ -16,6 +16,7 @@
 #include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
 #include "sections/SectionEngine.h"
+#include "sections/windows/SectionPictures.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::platform::KeepDecimalPoint();
     quarnel::sections::InstallSectionEngine();
+    quarnel::sections::InstallSectionPictures();
     // Every model owns the reinforced-concrete section design.
     InstallRcDesign();
     // The drawing layers of every document file are the CAD layers.

@@ -1,0 +1,30 @@
+#include "sections/SectionNumbers.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/Functions.h"
+#include "platform/NumberLocale.h"
+
+namespace quarnel::sections {
+
+namespace {
+
+std::string WithUserSeparator(std::string text) {
+    std::replace(text.begin(), text.end(), '.', platform::UserDecimalSeparator());
+    return text;
+}
+
+} // namespace
+
+std::string PlainNumberText(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return WithUserSeparator(text);
+}
+
+std::string OneDecimalText(double value) {
+    return WithUserSeparator(Functions::FormatDot(value, "0.0"));
+}
+
+} // namespace quarnel::sections
