@@ -16,9 +16,7 @@ namespace quarnel::files {
 std::function<std::unique_ptr<ConstructionLayerBlock>()> DocumentFile::MesherFactory = [] {
     return std::make_unique<KeptConstructionLayer>();
 };
-std::function<std::unique_ptr<DrawingLayerBlock>()> DocumentFile::LayerFactory = [] {
-    return std::make_unique<KeptDrawingLayer>();
-};
+std::function<std::unique_ptr<DrawingLayerBlock>()> DocumentFile::LayerFactory;
 
 namespace {
 

@@ -54,7 +54,9 @@ struct DocumentParts {
 class DocumentFile {
 public:
     // Where new construction and drawing layers come from; their own
-    // subsystems install theirs, until then the kept blocks serve.
+    // subsystems install theirs. The drawing layers have no stand-in: the
+    // program installs them (drawing::InstallDrawingLayers) before the first
+    // document; until the construction layer does, its kept block serves.
     static std::function<std::unique_ptr<ConstructionLayerBlock>()> MesherFactory;
     static std::function<std::unique_ptr<DrawingLayerBlock>()> LayerFactory;
 

@@ -1,8 +1,9 @@
 // The construction layer and the drawing layers as the document file holds
 // them. Their own classes (the construction layer and automatic meshing, the
-// CAD drawing layers) write and read their blocks through these interfaces;
-// until they do, the Kept... classes keep a block line for line as it was
-// read, so that a document holding one survives a round trip unchanged.
+// CAD drawing layers of drawing/clsLayer) write and read their blocks through
+// these interfaces; until the construction layer does, KeptConstructionLayer
+// keeps its block line for line as it was read, so that a document holding
+// one survives a round trip unchanged.
 #pragma once
 
 #include <string>
@@ -58,21 +59,6 @@ public:
 
 private:
     std::vector<std::string> lines_{"    0    0    0    0    0    0"};
-};
-
-// Keeps a drawing-layer record as read; a record of a file up to version 62
-// gets the empty text block when written. A new one is the empty layer
-// "Слой 0".
-class KeptDrawingLayer : public DrawingLayerBlock {
-public:
-    KeptDrawingLayer();
-    void Save(DeckWriter& out) override;
-    void Read(DeckReader& deck, bool echo, long version) override;
-    void DeSelectAll() override {}
-
-private:
-    std::vector<std::string> lines_;
-    bool hasTexts_ = true;
 };
 
 } // namespace quarnel::files

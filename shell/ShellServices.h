@@ -31,9 +31,9 @@ struct ShellServices {
     std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer = [] {
         return std::make_unique<EmptyConstructionLayer>();
     };
-    std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer = [] {
-        return std::make_unique<EmptyDrawingLayer>();
-    };
+    // Required: a new drawing layer, of the kind the document file reads
+    // (drawing::InstallDrawingLayers installs both).
+    std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer;
     // File ▸ New: the start dialog, shown modally over the main window.
     std::function<void(frmMain&)> startDialog;
     // The selection-by-list window over the document's model, shown without

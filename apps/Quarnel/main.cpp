@@ -2,8 +2,7 @@
 // then the event loop runs until the main window closes.
 
 #include "design/engines/clsDesign.h"
-#include "drawing/clsLayer.h"
-#include "files/DocumentFile.h"
+#include "drawing/windows/LayerView.h"
 #include "model/ErrLog.h"
 #include "platform/NumberLocale.h"
 #include "platform/QtPrompter.h"
@@ -22,13 +21,11 @@ int main(int argc, char** argv) {
     quarnel::sections::InstallSectionEngine();
     // Every model owns the reinforced-concrete section design.
     InstallRcDesign();
-    // The drawing layers of every document file are the CAD layers.
-    quarnel::files::DocumentFile::LayerFactory = [] {
-        return quarnel::drawing::clsLayer::NewDocumentLayer();
-    };
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    // The drawing layers of every document are the CAD layers.
+    quarnel::drawing::InstallDrawingLayers(services);
     // File ▸ New: until the start dialog offers the three kinds and the recent
     // files, it opens a new plane frame.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {

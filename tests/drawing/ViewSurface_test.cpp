@@ -2,7 +2,8 @@
 // ViewTestSupport.h shows x -1 .. 7, y -1 .. 5 at 100 pixels per unit.
 #include "PolyFixtures.h"
 
-#include "drawing/windows/ViewSurface.h"
+#include "drawing/windows/LayerView.h"
+#include "shell/ShellServices.h"
 #include "view/ViewTestSupport.h"
 
 using namespace quarnel;
@@ -22,7 +23,7 @@ view::Colour Probe(const view::clsView& v, float x, float y) {
 class ViewSurfaceTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lockedPolygonIsDrawnInTheBlendedColours() {
         view::test::ViewFixture fx;
         fx.view->SetBackColor(view::Rgb(0, 0, 0));
@@ -50,6 +51,30 @@ private slots:
 
         // Hidden: nothing.
         poly.Visible = false;
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));
+    }
+
+    // The program's layer bound to the view through its Viewer (binding again
+    // lets the first binding go), and a layer that goes draws no more.
+    void aBoundLayerDrawsItsPolygonsUntilItGoes() {
+        view::test::ViewFixture fx;
+        fx.view->SetBackColor(view::Rgb(0, 0, 0));
+        shell::ShellServices services;
+        InstallDrawingLayers(services);
+        {
+            std::unique_ptr<shell::DrawingLayer> layer = services.newDrawingLayer();
+            auto& drawn = dynamic_cast<clsLayer&>(*layer);
+            testing::AddObject(drawn.Polygons, {{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+            drawn.SetFillStyle(0);
+            drawn.SetFillColor(view::Rgb(0, 0, 255));
+            layer->Viewer(*fx.view);
+            layer->Viewer(*fx.view);
+            fx.view->Change();
+            fx.view->Regen();
+            QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 255));
+            QCOMPARE(Probe(*fx.view, 1, 2), view::Rgb(255, 255, 255)); // "Слой 0" is white
+        }
         fx.view->Regen();
         QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));
     }

@@ -18,18 +18,6 @@ using files::testing::DocumentHolder;
 using files::testing::Fixture;
 using files::testing::Lines;
 
-// The document file makes real layers for as long as the fixture lives.
-struct RealLayers : ::testing::Test {
-    RealLayers() {
-        files::DocumentFile::LayerFactory = [] { return clsLayer::NewDocumentLayer(); };
-    }
-    ~RealLayers() override { files::DocumentFile::LayerFactory = kept_; }
-
-private:
-    std::function<std::unique_ptr<files::DrawingLayerBlock>()> kept_ =
-        files::DocumentFile::LayerFactory;
-};
-
 void ExpectSameLines(const std::string& expected, const std::string& written) {
     const std::vector<std::string> e = Lines(expected), w = Lines(written);
     ASSERT_EQ(e.size(), w.size());
@@ -37,7 +25,7 @@ void ExpectSameLines(const std::string& expected, const std::string& written) {
         EXPECT_EQ(e[i], w[i]) << "line " << i + 1;
 }
 
-TEST_F(RealLayers, GoldenDocumentsWriteBackByteForByte) {
+TEST(RealLayers, GoldenDocumentsWriteBackByteForByte) {
     const std::pair<const char*, const char*> documents[] = {
         {"portal.dra", "portal.dra"},
         {"grillage.dsk", "grillage.dsk"},
@@ -60,7 +48,7 @@ TEST_F(RealLayers, GoldenDocumentsWriteBackByteForByte) {
     }
 }
 
-TEST_F(RealLayers, AVersion62LayerIsReadWithoutTexts) {
+TEST(RealLayers, AVersion62LayerIsReadWithoutTexts) {
     DocumentHolder doc;
     doc.Read(Fixture("v62.dra"));
     ASSERT_EQ(doc.layers.size(), 1u);
@@ -69,7 +57,7 @@ TEST_F(RealLayers, AVersion62LayerIsReadWithoutTexts) {
     EXPECT_EQ(layer.Texts.Count(), 0);
 }
 
-TEST_F(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) {
+TEST(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) {
     DocumentHolder doc;
     doc.Read(Fixture("portal.dra"));
     doc.layers.clear();
@@ -92,7 +80,7 @@ TEST_F(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) 
     }
 }
 
-TEST_F(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
+TEST(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
     const std::string golden = Fixture("portal.dra");
     const std::vector<std::string> lines = Lines(golden);
     std::size_t ihar = 0;

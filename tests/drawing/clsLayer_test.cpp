@@ -174,6 +174,37 @@ TEST_F(FiveObjects, WeightsFillsAndSectionValuesLeaveTheTextsOut) {
     EXPECT_EQ(layer.Texts.SelCount(), 1);
 }
 
+// The cable data dialog through the document window's view of a layer: the
+// selected polylines become cables with the four values, the polylines show
+// their cable data and nothing stays selected; other collections are left as
+// they were. With no polyline selected nothing is marked, yet the polylines
+// hold cables from then on.
+TEST_F(FiveObjects, CableDataGoToTheSelectedPolylinesOnly) {
+    testing::AddObject(layer.Polylines, {{0, 2}, {3, 2}}); // a second, unselected
+    shell::DrawingLayer& shown = layer;
+    EXPECT_EQ(shown.SelectedPolylines(), 1);
+    EXPECT_EQ(shown.SetCables(1200, 1100, 0.2f, 0.005f), 1);
+    EXPECT_EQ(shown.SelectedPolylines(), 0);
+    EXPECT_TRUE(layer.Polylines.Cable);
+    EXPECT_TRUE(layer.Polylines.DrawQ);
+    EXPECT_FALSE(layer.Polygons.DrawQ);
+    EXPECT_EQ(layer.SelCount(), 4); // the other four collections keep theirs
+    EXPECT_EQ(layer.Polylines.CountCables(), 1);
+    const auto& unselected = layer.Polylines.Unselected();
+    ASSERT_EQ(unselected.size(), 3u); // slot 0 and the two polylines
+    const drawing::PolyRecord& cable = unselected[2].Cable ? unselected[2] : unselected[1];
+    EXPECT_EQ(cable.Vertices.front(), (Vertex{0, 0}));
+    EXPECT_EQ(cable.P0, 1200.0f);
+    EXPECT_EQ(cable.PN, 1100.0f);
+    EXPECT_EQ(cable.Mu, 0.2f);
+    EXPECT_EQ(cable.K, 0.005f);
+
+    clsLayer plain;
+    EXPECT_EQ(static_cast<shell::DrawingLayer&>(plain).SetCables(1, 1, 0, 0), 0);
+    EXPECT_TRUE(plain.Polylines.Cable);
+    EXPECT_EQ(plain.Polylines.CountCables(), 0);
+}
+
 TEST_F(FiveObjects, AHiddenOrLockedLayerTakesNoUndoCopy) {
     layer.BackUp();
     EXPECT_EQ(changes, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/windows/LayerView.h"
 #include "shell/CommandProtocol.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -15,14 +16,15 @@
 
 namespace quarnel::testing {
 
-// A main window over a scripted prompter; the message list of its command
-// window receives every message meanwhile.
+// A main window over a scripted prompter, with the program's drawing layers;
+// the message list of its command window receives every message meanwhile.
 struct ShellFixture {
     ScriptedPrompter prompter;
     std::unique_ptr<shell::frmMain> main;
 
     explicit ShellFixture(shell::ShellServices services = {}) {
         services.prompter = &prompter;
+        drawing::InstallDrawingLayers(services);
         main = std::make_unique<shell::frmMain>(std::move(services));
     }
 
