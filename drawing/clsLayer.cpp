@@ -32,10 +32,12 @@ std::function<std::unique_ptr<LayerViewBinding>(view::clsView&, clsLayer&)> clsL
 
 clsLayer::clsLayer() : mObjects{&Polygons, &Polylines, &Circles, &Points, &Texts} {
     Polylines.mOutline = true;
-    for (clsPoly* poly : {&Polygons, &Polylines})
+    for (clsPoly* poly : {&Polygons, &Polylines}) {
         poly->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
+        poly->Editing.Subscribe([this] { BackUp(); });
+    }
     for (clsCircle* circles : {&Circles, &Points, &Texts})
         circles->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();

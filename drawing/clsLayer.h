@@ -41,12 +41,12 @@ public:
 
     // Results of the last Calculate, zero before it; not stored in the file.
     double Area = 0;
-    double Ix = 0, Iy = 0, Ixy = 0; // about the origin
-    double Alpha = 0;               // radians from the x axis to the axis of I1
-    double I1 = 0, I2 = 0;          // principal moments about the centroid
-    double Sx = 0, Sy = 0;          // first moments: the weighted sums of y and of x
+    double Ix = 0, Iy = 0, Ixy = 0;    // about the origin
+    double Alpha = 0;                  // radians from the x axis to the axis of I1
+    double I1 = 0, I2 = 0;             // principal moments about the centroid
+    double Sx = 0, Sy = 0;             // first moments: the weighted sums of y and of x
     double Ixc = 0, Iyc = 0, Ixyc = 0; // about the centroid
-    double XC = 0, Yc = 0;          // the weighted centroid
+    double XC = 0, Yc = 0;             // the weighted centroid
 
     clsPoly Polygons;
     clsPoly Polylines;

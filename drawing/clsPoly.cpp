@@ -36,8 +36,6 @@ view::PenStyle PenStyleOf(std::int32_t style) {
     }
 }
 
-constexpr view::Colour Red = view::Rgb(255, 0, 0);
-
 } // namespace
 
 void clsPoly::SetFillStyle(std::uint8_t code) {
@@ -60,6 +58,7 @@ std::int32_t clsPoly::SelCount() const {
 }
 
 void clsPoly::Undo() {
+    grabbing_ = false;
     Guard([&] {
         std::swap(unselected_, undoUnselected_);
         std::swap(selected_, undoSelected_);
@@ -87,6 +86,7 @@ void clsPoly::DeSelectAll() {
 }
 
 void clsPoly::MoveSelectionToUnselected() {
+    grabbing_ = false;
     Guard([&] { MoveAll(selected_, unselected_); });
 }
 
@@ -118,13 +118,23 @@ void clsPoly::Add(const std::string& name, float x, float y) {
     });
 }
 
-void clsPoly::AddPoint(float x, float y) {
+void clsPoly::AddPoint(float x, float y, bool draw) {
     if (unselected_.size() < 2) return;
     Guard([&] {
         PolyRecord& o = unselected_.back();
+        if (draw && surface_) EraseObject(o);
         o.Vertices.push_back({x, y});
         o.ScreenPoints.push_back(ToScreen({x, y}));
         o.UpdateBounds();
+        if (draw && surface_) DrawObject(o, penColour_);
+    });
+}
+
+void clsPoly::Cancel() {
+    if (unselected_.size() < 2) return;
+    Guard([&] {
+        if (surface_) EraseObject(unselected_.back());
+        unselected_.pop_back();
     });
 }
 
@@ -169,6 +179,29 @@ view::Colour clsPoly::Shown(view::Colour colour) const {
     return Locked ? Functions::BlendColor(colour, surface_->BackColor()) : colour;
 }
 
+view::PenStyle clsPoly::PenStyle() const {
+    return PenStyleOf(penStyle_);
+}
+
+void clsPoly::DrawObject(const PolyRecord& object, view::Colour colour) {
+    view::ViewBrush brush = brush_;
+    brush.colour = Shown(fillColour_);
+    const view::ViewPen pen{Shown(colour), 1, PenStyle()};
+    if (mOutline)
+        surface_->Polyline(object.ScreenPoints, pen);
+    else
+        surface_->Polygon(object.ScreenPoints, pen, brush);
+}
+
+void clsPoly::EraseObject(const PolyRecord& object) {
+    const view::Colour back = surface_->BackColor();
+    const view::ViewPen pen{back, 1, PenStyle()};
+    if (mOutline)
+        surface_->Polyline(object.ScreenPoints, pen);
+    else
+        surface_->Polygon(object.ScreenPoints, pen, {back, view::BrushStyle::Solid});
+}
+
 void clsPoly::DrawObjects(const Objects& objects, const view::ViewPen& pen,
                           const view::ViewBrush& brush) {
     for (std::size_t i = 1; i < objects.size(); ++i) {
@@ -184,8 +217,8 @@ void clsPoly::Draw() {
     Guard([&] {
         view::ViewBrush brush = brush_;
         brush.colour = Shown(fillColour_);
-        const view::PenStyle style = PenStyleOf(penStyle_);
-        DrawObjects(selected_, {Shown(Red), 1, style}, brush);
+        const view::PenStyle style = PenStyle();
+        DrawObjects(selected_, {Shown(SelectedColour), 1, style}, brush);
         DrawObjects(unselected_, {Shown(penColour_), 1, style}, brush);
         if (DrawQ) DrawLabels();
     });

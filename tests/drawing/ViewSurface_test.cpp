@@ -1,6 +1,7 @@
 // Polygons drawn into a real view, by pixel probes: the view of
 // ViewTestSupport.h shows x -1 .. 7, y -1 .. 5 at 100 pixels per unit.
 #include "PolyFixtures.h"
+#include "ViewProbe.h"
 
 #include "drawing/windows/LayerView.h"
 #include "shell/ShellServices.h"
@@ -9,16 +10,7 @@
 using namespace quarnel;
 using namespace quarnel::drawing;
 
-namespace {
-
-view::Colour Probe(const view::clsView& v, float x, float y) {
-    const view::ViewTransform& t = v.Transform();
-    const QColor c = v.Buffer().pixelColor(static_cast<int>(view::Nearest(t.BufferX(x))),
-                                           static_cast<int>(view::Nearest(t.BufferY(y))));
-    return view::Rgb(c.red(), c.green(), c.blue());
-}
-
-} // namespace
+using testing::Probe;
 
 class ViewSurfaceTest : public QObject {
     Q_OBJECT

@@ -179,6 +179,19 @@ private Q_SLOTS:
         QCOMPARE(dynamic_cast<clsLayer&>(*other.document.Layer).Count(), 5);
     }
 
+    // The layers the window holds answer its view: a click on the cable
+    // selects it.
+    void aClickInTheWindowPicksALayersObject() {
+        FilesScenario scenario;
+        scenario.OpenCopy("portal.dra");
+        frmDocument& document = scenario.document;
+        auto& layer = dynamic_cast<clsLayer&>(*document.Layer);
+        quarnel::view::clsView& view = document.View();
+        view.ZoomWindow(-1, -1, 7, 5, true);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.WindowPixel(3, 1));
+        QCOMPARE(layer.Polylines.SelCount(), 1);
+    }
+
     void openTakesEachKind_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("kind");
