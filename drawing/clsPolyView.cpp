@@ -133,7 +133,8 @@ bool clsPoly::PickAt(Objects& from, Objects& to, float x, float y, view::Colour 
         if (!hit) continue;
         Selected.Raise();
         if (surface_) {
-            EraseObject(o);
+            // Only the outline is erased: what lies under the object stays.
+            surface_->Polyline(o.ScreenPoints, {surface_->BackColor(), 1, PenStyle()});
             DrawObject(o, colour);
         }
         to.push_back(std::move(from[k]));

@@ -74,6 +74,18 @@ private Q_SLOTS:
         QCOMPARE(Probe(*s.fx.view, 5, 1), view::Rgb(255, 255, 255));
     }
 
+    void aPickLeavesWhatLiesUnderTheObject() {
+        PolyScene s;
+        constexpr view::Colour Green = view::Rgb(0, 255, 0);
+        const view::ViewConnection model = s.fx.view->Events().Redraw.Subscribe(
+            [&] { s.fx.view->DrawLine(1.5f, 2, 2.5f, 2, {Green}); });
+        s.fx.view->Regen();
+        s.fx.Click(2, 1);
+        QCOMPARE(s.layer.Polygons.SelCount(), 1);
+        QCOMPARE(Probe(*s.fx.view, 2, 2), Green);
+        QCOMPARE(Probe(*s.fx.view, 2, 3), Red);
+    }
+
     void shiftClicksDeselectOnly() {
         PolyScene s;
         s.fx.Click(6, 2); // the polyline's second edge
@@ -175,8 +187,14 @@ private Q_SLOTS:
             const int changes = s.changes;
             s.fx.Move(3, 3);
             QCOMPARE(v.IsOverSelected, std::uint8_t(4));
+            QColor onBand, offBand;
             s.fx.Soon([&] {
                 s.fx.Move(3.5f, 3.5f);
+                // The band runs from the neighbours (3, 1) and (1, 3) to the
+                // pointer, over the window and not into the buffer.
+                const QImage shown = v.grab().toImage();
+                onBand = shown.pixelColor(s.fx.At(3.25f, 2.25f));
+                offBand = shown.pixelColor(s.fx.At(3.25f, 1.75f));
                 // Shift held at the drop, until the grip has done its work.
                 if (shift) QTest::keyPress(&v, Qt::Key_Shift);
                 s.fx.Click(3.5f, 3.5f);
@@ -190,6 +208,8 @@ private Q_SLOTS:
             QCOMPARE(s.layer.Polygons.SelCount(), 1); // the grip keeps the selection
             QCOMPARE(s.changes, changes + 1);         // one undo copy, the document told
             QCOMPARE(v.InputType(), 0);
+            QCOMPARE(onBand, QColor(255, 255, 255));
+            QCOMPARE(offBand, QColor(0, 0, 0));
             s.layer.Undo();
             QCOMPARE(s.layer.Polygons.SelectedObjects()[1].Vertices,
                      (std::vector<Vertex>{{1, 1}, {3, 1}, {3, 3}, {1, 3}}));
