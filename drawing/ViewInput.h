@@ -5,8 +5,10 @@
 // implements it with the view's own services.
 #pragma once
 
+#include "drawing/DrawingSurface.h"
 #include "model/PlaneVector.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +40,40 @@ public:
     virtual void Band(const std::vector<PlaneVector>& points) = 0;
     // The screen points are computed again and everything is redrawn.
     virtual void Regenerate() = 0;
+};
+
+// What a pick by the view's button and shift state does: the left button
+// without Shift selects, the right button or Shift deselects.
+enum class PickAction { None, Select, Deselect };
+
+inline PickAction PickActionOf(int button, int shift) {
+    if (button == 1 && shift != 1) return PickAction::Select;
+    if (button == 2 || shift == 1) return PickAction::Deselect;
+    return PickAction::None;
+}
+
+// A collection as its view drives it: the view's side binds it to the
+// surface and the input services and hands it the view's events.
+class ViewClient {
+public:
+    virtual ~ViewClient() = default;
+    virtual void Viewer(DrawingSurface* surface) = 0;
+    virtual void SetInput(ViewInput* input) = 0;
+    // The transform changed: pixels per world unit and the back buffer's
+    // origin.
+    virtual void View_Change(float zoomFactor, float left, float top) = 0;
+    virtual void View_Redraw() = 0;
+    // ESC while idle: the selection goes.
+    virtual void View_Cancel() = 0;
+    // The modes are those of the view's snap toolbar (1 joint .. 8
+    // quadrant); each accepted snap narrows osDist.
+    virtual void View_Osnap(float x, float y, const std::array<bool, 9>& mode, float& osDist) = 0;
+    // A left click over a grip of a selected object.
+    virtual void View_MouseDownReady(bool& cancel, float x, float y) = 0;
+    virtual void View_MouseMoveReady(int button, float x, float y) = 0;
+    virtual void View_MouseDownSelect(bool& success, int button, int shift, float x, float y) = 0;
+    virtual void View_MouseDownWindow(int button, int shift, float x1, float y1, float x2,
+                                      float y2) = 0;
 };
 
 } // namespace quarnel::drawing

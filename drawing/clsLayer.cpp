@@ -38,10 +38,12 @@ clsLayer::clsLayer() : mObjects{&Polygons, &Polylines, &Circles, &Points, &Texts
         });
         poly->Editing.Subscribe([this] { BackUp(); });
     }
-    for (clsCircle* circles : {&Circles, &Points, &Texts})
+    for (clsCircle* circles : {&Circles, &Points, &Texts}) {
         circles->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
+        circles->Editing.Subscribe([this] { BackUp(); });
+    }
     SetVisible(true);
     SetLocked(false);
     BackUp();
@@ -151,7 +153,9 @@ void clsLayer::Remove() {
 }
 
 void clsLayer::SelectAll() {
+    if (binding_) binding_->Busy(true);
     ForAll([](clsDrawingObject& o) { o.SelectAll(); });
+    if (binding_) binding_->Busy(false);
     Regen();
 }
 

@@ -23,6 +23,9 @@ namespace quarnel::drawing {
 class LayerViewBinding {
 public:
     virtual ~LayerViewBinding() = default;
+    // The wait pointer while a long operation runs; off gives the window's
+    // own pointer back.
+    virtual void Busy(bool on) = 0;
 };
 
 class clsLayer final : public shell::DrawingLayer {

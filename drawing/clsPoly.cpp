@@ -21,33 +21,7 @@ void MoveAll(std::vector<PolyRecord>& from, std::vector<PolyRecord>& to) {
     from.resize(1);
 }
 
-view::PenStyle PenStyleOf(std::int32_t style) {
-    switch (style) {
-    case 1:
-        return view::PenStyle::Dash;
-    case 2:
-        return view::PenStyle::Dot;
-    case 3:
-        return view::PenStyle::DashDot;
-    case 4:
-        return view::PenStyle::DashDotDot;
-    default:
-        return view::PenStyle::Solid;
-    }
-}
-
 } // namespace
-
-void clsPoly::SetFillStyle(std::uint8_t code) {
-    if (code == 0) {
-        brush_.style = view::BrushStyle::Solid;
-    } else if (code >= 2 && code <= 7) {
-        brush_.style = view::BrushStyle::Hatched;
-        brush_.hatch = static_cast<view::Hatch>(code - 2);
-    } else {
-        brush_.style = view::BrushStyle::Hollow;
-    }
-}
 
 std::int32_t clsPoly::Count() const {
     return static_cast<std::int32_t>(unselected_.size() + selected_.size() - 2);
@@ -184,8 +158,7 @@ view::PenStyle clsPoly::PenStyle() const {
 }
 
 void clsPoly::DrawObject(const PolyRecord& object, view::Colour colour) {
-    view::ViewBrush brush = brush_;
-    brush.colour = Shown(fillColour_);
+    const view::ViewBrush brush = FillBrush(fillStyle_, Shown(fillColour_));
     const view::ViewPen pen{Shown(colour), 1, PenStyle()};
     if (mOutline)
         surface_->Polyline(object.ScreenPoints, pen);
@@ -215,8 +188,7 @@ void clsPoly::DrawObjects(const Objects& objects, const view::ViewPen& pen,
 void clsPoly::Draw() {
     if (!Visible || !surface_) return;
     Guard([&] {
-        view::ViewBrush brush = brush_;
-        brush.colour = Shown(fillColour_);
+        const view::ViewBrush brush = FillBrush(fillStyle_, Shown(fillColour_));
         const view::PenStyle style = PenStyle();
         DrawObjects(selected_, {Shown(SelectedColour), 1, style}, brush);
         DrawObjects(unselected_, {Shown(penColour_), 1, style}, brush);
@@ -226,6 +198,13 @@ void clsPoly::Draw() {
 
 void clsPoly::DrawLabels() {
     const view::Colour colour = Shown(penColour_);
+    // The middle of a two-vertex object is that of its one edge, so that a
+    // label there stands clear of those at its ends.
+    const auto middle = [](const std::vector<ScreenPoint>& p, ScreenPoint other) {
+        if (p.size() != 2) return other;
+        return ScreenPoint{Pixel((static_cast<double>(p[0].x) + p[1].x) / 2),
+                           Pixel((static_cast<double>(p[0].y) + p[1].y) / 2)};
+    };
     for (std::size_t i = 1; i < unselected_.size(); ++i) {
         const PolyRecord& o = unselected_[i];
         const std::vector<ScreenPoint>& p = o.ScreenPoints;
@@ -234,17 +213,13 @@ void clsPoly::DrawLabels() {
             if (!o.Cable) continue;
             surface_->Label(p.front(), "P0 = " + Functions::FormatDot(o.P0, Precision), colour);
             surface_->Label(p.back(), "PN = " + Functions::FormatDot(o.PN, Precision), colour);
-            surface_->Label(p[(p.size() - 1) / 2],
+            surface_->Label(middle(p, p[(p.size() - 1) / 2]),
                             "Кабел_mu=" + Functions::SingleText(o.Mu) +
                                 "_k=" + Functions::SingleText(o.K),
                             colour);
         } else if (o.Q != 0) {
-            ScreenPoint at = p.front();
-            if (p.size() == 2) {
-                at = {Pixel((static_cast<double>(p[0].x) + p[1].x) / 2),
-                      Pixel((static_cast<double>(p[0].y) + p[1].y) / 2)};
-            }
-            surface_->Label(at, "q = " + Functions::FormatDot(o.Q, Precision), colour);
+            surface_->Label(middle(p, p.front()), "q = " + Functions::FormatDot(o.Q, Precision),
+                            colour);
         }
     }
 }

@@ -26,7 +26,7 @@ struct CableForces {
     std::string Elements;      // the model elements the cable loads
 };
 
-class clsPoly final : public clsDrawingObject {
+class clsPoly final : public clsDrawingObject, public ViewClient {
 public:
     bool Visible = false;
     bool Locked = false;
@@ -58,7 +58,7 @@ public:
     void SetDrawQ(bool on) override { DrawQ = on; }
     void SetColor(view::Colour colour) override { penColour_ = colour; }
     void SetFillColor(view::Colour colour) override { fillColour_ = colour; }
-    void SetFillStyle(std::uint8_t code) override;
+    void SetFillStyle(std::uint8_t code) override { fillStyle_ = code; }
     void SetStyle(std::int32_t style) override { penStyle_ = style; }
 
     std::int32_t Count() const override;
@@ -66,10 +66,10 @@ public:
 
     void Viewer(DrawingSurface* surface) override { surface_ = surface; }
     // The view's input services for the handlers below; nullptr for none.
-    void SetInput(ViewInput* input) { input_ = input; }
+    void SetInput(ViewInput* input) override { input_ = input; }
     // The view's transform changed: pixels per world unit and the back
     // buffer's origin. Every screen point is computed again.
-    void View_Change(float zoomFactor, float left, float top);
+    void View_Change(float zoomFactor, float left, float top) override;
 
     void Undo() override;
     void BackUp() override;
@@ -113,20 +113,21 @@ public:
     // and, during a line input, perpendicular feet ("Перпендикуляр"). Each
     // accepted snap narrows osDist. The modes are those of the view's snap
     // toolbar (index 2 end point .. 5 perpendicular).
-    void View_Osnap(float x, float y, const std::array<bool, 9>& mode, float& osDist);
+    void View_Osnap(float x, float y, const std::array<bool, 9>& mode, float& osDist) override;
     // A left click on a vertex of a selected object grabs it and asks where
     // it goes; with Shift a new vertex is inserted after it instead.
-    void View_MouseDownReady(bool& cancel, float x, float y);
+    void View_MouseDownReady(bool& cancel, float x, float y) override;
     // The band from the grabbed vertex's neighbours to the pointer.
-    void View_MouseMoveReady(int button, float x, float y);
+    void View_MouseMoveReady(int button, float x, float y) override;
     // A click on an edge selects (button 1) or, with button 2 or Shift,
     // deselects one object.
-    void View_MouseDownSelect(bool& success, int button, int shift, float x, float y);
+    void View_MouseDownSelect(bool& success, int button, int shift, float x, float y) override;
     // A window from left to right takes the objects inside it; from right to
     // left also those whose edges cross its lines. Shift deselects.
-    void View_MouseDownWindow(int button, int shift, float x1, float y1, float x2, float y2);
-    void View_Redraw() { Draw(); }
-    void View_Cancel();
+    void View_MouseDownWindow(int button, int shift, float x1, float y1, float x2,
+                              float y2) override;
+    void View_Redraw() override { Draw(); }
+    void View_Cancel() override;
 
     // The objects, 1-based as the file numbers them (slot 0 is never one).
     const std::vector<PolyRecord>& Unselected() const { return unselected_; }
@@ -198,8 +199,7 @@ private:
     view::Colour penColour_ = 0;
     std::int32_t penStyle_ = 0;
     view::Colour fillColour_ = 0;
-    // The brush of the fill style; its colour is set when drawing.
-    view::ViewBrush brush_{0, view::BrushStyle::Solid, view::Hatch::Horizontal};
+    std::uint8_t fillStyle_ = 0;
 
     DrawingSurface* surface_ = nullptr;
     ViewInput* input_ = nullptr;

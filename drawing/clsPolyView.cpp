@@ -111,9 +111,10 @@ void clsPoly::ObjectSnap(const Objects& objects, float x, float y, const std::ar
 void clsPoly::View_MouseDownSelect(bool& success, int button, int shift, float x, float y) {
     if (!Visible || Locked || success) return;
     Guard([&] {
-        if (button == 1 && shift != 1)
+        const PickAction action = PickActionOf(button, shift);
+        if (action == PickAction::Select)
             success = PickAt(unselected_, selected_, x, y, SelectedColour);
-        else if (button == 2 || shift == 1)
+        else if (action == PickAction::Deselect)
             success = PickAt(selected_, unselected_, x, y, penColour_);
     });
 }
@@ -148,9 +149,10 @@ bool clsPoly::PickAt(Objects& from, Objects& to, float x, float y, view::Colour 
 void clsPoly::View_MouseDownWindow(int button, int shift, float x1, float y1, float x2, float y2) {
     if (!Visible || Locked) return;
     Guard([&] {
-        if (button == 1 && shift != 1)
+        const PickAction action = PickActionOf(button, shift);
+        if (action == PickAction::Select)
             PickWindow(unselected_, selected_, x1, y1, x2, y2, SelectedColour);
-        else if (button == 2 || shift == 1)
+        else if (action == PickAction::Deselect)
             PickWindow(selected_, unselected_, x1, y1, x2, y2, penColour_);
     });
 }

@@ -1,6 +1,7 @@
-// Binds a drawing layer to a 2-D view: each collection that has its view side
-// draws into the view's back buffer and answers the view's events for as
-// long as the binding lives.
+// Binds a drawing layer to a 2-D view: its five collections draw into the
+// view's back buffer and answer the view's events for as long as the binding
+// lives, and every selecting click of the view reaches the layer first (the
+// undo copy of a selection).
 #pragma once
 
 #include "drawing/clsLayer.h"
@@ -15,9 +16,12 @@ namespace quarnel::drawing {
 class LayerView final : public LayerViewBinding {
 public:
     LayerView(view::clsView& view, clsLayer& layer);
+    // The wait pointer over the application while on.
+    void Busy(bool on) override;
 
 private:
-    ViewSurface polygons_, polylines_;
+    view::ViewConnection selecting_;
+    ViewSurface polygons_, polylines_, circles_, points_, texts_;
 };
 
 // The drawing layers of the program: the document file's and the document

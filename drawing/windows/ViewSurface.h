@@ -1,4 +1,4 @@
-// Binds a polygon or polyline collection to a 2-D view: the collection draws
+// Binds a drawing-object collection to a 2-D view: the collection draws
 // into the view's back buffer through the view's primitives, answers the
 // view's events (Change, Redraw, the object snap, the picks, the grip and
 // Cancel) and reaches the view's input services. The binding ends with the
@@ -18,11 +18,9 @@ class clsView;
 
 namespace quarnel::drawing {
 
-class clsPoly;
-
 class ViewSurface final : public DrawingSurface, public ViewInput {
 public:
-    ViewSurface(view::clsView& view, clsPoly& poly);
+    ViewSurface(view::clsView& view, ViewClient& client);
     ~ViewSurface() override;
     ViewSurface(const ViewSurface&) = delete;
     ViewSurface& operator=(const ViewSurface&) = delete;
@@ -32,6 +30,9 @@ public:
                  const view::ViewBrush& brush) override;
     void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) override;
     void Label(ScreenPoint at, const std::string& text, view::Colour colour) override;
+    void Ellipse(ScreenPoint topLeft, ScreenPoint bottomRight, const view::ViewPen& pen,
+                 const view::ViewBrush& brush) override;
+    void Text(ScreenPoint at, const std::string& text, int font, view::Colour colour) override;
 
     PlaneVector Anchor() const override;
     bool LineMode() const override;
@@ -46,7 +47,7 @@ public:
 
 private:
     view::clsView& view_;
-    clsPoly& poly_;
+    ViewClient& client_;
     view::PixelCanvas canvas_;
     std::vector<view::ViewConnection> connections_;
 };

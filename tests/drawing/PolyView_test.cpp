@@ -33,11 +33,8 @@ struct PolyScene {
         fx.view->Change();
         fx.view->Regen();
     }
-    // A window by two clicks, the first on empty space.
     void Window(float x1, float y1, float x2, float y2) {
-        fx.Click(x1, y1);
-        QCOMPARE(fx.view->InputType(), 9);
-        fx.Click(x2, y2);
+        testing::ClickWindow(fx, x1, y1, x2, y2);
     }
     std::int32_t Selected() const { return layer.SelCount(); }
 

@@ -67,8 +67,10 @@ TEST(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) {
         layer->Points.Add("", 1, 2, 0);
         layer->Circles.Add("", 3, 4, 0.5f);
         layer->SelectAll();
-        if (hide) layer->SetVisible(false);
-        else layer->SetLocked(true);
+        if (hide)
+            layer->SetVisible(false);
+        else
+            layer->SetLocked(true);
         doc.layers.push_back(std::move(layer));
     }
     DocumentHolder back;
@@ -97,7 +99,7 @@ TEST(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
     changed(ihar + 5, "   16777215    300    12632256    0 "); // a style beyond a byte
     changed(ihar + 6, " 9999");                                // a count past the lines
     changed(ihar + 6, "   -1");
-    changed(ihar + 7, "99999     1.000"); // a last vertex past the lines
+    changed(ihar + 7, "99999     1.000");                    // a last vertex past the lines
     for (std::size_t cut = ihar + 2; cut < ihar + 25; ++cut) // cut inside each block
         bad.emplace_back(lines.begin(), lines.begin() + cut);
     DocumentHolder doc;
