@@ -42,6 +42,39 @@ public:
     virtual void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) = 0;
     // A UTF-8 label whose bottom left corner lies at the point.
     virtual void Label(ScreenPoint at, const std::string& text, view::Colour colour) = 0;
+    // The circle inscribed in the box of the two corners, outline in the pen,
+    // interior in the brush.
+    virtual void Ellipse(ScreenPoint topLeft, ScreenPoint bottomRight, const view::ViewPen& pen,
+                         const view::ViewBrush& brush) = 0;
+    // A UTF-8 text in the view's font `font` (0..30: 90 degrees, then every 6
+    // degrees clockwise down to -90), its bottom left corner at the point.
+    virtual void Text(ScreenPoint at, const std::string& text, int font, view::Colour colour) = 0;
 };
+
+// The pen of a layer's pen style: 0 solid, 1 dash, 2 dot, 3 dash-dot,
+// 4 dash-dot-dot.
+inline view::PenStyle PenStyleOf(std::int32_t style) {
+    switch (style) {
+    case 1:
+        return view::PenStyle::Dash;
+    case 2:
+        return view::PenStyle::Dot;
+    case 3:
+        return view::PenStyle::DashDot;
+    case 4:
+        return view::PenStyle::DashDotDot;
+    default:
+        return view::PenStyle::Solid;
+    }
+}
+
+// The brush of a fill code: 0 solid, 2..7 the hatches 0..5 of view::Hatch,
+// any other code no fill.
+inline view::ViewBrush FillBrush(std::uint8_t code, view::Colour colour) {
+    if (code == 0) return {colour, view::BrushStyle::Solid, view::Hatch::Horizontal};
+    if (code >= 2 && code <= 7)
+        return {colour, view::BrushStyle::Hatched, static_cast<view::Hatch>(code - 2)};
+    return {colour, view::BrushStyle::Hollow, view::Hatch::Horizontal};
+}
 
 } // namespace quarnel::drawing

@@ -2,17 +2,14 @@
 #pragma once
 
 #include "drawing/DrawingSurface.h"
+#include "model/PlaneVector.h"
 
 #include <string>
 #include <vector>
 
 namespace quarnel::drawing {
 
-struct Vertex {
-    float x = 0;
-    float y = 0;
-    bool operator==(const Vertex&) const = default;
-};
+using Vertex = PlaneVector;
 
 struct PolyRecord {
     // World coordinates. A polygon does not repeat its first vertex: its

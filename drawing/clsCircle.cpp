@@ -46,7 +46,9 @@ std::int32_t clsCircle::Count() const {
     return static_cast<std::int32_t>(mUnselected.size() + mSelected.size());
 }
 
-std::int32_t clsCircle::SelCount() const { return static_cast<std::int32_t>(mSelected.size()); }
+std::int32_t clsCircle::SelCount() const {
+    return static_cast<std::int32_t>(mSelected.size());
+}
 
 void clsCircle::Undo() {
     std::swap(mUnselected, mUnselectedBackup);
@@ -61,7 +63,9 @@ void clsCircle::BackUp() {
     });
 }
 
-void clsCircle::Remove() { mSelected.clear(); }
+void clsCircle::Remove() {
+    mSelected.clear();
+}
 
 void clsCircle::SelectAll() {
     if (visible_ && !locked_) MoveAll(mUnselected, mSelected);
@@ -91,11 +95,12 @@ void clsCircle::Extents(float& left, float& bottom, float& right, float& top) co
     }
 }
 
-void clsCircle::Add(const std::string& text, float x, float y, float r) {
+void clsCircle::Add(const std::string& text, float x, float y, float r, bool draw) {
     Guard([&] {
         CircleRecord o{.Text = text, .X = x, .Y = y, .R = r};
         UpdateScreenBox(o);
         mUnselected.push_back(std::move(o));
+        if (draw && surface_ && visible_) DrawItems({mUnselected.back()}, penColour_);
     });
 }
 

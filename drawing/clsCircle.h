@@ -9,16 +9,23 @@
 
 #include "drawing/CircleRecord.h"
 #include "drawing/clsDrawingObject.h"
+#include "drawing/ViewInput.h"
 #include "model/FrameEvent.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace quarnel::drawing {
 
-class clsCircle final : public clsDrawingObject {
+class clsCircle final : public clsDrawingObject, public ViewClient {
 public:
     // Raised before a pick moves an object between selected and unselected.
     FrameEvent<> Selected;
+    // Raised before a grip changes a selected object, after the collection
+    // took its own undo copy (the layer then takes the copy of all its
+    // collections).
+    FrameEvent<> Editing;
 
     double Area() const override { return totals_.area; }
     double Ix() const override { return totals_.ix; }
@@ -43,9 +50,10 @@ public:
     std::int32_t SelCount() const override;
 
     void Viewer(DrawingSurface* surface) override { surface_ = surface; }
+    void SetInput(ViewInput* input) override { input_ = input; }
     // The view's transform changed: pixels per world unit and the back
     // buffer's origin. Every screen box is computed again.
-    void View_Change(float zoomFactor, float left, float top);
+    void View_Change(float zoomFactor, float left, float top) override;
 
     void Undo() override;
     void BackUp() override;
@@ -57,9 +65,11 @@ public:
     void Remove() override;
     void SelectAll() override;
     void DeSelectAll() override;
-    // The points, circles and texts are drawn by the view side, which is not
-    // part of this collection yet: nothing is drawn.
-    void Draw() override {}
+    // The selected objects in red, then the others in the pen colour (faded
+    // on a locked collection), points and circles filled with the fill
+    // style, texts in the font of their angle; with DrawQ the weights of
+    // the unselected objects as "q = " labels at their centres.
+    void Draw() override;
     // Moves the selected objects; a text also turns by the angle of (c, s),
     // a circle keeps its radius.
     void Transform(bool inc, float x0, float y0, float c, float s, float s1, float s2) override;
@@ -68,12 +78,40 @@ public:
     void Q(float w) override;
     void Extents(float& left, float& bottom, float& right, float& top) const override;
 
-    // A new unselected object of weight 0.
-    void Add(const std::string& text, float x, float y, float r);
+    // A new unselected object of weight 0; with `draw` it is drawn at once
+    // as an unselected object.
+    void Add(const std::string& text, float x, float y, float r, bool draw = false);
     // Parallel offset of the selected circles by `distance`, towards the
     // inside when the side point lies within the circle; with `copy` the
     // offset circles are new unselected objects.
     void Offset(float distance, float sideX, float sideY, bool copy);
+
+    // The view font of a text at this angle in degrees: the angle is brought
+    // within -90 .. 90 (texts up to 270 degrees are never upside down), the
+    // font is the one of that direction rounded to 6 degrees; none for an
+    // angle whose index falls outside the 31 fonts (the font stays).
+    static std::optional<int> TextFont(float angle);
+    // Does the segment b .. c of a line at the signed distance a from the
+    // centre contain a point where the circle of radius r meets the line?
+    static bool EdgeCrossesCircle(float a, float b, float c, float r);
+
+    // ---- The view's events (SetInput gives the view's services) ----
+    // Snaps to points and centres ("Точка", "Център") and to the quadrants of
+    // circles ("Квадрант").
+    void View_Osnap(float x, float y, const std::array<bool, 9>& mode, float& osDist) override;
+    // A click on a selected object's position grabs it to move it; on a
+    // quadrant of a selected circle, to change its radius.
+    void View_MouseDownReady(bool& cancel, float x, float y) override;
+    void View_MouseMoveReady(int button, float x, float y) override;
+    // A click within six pixels of a circle's circumference, or of a point's
+    // or text's position, picks one object.
+    void View_MouseDownSelect(bool& success, int button, int shift, float x, float y) override;
+    // A window takes the objects inside it; drawn from right to left also
+    // the points and circles whose outlines cross its edges.
+    void View_MouseDownWindow(int button, int shift, float x1, float y1, float x2,
+                              float y2) override;
+    void View_Redraw() override { Draw(); }
+    void View_Cancel() override;
 
     const std::vector<CircleRecord>& Unselected() const { return mUnselected; }
     const std::vector<CircleRecord>& SelectedObjects() const { return mSelected; }
@@ -85,6 +123,20 @@ private:
     using Objects = std::vector<CircleRecord>;
 
     void UpdateScreenBox(CircleRecord& o) const;
+    float Tolerance() const { return 6 / zoomFactor_; }
+    view::Colour Shown(view::Colour colour) const;
+    // Draws the objects in the pen colour and the fill; texts in the colour.
+    void DrawItems(const Objects& objects, view::Colour colour);
+    void DrawItem(const CircleRecord& o, const view::ViewPen& pen, const view::ViewBrush& brush,
+                  view::Colour textColour);
+    void DrawLabels();
+    bool PickAt(Objects& from, Objects& to, float x, float y, view::Colour colour);
+    void PickWindow(Objects& from, Objects& to, float x1, float y1, float x2, float y2,
+                    view::Colour colour);
+    void SnapItems(const Objects& objects, float x, float y, const std::array<bool, 9>& mode,
+                   float& osDist);
+    void ApplyGrip(float x, float y);
+    static constexpr view::Colour SelectedColour = view::Rgb(255, 0, 0);
 
     Objects mUnselected, mSelected;
     Objects mUnselectedBackup, mSelectedBackup;
@@ -97,7 +149,12 @@ private:
     Totals totals_;
 
     DrawingSurface* surface_ = nullptr;
+    ViewInput* input_ = nullptr;
     float zoomFactor_ = 1, left_ = 0, top_ = 0;
+    // The grabbed object (its place in mSelected) while a grip input runs.
+    std::size_t mGripIndex = 0;
+    // The font the last text was drawn in.
+    int font_ = 15;
 };
 
 } // namespace quarnel::drawing

@@ -6,6 +6,7 @@
 #include "drawing/clsLayer.h"
 
 #include "drawing/PrincipalAxes.h"
+#include "files/DocumentFile.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 
@@ -27,16 +28,22 @@ long Whole(const files::DeckReader& deck, double value, double low, double high)
 
 } // namespace
 
+std::function<std::unique_ptr<LayerViewBinding>(view::clsView&, clsLayer&)> clsLayer::BindView;
+
 clsLayer::clsLayer() : mObjects{&Polygons, &Polylines, &Circles, &Points, &Texts} {
     Polylines.mOutline = true;
-    for (clsPoly* poly : {&Polygons, &Polylines})
+    for (clsPoly* poly : {&Polygons, &Polylines}) {
         poly->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
-    for (clsCircle* circles : {&Circles, &Points, &Texts})
+        poly->Editing.Subscribe([this] { BackUp(); });
+    }
+    for (clsCircle* circles : {&Circles, &Points, &Texts}) {
         circles->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
+        circles->Editing.Subscribe([this] { BackUp(); });
+    }
     SetVisible(true);
     SetLocked(false);
     BackUp();
@@ -48,6 +55,10 @@ std::unique_ptr<clsLayer> clsLayer::NewDocumentLayer() {
     layer->SetColor(view::Rgb(255, 255, 255));
     layer->SetFillColor(view::Rgb(192, 192, 192));
     return layer;
+}
+
+void InstallDocumentLayers() {
+    files::DocumentFile::LayerFactory = [] { return clsLayer::NewDocumentLayer(); };
 }
 
 template <class Action> void clsLayer::ForAll(Action action) const {
@@ -127,6 +138,11 @@ void clsLayer::SetFillColor(view::Colour colour) {
     ForWeighted([&](clsDrawingObject& o) { o.SetFillColor(colour); });
 }
 
+void clsLayer::Viewer(view::clsView& view) {
+    binding_.reset();
+    if (BindView) binding_ = BindView(view, *this);
+}
+
 void clsLayer::Viewer(DrawingSurface* surface) {
     surface_ = surface;
     ForAll([&](clsDrawingObject& o) { o.Viewer(surface); });
@@ -137,7 +153,9 @@ void clsLayer::Remove() {
 }
 
 void clsLayer::SelectAll() {
+    if (binding_) binding_->Busy(true);
     ForAll([](clsDrawingObject& o) { o.SelectAll(); });
+    if (binding_) binding_->Busy(false);
     Regen();
 }
 
@@ -154,7 +172,16 @@ void clsLayer::Transform(bool inc, float x0, float y0, float c, float s, float s
     ForAll([&](clsDrawingObject& o) { o.Transform(inc, x0, y0, c, s, s1, s2); });
 }
 
+std::int32_t clsLayer::SetCables(float p0, float pn, float mu, float k) {
+    Polylines.Cable = true;
+    const std::int32_t marked = Polylines.SetCables(p0, pn, mu, k);
+    Polylines.SetDrawQ(true);
+    Polylines.DeSelectAll();
+    return marked;
+}
+
 void clsLayer::Terminate() {
+    binding_.reset();
     if (surface_) Viewer(nullptr);
 }
 

@@ -10,18 +10,30 @@
 
 #include "drawing/clsCircle.h"
 #include "drawing/clsPoly.h"
-#include "files/LayerBlocks.h"
-#include "model/FrameEvent.h"
-#include "view/LayerDisplay.h"
+#include "shell/Neighbours.h"
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <string>
 
 namespace quarnel::drawing {
 
-class clsLayer final : public files::DrawingLayerBlock, public view::DrawingLayerDisplay {
+// What keeps a layer's collections bound to a view; the view's side of the
+// drawing layers (drawing/windows) makes it.
+class LayerViewBinding {
 public:
+    virtual ~LayerViewBinding() = default;
+    // The wait pointer while a long operation runs; off gives the window's
+    // own pointer back.
+    virtual void Busy(bool on) = 0;
+};
+
+class clsLayer final : public shell::DrawingLayer {
+public:
+    // Binds a layer to a view; installed by the view's side of the drawing
+    // layers, and without it a layer's Viewer binds nothing.
+    static std::function<std::unique_ptr<LayerViewBinding>(view::clsView&, clsLayer&)> BindView;
+
     clsLayer();
     // The one layer of a new document, or of a file without layers: "Слой 0",
     // white pen, grey fill.
@@ -32,52 +44,51 @@ public:
 
     // Results of the last Calculate, zero before it; not stored in the file.
     double Area = 0;
-    double Ix = 0, Iy = 0, Ixy = 0; // about the origin
-    double Alpha = 0;               // radians from the x axis to the axis of I1
-    double I1 = 0, I2 = 0;          // principal moments about the centroid
-    double Sx = 0, Sy = 0;          // first moments: the weighted sums of y and of x
+    double Ix = 0, Iy = 0, Ixy = 0;    // about the origin
+    double Alpha = 0;                  // radians from the x axis to the axis of I1
+    double I1 = 0, I2 = 0;             // principal moments about the centroid
+    double Sx = 0, Sy = 0;             // first moments: the weighted sums of y and of x
     double Ixc = 0, Iyc = 0, Ixyc = 0; // about the centroid
-    double XC = 0, Yc = 0;          // the weighted centroid
+    double XC = 0, Yc = 0;             // the weighted centroid
 
-    std::string Name;
     clsPoly Polygons;
     clsPoly Polylines;
     clsCircle Circles;
     clsCircle Points;
     clsCircle Texts;
 
-    // Raised by BackUp: the document allows one undo again.
-    FrameEvent<> Changed;
-
     // Widens the box by the objects of a visible layer.
-    void Extents(float& left, float& bottom, float& right, float& top) const;
+    void Extents(float& left, float& bottom, float& right, float& top) const override;
     bool DrawQ() const override { return drawQ_; }
     void SetDrawQ(bool on) override;
     // Gives the selected objects the weight q.
     void SetQ(float q);
     // Undo and Redo swap the collections with their copies; BackUp takes the
     // copies and raises Changed. None of them acts on a hidden or locked layer.
-    void Undo();
-    void Redo() { Undo(); }
-    void BackUp();
-    std::int32_t SelCount() const;
+    void Undo() override;
+    void Redo() override { Undo(); }
+    void BackUp() override;
+    std::int32_t SelCount() const override;
     std::int32_t Count() const;
 
-    bool Visible() const { return visible_; }
-    void SetVisible(bool on);
-    bool Locked() const { return locked_; }
-    void SetLocked(bool on);
+    bool Visible() const override { return visible_; }
+    void SetVisible(bool on) override;
+    bool Locked() const override { return locked_; }
+    void SetLocked(bool on) override;
     // The pen style of the outlines: 0 solid, 1 dash, 2 dot, 3 dash-dot.
     std::uint8_t Style() const { return style_; }
     void SetStyle(std::uint8_t style);
-    view::Colour Color() const { return colour_; }
-    void SetColor(view::Colour colour);
+    view::Colour Color() const override { return colour_; }
+    void SetColor(view::Colour colour) override;
     // 0 solid, 1 no fill, 2..7 hatched.
     std::uint8_t FillStyle() const { return fillStyle_; }
     void SetFillStyle(std::uint8_t code);
-    view::Colour FillColor() const { return fillColour_; }
-    void SetFillColor(view::Colour colour);
+    view::Colour FillColor() const override { return fillColour_; }
+    void SetFillColor(view::Colour colour) override;
 
+    // Binds the layer to the view through BindView; a binding before is
+    // released first, so that the layer draws after every other client.
+    void Viewer(view::clsView& view) override;
     // Binds the layer and its collections to the surface; nullptr unbinds.
     void Viewer(DrawingSurface* surface);
     // A click the view offers for selection: the first object it moves into
@@ -85,7 +96,7 @@ public:
     void View_MouseDownSelect() { mSelectPending = true; }
 
     void Remove();
-    void SelectAll();
+    void SelectAll() override;
     void DeSelectAll() override;
     void Regen();
     // With `inc` the originals stay behind as unselected copies.
@@ -100,7 +111,11 @@ public:
     // (the collections deselect first).
     void Calculate();
 
-    // Releases the collections from the surface.
+    // The cable data of the polylines (shell::DrawingLayer).
+    std::int32_t SelectedPolylines() const override { return Polylines.SelCount(); }
+    std::int32_t SetCables(float p0, float pn, float mu, float k) override;
+
+    // Releases the collections from the view or surface.
     void Terminate();
 
 private:
@@ -115,6 +130,11 @@ private:
     view::Colour colour_ = 0, fillColour_ = 0;
     bool mSelectPending = false;
     DrawingSurface* surface_ = nullptr;
+    std::unique_ptr<LayerViewBinding> binding_;
 };
+
+// The drawing layers that the document file reads and a new document gets
+// are clsLayer from now on.
+void InstallDocumentLayers();
 
 } // namespace quarnel::drawing

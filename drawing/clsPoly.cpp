@@ -21,35 +21,7 @@ void MoveAll(std::vector<PolyRecord>& from, std::vector<PolyRecord>& to) {
     from.resize(1);
 }
 
-view::PenStyle PenStyleOf(std::int32_t style) {
-    switch (style) {
-    case 1:
-        return view::PenStyle::Dash;
-    case 2:
-        return view::PenStyle::Dot;
-    case 3:
-        return view::PenStyle::DashDot;
-    case 4:
-        return view::PenStyle::DashDotDot;
-    default:
-        return view::PenStyle::Solid;
-    }
-}
-
-constexpr view::Colour Red = view::Rgb(255, 0, 0);
-
 } // namespace
-
-void clsPoly::SetFillStyle(std::uint8_t code) {
-    if (code == 0) {
-        brush_.style = view::BrushStyle::Solid;
-    } else if (code >= 2 && code <= 7) {
-        brush_.style = view::BrushStyle::Hatched;
-        brush_.hatch = static_cast<view::Hatch>(code - 2);
-    } else {
-        brush_.style = view::BrushStyle::Hollow;
-    }
-}
 
 std::int32_t clsPoly::Count() const {
     return static_cast<std::int32_t>(unselected_.size() + selected_.size() - 2);
@@ -60,6 +32,7 @@ std::int32_t clsPoly::SelCount() const {
 }
 
 void clsPoly::Undo() {
+    grabbing_ = false;
     Guard([&] {
         std::swap(unselected_, undoUnselected_);
         std::swap(selected_, undoSelected_);
@@ -87,6 +60,7 @@ void clsPoly::DeSelectAll() {
 }
 
 void clsPoly::MoveSelectionToUnselected() {
+    grabbing_ = false;
     Guard([&] { MoveAll(selected_, unselected_); });
 }
 
@@ -118,13 +92,23 @@ void clsPoly::Add(const std::string& name, float x, float y) {
     });
 }
 
-void clsPoly::AddPoint(float x, float y) {
+void clsPoly::AddPoint(float x, float y, bool draw) {
     if (unselected_.size() < 2) return;
     Guard([&] {
         PolyRecord& o = unselected_.back();
+        if (draw && surface_) EraseObject(o);
         o.Vertices.push_back({x, y});
         o.ScreenPoints.push_back(ToScreen({x, y}));
         o.UpdateBounds();
+        if (draw && surface_) DrawObject(o, penColour_);
+    });
+}
+
+void clsPoly::Cancel() {
+    if (unselected_.size() < 2) return;
+    Guard([&] {
+        if (surface_) EraseObject(unselected_.back());
+        unselected_.pop_back();
     });
 }
 
@@ -169,6 +153,28 @@ view::Colour clsPoly::Shown(view::Colour colour) const {
     return Locked ? Functions::BlendColor(colour, surface_->BackColor()) : colour;
 }
 
+view::PenStyle clsPoly::PenStyle() const {
+    return PenStyleOf(penStyle_);
+}
+
+void clsPoly::DrawObject(const PolyRecord& object, view::Colour colour) {
+    const view::ViewBrush brush = FillBrush(fillStyle_, Shown(fillColour_));
+    const view::ViewPen pen{Shown(colour), 1, PenStyle()};
+    if (mOutline)
+        surface_->Polyline(object.ScreenPoints, pen);
+    else
+        surface_->Polygon(object.ScreenPoints, pen, brush);
+}
+
+void clsPoly::EraseObject(const PolyRecord& object) {
+    const view::Colour back = surface_->BackColor();
+    const view::ViewPen pen{back, 1, PenStyle()};
+    if (mOutline)
+        surface_->Polyline(object.ScreenPoints, pen);
+    else
+        surface_->Polygon(object.ScreenPoints, pen, {back, view::BrushStyle::Solid});
+}
+
 void clsPoly::DrawObjects(const Objects& objects, const view::ViewPen& pen,
                           const view::ViewBrush& brush) {
     for (std::size_t i = 1; i < objects.size(); ++i) {
@@ -182,10 +188,9 @@ void clsPoly::DrawObjects(const Objects& objects, const view::ViewPen& pen,
 void clsPoly::Draw() {
     if (!Visible || !surface_) return;
     Guard([&] {
-        view::ViewBrush brush = brush_;
-        brush.colour = Shown(fillColour_);
-        const view::PenStyle style = PenStyleOf(penStyle_);
-        DrawObjects(selected_, {Shown(Red), 1, style}, brush);
+        const view::ViewBrush brush = FillBrush(fillStyle_, Shown(fillColour_));
+        const view::PenStyle style = PenStyle();
+        DrawObjects(selected_, {Shown(SelectedColour), 1, style}, brush);
         DrawObjects(unselected_, {Shown(penColour_), 1, style}, brush);
         if (DrawQ) DrawLabels();
     });
@@ -193,6 +198,13 @@ void clsPoly::Draw() {
 
 void clsPoly::DrawLabels() {
     const view::Colour colour = Shown(penColour_);
+    // The middle of a two-vertex object is that of its one edge, so that a
+    // label there stands clear of those at its ends.
+    const auto middle = [](const std::vector<ScreenPoint>& p, ScreenPoint other) {
+        if (p.size() != 2) return other;
+        return ScreenPoint{Pixel((static_cast<double>(p[0].x) + p[1].x) / 2),
+                           Pixel((static_cast<double>(p[0].y) + p[1].y) / 2)};
+    };
     for (std::size_t i = 1; i < unselected_.size(); ++i) {
         const PolyRecord& o = unselected_[i];
         const std::vector<ScreenPoint>& p = o.ScreenPoints;
@@ -201,17 +213,13 @@ void clsPoly::DrawLabels() {
             if (!o.Cable) continue;
             surface_->Label(p.front(), "P0 = " + Functions::FormatDot(o.P0, Precision), colour);
             surface_->Label(p.back(), "PN = " + Functions::FormatDot(o.PN, Precision), colour);
-            surface_->Label(p[(p.size() - 1) / 2],
+            surface_->Label(middle(p, p[(p.size() - 1) / 2]),
                             "Кабел_mu=" + Functions::SingleText(o.Mu) +
                                 "_k=" + Functions::SingleText(o.K),
                             colour);
         } else if (o.Q != 0) {
-            ScreenPoint at = p.front();
-            if (p.size() == 2) {
-                at = {Pixel((static_cast<double>(p[0].x) + p[1].x) / 2),
-                      Pixel((static_cast<double>(p[0].y) + p[1].y) / 2)};
-            }
-            surface_->Label(at, "q = " + Functions::FormatDot(o.Q, Precision), colour);
+            surface_->Label(middle(p, p.front()), "q = " + Functions::FormatDot(o.Q, Precision),
+                            colour);
         }
     }
 }

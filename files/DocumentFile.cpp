@@ -14,9 +14,7 @@
 namespace quarnel::files {
 
 std::function<std::unique_ptr<ConstructionLayerBlock>()> DocumentFile::MesherFactory;
-std::function<std::unique_ptr<DrawingLayerBlock>()> DocumentFile::LayerFactory = [] {
-    return std::make_unique<KeptDrawingLayer>();
-};
+std::function<std::unique_ptr<DrawingLayerBlock>()> DocumentFile::LayerFactory;
 
 namespace {
 

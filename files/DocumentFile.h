@@ -56,8 +56,8 @@ struct DocumentParts {
 class DocumentFile {
 public:
     // Where new construction and drawing layers come from; their own
-    // subsystems install theirs (the program installs the construction layer
-    // at its start), until then the kept drawing-layer records serve.
+    // subsystems install theirs: the program installs both (the construction
+    // layer's and drawing::InstallDrawingLayers) before the first document.
     static std::function<std::unique_ptr<ConstructionLayerBlock>()> MesherFactory;
     static std::function<std::unique_ptr<DrawingLayerBlock>()> LayerFactory;
 

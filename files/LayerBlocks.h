@@ -1,9 +1,7 @@
 // The construction layer and the drawing layers as the document file holds
 // them. Their own classes (the construction layer and automatic meshing, the
-// CAD drawing layers) write and read their blocks through these interfaces;
-// until the drawing layers do, KeptDrawingLayer keeps a record line for line
-// as it was read, so that a document holding one survives a round trip
-// unchanged.
+// CAD drawing layers of drawing/clsLayer) write and read their blocks through
+// these interfaces.
 #pragma once
 
 #include <string>
@@ -44,21 +42,6 @@ public:
     // the pen style, the fill colour and the fill style, each printed as a
     // Long (a sign place, the digits, one blank).
     static std::string ColoursLine(long colour, long style, long fillColour, long fillStyle);
-};
-
-// Keeps a drawing-layer record as read; a record of a file up to version 62
-// gets the empty text block when written. A new one is the empty layer
-// "Слой 0".
-class KeptDrawingLayer : public DrawingLayerBlock {
-public:
-    KeptDrawingLayer();
-    void Save(DeckWriter& out) override;
-    void Read(DeckReader& deck, bool echo, long version) override;
-    void DeSelectAll() override {}
-
-private:
-    std::vector<std::string> lines_;
-    bool hasTexts_ = true;
 };
 
 } // namespace quarnel::files

@@ -231,6 +231,11 @@ template <class T> T Min(std::initializer_list<T> list) {
     return Min(std::vector<T>(list));
 }
 
+// -1, 0 or 1 by the sign of the value.
+inline int Sgn(double value) {
+    return (value > 0) - (value < 0);
+}
+
 // a when a > b, else b / b when a >= b, else a.
 inline double Max2(double a, double b) {
     return a > b ? a : b;

@@ -3,6 +3,7 @@
 #include "files/DeckDocument.h"
 #include "files/ResultsReader.h"
 #include "model/clsFrame.h"
+#include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -25,9 +26,9 @@ void TakeState(frmDocument& document, const files::DocumentStore& store) {
 } // namespace
 
 // The document file's contents over the window's own objects: the model is
-// the window's Frame, the construction layer its Mesher, the view settings
-// are those of its view, the rounding step its Round; the drawing-layer
-// blocks ride along until those layers are the window's own.
+// the window's Frame, the construction layer its Mesher, the drawing layers
+// its Layers, the view settings are those of its view, the rounding step its
+// Round.
 class DocumentCommands::Contents final : public files::DeckDocument {
 public:
     explicit Contents(frmDocument& document) : DeckDocument(document.Frame), document_(document) {
@@ -47,6 +48,9 @@ public:
     }
     void NewModel(std::int32_t kind) override {
         DeckDocument::NewModel(kind);
+        // The new document's layer is the one the window made with its own
+        // pen and fill colours.
+        layers.clear();
         document_.Round = round;
     }
     void Read(const std::string& path, bool echo) override {
@@ -56,6 +60,7 @@ public:
             mesher.release();
             document_.Mesher.reset(layer);
         }
+        TakeLayers();
         ToView();
         document_.Round = round;
         document_.SetViewers();
@@ -63,6 +68,7 @@ public:
     std::string Compose() override {
         FromView();
         round = document_.Round;
+        const LentLayers lent(document_.Layers, layers);
         if (!document_.Mesher) return DeckDocument::Compose();
         // The file writes the window's own layer, lent for the writing.
         mesher.reset(document_.Mesher.release());
@@ -80,6 +86,43 @@ public:
     }
 
 private:
+    // The window's layers in the file's list for as long as it lives.
+    class LentLayers {
+    public:
+        LentLayers(std::vector<std::unique_ptr<DrawingLayer>>& window,
+                   std::vector<std::unique_ptr<files::DrawingLayerBlock>>& file)
+            : window_(window), file_(file) {
+            file_.assign(std::make_move_iterator(window_.begin()),
+                         std::make_move_iterator(window_.end()));
+            window_.clear();
+        }
+        ~LentLayers() {
+            for (std::unique_ptr<files::DrawingLayerBlock>& layer : file_)
+                window_.emplace_back(static_cast<DrawingLayer*>(layer.release()));
+            file_.clear();
+        }
+        LentLayers(const LentLayers&) = delete;
+        LentLayers& operator=(const LentLayers&) = delete;
+
+    private:
+        std::vector<std::unique_ptr<DrawingLayer>>& window_;
+        std::vector<std::unique_ptr<files::DrawingLayerBlock>>& file_;
+    };
+
+    // The layers just read become the window's.
+    void TakeLayers() {
+        std::vector<std::unique_ptr<DrawingLayer>> taken;
+        for (std::unique_ptr<files::DrawingLayerBlock>& layer : layers) {
+            // The document file's layers are the window's kind (one
+            // installation gives both); anything else is a fault of the build.
+            if (dynamic_cast<DrawingLayer*>(layer.get()) == nullptr)
+                throw ProgramError(ErrorNumber::TypeMismatch, "Слоят не е слой за чертане");
+            taken.emplace_back(static_cast<DrawingLayer*>(layer.release()));
+        }
+        layers.clear();
+        document_.TakeLayers(std::move(taken));
+    }
+
     void ToView() {
         view::clsView& v = document_.View();
         v.WCSOn = view.WCSOn;

@@ -9,6 +9,7 @@
 #include "files/LayerBlocks.h"
 #include "model/FrameEvent.h"
 #include "view/LayerDisplay.h"
+#include "view/ViewStyle.h"
 
 #include <cstdint>
 #include <string>
@@ -132,16 +133,18 @@ private:
     std::int32_t visibleCase_ = 0;
 };
 
-// A drawing layer of a document; Name is its key in the document's layers.
-class DrawingLayer : public view::DrawingLayerDisplay {
+// A drawing layer of a document (drawing/clsLayer): Name is its key in the
+// document's layers; the document file reads and writes its record.
+class DrawingLayer : public files::DrawingLayerBlock, public view::DrawingLayerDisplay {
 public:
+    // Binds the layer to the view it draws into; binding again brings the
+    // layer to the top of the view's drawing order.
     virtual void Viewer(view::clsView& view) = 0;
     // Widens the rectangle by the layer's objects; a hidden layer adds nothing.
     virtual void Extents(float& left, float& bottom, float& right, float& top) const = 0;
     // The number of selected objects over the layer's collections.
     virtual std::int32_t SelCount() const = 0;
     virtual void SelectAll() = 0;
-    virtual void DeSelectAll() = 0;
     // The one-level undo copy of the layer's collections; it raises Changed.
     // Undo and Redo swap the layer with it. None of the three acts while the
     // layer is hidden or locked.
@@ -149,35 +152,31 @@ public:
     virtual void Undo() = 0;
     virtual void Redo() = 0;
 
-    bool DrawQ() const override { return drawQ_; }
-    void SetDrawQ(bool on) override { drawQ_ = on; }
+    // A hidden layer is neither drawn nor edited; a locked one is drawn
+    // faded and refuses selection and editing.
+    virtual bool Visible() const = 0;
+    virtual void SetVisible(bool on) = 0;
+    virtual bool Locked() const = 0;
+    virtual void SetLocked(bool on) = 0;
+    // RGB, red in the lowest byte: the pen and text colour, the fill colour.
+    virtual view::Colour Color() const = 0;
+    virtual void SetColor(view::Colour colour) = 0;
+    virtual view::Colour FillColor() const = 0;
+    virtual void SetFillColor(view::Colour colour) = 0;
+
+    // ---- The layer's polylines as the cable data dialog treats them ----
+    // The number of selected polylines.
+    virtual std::int32_t SelectedPolylines() const = 0;
+    // Marks the polylines as holding prestressing cables, gives the selected
+    // ones the jacking forces at the start and at the end (kN), the friction
+    // coefficient mu and the wobble coefficient k (per unit length), labels
+    // the polylines with their cable data and deselects them. Returns the
+    // number of polylines that were not cables before.
+    virtual std::int32_t SetCables(float p0, float pn, float mu, float k) = 0;
 
     std::string Name;
-    bool Visible = true;
-    bool Locked = false;
-    int FillColor = 0; // RGB, red in the lowest byte
-    int Color = 0;
     // Raised when the layer takes its undo copy.
     FrameEvent<> Changed;
-
-private:
-    bool drawQ_ = false;
-};
-
-// A drawing layer that holds no objects: what a new document has until the
-// subsystem that edits drawing layers supplies its own.
-class EmptyDrawingLayer final : public DrawingLayer {
-public:
-    void Viewer(view::clsView&) override {}
-    void Extents(float&, float&, float&, float&) const override {}
-    std::int32_t SelCount() const override { return 0; }
-    void SelectAll() override {}
-    void DeSelectAll() override {}
-    void BackUp() override {
-        if (Visible && !Locked) Changed.Raise();
-    }
-    void Undo() override {}
-    void Redo() override {}
 };
 
 // The results window of the post-processor.

@@ -47,7 +47,7 @@ public:
             filters_ = {frame->FilterJoints, frame->FilterElements, frame->FilterAreas};
         }
         for (const auto& layer : document.Layers)
-            layerLocks_.emplace_back(layer.get(), layer->Locked);
+            layerLocks_.emplace_back(layer.get(), layer->Locked());
         if (ConstructionLayer* mesher = document.Mesher.get()) {
             mesher_ = mesher;
             mesherLocked_ = mesher->Locked;
@@ -59,7 +59,7 @@ public:
         }
         if (!kinds.lLayer)
             for (const auto& [layer, locked] : layerLocks_)
-                layer->Locked = true;
+                layer->SetLocked(true);
         if (mesher_ != nullptr && !kinds.lMesher) mesher_->Locked = true;
     }
 
@@ -70,7 +70,7 @@ public:
         }
         for (const auto& layer : document_.Layers)
             for (const auto& [kept, locked] : layerLocks_)
-                if (kept == layer.get()) layer->Locked = locked;
+                if (kept == layer.get()) layer->SetLocked(locked);
         if (mesher_ != nullptr && document_.Mesher.get() == mesher_) mesher_->Locked = mesherLocked_;
     }
 

@@ -29,11 +29,12 @@ struct ShellServices {
     ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
-    // The construction layer of every document; left empty, documents have none.
+    // Required: the construction layer of every document and a new drawing
+    // layer, of the kinds the document file reads (the program installs the
+    // construction layer's and drawing::InstallDrawingLayers the drawing
+    // layers').
     std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer;
-    std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer = [] {
-        return std::make_unique<EmptyDrawingLayer>();
-    };
+    std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer;
     // File ▸ New: the start dialog, shown modally over the main window.
     std::function<void(frmMain&)> startDialog;
     // The selection-by-list window over the document's model, shown without

@@ -106,18 +106,13 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     view.OrthoOn = false;
 
     ReleaseModel();
-    Layers.clear();
     auto first = main_.Services().newDrawingLayer();
     first->Name = "Слой 0";
-    first->FillColor = FillColour;
-    first->Color = ForeColour;
-    // A copy the layer takes alone leaves the model's older copy behind.
-    first->Changed.Subscribe([this] {
-        if (Frame) Frame->ForgetBackUp();
-        ModelChanged();
-    });
-    Layer = first.get();
-    Layers.push_back(std::move(first));
+    first->SetFillColor(FillColour);
+    first->SetColor(ForeColour);
+    std::vector<std::unique_ptr<DrawingLayer>> layers;
+    layers.push_back(std::move(first));
+    TakeLayers(std::move(layers));
     const auto& newConstructionLayer = main_.Services().newConstructionLayer;
     Mesher = newConstructionLayer ? newConstructionLayer() : nullptr;
     Frame = model ? std::move(model) : std::make_unique<clsFrame>();
@@ -126,6 +121,17 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     undoAvailable_ = false;
     redoAvailable_ = false;
     SetViewers();
+}
+
+void frmDocument::TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
+    Layers = std::move(layers);
+    Layer = Layers.empty() ? nullptr : Layers.front().get();
+    // A copy a layer takes alone leaves the model's older copy behind.
+    for (const auto& layer : Layers)
+        layer->Changed.Subscribe([this] {
+            if (Frame) Frame->ForgetBackUp();
+            ModelChanged();
+        });
 }
 
 void frmDocument::SetViewers() {
@@ -259,7 +265,7 @@ bool frmDocument::MesherUsable() const {
 }
 
 bool frmDocument::LayerUsable() const {
-    return Layer != nullptr && Layer->Visible && !Layer->Locked;
+    return Layer != nullptr && Layer->Visible() && !Layer->Locked();
 }
 
 void frmDocument::SetMenus(std::int32_t job, bool command) {
@@ -669,7 +675,7 @@ void frmDocument::View_Redraw() {
     std::vector<view::WorldPoint> outline;
     for (std::size_t i = 0; i < AreaOutlineX.size(); ++i)
         outline.push_back({AreaOutlineX[i], AreaOutlineY[i]});
-    view_->DrawPolyline(outline, view::ViewPen{Layer != nullptr ? Layer->Color : ForeColour});
+    view_->DrawPolyline(outline, view::ViewPen{Layer != nullptr ? Layer->Color() : ForeColour});
 }
 
 void frmDocument::closeEvent(QCloseEvent* event) {

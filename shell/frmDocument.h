@@ -83,6 +83,10 @@ public:
     // selected objects of the kinds, 0 when the user cancelled.
     std::int32_t SelectObjects(const SelectionKinds& kinds);
 
+    // The drawing layers of the document from now on, the first of them the
+    // current one; the document answers their undo copies.
+    void TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);
+
     // Binds the layers and the model to the view again (their pens and
     // colours are taken anew): the model is drawn at every regeneration and
     // answers the mouse.

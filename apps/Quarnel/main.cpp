@@ -5,7 +5,7 @@
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmRestraints.h"
 #include "dialogs/frmType.h"
-#include "drawing/clsLayer.h"
+#include "drawing/windows/LayerView.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "model/CadProcedure.h"
@@ -32,10 +32,6 @@ int main(int argc, char** argv) {
     quarnel::sections::InstallSectionPictures();
     // Every model owns the reinforced-concrete section design.
     InstallRcDesign();
-    // The drawing layers of every document file are the CAD layers.
-    quarnel::files::DocumentFile::LayerFactory = [] {
-        return quarnel::drawing::clsLayer::NewDocumentLayer();
-    };
     // Drawings for a CAD program become DXF files that the desktop's program
     // for them opens.
     quarnel::CadConnect = [](const std::string&) {
@@ -47,6 +43,8 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    // The drawing layers of every document are the CAD layers.
+    quarnel::drawing::InstallDrawingLayers(services);
     quarnel::dialogs::InstallTableDialogs(services);
     // Every document's construction layer, new or read from its file.
     const auto newLayer = [&prompter] {

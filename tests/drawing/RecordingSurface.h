@@ -16,14 +16,17 @@ public:
         view::ViewPen pen;
         view::ViewBrush brush;
     };
-    struct Text {
+    struct Written {
         drawing::ScreenPoint at;
         std::string text;
         view::Colour colour;
+        int font = 15; // the horizontal font of labels
     };
     view::Colour background = view::Rgb(255, 255, 255);
-    std::vector<Shape> shapes;
-    std::vector<Text> labels;
+    std::vector<Shape> shapes;   // polygons and polylines
+    std::vector<Shape> ellipses; // each its box's two corners
+    std::vector<Written> labels;
+    std::vector<Written> texts;
 
     view::Colour BackColor() const override { return background; }
     void Polygon(const std::vector<drawing::ScreenPoint>& points, const view::ViewPen& pen,
@@ -36,6 +39,14 @@ public:
     }
     void Label(drawing::ScreenPoint at, const std::string& text, view::Colour colour) override {
         labels.push_back({at, text, colour});
+    }
+    void Ellipse(drawing::ScreenPoint topLeft, drawing::ScreenPoint bottomRight,
+                 const view::ViewPen& pen, const view::ViewBrush& brush) override {
+        ellipses.push_back({true, {topLeft, bottomRight}, pen, brush});
+    }
+    void Text(drawing::ScreenPoint at, const std::string& text, int font,
+              view::Colour colour) override {
+        texts.push_back({at, text, colour, font});
     }
 };
 

@@ -1,23 +1,16 @@
 // Polygons drawn into a real view, by pixel probes: the view of
 // ViewTestSupport.h shows x -1 .. 7, y -1 .. 5 at 100 pixels per unit.
 #include "PolyFixtures.h"
+#include "ViewProbe.h"
 
-#include "drawing/windows/ViewSurface.h"
+#include "drawing/windows/LayerView.h"
+#include "shell/ShellServices.h"
 #include "view/ViewTestSupport.h"
 
 using namespace quarnel;
 using namespace quarnel::drawing;
 
-namespace {
-
-view::Colour Probe(const view::clsView& v, float x, float y) {
-    const view::ViewTransform& t = v.Transform();
-    const QColor c = v.Buffer().pixelColor(static_cast<int>(view::Nearest(t.BufferX(x))),
-                                           static_cast<int>(view::Nearest(t.BufferY(y))));
-    return view::Rgb(c.red(), c.green(), c.blue());
-}
-
-} // namespace
+using testing::Probe;
 
 class ViewSurfaceTest : public QObject {
     Q_OBJECT
@@ -50,6 +43,30 @@ private Q_SLOTS:
 
         // Hidden: nothing.
         poly.Visible = false;
+        fx.view->Regen();
+        QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));
+    }
+
+    // The program's layer bound to the view through its Viewer (binding again
+    // lets the first binding go), and a layer that goes draws no more.
+    void aBoundLayerDrawsItsPolygonsUntilItGoes() {
+        view::test::ViewFixture fx;
+        fx.view->SetBackColor(view::Rgb(0, 0, 0));
+        shell::ShellServices services;
+        InstallDrawingLayers(services);
+        {
+            std::unique_ptr<shell::DrawingLayer> layer = services.newDrawingLayer();
+            auto& drawn = dynamic_cast<clsLayer&>(*layer);
+            testing::AddObject(drawn.Polygons, {{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+            drawn.SetFillStyle(0);
+            drawn.SetFillColor(view::Rgb(0, 0, 255));
+            layer->Viewer(*fx.view);
+            layer->Viewer(*fx.view);
+            fx.view->Change();
+            fx.view->Regen();
+            QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 255));
+            QCOMPARE(Probe(*fx.view, 1, 2), view::Rgb(255, 255, 255)); // "Слой 0" is white
+        }
         fx.view->Regen();
         QCOMPARE(Probe(*fx.view, 2, 2), view::Rgb(0, 0, 0));
     }

@@ -48,11 +48,10 @@ clsCircle ReadBlock(const std::string& bytes) {
 TEST(CircleBlock, ObjectLinesByTheirLength) {
     // 30 characters: X, Y and the weight, no radius; 35: X and Y only; 40
     // and more: X, Y, R, Q and from column 41 the text, leading blanks kept.
-    const clsCircle c = ReadBlock(Block({"    4",
-                                         "     1.000     2.000     7.500",
-                                         "     3.000     4.000     9.000  2.5",
-                                         "     5.000     6.000     0.250     2.000",
-                                         "     0.500     2.500    30.000     0.000  A1"}));
+    const clsCircle c = ReadBlock(
+        Block({"    4", "     1.000     2.000     7.500", "     3.000     4.000     9.000  2.5",
+               "     5.000     6.000     0.250     2.000",
+               "     0.500     2.500    30.000     0.000  A1"}));
     ASSERT_EQ(c.Count(), 4);
     const auto& o = c.Unselected();
     EXPECT_EQ(o[0].X, 1.0f);
@@ -78,8 +77,7 @@ TEST(CircleBlock, WritesEveryObjectInFullColumns) {
     c.SelectAll();
     c.Q(2.5f);
     c.DeSelectAll();
-    EXPECT_EQ(Saved(c), Block({"    3",
-                               "     2.000     1.000     0.300     2.500",
+    EXPECT_EQ(Saved(c), Block({"    3", "     2.000     1.000     0.300     2.500",
                                "     1.000     1.500     0.000     2.500",
                                "     0.500     2.500    30.000     2.500 Ос А"}));
     EXPECT_EQ(Saved(Visible()), Block({"    0"}));
@@ -94,8 +92,10 @@ TEST(CircleBlock, SelectedObjectsOfAHiddenOrLockedCollectionAreWritten) {
         c.DeSelectAll();
         c.Add("", 5, 6, 0);
         c.SelectAll();
-        if (hide) c.SetVisible(false);
-        else c.SetLocked(true);
+        if (hide)
+            c.SetVisible(false);
+        else
+            c.SetLocked(true);
         c.DeSelectAll(); // refused here
         ASSERT_EQ(c.SelCount(), 3);
         const clsCircle back = ReadBlock(Saved(c));
@@ -118,9 +118,8 @@ TEST(CircleBlock, ReadReplacesTheUnselectedAndKeepsTheSelected) {
 TEST(CircleBlock, MalformedBlocksAreRefusedAndChangeNothing) {
     const std::string line = "     1.000     2.000     0.000     1.000";
     for (const std::string& bytes :
-         {Block({"   -1"}), Block({"    3", line, line}), Block({"  1.5", line}),
-          Block({"    x"}), Block({"    1", "     1.000     2.000     0.000     x.000"}),
-          std::string()}) {
+         {Block({"   -1"}), Block({"    3", line, line}), Block({"  1.5", line}), Block({"    x"}),
+          Block({"    1", "     1.000     2.000     0.000     x.000"}), std::string()}) {
         clsCircle c = Visible();
         c.Add("", 7, 7, 0);
         files::DeckReader deck(bytes);

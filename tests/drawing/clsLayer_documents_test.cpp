@@ -18,18 +18,6 @@ using files::testing::DocumentHolder;
 using files::testing::Fixture;
 using files::testing::Lines;
 
-// The document file makes real layers for as long as the fixture lives.
-struct RealLayers : ::testing::Test {
-    RealLayers() {
-        files::DocumentFile::LayerFactory = [] { return clsLayer::NewDocumentLayer(); };
-    }
-    ~RealLayers() override { files::DocumentFile::LayerFactory = kept_; }
-
-private:
-    std::function<std::unique_ptr<files::DrawingLayerBlock>()> kept_ =
-        files::DocumentFile::LayerFactory;
-};
-
 void ExpectSameLines(const std::string& expected, const std::string& written) {
     const std::vector<std::string> e = Lines(expected), w = Lines(written);
     ASSERT_EQ(e.size(), w.size());
@@ -37,7 +25,7 @@ void ExpectSameLines(const std::string& expected, const std::string& written) {
         EXPECT_EQ(e[i], w[i]) << "line " << i + 1;
 }
 
-TEST_F(RealLayers, GoldenDocumentsWriteBackByteForByte) {
+TEST(RealLayers, GoldenDocumentsWriteBackByteForByte) {
     const std::pair<const char*, const char*> documents[] = {
         {"portal.dra", "portal.dra"},
         {"grillage.dsk", "grillage.dsk"},
@@ -60,7 +48,7 @@ TEST_F(RealLayers, GoldenDocumentsWriteBackByteForByte) {
     }
 }
 
-TEST_F(RealLayers, AVersion62LayerIsReadWithoutTexts) {
+TEST(RealLayers, AVersion62LayerIsReadWithoutTexts) {
     DocumentHolder doc;
     doc.Read(Fixture("v62.dra"));
     ASSERT_EQ(doc.layers.size(), 1u);
@@ -69,7 +57,7 @@ TEST_F(RealLayers, AVersion62LayerIsReadWithoutTexts) {
     EXPECT_EQ(layer.Texts.Count(), 0);
 }
 
-TEST_F(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) {
+TEST(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) {
     DocumentHolder doc;
     doc.Read(Fixture("portal.dra"));
     doc.layers.clear();
@@ -79,8 +67,10 @@ TEST_F(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) 
         layer->Points.Add("", 1, 2, 0);
         layer->Circles.Add("", 3, 4, 0.5f);
         layer->SelectAll();
-        if (hide) layer->SetVisible(false);
-        else layer->SetLocked(true);
+        if (hide)
+            layer->SetVisible(false);
+        else
+            layer->SetLocked(true);
         doc.layers.push_back(std::move(layer));
     }
     DocumentHolder back;
@@ -92,7 +82,7 @@ TEST_F(RealLayers, SelectedObjectsOfHiddenAndLockedLayersSurviveASaveAndAnOpen) 
     }
 }
 
-TEST_F(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
+TEST(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
     const std::string golden = Fixture("portal.dra");
     const std::vector<std::string> lines = Lines(golden);
     std::size_t ihar = 0;
@@ -109,7 +99,7 @@ TEST_F(RealLayers, ADamagedLayerRecordLeavesTheOpenDocumentAsItWas) {
     changed(ihar + 5, "   16777215    300    12632256    0 "); // a style beyond a byte
     changed(ihar + 6, " 9999");                                // a count past the lines
     changed(ihar + 6, "   -1");
-    changed(ihar + 7, "99999     1.000"); // a last vertex past the lines
+    changed(ihar + 7, "99999     1.000");                    // a last vertex past the lines
     for (std::size_t cut = ihar + 2; cut < ihar + 25; ++cut) // cut inside each block
         bad.emplace_back(lines.begin(), lines.begin() + cut);
     DocumentHolder doc;

@@ -3,8 +3,8 @@
 // section values against closed forms.
 #include "drawing/clsLayer.h"
 
-#include "PolyFixtures.h"
 #include "files/DeckText.h"
+#include "PolyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,8 @@ TEST(LayerRecord, AnEmptyLayerIsNineLinesAndANameKeepsItsBlanks) {
     layer.SetStyle(2);
     layer.SetFillStyle(7);
     const std::vector<std::string> lines = {"  Ос 1 ", "True",  "True",  "   255    2    0    7 ",
-                                            "    0",   "    0", "    0", "    0", "    0"};
+                                            "    0",   "    0", "    0", "    0",
+                                            "    0"};
     EXPECT_EQ(Saved(layer), Block(lines));
     clsLayer back;
     ReadInto(back, Block(lines));
@@ -122,7 +123,7 @@ TEST(LayerRecord, MalformedRecordsAreRefused) {
         lines[line] = text;
         bad.push_back(lines);
     };
-    changed(3, "   16777215    0    12632256    x ");  // a letter among the colours
+    changed(3, "   16777215    0    12632256    x ");   // a letter among the colours
     changed(3, "   16777215    300    12632256    0 "); // a style beyond a byte
     changed(3, "   16777215    0    12632256 ");        // three numbers
     changed(1, "Maybe");
@@ -174,14 +175,47 @@ TEST_F(FiveObjects, WeightsFillsAndSectionValuesLeaveTheTextsOut) {
     EXPECT_EQ(layer.Texts.SelCount(), 1);
 }
 
+// The cable data dialog through the document window's view of a layer: the
+// selected polylines become cables with the four values, the polylines show
+// their cable data and nothing stays selected; other collections are left as
+// they were. With no polyline selected nothing is marked, yet the polylines
+// hold cables from then on.
+TEST_F(FiveObjects, CableDataGoToTheSelectedPolylinesOnly) {
+    testing::AddObject(layer.Polylines, {{0, 2}, {3, 2}}); // a second, unselected
+    shell::DrawingLayer& shown = layer;
+    EXPECT_EQ(shown.SelectedPolylines(), 1);
+    EXPECT_EQ(shown.SetCables(1200, 1100, 0.2f, 0.005f), 1);
+    EXPECT_EQ(shown.SelectedPolylines(), 0);
+    EXPECT_TRUE(layer.Polylines.Cable);
+    EXPECT_TRUE(layer.Polylines.DrawQ);
+    EXPECT_FALSE(layer.Polygons.DrawQ);
+    EXPECT_EQ(layer.SelCount(), 4); // the other four collections keep theirs
+    EXPECT_EQ(layer.Polylines.CountCables(), 1);
+    const auto& unselected = layer.Polylines.Unselected();
+    ASSERT_EQ(unselected.size(), 3u); // slot 0 and the two polylines
+    const drawing::PolyRecord& cable = unselected[2].Cable ? unselected[2] : unselected[1];
+    EXPECT_EQ(cable.Vertices.front(), (Vertex{0, 0}));
+    EXPECT_EQ(cable.P0, 1200.0f);
+    EXPECT_EQ(cable.PN, 1100.0f);
+    EXPECT_EQ(cable.Mu, 0.2f);
+    EXPECT_EQ(cable.K, 0.005f);
+
+    clsLayer plain;
+    EXPECT_EQ(static_cast<shell::DrawingLayer&>(plain).SetCables(1, 1, 0, 0), 0);
+    EXPECT_TRUE(plain.Polylines.Cable);
+    EXPECT_EQ(plain.Polylines.CountCables(), 0);
+}
+
 TEST_F(FiveObjects, AHiddenOrLockedLayerTakesNoUndoCopy) {
     layer.BackUp();
     EXPECT_EQ(changes, 1);
     layer.Remove();
     EXPECT_EQ(layer.Count(), 0);
     for (const bool hide : {true, false}) {
-        if (hide) layer.SetVisible(false);
-        else layer.SetLocked(true);
+        if (hide)
+            layer.SetVisible(false);
+        else
+            layer.SetLocked(true);
         layer.Undo();
         layer.BackUp();
         EXPECT_EQ(layer.Count(), 0);
@@ -198,8 +232,10 @@ TEST_F(FiveObjects, AHiddenOrLockedLayerTakesNoUndoCopy) {
 TEST_F(FiveObjects, SelectedObjectsOfAHiddenOrLockedLayerSurviveASave) {
     for (const bool hide : {true, false}) {
         clsLayer& l = layer;
-        if (hide) l.SetVisible(false);
-        else l.SetLocked(true);
+        if (hide)
+            l.SetVisible(false);
+        else
+            l.SetLocked(true);
         l.DeSelectAll(); // refused by every collection
         files::DeckWriter out;
         l.Save(out);
@@ -241,21 +277,23 @@ std::vector<Vertex> Rectangle(double b, double h, double turn) {
     // A b x h rectangle centred on the origin, turned by `turn` radians.
     const double c = std::cos(turn), s = std::sin(turn);
     std::vector<Vertex> v;
-    for (const auto& [x, y] : {std::pair{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2},
-                               {-b / 2, h / 2}})
+    for (const auto& [x, y] :
+         {std::pair{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}})
         v.push_back({static_cast<float>(c * x - s * y), static_cast<float>(s * x + c * y)});
     return v;
 }
 
-double Degrees(double radians) { return radians * 180 / Pi; }
+double Degrees(double radians) {
+    return radians * 180 / Pi;
+}
 
 TEST(LayerCalculate, PrincipalDirectionsOfRectangles) {
     struct Case {
         double b, h, turn, alpha;
     } cases[] = {
-        {2, 4, 0, 0},          // taller than wide: the x axis is the major one
-        {4, 2, 0, 90},         // wider than tall: the y axis
-        {3, 3, 0, 0},          // a square has no distinct direction
+        {2, 4, 0, 0},             // taller than wide: the x axis is the major one
+        {4, 2, 0, 90},            // wider than tall: the y axis
+        {3, 3, 0, 0},             // a square has no distinct direction
         {0.32, 0.33, Pi / 4, 45}, // I1 = 0.32·0.33³/12 = 0.000958, I2 = 0.000901
     };
     for (const Case& k : cases) {

@@ -252,5 +252,19 @@ TEST(Draw, CableLabels) {
     EXPECT_EQ(surface.labels[2].at, (ScreenPoint{1, 1}));
 }
 
+TEST(Draw, TheCoefficientsOfATwoVertexCableStandClearOfItsEnds) {
+    // The cable (0, 0) .. (4, 0): P0 and PN at its ends, the coefficients at
+    // the middle of its one edge, (2, 0).
+    testing::RecordingSurface surface;
+    clsPoly poly = Labelled(surface, "    1\r\n"
+                                     "    1     0.000    1500.0    1400.0   0.20000   0.00500\r\n"
+                                     "     0.000     0.000\r\n     4.000     0.000\r\n");
+    poly.Draw();
+    ASSERT_EQ(surface.labels.size(), 3u);
+    EXPECT_EQ(surface.labels[0].at, (ScreenPoint{0, 0}));
+    EXPECT_EQ(surface.labels[1].at, (ScreenPoint{4, 0}));
+    EXPECT_EQ(surface.labels[2].at, (ScreenPoint{2, 0}));
+}
+
 } // namespace
 } // namespace quarnel

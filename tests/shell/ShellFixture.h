@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/windows/LayerView.h"
 #include "shell/CommandProtocol.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -22,9 +23,10 @@
 
 namespace quarnel::testing {
 
-// A main window over a scripted prompter; the message list of its command
-// window receives every message meanwhile. Its documents have the program's
-// construction layer, unless the services bring another.
+// A main window over a scripted prompter, with the program's drawing layers;
+// the message list of its command window receives every message meanwhile.
+// Its documents have the program's construction layer, unless the services
+// bring another.
 struct ShellFixture {
     ScriptedPrompter prompter;
     std::unique_ptr<shell::frmMain> main;
@@ -35,6 +37,7 @@ struct ShellFixture {
             services.newConstructionLayer = [this] {
                 return std::make_unique<mesher::clsMesherView>(prompter);
             };
+        drawing::InstallDrawingLayers(services);
         main = std::make_unique<shell::frmMain>(std::move(services));
     }
 

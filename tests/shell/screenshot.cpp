@@ -8,6 +8,7 @@
 // "export" also writes the whole model as the report's pictures, a bitmap and
 // a vector picture named after the screenshot with ".bmp" and ".svg".
 
+#include "drawing/windows/LayerView.h"
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    quarnel::drawing::InstallDrawingLayers(services);
     const bool design = options.contains("design");
     services.startDialog = [portal, grillage, design](quarnel::shell::frmMain& main) {
         main.Document().NewDocument(grillage ? 2 : 1);

@@ -1,3 +1,4 @@
+#include "drawing/clsLayer.h"
 #include "files/AnalysisJob.h"
 #include "files/ProgramFolders.h"
 #include "model/clsFrame.h"
@@ -19,8 +20,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
+using quarnel::drawing::clsLayer;
 using quarnel::platform::Prompter;
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
@@ -128,6 +131,65 @@ private Q_SLOTS:
             QString::fromStdString("Файл " + file + " прочетен успешно!")));
         // The recent file shows in the document window's own File menu.
         QVERIFY(other.document.MenuItem("mnuFileList(1)")->isVisible());
+    }
+
+    // The drawing layers the window shows, selects and undoes are the ones
+    // the file holds: opened, they are the window's; saved, they are written
+    // as they stand.
+    void theWindowsLayersAreTheFilesLayers() {
+        FilesScenario scenario;
+        const std::string copy = scenario.OpenCopy("portal.dra");
+        frmDocument& document = scenario.document;
+        QCOMPARE(document.Layers.size(), std::size_t(1));
+        QCOMPARE(document.Layer, document.Layers.front().get());
+        auto* layer = dynamic_cast<clsLayer*>(document.Layer);
+        QVERIFY(layer != nullptr);
+        QCOMPARE(layer->Name, std::string("Слой 0"));
+        // A triangle, a cable, a circle, a point and a text.
+        QCOMPARE(layer->Count(), 5);
+        QCOMPARE(layer->Polylines.CountCables(), 1);
+
+        // The layer's undo copy (a selection by the mouse) allows one UNDO
+        // and marks the document changed.
+        QVERIFY(document.Saved());
+        layer->BackUp();
+        QVERIFY(document.UndoAvailable());
+        QVERIFY(!document.Saved());
+
+        const auto bytes = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        document.Command("SAVE");
+        QVERIFY(document.Saved());
+        QCOMPARE(bytes(copy), bytes(Fixture("portal.dra")));
+
+        // A change made in the window reaches the file: the layer locked,
+        // its selected objects kept.
+        layer->SelectAll();
+        layer->SetLocked(true);
+        document.SetSaved(false);
+        document.Command("SAVE");
+        FilesScenario other;
+        other.document.NewDocument(1);
+        other.shell.prompter.fileNames = {copy};
+        other.document.Command("OPEN");
+        QVERIFY(other.document.Layer != nullptr);
+        QVERIFY(other.document.Layer->Locked());
+        QCOMPARE(dynamic_cast<clsLayer&>(*other.document.Layer).Count(), 5);
+    }
+
+    // The layers the window holds answer its view: a click on the cable
+    // selects it.
+    void aClickInTheWindowPicksALayersObject() {
+        FilesScenario scenario;
+        scenario.OpenCopy("portal.dra");
+        frmDocument& document = scenario.document;
+        auto& layer = dynamic_cast<clsLayer&>(*document.Layer);
+        quarnel::view::clsView& view = document.View();
+        view.ZoomWindow(-1, -1, 7, 5, true);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.WindowPixel(3, 1));
+        QCOMPARE(layer.Polylines.SelCount(), 1);
     }
 
     void openTakesEachKind_data() {

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(view.GridColor(), quarnel::view::Rgb(120, 120, 120));
         QCOMPARE(document.Layers.size(), std::size_t(1));
         QCOMPARE(document.Layer->Name, std::string("Слой 0"));
-        QCOMPARE(document.Layer->FillColor, quarnel::view::Rgb(192, 192, 192));
+        QCOMPARE(document.Layer->FillColor(), quarnel::view::Rgb(192, 192, 192));
         QVERIFY(document.Mesher != nullptr);
         QCOMPARE(main.WindowState(), int(frmMain::DocumentState));
         QVERIFY(main.Output().CommandMode());
@@ -316,6 +316,7 @@ private Q_SLOTS:
             quarnel::testing::ScriptedPrompter prompter;
             quarnel::shell::ShellServices services;
             services.prompter = &prompter;
+            quarnel::drawing::InstallDrawingLayers(services);
             if (newFrame)
                 services.startDialog = [](frmMain& main) { main.Document().NewDocument(1); };
             const auto main = quarnel::Global::Main(std::move(services));

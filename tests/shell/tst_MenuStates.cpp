@@ -300,7 +300,7 @@ private Q_SLOTS:
     void layerLocks() {
         Scenario scenario;
         frmDocument& document = scenario.document;
-        document.Layer->Locked = true;
+        document.Layer->SetLocked(true);
         document.SetLayerLock();
         QVERIFY(!scenario.Button("Drawing", "POINT") && scenario.Button("Drawing", "WEIGHT"));
         document.Mesher->Visible = false;

@@ -4,6 +4,7 @@
 // layers only when those give no box) with the symbol or diagram margin; the
 // model's colours, the construction layer's pen and the text size come back
 // however the picture ends.
+#include "drawing/clsLayer.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
 #include "mesher/clsMesher.h"
@@ -18,8 +19,11 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
+using quarnel::drawing::clsLayer;
+using quarnel::shell::ConstructionLayer;
 using quarnel::shell::DrawingLayer;
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
@@ -44,21 +48,14 @@ struct BoxLayer final : quarnel::mesher::clsMesher {
     std::vector<bool> blackAtBinding;
 };
 
-struct FarLayer final : DrawingLayer {
-    void Viewer(quarnel::view::clsView&) override {}
-    void Extents(float& left, float& bottom, float& right, float& top) const override {
-        left = std::min(left, 100.f);
-        bottom = std::min(bottom, 100.f);
-        right = std::max(right, 102.f);
-        top = std::max(top, 101.f);
-    }
-    std::int32_t SelCount() const override { return 0; }
-    void SelectAll() override {}
-    void DeSelectAll() override {}
-    void BackUp() override {}
-    void Undo() override {}
-    void Redo() override {}
-};
+// A drawing layer whose one polygon covers 100 .. 102 × 100 .. 101.
+std::unique_ptr<clsLayer> FarLayer() {
+    auto layer = std::make_unique<clsLayer>();
+    layer->Polygons.Add("", 100, 100);
+    for (const auto& [x, y] : {std::pair{102.f, 100.f}, {102.f, 101.f}, {100.f, 101.f}})
+        layer->Polygons.AddPoint(x, y);
+    return layer;
+}
 
 // A portal frame 6 wide and 3 high with its joints at (0, 0) .. (6, 3), a
 // construction layer (empty unless given) and a far drawing layer.
@@ -88,7 +85,7 @@ struct PictureScenario {
         auto box = std::make_unique<BoxLayer>(layerBox);
         mesher = box.get();
         document.Mesher = std::move(box);
-        document.Layers.push_back(std::make_unique<FarLayer>());
+        document.Layers.push_back(FarLayer());
         document.SetViewers();
         probe = document.View().Events().Redraw.Subscribe([this] {
             if (document.View().Capturing())

@@ -1,3 +1,4 @@
+#include "drawing/clsLayer.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
 #include "shell/frmOutput.h"
@@ -18,7 +19,8 @@
 #include <stdexcept>
 #include <utility>
 
-using quarnel::shell::EmptyDrawingLayer;
+using quarnel::drawing::clsLayer;
+using quarnel::shell::ConstructionLayer;
 using quarnel::shell::frmDocument;
 using quarnel::shell::SelectionKinds;
 using quarnel::shell::ShellServices;
@@ -89,9 +91,9 @@ struct SelectionScenario {
             int32_t element = 0;
             frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
         }
-        auto second = std::make_unique<EmptyDrawingLayer>();
+        auto second = std::make_unique<clsLayer>();
         second->Name = "Оси";
-        second->Locked = true;
+        second->SetLocked(true);
         document.Layers.push_back(std::move(second));
         document.Command("ZOOM LIMITS");
     }
@@ -113,7 +115,7 @@ struct SelectionScenario {
                            .arg(frame.FilterElements)
                            .arg(frame.FilterAreas);
         for (const auto& layer : document.Layers)
-            text += QString(" %1").arg(layer->Locked);
+            text += QString(" %1").arg(layer->Locked());
         return text + QString(" mesher %1").arg(document.Mesher->Locked);
     }
 
