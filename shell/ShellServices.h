@@ -28,6 +28,8 @@ struct ShellServices {
     ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
+    // Building projects; without it they do not open.
+    ProjectWindow* project = nullptr;
     std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer = [] {
         return std::make_unique<EmptyConstructionLayer>();
     };

@@ -10,6 +10,7 @@
 #include "sections/SectionEngine.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/frmStart.h"
 #include "shell/Global.h"
 
 #include <QApplication>
@@ -29,11 +30,10 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
-    // File ▸ New: until the start dialog offers the three kinds and the recent
-    // files, it opens a new plane frame.
+    // File ▸ New, NEW and the start of the program: the start dialog.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
         prompter.SetParent(&main);
-        main.Document().NewDocument(1);
+        quarnel::shell::frmStart::Run(main);
     };
     // The model-check page: until the preview window comes, the desktop's
     // browser shows it.
