@@ -1,4 +1,5 @@
 #include "model/clsFrame.h"
+#include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
 #include "shell/frmStart.h"
 #include "shell/Global.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -433,6 +435,31 @@ private Q_SLOTS:
         QCOMPARE(shell.prompter.asked, std::vector<std::string>{"Open"});
         // Cancelled with no document shown: the message window.
         QVERIFY(!shell.main->Output().CommandMode());
+    }
+
+    // The open dialog: every kind of document in both letter cases, the
+    // home folder the first time, then the folder of the last document.
+    void theOpenDialogStartsWhereTheLastDocumentWas() {
+        Files files;
+        QDir(files.folder.path()).mkdir("work");
+        const QString frame = files.Make("work/frame.dra");
+        ShellFixture shell;
+        shell.main->show();
+        shell.prompter.fileNames = {frame.toStdString()};
+        shell.main->mnuFileOpen_Click();
+        QCOMPARE(shell.main->Document().FileName, frame.toStdString());
+        shell.main->mnuFileOpen_Click();
+        const auto& dialogs = shell.prompter.dialogs;
+        QCOMPARE(dialogs.size(), std::size_t(2));
+        QCOMPARE(dialogs[0].initialPath, QDir::homePath().toStdString());
+        QCOMPARE(dialogs[1].initialPath, files.Path("work").toStdString());
+        QCOMPARE(dialogs[0].filter, std::string("Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|"
+                                                "Скара/Плоча (*.ds?)|*.ds?|ВНК (*.d?"
+                                                "?)|*.d?"
+                                                "?"));
+        QVERIFY(quarnel::platform::QtFileFilter(dialogs[0].filter).contains("*.dra *.DRA"));
+        // Cancelled with a document shown: the command window stays.
+        QVERIFY(shell.main->Output().CommandMode());
     }
 
     // The close button (and Esc) at start-up: the main window stays empty
