@@ -63,9 +63,11 @@ function(quarnel_test name)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${target})
-    # Qt's own libraries keep caches alive to the end of the process.
+    # Qt's own libraries keep caches alive to the end of the process. The
+    # program settings of the windows go to the build folder, never into the
+    # user's own.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings")
   else()
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${target} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST

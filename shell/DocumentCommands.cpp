@@ -233,6 +233,11 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
     platform::Prompter& prompter = *document.Main().Services().prompter;
     store_ = std::make_unique<files::DocumentStore>(*contents_, *duties_, prompter);
     duties_->store = store_.get();
+    // The templates the program settings name (the options dialog may change them).
+    store_->TemplateFile = [](std::int32_t kind) {
+        return kind == 1 ? Global::TemplateFrame : kind == 2 ? Global::TemplatePlate
+                                                             : Global::TemplateVLS;
+    };
     if (starter == nullptr) {
         ownStarter_ = std::make_unique<ProcessStarter>();
         starter = ownStarter_.get();

@@ -15,6 +15,10 @@ namespace quarnel::Global {
 
 std::string TempDir;
 std::string PrecisionFormat = "0.000";
+std::string TemplateFrame;
+std::string TemplatePlate;
+std::string TemplateVLS;
+std::string TemplateProject;
 
 std::string GetTempDir(const platform::EnvironmentReader& environment,
                        const std::string& systemFolder) {

@@ -23,6 +23,14 @@ extern std::string TempDir;
 // The number format of the coordinates shown in the status bar.
 extern std::string PrecisionFormat;
 
+// The template documents of new documents: a plane frame, a grillage or
+// plate, a frame of a building project, a building project; empty where
+// there is none. Read from the settings at start-up, written back at the end.
+extern std::string TemplateFrame;
+extern std::string TemplatePlate;
+extern std::string TemplateVLS;
+extern std::string TemplateProject;
+
 // The folder of temporary files: TMP, TEMP, TMPDIR, then the system's own
 // folder; reports "Грешка при определяне на директория за временни файлове."
 // and gives an empty text when none exists.

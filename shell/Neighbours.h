@@ -196,6 +196,21 @@ public:
     virtual void SaveSteelData(frmDocument& document) = 0;    // the "y" companion
 };
 
+// The project window of building projects.
+class ProjectWindow {
+public:
+    virtual ~ProjectWindow() = default;
+    // Reads the project file into the window and puts it into the recent
+    // files; false when it could not be read.
+    virtual bool FileOpen(const std::string& file) = 0;
+    // Shows the open project, or with none starts a new one from the
+    // template project, asking for its name.
+    virtual void CreateProject() = 0;
+    // Closes the project (and the document window with it); the main
+    // window's Project becomes false.
+    virtual void Unload() = 0;
+};
+
 // The 3-D window.
 class ThreeDWindow {
 public:

@@ -29,6 +29,8 @@ struct ShellServices {
     ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
+    // Building projects; without it they do not open.
+    ProjectWindow* project = nullptr;
     // Required: the construction layer of every document and a new drawing
     // layer, of the kinds the document file reads (the program installs the
     // construction layer's and drawing::InstallDrawingLayers the drawing

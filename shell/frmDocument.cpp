@@ -497,6 +497,13 @@ bool frmDocument::QueryUnload(UnloadReason reason) {
     return cancel;
 }
 
+bool frmDocument::CloseDocument() {
+    // Closing by the user keeps the window loaded: the cancel flag it gives
+    // says nothing; the document tells.
+    if (Frame) QueryUnload(UserClosing);
+    return Frame == nullptr;
+}
+
 void frmDocument::ReleaseDocument() {
     ReleaseModel();
     Layers.clear();

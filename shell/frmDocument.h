@@ -152,6 +152,9 @@ public:
     // The closing question and the emptying of the window; returns true when
     // the window must stay (the cancel flag).
     bool QueryUnload(UnloadReason reason);
+    // Closes the open document with its save question, the window left
+    // empty and hidden; false when the document stays (Cancel and the like).
+    bool CloseDocument();
     // The caption by the document kind.
     void SetForm();
 

@@ -2,11 +2,14 @@
 
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
 #include "shell/frmOutput.h"
+#include "shell/Global.h"
 #include "shell/MainToolbars.h"
 #include "shell/StatusPanels.h"
 #include "view/clsView.h"
@@ -15,6 +18,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +31,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace quarnel::shell {
 
@@ -80,6 +87,7 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     document_ = new frmDocument(*this);
     mdiArea_->addSubWindow(document_);
     document_->hide();
+    ReadSettings();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Only changes of the active window: the document operations activate
         // the window themselves.
@@ -95,6 +103,7 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
 }
 
 frmMain::~frmMain() {
+    WriteSettings();
     // The child windows go with the main window: no activation events meanwhile.
     disconnect(mdiArea_, nullptr, this, nullptr);
     Global::SetMessageSink(previousSink_);
@@ -444,15 +453,99 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     ResizeSideLists(Twips(this, height()));
 }
 
+namespace {
+
+using platform::ProgramSettings;
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
+bool IsProjectFile(const std::string& file) {
+    return file.size() >= 4 &&
+           QString::fromStdString(file.substr(file.size() - 4)).toUpper() == ".DVK";
+}
+
+constexpr const char* RecentSection = "Resent files";
+
+// The four templates of new documents: their keys in the settings, their
+// files in the program's "template" folder and where the program holds them.
+struct TemplateSetting {
+    const char* key;
+    const char* file;
+    std::string* value;
+};
+
+std::array<TemplateSetting, 4> TemplateSettings() {
+    return {{{"Frame", "template.dra", &Global::TemplateFrame},
+             {"Plate", "template.dsk", &Global::TemplatePlate},
+             {"VLS", "template.d00", &Global::TemplateVLS},
+             {"Project", "template.dvk", &Global::TemplateProject}}};
+}
+
+} // namespace
+
+void frmMain::ReadSettings() {
+    Guard([&] {
+        Global::PrecisionFormat = ProgramSettings::Read("Options", "Precision", "0.000");
+        // The files that still exist close up to the top, in their order.
+        recentFiles_.fill(std::string());
+        std::size_t kept = 0;
+        for (int k = 1; k <= RecentFileCount; ++k) {
+            const std::string file = ProgramSettings::Read(RecentSection, std::to_string(k));
+            if (FileExists(file)) recentFiles_[kept++] = file;
+        }
+        RebuildRecentItems();
+        const std::string folder = platform::ProgramFolder() + "/template/";
+        for (const TemplateSetting& setting : TemplateSettings()) {
+            std::string path = ProgramSettings::Read("TemAreas", setting.key, folder + setting.file);
+            if (!FileExists(path)) path.clear();
+            *setting.value = path;
+        }
+    });
+}
+
+void frmMain::WriteSettings() const {
+    Guard([&] {
+        ProgramSettings::Write("Options", "Precision", Global::PrecisionFormat);
+        for (int k = 1; k <= RecentFileCount; ++k)
+            ProgramSettings::Write(RecentSection, std::to_string(k), recentFiles_[k - 1]);
+        for (const TemplateSetting& setting : TemplateSettings())
+            ProgramSettings::Write("TemAreas", setting.key, *setting.value);
+    });
+}
+
 void frmMain::AddFileToList(const std::string& file) {
-    std::erase(recentFiles_, file);
-    recentFiles_.insert(recentFiles_.begin(), file);
-    if (recentFiles_.size() > std::size(mnuFileList_)) recentFiles_.resize(std::size(mnuFileList_));
-    for (std::size_t i = 0; i < std::size(mnuFileList_); ++i) {
-        const bool listed = i < recentFiles_.size();
-        mnuFileList_[i]->setText(listed ? QString("&%1 %2").arg(i + 1).arg(Q(recentFiles_[i]))
-                                        : QString());
-        mnuFileList_[i]->setVisible(listed);
+    Guard([&] {
+        // Inside a building project only project files enter the list.
+        if (Project && !IsProjectFile(file)) return;
+        // The entries above the file's place (or all but the last, for a new
+        // file) move down one; names in other letter cases are other files.
+        const auto found = std::find(recentFiles_.begin(), recentFiles_.end(), file);
+        const auto last = found == recentFiles_.end() ? recentFiles_.end() - 1 : found;
+        std::move_backward(recentFiles_.begin(), last, last + 1);
+        recentFiles_.front() = file;
+        RebuildRecentItems();
+    });
+}
+
+void frmMain::RebuildRecentItems() {
+    int number = 0;
+    for (int k = 1; k <= RecentFileCount; ++k) {
+        const std::string& file = recentFiles_[k - 1];
+        QAction* item = mnuFileList_[k - 1];
+        const bool shown = FileExists(file);
+        if (shown) {
+            // "&" in a path is a letter of the path, not the item's hot key.
+            item->setText(QString("&%1 %2").arg(++number).arg(Q(file).replace("&", "&&")));
+            item->setProperty(TagProperty, Q(file));
+        }
+        item->setVisible(shown);
+        if (QAction* twin = document_->MenuItem("mnuFileList(" + std::to_string(k) + ")")) {
+            twin->setText(item->text());
+            twin->setVisible(shown);
+        }
     }
 }
 
@@ -465,53 +558,54 @@ void frmMain::OpenFile(const std::string& file) {
         document_->showMaximized();
         const bool opened = document_->Files().FileOpen(file);
         QApplication::restoreOverrideCursor();
+        if (opened) openFolder_ = std::filesystem::path(file).parent_path().string();
         if (!opened && !hadDocument) document_->QueryUnload(frmDocument::UserClosing);
     });
 }
 
-namespace {
-
-bool IsProjectFile(const std::string& file) {
-    return file.size() >= 4 &&
-           QString::fromStdString(file.substr(file.size() - 4)).toUpper() == ".DVK";
+void frmMain::OpenChosen(const std::string& file) {
+    ProjectWindow* project = services_.project;
+    if (IsProjectFile(file)) {
+        if (project == nullptr) {
+            Global::Message("Проектите на сгради не се отварят в тази версия.");
+            return;
+        }
+        project->Unload();
+        if (!document_->CloseDocument()) return;
+        // A project that could not be read is not replaced by a new one.
+        if (project->FileOpen(file)) project->CreateProject();
+        return;
+    }
+    if (project != nullptr) project->Unload();
+    // The open document's save question may keep it; it is replaced only
+    // once the new file has been read whole.
+    if (document_->Frame && !document_->MayLeaveDocument()) return;
+    if (!Project) OpenFile(file);
 }
-
-} // namespace
 
 void frmMain::mnuFileOpen_Click() {
     Guard([&] {
         platform::Prompter::FileDialog dialog;
         dialog.title = "Open";
-        // The kinds that open here come first, together; building projects
-        // do not open in this version yet.
-        dialog.filter = "Рамка, скара/плоча, ВНК (*.dra;*.ds?;*.d[0-9][0-9])|"
-                        "*.dra;*.ds?;*.d[0-9][0-9]|"
-                        "Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|ВНК (*.d00)|*.d[0-9][0-9]|"
-                        "Проект (*.dvk)|*.dvk|Всички файлове (*)|*";
+        dialog.filter = "Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|"
+                        "ВНК (*.d?" "?)|*.d?" "?"; // "??" split: no trigraph
+        dialog.initialPath = openFolder_.empty() ? QDir::homePath().toStdString() : openFolder_;
         const auto chosen = services_.prompter->OpenFileName(dialog);
         if (!chosen || chosen->empty()) {
             if (!document_->isVisible()) output_->SetCommandMode(false);
             return;
         }
-        // The open document's save question may keep it; it is replaced only
-        // once the new file has been read whole.
-        if (document_->Frame && !document_->MayLeaveDocument()) return;
-        if (IsProjectFile(*chosen))
-            Global::Message("Проектите на сгради не се отварят в тази версия.");
-        else
-            OpenFile(*chosen);
+        openFolder_ = std::filesystem::path(*chosen).parent_path().string();
+        OpenChosen(*chosen);
     });
 }
 
 void frmMain::mnuFileList_Click(int index) {
     Guard([&] {
-        if (index < 1 || index > static_cast<int>(recentFiles_.size())) return;
+        if (index < 1 || index > RecentFileCount || recentFiles_[index - 1].empty()) return;
+        // A copy: opening the file moves the list's entries.
         const std::string file = recentFiles_[index - 1];
-        if (document_->Frame && !document_->MayLeaveDocument()) return;
-        if (IsProjectFile(file))
-            Global::Message("Проектите на сгради не се отварят в тази версия.");
-        else if (!Project)
-            OpenFile(file);
+        OpenChosen(file);
     });
 }
 

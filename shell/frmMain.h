@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -67,10 +68,15 @@ public:
     void HideTools();
 
     // ---- Documents ----
+    // The number of recent files.
+    static constexpr int RecentFileCount = 10;
     // Puts the file at the top of the ten recent files (moving it up when it
-    // is there) and rebuilds the recent-file menu items.
+    // is there, else dropping the tenth) and rebuilds the recent-file menu
+    // items. While a building project is open only project files enter.
     void AddFileToList(const std::string& file);
-    const std::vector<std::string>& RecentFiles() const { return recentFiles_; }
+    // The recent files, the most recent first; empty texts where there is
+    // none. A file deleted meanwhile keeps its place (its item hidden).
+    const std::array<std::string, RecentFileCount>& RecentFiles() const { return recentFiles_; }
     // Shows the document window and opens the file in it; a file that cannot
     // be read leaves the window empty and hidden.
     void OpenFile(const std::string& file);
@@ -110,6 +116,8 @@ public:
     QTreeWidget* ProjectFiles() const { return lvFiles_; }
     QListWidget* GroupList() const { return lstSelect_; }
     QMenu* FileMenu() const { return mnuFile_; }
+    // Recent-file item `index` (1 to 10): visible when its file exists, its
+    // tag the file's path.
     QAction* RecentFileItem(int index) const { return mnuFileList_[index - 1]; }
 
     // Sizes of the side lists by the window's height (twips, as the layout
@@ -130,6 +138,18 @@ private:
     void ApplyState(State state);
     void ShowMenuBar(bool document);
     void BringForward();
+    // The settings kept between runs, read when the window loads and
+    // written when it unloads.
+    void ReadSettings();
+    void WriteSettings() const;
+    // The recent-file items of this window and of the document window by
+    // the list: visible for the files that exist, numbered 1, 2, … over
+    // the visible ones.
+    void RebuildRecentItems();
+    // Closes what is open, with its questions, and opens the file: a
+    // building project in the project window, a document in the document
+    // window.
+    void OpenChosen(const std::string& file);
 
     ShellServices services_;
     State state_ = Frozen;
@@ -152,8 +172,10 @@ private:
     QLabel* simpleText_ = nullptr;
 
     QMenu* mnuFile_ = nullptr;
-    QAction* mnuFileList_[10] = {};
-    std::vector<std::string> recentFiles_;
+    QAction* mnuFileList_[RecentFileCount] = {};
+    std::array<std::string, RecentFileCount> recentFiles_;
+    // Where the open dialog starts: the folder of the last document opened.
+    std::string openFolder_;
 };
 
 } // namespace quarnel::shell

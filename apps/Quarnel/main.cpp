@@ -19,6 +19,7 @@
 #include "sections/windows/SectionPictures.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/frmStart.h"
 #include "shell/Global.h"
 
 #include <QApplication>
@@ -52,11 +53,10 @@ int main(int argc, char** argv) {
     };
     services.newConstructionLayer = newLayer;
     quarnel::files::DocumentFile::MesherFactory = newLayer;
-    // File ▸ New: until the start dialog offers the three kinds and the recent
-    // files, it opens a new plane frame.
+    // File ▸ New, NEW and the start of the program: the start dialog.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
         prompter.SetParent(&main);
-        main.Document().NewDocument(1);
+        quarnel::shell::frmStart::Run(main);
     };
     // The tool windows of the model's properties.
     services.supportKinds = [](quarnel::shell::frmDocument& document) {

@@ -1,14 +1,21 @@
 #include "ShellTests.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
+#include "platform/ProgramSettings.h"
 #include "support/ScriptedPrompter.h"
 #include "sections/SectionEngine.h"
+#include "ShellTests.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::sections::InstallSectionEngine();
+    // The main window reads and writes the program settings: never the
+    // user's own.
+    const QTemporaryDir settings;
+    quarnel::platform::ProgramSettings::UseFolder(settings.path().toStdString());
     // The layer of every document read, as the program has it.
     quarnel::testing::ScriptedPrompter prompter;
     quarnel::files::DocumentFile::MesherFactory = [&prompter] {
@@ -19,7 +26,7 @@ int main(int argc, char** argv) {
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
-                     RunModelDrawingTests})
+                     RunModelDrawingTests, RunStartWorkTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -7,19 +7,26 @@
 // "design" puts the document into the reinforced-concrete design stage, and
 // "export" also writes the whole model as the report's pictures, a bitmap and
 // a vector picture named after the screenshot with ".bmp" and ".svg".
+// With "start" the picture shows the start dialog over the empty main
+// window, three recent files in its list (the settings in a temporary folder).
 
 #include "drawing/windows/LayerView.h"
 #include "model/clsFrame.h"
+#include "platform/ProgramSettings.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/frmStart.h"
 #include "shell/Global.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -83,6 +90,23 @@ QPalette DarkPalette() {
     return palette;
 }
 
+bool GrabScreen(const QString& picture) {
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
+}
+
+// Three frames in a folder of their own, named in the recent files.
+void AddRecentFiles(const QTemporaryDir& folder) {
+    quarnel::platform::ProgramSettings::UseFolder(folder.path().toStdString());
+    const QStringList names{"Склад ос 3.dra", "portal.dra", "Покривна рамка, вариант 2.dra"};
+    QDir(folder.path()).mkdir("projects");
+    for (int k = 1; k <= names.size(); ++k) {
+        const QString path = folder.filePath("projects/" + names[k - 1]);
+        QFile::copy(QStringLiteral(QUARNEL_TEST_DATA "/files/portal.dra"), path);
+        quarnel::platform::ProgramSettings::Write("Resent files", std::to_string(k),
+                                                  path.toStdString());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +122,19 @@ int main(int argc, char** argv) {
     services.prompter = &prompter;
     quarnel::drawing::InstallDrawingLayers(services);
     const bool design = options.contains("design");
+    QTemporaryDir settings;
+    int startResult = 1;
+    if (options.contains("start")) {
+        AddRecentFiles(settings);
+        services.startDialog = [&](quarnel::shell::frmMain& main) {
+            QTimer::singleShot(1500, [&] {
+                startResult = GrabScreen(picture) ? 0 : 1;
+                if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+            });
+            quarnel::shell::frmStart::Run(main);
+        };
+        return quarnel::Global::Main(std::move(services)) ? startResult : 1;
+    }
     services.startDialog = [portal, grillage, design](quarnel::shell::frmMain& main) {
         main.Document().NewDocument(grillage ? 2 : 1);
         if (portal) AddPortal(main.Document());
@@ -119,8 +156,7 @@ int main(int argc, char** argv) {
                                            1, true);
         });
     QTimer::singleShot(1500, [&] {
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
-        QApplication::exit(saved ? 0 : 1);
+        QApplication::exit(GrabScreen(picture) ? 0 : 1);
     });
     return application.exec();
 }

@@ -1,10 +1,10 @@
 #!/bin/sh
 # A picture of the main window as a user first sees it, with "portal" a small
 # frame in the new document, "grillage" a new grillage, or "file-menu" the
-# File menu open; "dark" gives the program a dark palette, "design" the
+# File menu open, "start" the start dialog with three recent files; "dark" gives the program a dark palette, "design" the
 # reinforced-concrete design stage. QT_SCALE_FACTOR=2
 # in the environment doubles the pixels (the screen is then twice as large):
-#   tests/shell/screenshot.sh [picture.png [portal|grillage|file-menu] [dark] [design]]
+#   tests/shell/screenshot.sh [picture.png [portal|grillage|file-menu|start] [dark] [design]]
 set -e
 here=$(dirname "$0")
 picture=${1:-build/shell-main-window.png}

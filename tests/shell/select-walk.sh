@@ -2,7 +2,7 @@
 # A scripted walk of the Select menu on the running X server named by DISPLAY
 # (Xvfb, 1600x1000, no window manager), after the build:
 #   tests/shell/select-walk.sh [pictures folder]
-# It opens the menu ("1-menu": the list items wait for their window and are
+# It starts a new plane frame from the start dialog, opens the menu ("1-menu": the list items wait for their window and are
 # disabled), runs "С посочване" ("2-pointing": the prompt for every kind) and
 # leaves the pick with ESC ("3-cancelled").
 set -eu
@@ -16,6 +16,8 @@ mkdir -p "$HOME" "$TMPDIR"
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
 sleep 6
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
 grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 179 8 click 1 # "Маркирай" on the menu bar
 sleep 1

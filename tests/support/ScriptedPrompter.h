@@ -21,6 +21,7 @@ public:
     // Every question, input prompt and file dialog, in order: the text, the
     // prompt, the dialog's title (a save dialog's followed by its preset name).
     std::vector<std::string> asked;
+    std::vector<FileDialog> dialogs;   // every file dialog, as it was set up
     std::vector<std::string> errors;  // every error box
     std::vector<std::string> notices; // every plain and warning box
 
@@ -42,10 +43,12 @@ public:
     }
     std::optional<std::string> OpenFileName(const FileDialog& dialog) override {
         asked.push_back(dialog.title);
+        dialogs.push_back(dialog);
         return Take(fileNames);
     }
     std::optional<std::string> SaveFileName(const FileDialog& dialog) override {
         asked.push_back(dialog.title + " " + dialog.initialPath);
+        dialogs.push_back(dialog);
         return Take(fileNames);
     }
 
