@@ -4,7 +4,6 @@
 #include "platform/ProgramSettings.h"
 #include "support/ScriptedPrompter.h"
 #include "sections/SectionEngine.h"
-#include "ShellTests.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
