@@ -26,7 +26,6 @@ struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
-    ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
     std::function<std::unique_ptr<ConstructionLayer>()> newConstructionLayer = [] {
@@ -55,6 +54,10 @@ struct ShellServices {
     // The joint table window over the document's model, shown without
     // waiting.
     std::function<void(frmDocument&)> jointTable;
+    // Opens a file with an outside program named as "iexplore.exe",
+    // "WinWord.exe" or "soffice.exe" (the preview window's buttons, which
+    // stay disabled without it).
+    std::function<void(const std::string& program, const std::string& file)> openAppFile;
 };
 
 } // namespace quarnel::shell

@@ -13,3 +13,4 @@ int RunToolbarPictureTests(int argc, char** argv);
 int RunNoLostWorkTests(int argc, char** argv);
 int RunPictureExportTests(int argc, char** argv);
 int RunSelectionTests(int argc, char** argv);
+int RunResultsTests(int argc, char** argv);

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     for (auto run : {RunTempFolderTests, RunMainWindowTests, RunDocumentWindowTests,
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
-                     RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests})
+                     RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests, RunResultsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
