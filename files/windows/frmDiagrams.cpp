@@ -6,7 +6,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -247,8 +246,9 @@ void frmDiagrams::Display() {
         const std::vector<std::string> names = frame_.GetPostCases();
         for (std::size_t r = 1; r < names.size(); ++r) {
             const std::string& name = names[r];
+            // The solvers pad the names with blanks.
             auto* item = new QListWidgetItem(
-                QString::fromStdString(name.substr(0, name.find('\t'))), lstCases_);
+                QString::fromStdString(name.substr(0, name.find('\t'))).trimmed(), lstCases_);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -292,9 +292,14 @@ void frmDiagrams::SelectionClicked(bool on) {
     display_.SelectionOnlySet(on);
 }
 
-void frmDiagrams::closeEvent(QCloseEvent* event) {
-    Handle([&] { display_.Unload(); });
-    QDialog::closeEvent(event);
+void frmDiagrams::done(int result) {
+    // Leaving the post-processor closes the window too: the model is
+    // unloaded once.
+    if (!unloaded_) {
+        unloaded_ = true;
+        Handle([&] { display_.Unload(); });
+    }
+    QDialog::done(result);
 }
 
 } // namespace quarnel::files

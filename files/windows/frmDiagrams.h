@@ -45,8 +45,8 @@ public:
 
     ResultsDisplay& Choices() { return display_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Closing, also by ESC: the pre-processor again.
+    void done(int result) override;
 
 private:
     void BuildControls();
@@ -65,6 +65,7 @@ private:
     std::function<void(bool)> postFile_;
     ResultsDisplay display_;
     bool loaded_ = false;
+    bool unloaded_ = false;
 
     std::array<QToolButton*, 6> optItem_{};
     std::array<QToolButton*, 5> optDisplView_{};

@@ -146,10 +146,12 @@ frmPreview::~frmPreview() = default;
 void frmPreview::Display(const std::string& file) {
     try {
         fileShown_ = file;
-        if (!isVisible())
+        if (!isVisible() || isMinimized()) {
+            // The whole screen also where no window manager maximises.
+            if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+                setGeometry(screen->availableGeometry());
             showMaximized();
-        else if (isMinimized())
-            showMaximized();
+        }
         ShowFile(file);
     } catch (...) {
         // The viewer itself shows what it cannot read.
@@ -160,6 +162,7 @@ void frmPreview::ShowFile(const std::string& file) {
     *page_ = ReadPreviewPage(file);
     QTextDocument* document = brwPreview_->document();
     document->setDefaultFont(QGuiApplication::font());
+    brwPreview_->setLineWrapMode(QTextEdit::WidgetWidth);
     const QString folder = QString::fromStdString(page_->folder);
     brwPreview_->setSearchPaths({folder});
     document->setBaseUrl(QUrl::fromLocalFile(folder));
@@ -168,6 +171,8 @@ void frmPreview::ShowFile(const std::string& file) {
         ShowPage();
         break;
     case PreviewPage::Kind::Text:
+        // The columns of a listing stay in line.
+        brwPreview_->setLineWrapMode(QTextEdit::NoWrap);
         document->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         brwPreview_->setPlainText(QString::fromStdString(page_->text));
         break;

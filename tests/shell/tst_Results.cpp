@@ -177,8 +177,8 @@ private Q_SLOTS:
         auto* list = Control<QListWidget>(*window, "lstCases");
         // Two load cases, then the two combinations.
         QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(0)->text().trimmed(), QString("№ 1     Вертикален товар"));
-        QCOMPARE(list->item(2)->text().trimmed(), QString("Комбинация 1"));
+        QCOMPARE(list->item(0)->text(), QString("№ 1     Вертикален товар"));
+        QCOMPARE(list->item(2)->text(), QString("Комбинация 1"));
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QVERIFY(Kind(*window, 0)->isChecked());
@@ -364,8 +364,11 @@ private Q_SLOTS:
         clsFrame& f = *beam.document.Frame;
         Kind(*beam.document.Results(), 3)->click();
         QCOMPARE(f.DisplayMode, 3);
+        const int messages = beam.shell.Messages().size();
         beam.document.Command("PREP");
         QCOMPARE(f.Job(), 0);
+        QCOMPARE(beam.shell.Messages().mid(messages),
+                 (QStringList{"Команда: PREP", "Изход в препроцесор."}));
         QCOMPARE(f.DisplayMode, 0);
         QCOMPARE(int(f.ShowDisplacement), 0);
         QTRY_VERIFY(beam.document.Results() == nullptr);
@@ -378,6 +381,10 @@ private Q_SLOTS:
         QVERIFY(Kind(*window, 0)->isChecked());
         QCOMPARE(Control<QLineEdit>(*window, "txtMaxLenght")->text(), QString("100"));
         window->close();
+        QCOMPARE(f.Job(), 0);
+        // ESC closes it as well.
+        beam.document.Command("POST");
+        QTest::keyClick(beam.document.Results(), Qt::Key_Escape);
         QCOMPARE(f.Job(), 0);
         // The tool windows close with the main window's state change too.
         beam.document.Command("POST");
