@@ -658,8 +658,8 @@ void frmDocument::Frame_JobChanged(std::int32_t newJob) {
     Guard([&] {
         SetMenus(newJob + 1, false);
         SetToolbars(newJob);
-        // The results window shows the post-processor's results only.
-        if (newJob != 1 && diagrams_ && diagrams_->isVisible()) diagrams_->close();
+        // Back in the pre-processor (an edit, an undo) the results are gone.
+        if (newJob == 0 && diagrams_ && diagrams_->isVisible()) diagrams_->close();
         if (newJob < 0 || newJob > 2) return;
         ShowStage(newJob);
         Global::Message(Stages[newJob][1]);

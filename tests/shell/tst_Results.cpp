@@ -390,6 +390,12 @@ private Q_SLOTS:
         beam.document.Command("POST");
         beam.shell.main->HideTools();
         QCOMPARE(f.Job(), 0);
+        // An edit's undo copy leaves the post-processor: the window goes.
+        beam.document.Command("POST");
+        window = beam.document.Results();
+        f.BackUp(1);
+        QCOMPARE(f.Job(), 0);
+        QVERIFY(!window->isVisible());
     }
 
     void listingAndPageInThePreview() {
