@@ -303,4 +303,21 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
     }
 }
 
+std::string PostFileName(const std::string& documentName, bool saved, bool html) {
+    const bool untitled = documentName.empty() || documentName == "Document";
+    if (untitled || (!fs::exists(documentName) && saved)) {
+        Global::Message("'" + documentName + "' не е записан. Запишете и стартирайте анализ.");
+        return {};
+    }
+    return Guard([&]() -> std::string {
+        std::string file = Functions::CompanionFile(documentName, 'p');
+        if (html) file = ResultsHtml::PageName(file);
+        if (!fs::exists(file)) {
+            Global::Message("Файл с резултати не е намерен.");
+            return {};
+        }
+        return file;
+    });
+}
+
 } // namespace quarnel::files

@@ -58,4 +58,10 @@ float GetCaseFactor(const clsFrame& frame, int32_t row, int32_t loadCase);
 // and the stage post-processor.
 bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved);
 
+// The file the results window shows of the document `documentName`: its "p"
+// listing, or with `html` the listing's results page. Empty, after the
+// message, when the document is untitled or not on disk (an untitled
+// document has no listing, saved or not) or the file does not exist.
+std::string PostFileName(const std::string& documentName, bool saved, bool html);
+
 } // namespace quarnel::files

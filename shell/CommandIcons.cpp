@@ -109,6 +109,13 @@ constexpr CommandIconSpec Table[] = {
     {"ASSIGN", "property-assign", ""},
     {"ASSIGN ALL", "property-assign-all", ""},
     {"UNASSIGN", "property-unassign", ""},
+    // Preview window: its toolbar keys (its "Print" is the PRINT picture)
+    {"PrintSetup", "page-setup", "document-page-setup"},
+    {"PrintPreview", "print-preview", "document-print-preview"},
+    {"IE", "open-browser", ""},
+    {"Word", "open-writer", ""},
+    {"OO", "open-office", ""},
+    {"Exit", "window-close", ""},
     // Object-snap toolbar (its keys are not commands)
     {"All", "snap-all", ""},
     {"Joi", "snap-joint", ""},

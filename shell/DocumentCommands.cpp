@@ -320,6 +320,7 @@ void DocumentCommands::Command_POST() {
     frame.VisibleCase = 0;
     frame.Filter(true, true, true);
     document_.View().Regen();
+    document_.ShowResults();
 }
 
 } // namespace quarnel::shell

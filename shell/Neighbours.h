@@ -2,7 +2,7 @@
 
 // What the main window and the document window ask of the subsystems that
 // come after the shell (construction layer, drawing layers, member design,
-// 3-D view) or that supply windows of their own (results window). Each
+// 3-D view). Each
 // subsystem plugs its own class in through ShellServices; until then the
 // shell runs with the least each interface allows, named with it.
 
@@ -177,15 +177,6 @@ public:
     std::string Name;
     // Raised when the layer takes its undo copy.
     FrameEvent<> Changed;
-};
-
-// The results window of the post-processor.
-class ResultsWindow {
-public:
-    virtual ~ResultsWindow() = default;
-    virtual bool Visible() const = 0;
-    // Closing it returns the model to the pre-processor stage.
-    virtual void Unload() = 0;
 };
 
 // The design data of the two design stages.

@@ -26,7 +26,6 @@ struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
-    ResultsWindow* results = nullptr;
     DesignData* design = nullptr;
     ThreeDWindow* threeD = nullptr;
     // Building projects; without it they do not open.
@@ -64,6 +63,10 @@ struct ShellServices {
     // document, shown without waiting, owned by the main window.
     std::function<void(frmDocument&)> supportKinds;
     std::function<void(frmDocument&)> releaseTypes;
+    // Opens a file with an outside program named as "iexplore.exe",
+    // "WinWord.exe" or "soffice.exe" (the preview window's buttons, which
+    // stay disabled without it).
+    std::function<void(const std::string& program, const std::string& file)> openAppFile;
 };
 
 } // namespace quarnel::shell

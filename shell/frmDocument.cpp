@@ -1,6 +1,10 @@
 #include "shell/frmDocument.h"
 
+#include "files/ResultsReader.h"
+#include "files/windows/frmDiagrams.h"
+#include "files/windows/frmPreview.h"
 #include "model/clsFrame.h"
+#include "model/ErrLog.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
@@ -75,11 +79,42 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
             jointTable(*this);
         });
     BuildMenus();
+    ErrLog::SetPreview([this](const std::string& page) { Preview().Display(page); });
 }
 
 frmDocument::~frmDocument() {
+    ErrLog::SetPreview(nullptr);
+    delete diagrams_;
+    delete preview_;
     viewConnections_.clear();
     if (Frame) Frame->Terminate();
+}
+
+void frmDocument::ShowResults() {
+    if (!Frame) return;
+    // A window closed a moment ago may still wait for its deletion.
+    if (diagrams_ && diagrams_->isHidden()) delete diagrams_;
+    if (!diagrams_)
+        diagrams_ = new files::frmDiagrams(*Frame, [this](bool html) { PostFile(html); }, &main_);
+    diagrams_->Display();
+}
+
+files::frmDiagrams* frmDocument::Results() const {
+    return diagrams_;
+}
+
+files::frmPreview& frmDocument::Preview() {
+    if (!preview_)
+        preview_ = new files::frmPreview(
+            &main_, *main_.Services().prompter,
+            [](std::string_view key) { return CommandIcon(key == "Print" ? "PRINT" : key); },
+            main_.Services().openAppFile);
+    return *preview_;
+}
+
+void frmDocument::PostFile(bool html) {
+    const std::string file = files::PostFileName(FileName, saved_, html);
+    if (!file.empty()) Preview().Display(file);
 }
 
 std::int32_t frmDocument::StructureType() const {
@@ -609,9 +644,8 @@ void frmDocument::Command_PREP() {
                 design->SaveConcreteData(*this);
         }
         ExitDesignMode();
-    } else if (ResultsWindow* results = main_.Services().results;
-               results != nullptr && results->Visible()) {
-        results->Unload();
+    } else if (diagrams_ && diagrams_->isVisible()) {
+        diagrams_->close();
     }
 }
 
@@ -642,6 +676,8 @@ void frmDocument::Frame_JobChanged(std::int32_t newJob) {
     Guard([&] {
         SetMenus(newJob + 1, false);
         SetToolbars(newJob);
+        // Back in the pre-processor (an edit, an undo) the results are gone.
+        if (newJob == 0 && diagrams_ && diagrams_->isVisible()) diagrams_->close();
         if (newJob < 0 || newJob > 2) return;
         ShowStage(newJob);
         Global::Message(Stages[newJob][1]);

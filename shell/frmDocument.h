@@ -7,6 +7,7 @@
 #include "view/ViewEvent.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,11 @@
 
 class clsFrame;
 class QAction;
+
+namespace quarnel::files {
+class frmDiagrams;
+class frmPreview;
+} // namespace quarnel::files
 
 namespace quarnel::view {
 class clsView;
@@ -167,6 +173,18 @@ public:
     // One step of the mouse wheel: up zooms in about the pointer, down out.
     void WheelStep(int direction);
 
+    // ---- Results and pages ----
+    // The results window over the model's results, filled and shown.
+    void ShowResults();
+    // The results window while it is open, else null.
+    files::frmDiagrams* Results() const;
+    // The preview window, made at its first use; it also shows the pages of
+    // the model check.
+    files::frmPreview& Preview();
+    // Shows the result listing (false) or its results page (true) in the
+    // preview window.
+    void PostFile(bool html);
+
     frmMain& Main() const { return main_; }
     // New, open, save, run and post-process (DocumentCommands.h).
     DocumentCommands& Files() const { return *files_; }
@@ -242,6 +260,8 @@ private:
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;
     std::vector<view::ViewConnection> viewConnections_;
+    QPointer<files::frmDiagrams> diagrams_;
+    QPointer<files::frmPreview> preview_;
     bool active_ = false;
     bool saved_ = true;
     bool undoAvailable_ = false;

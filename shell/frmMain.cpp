@@ -90,7 +90,9 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     ReadSettings();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Only changes of the active window: the document operations activate
-        // the window themselves.
+        // the window themselves. Another top-level window taking the focus
+        // (the preview, a tool window) leaves the document active.
+        if (window == nullptr && !isActiveWindow()) return;
         const bool toDocument = window == document_;
         if (toDocument != document_->IsActive()) {
             if (toDocument)

@@ -6,6 +6,7 @@
 
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
+#include "files/windows/UpDownBox.h"
 #include "model/Functions.h"
 #include "view/LayerDisplay.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,33 +50,8 @@ QString Text(const char* text) {
 
 // The symbol scale in per cent and the text size in points: the steps and
 // ranges of their up-down buttons.
-struct Stepping {
-    double step, low, high;
-};
-constexpr Stepping ScaleStepping{10, 10, 1000};
-constexpr Stepping HeightStepping{1, 3, 71};
-
-// A text box with two arrow buttons that step its number.
-QWidget* UpDownBox(QLineEdit* box, const char* unit, Stepping stepping, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(box);
-    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
-        auto* button = new QToolButton(row);
-        button->setArrowType(arrow);
-        button->setAutoRepeat(true);
-        const double step = arrow == Qt::UpArrow ? stepping.step : -stepping.step;
-        QObject::connect(button, &QToolButton::clicked, box, [box, step, stepping] {
-            const double v = Functions::NumVal(box->text().toStdString()) + step;
-            box->setText(QString::number(std::clamp(v, stepping.low, stepping.high)));
-        });
-        layout->addWidget(button);
-    }
-    layout->addWidget(new QLabel(Text(unit), row));
-    return row;
-}
+constexpr files::Stepping ScaleStepping{10, 10, 1000};
+constexpr files::Stepping HeightStepping{1, 3, 71};
 
 } // namespace
 
@@ -199,9 +174,9 @@ void frmLabels::BuildControls() {
     txtHeight_ = new QLineEdit(fraScale);
     txtHeight_->setObjectName("txtHeight");
     scale->addWidget(new QLabel(Text("Символи"), fraScale), 0, 0);
-    scale->addWidget(UpDownBox(txtScale_, "%", ScaleStepping, fraScale), 0, 1);
+    scale->addWidget(files::UpDownBox(txtScale_, "%", ScaleStepping, fraScale), 0, 1);
     scale->addWidget(new QLabel(Text("Надписи"), fraScale), 1, 0);
-    scale->addWidget(UpDownBox(txtHeight_, "pts", HeightStepping, fraScale), 1, 1);
+    scale->addWidget(files::UpDownBox(txtHeight_, "pts", HeightStepping, fraScale), 1, 1);
 
     auto* cmdQuit = new QPushButton(Text("Изход"), this);
     cmdQuit->setObjectName("cmdQuit");

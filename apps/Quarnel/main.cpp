@@ -9,7 +9,6 @@
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "model/CadProcedure.h"
-#include "model/ErrLog.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DxfCadApplication.h"
 #include "platform/NumberLocale.h"
@@ -23,8 +22,6 @@
 #include "shell/Global.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -65,11 +62,6 @@ int main(int argc, char** argv) {
     services.releaseTypes = [](quarnel::shell::frmDocument& document) {
         quarnel::dialogs::frmType::Show(document);
     };
-    // The model-check page: until the preview window comes, the desktop's
-    // browser shows it.
-    quarnel::ErrLog::SetPreview([](const std::string& page) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
-    });
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).
     const auto mainWindow = quarnel::Global::Main(std::move(services));

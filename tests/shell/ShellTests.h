@@ -15,3 +15,4 @@ int RunPictureExportTests(int argc, char** argv);
 int RunSelectionTests(int argc, char** argv);
 int RunModelDrawingTests(int argc, char** argv);
 int RunStartWorkTests(int argc, char** argv);
+int RunResultsTests(int argc, char** argv);

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
-                     RunModelDrawingTests, RunStartWorkTests})
+                     RunModelDrawingTests, RunStartWorkTests, RunResultsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -20,17 +20,6 @@ using quarnel::testing::ShellFixture;
 
 namespace {
 
-class FakeResults : public quarnel::shell::ResultsWindow {
-public:
-    bool visible = false;
-    int unloads = 0;
-    bool Visible() const override { return visible; }
-    void Unload() override {
-        ++unloads;
-        visible = false;
-    }
-};
-
 class FakeDesign : public quarnel::shell::DesignData {
 public:
     std::vector<std::string> saved;
@@ -270,22 +259,16 @@ private Q_SLOTS:
     }
 
     void prepReturnsToThePreprocessor() {
-        FakeResults results;
         FakeDesign design;
         quarnel::shell::ShellServices services;
-        services.results = &results;
         services.design = &design;
         ShellFixture shell(services);
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);
         const int messages = shell.Messages().size();
         document.Command_PREP(); // pre-processor, no results window: nothing
-        QCOMPARE(results.unloads, 0);
         QCOMPARE(shell.Messages().size(), messages);
-
-        results.visible = true;
-        document.Command("PREP");
-        QCOMPARE(results.unloads, 1);
+        QVERIFY(document.Results() == nullptr);
 
         document.Frame->SetJob(2);
         document.Frame->ShowSelection = true;

@@ -1,0 +1,166 @@
+#include "files/PreviewPage.h"
+
+#include "model/HtmlText.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace quarnel::files {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The page's text by the code page its meta line names.
+std::string DecodePage(const std::string& bytes) {
+    const std::string lower = Lower(bytes.substr(0, 4096));
+    const std::size_t charset = lower.find("charset=");
+    if (charset != std::string::npos && lower.compare(charset + 8, 5, "utf-8") == 0) return bytes;
+    return platform::DecodeText(bytes, platform::CodePage::Windows1251);
+}
+
+// The value of an attribute inside a tag's text, as written (quotes taken
+// off); empty when the tag has none.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    const std::string lower = Lower(tag);
+    std::size_t at = 0;
+    while ((at = lower.find(name, at)) != std::string::npos) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(lower[at - 1]));
+        std::size_t next = at + name.size();
+        while (next < lower.size() && lower[next] == ' ')
+            ++next;
+        if (!starts || next >= lower.size() || lower[next] != '=') {
+            at = next;
+            continue;
+        }
+        ++next;
+        while (next < lower.size() && lower[next] == ' ')
+            ++next;
+        if (next >= tag.size()) return {};
+        const char quote = tag[next];
+        if (quote == '\'' || quote == '"') {
+            const std::size_t end = tag.find(quote, next + 1);
+            return tag.substr(next + 1, end == std::string::npos ? end : end - next - 1);
+        }
+        const std::size_t end = tag.find_first_of(" >", next);
+        return tag.substr(next, end == std::string::npos ? end : end - next);
+    }
+    return {};
+}
+
+// Every page division of a report after the first begins a printed page.
+std::string BreakPages(const std::string& html) {
+    const std::string lower = Lower(html);
+    std::string out;
+    std::size_t from = 0;
+    bool first = true;
+    for (std::size_t at; (at = lower.find("<div class=", from)) != std::string::npos;) {
+        const std::size_t end = lower.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string cls = Attribute(lower.substr(at, end - at), "class");
+        out += html.substr(from, end - from);
+        if (cls == "page" || cls == "firstpage") {
+            if (!first) out += " style='page-break-before: always'";
+            first = false;
+        }
+        from = end;
+    }
+    return out + html.substr(from);
+}
+
+// Splits a page around its <input> tags; a closing </input> goes with its
+// field.
+void SplitFields(const std::string& html, PreviewPage& page) {
+    const std::string lower = Lower(html);
+    std::size_t from = 0;
+    std::string part;
+    for (std::size_t at; (at = lower.find("<input", from)) != std::string::npos;) {
+        const std::size_t end = lower.find('>', at);
+        if (end == std::string::npos) break;
+        part += html.substr(from, at - from);
+        page.parts.push_back(std::move(part));
+        part.clear();
+        page.fields.push_back(Attribute(html.substr(at, end - at), "value"));
+        from = end + 1;
+        if (lower.compare(from, 8, "</input>") == 0) from += 8;
+    }
+    page.parts.push_back(part + html.substr(from));
+}
+
+// Character references back to their text, for a field's plain value.
+std::string Unescape(const std::string& html) {
+    static constexpr std::pair<const char*, const char*> References[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
+        {"&apos;", "'"}};
+    std::string text;
+    for (std::size_t i = 0; i < html.size();) {
+        bool replaced = false;
+        for (const auto& [reference, character] : References) {
+            const std::string_view ref(reference);
+            if (html.compare(i, ref.size(), ref) == 0) {
+                text += character;
+                i += ref.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) text += html[i++];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string PreviewPage::Html() const {
+    std::string html = parts.empty() ? std::string() : parts[0];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        html += "<a href='" + std::string(FieldLink) + std::to_string(i) + "'>";
+        html += fields[i].empty() ? "&nbsp;&nbsp;&nbsp;" : fields[i];
+        html += "</a>" + parts[i + 1];
+    }
+    return html;
+}
+
+void PreviewPage::SetField(std::size_t index, const std::string& value) {
+    if (index < fields.size()) fields[index] = HtmlEscape(value);
+}
+
+std::string PreviewPage::Field(std::size_t index) const {
+    return index < fields.size() ? Unescape(fields[index]) : std::string();
+}
+
+PreviewPage ReadPreviewPage(const std::string& path) {
+    PreviewPage page;
+    const std::filesystem::path file(path);
+    page.folder = file.parent_path().string() + "/";
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) return page;
+    const std::string extension = Lower(file.extension().string());
+    if (extension == ".htm" || extension == ".html") {
+        page.kind = PreviewPage::Kind::Html;
+        SplitFields(BreakPages(DecodePage(*bytes)), page);
+    } else {
+        page.kind = PreviewPage::Kind::Text;
+        page.text = platform::DecodeText(*bytes, platform::CodePage::Windows1251);
+    }
+    return page;
+}
+
+} // namespace quarnel::files

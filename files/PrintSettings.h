@@ -1,0 +1,28 @@
+// The one set of print settings of the program: what the preview window
+// prints with. The report sets the paper and the margins of its page size
+// before it is shown; the page-setup dialog of the preview changes them.
+// No page header or footer is ever printed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quarnel::files {
+
+struct PrintSettings {
+    // The printer's name; empty for the system's default printer.
+    std::string Printer;
+    // A file to print into instead (PDF); empty for the printer.
+    std::string OutputFile;
+    // 8 A3, 9 A4.
+    int32_t PaperSize = 9;
+    // 1 portrait, 2 landscape.
+    int32_t Orientation = 1;
+    // Margins in millimetres.
+    double MarginBottom = 15, MarginLeft = 20, MarginTop = 15, MarginRight = 15;
+};
+
+// The program's print settings.
+PrintSettings& ProgramPrintSettings();
+
+} // namespace quarnel::files
