@@ -26,9 +26,9 @@ template <class Visit> decltype(auto) WithTable(clsFrame& frame, std::int32_t ki
     case pkOffsets:
         return visit(frame.OffsetTable);
     case pkConcrete:
-        return visit(frame.ConcreteTable);
+        return visit(frame.ConcreteTypes);
     default: // the reinforcing and the structural steels share one table
-        return visit(frame.SteelTable);
+        return visit(frame.SteelTypes);
     }
 }
 

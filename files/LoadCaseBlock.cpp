@@ -215,7 +215,7 @@ void LoadCaseBlock::Write(DeckWriter& out, clsFrame& frame) {
     const int32_t cases = Rows(frame.CaseNames);
     for (int32_t c = frame.StructureType() == 3 ? 4 : 1; c <= cases; ++c)
         WriteCase(out, frame, c);
-    const int32_t combos = frame.ComboMatrix.empty() ? 0 : Rows(frame.ComboMatrix[0]);
+    const int32_t combos = frame.CombinationCount();
     for (int32_t k = 1; k <= combos; ++k) {
         std::string line;
         for (int32_t j = 1; j <= cases; ++j)

@@ -459,6 +459,10 @@ void DiagramPoints(clsFrame& frame) {
     });
 }
 
+float DesignValue(const clsFrame& frame, const ElementRecord& e, int mode, int end) {
+    return frame.Job() == 3 ? e.MaxRatio.at(end) : e.MaxReinforcement.at(mode).at(end);
+}
+
 void AsLabels(clsFrame& frame, uint8_t mode) {
     frame.AsLabels = mode;
     if (mode == 0) return;
@@ -466,15 +470,17 @@ void AsLabels(clsFrame& frame, uint8_t mode) {
         if (mode > 5) RaiseError(ErrorNumber::SubscriptOutOfRange);
         float largest = 0;
         for (int32_t i = 1; i <= ::Rows(frame.ElementTable); ++i)
-            for (float v : frame.ElementTable[i].DesignValues[mode])
-                largest = std::max(largest, v);
+            for (int end = 0; end < 2; ++end)
+                largest = std::max(largest, DesignValue(frame, frame.ElementTable[i], mode, end));
         float scale = largest > 0 ? 0.5f / largest : 1;
         if (mode != 2) scale = -scale;
         for (int32_t i = 1; i <= ::Rows(frame.ElementTable); ++i) {
             const ElementRecord& e = frame.ElementTable[i];
-            const auto& ends = e.DesignValues[mode];
-            const std::vector<DiagramPoint> trapezoid{
-                {}, {0, 0}, {0, ends[0]}, {e.Length, ends[1]}, {e.Length, 0}};
+            const std::vector<DiagramPoint> trapezoid{{},
+                                                      {0, 0},
+                                                      {0, DesignValue(frame, e, mode, 0)},
+                                                      {e.Length, DesignValue(frame, e, mode, 1)},
+                                                      {e.Length, 0}};
             PlaceDiagram(frame, i, trapezoid, scale, false);
         }
         frame.DiagramValues = false;

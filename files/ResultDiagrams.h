@@ -25,6 +25,7 @@
 #include <cstdint>
 
 class clsFrame;
+struct ElementRecord;
 
 namespace quarnel::files {
 
@@ -42,6 +43,11 @@ void Diagrams(clsFrame& frame, int32_t row);
 // (135, 315] or at most -45 degrees) are mirrored. DiagramSideFlag keeps the
 // side rule of the kind drawn.
 void DiagramPoints(clsFrame& frame);
+
+// The design value that mode `mode` draws at end `end` (0, 1) of an element:
+// in the steel stage the check ratio, else the RC run's reinforcement of kind
+// `mode` (1..5).
+float DesignValue(const clsFrame& frame, const ElementRecord& e, int mode, int end);
 
 // The design values of display mode `mode` (1 bottom, 2 top, 3 transverse
 // reinforcement, 4 longitudinal and 5 transverse reinforcement for torsion;

@@ -95,6 +95,10 @@ struct HoleRow {
     float Spacing = 0;
 };
 
+// The working-condition factors of one combination: [0] the steel factor
+// gamma c, [1]..[4] the RC factors gamma b, gamma bt, gamma s, gamma sc.
+using WorkingFactors = std::array<float, 5>;
+
 // One bar element.
 struct ElementRecord {
     // Geometry and properties.
@@ -122,31 +126,37 @@ struct ElementRecord {
     // grillage N is the torsion moment.
     std::vector<std::array<float, 2>> EndM{1}, EndN{1}, EndQ{1};
 
-    // Design data (member design).
-    float L = 0, LeffY = 0, LeffZ = 0, LeffB = 0; // member and buckling lengths
-    SingleList GAMA{0};                           // working-condition factors per combination
-    int32_t Steel = 0;                            // SteelTable row in the steel design stage
-    uint8_t LoadPos = 0;                          // loaded flange of the steel check
-    int32_t lType = 0;                            // bending load type of the steel check
+    // Design data (member design). Lengths m (ft).
+    float L = 0;      // design length of the member
+    float LeffY = 0;  // buckling length in the plane of the frame
+    float LeffZ = 0;  // buckling length out of the plane of the frame
+    float LeffB = 0;  // length for lateral-torsional buckling (steel)
+    // Working-condition factors by combination: GAMA[j][k] is factor k of
+    // combination j (column 0 carries none); empty: the element has no table.
+    std::vector<WorkingFactors> GAMA;
+    int32_t Steel = 0;    // SteelTypes row of the steel grade, 0 no steel data yet
+    uint8_t LoadPos = 0;  // loaded flange: 1 bottom, 2 top
+    int32_t LoadType = 0; // bending load: 1 mid-span point, 2 quarter points, 3 distributed, 4 pure
     // Bolt holes: web end 1, web end 2, flange end 1, flange end 2.
     std::array<HoleRow, 4> Holes{};
-    float RibBeam = 0, RibCol = 0; // stability data
-    int32_t Concrete = 0;          // ConcreteTable row (RC design)
-    int32_t Bars = 0;              // SteelTable row, longitudinal bars (RC design)
-    int32_t Hoops = 0;             // SteelTable row, stirrups (RC design)
-    int16_t Symmetry = 0;          // symmetric reinforcement
-    std::array<float, 2> Cover{};  // bottom, top edge to bar centre, m
-    float C = 0;                   // projection of the critical section for shear
-    uint8_t Nw = 0;                // stirrup legs
-    int16_t IsPlateStrip = 0;
-    // Design values per display mode 1..5 (index 0 unused) at start and end:
-    // RC 1 bottom, 2 top, 3 transverse, 4 longitudinal and 5 transverse for
-    // torsion; steel mode 1.
-    // In the steel design stage mode 1 is the check value of the end.
-    std::array<std::array<float, 2>, 6> DesignValues{};
-    // Design error code at start and end (0 none; 7 and 9 are notes, not
-    // failures).
-    std::array<int16_t, 2> DesignError{};
+    float RibBeam = 0;              // spacing of the transverse web stiffeners, 0 none
+    float RibCol = 0;               // 0.5 with a longitudinal web stiffener, else 0
+    std::array<float, 2> MaxRatio{}; // last steel check: largest ratio at end 1, end 2
+    int32_t Concrete = 0;           // ConcreteTypes row, 0 no RC data yet
+    int32_t Bars = 0;               // SteelTypes row, longitudinal bars
+    int32_t Hoops = 0;              // SteelTypes row, stirrups
+    int16_t Symmetry = 0;           // symmetric reinforcement (0 or -1)
+    float A1 = 0;                   // bottom edge to the bottom bars' centre
+    float a2 = 0;                   // top edge to the top bars' centre
+    float c = 0;                    // projection of the critical inclined crack, 0 not given
+    uint8_t nw = 0;                 // stirrup legs
+    int16_t Plate = 0;              // the element is a strip of a plate (0 or -1)
+    // Last RC design: the largest reinforcement of each kind (1 bottom bars,
+    // 2 top bars, 3 stirrups, 4 longitudinal torsion bars, 5 torsion
+    // stirrups; 0 unused) at end 1 and end 2, and the engine error number of
+    // the governing result of each (0 none; 7 and 9 are notes).
+    std::array<std::array<float, 2>, 6> MaxReinforcement{};
+    std::array<std::array<int32_t, 2>, 6> GoverningError{};
 };
 
 // A material.

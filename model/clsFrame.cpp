@@ -145,8 +145,8 @@ void clsFrame::Initialise() {
     TSectionTable[1].H = 0.5f;
     MaterialTable[1] = MaterialRecord{2.75e7f, 0.2f, 0.000012f, 25, 0};
     // 10. Design materials.
-    EmptyTable(ConcreteTable);
-    EmptyTable(SteelTable);
+    EmptyTable(ConcreteTypes);
+    EmptyTable(SteelTypes);
     // 11. The support symbols; a missing file leaves them empty.
     ReadSupportSymbols();
     // 12. Unit texts.
@@ -240,15 +240,15 @@ void clsFrame::SetJob(int32_t newJob) {
         PostCases.clear();
         break;
     case 2:
-        EmptyTable(ConcreteTable);
-        EmptyTable(SteelTable);
-        EmptyTable(undo_.ConcreteTable);
-        EmptyTable(undo_.SteelTable);
+        EmptyTable(ConcreteTypes);
+        EmptyTable(SteelTypes);
+        EmptyTable(undo_.ConcreteTypes);
+        EmptyTable(undo_.SteelTypes);
         ElementLabels = 0;
         break;
     case 3:
-        EmptyTable(SteelTable);
-        EmptyTable(undo_.SteelTable);
+        EmptyTable(SteelTypes);
+        EmptyTable(undo_.SteelTypes);
         break;
     default:
         break;

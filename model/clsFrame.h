@@ -148,6 +148,8 @@ public:
     const std::vector<std::string>& ForceUnits() const { return forceUnits_; }
     const std::vector<std::string>& LengthUnits() const { return lengthUnits_; }
     const std::vector<std::string>& TempUnits() const { return tempUnits_; }
+    // Metres in one length unit of the model: 0.3048 in the kip, ft set, else 1.
+    double MetresPerUnit() const { return Units == 3 ? 0.3048 : 1.0; }
 
     // ---- Drawing settings ---------------------------------------------------
     int32_t Width() const { return width_; }
@@ -202,8 +204,8 @@ public:
     SteelSectionTable& SSections();
 
     // ---- Tables (row 0 unused) -----------------------------------------------
-    std::vector<DesignMaterialRecord> ConcreteTable; // concrete grades
-    std::vector<DesignMaterialRecord> SteelTable;    // reinforcement or steel grades
+    std::vector<DesignMaterialRecord> ConcreteTypes; // concrete classes of the RC design
+    std::vector<DesignMaterialRecord> SteelTypes;    // reinforcement kinds (RC stage) or steel grades
     std::vector<JointRecord> JointTable;
     std::vector<ElementRecord> ElementTable;
     std::vector<RigidZoneRecord> OffsetTable;
@@ -336,6 +338,8 @@ public:
     void SetCases(const std::vector<std::string>& names, const LongList& oldCase);
     void SetCases(const std::vector<std::string>& names);
     std::vector<std::vector<float>> GetCombos() const { return ComboMatrix; }
+    // The number of combinations (the columns of the factor matrix).
+    int32_t CombinationCount() const { return ComboMatrix.empty() ? 0 : Rows(ComboMatrix[0]); }
     // The factors [case][combination]; fitted to the case list.
     void SetCombos(const std::vector<std::vector<float>>& matrix);
     // Names of the result rows, entries 1..R, entry 0 empty.
@@ -541,7 +545,7 @@ private:
         std::vector<GroupLinkRecord> GroupTable;
         std::vector<JointRecord> JointTable;
         LongList SelJoints{0}, UnselJoints{0}, SelElements{0}, UnselElements{0};
-        std::vector<DesignMaterialRecord> ConcreteTable, SteelTable;
+        std::vector<DesignMaterialRecord> ConcreteTypes, SteelTypes;
     };
 
     void Initialise();

@@ -62,7 +62,7 @@ private:
     int32_t SectionCount() {
         return f_.SSections().Count() + Rows(f_.SectionTable) + Rows(f_.TSectionTable);
     }
-    int32_t Combinations() const { return f_.ComboMatrix.empty() ? 0 : Rows(f_.ComboMatrix[0]); }
+    int32_t Combinations() const { return f_.CombinationCount(); }
     // The support row of a joint, or nullptr for none (0 or a row that does
     // not exist).
     const SpringRecord* SupportOf(const JointRecord& joint) const {

@@ -112,11 +112,11 @@ std::optional<int32_t> clsFrame::Count(int32_t items) {
     case pkAreaSections:
         return structureType_ == 2 ? std::optional<int32_t>(Rows(AreaSectionTable)) : std::nullopt;
     case pkConcrete:
-        return Rows(ConcreteTable);
+        return Rows(ConcreteTypes);
     case pkBars:
     case pkHoops:
     case pkSteel:
-        return Rows(SteelTable);
+        return Rows(SteelTypes);
     case pkLibrarySections:
         return SSections().Count();
     default:
@@ -166,12 +166,12 @@ std::optional<std::string> clsFrame::PropertyText(int32_t i, int32_t items, int3
             return line(z.Use, {label}, {z.DX1, z.DY1, z.DX2, z.DY2, z.A1, z.a2});
         }
         case pkSteel: {
-            const DesignMaterialRecord& d = SteelTable.at(i);
+            const DesignMaterialRecord& d = SteelTypes.at(i);
             return line(d.Use, {label, d.Name, d.Fabr}, {d.EpsU, d.E, d.Rc, d.Rt, d.Rcn, d.Rtn});
         }
         default: { // concrete, reinforcement as bars or stirrups
             const DesignMaterialRecord& d =
-                (items == pkConcrete ? ConcreteTable : SteelTable).at(i);
+                (items == pkConcrete ? ConcreteTypes : SteelTypes).at(i);
             return line(d.Use, {label, d.Name}, {d.E, d.Rc, d.Rt, d.Rcn, d.Rtn, d.EpsU});
         }
         }
@@ -218,16 +218,16 @@ std::optional<LongList> clsFrame::SetProperty(int32_t propType, int32_t number, 
                 CalcElementGeometry(SelElements[k]);
                 break;
             case pkConcrete:
-                move(ConcreteTable, e.Concrete);
+                move(ConcreteTypes, e.Concrete);
                 break;
             case pkBars:
-                move(SteelTable, e.Bars);
+                move(SteelTypes, e.Bars);
                 break;
             case pkHoops:
-                move(SteelTable, e.Hoops);
+                move(SteelTypes, e.Hoops);
                 break;
             case pkSteel:
-                move(SteelTable, e.Steel);
+                move(SteelTypes, e.Steel);
                 break;
             case pkSections:
             case pkTSections:
@@ -259,7 +259,7 @@ std::optional<LongList> clsFrame::SetProperty(int32_t propType, int32_t number, 
             result = Uses(OffsetTable);
             break;
         case pkConcrete:
-            result = Uses(ConcreteTable);
+            result = Uses(ConcreteTypes);
             break;
         case pkLibrarySections: {
             SteelSectionTable& lib = SSections();
@@ -269,7 +269,7 @@ std::optional<LongList> clsFrame::SetProperty(int32_t propType, int32_t number, 
             break;
         }
         default:
-            result = Uses(SteelTable);
+            result = Uses(SteelTypes);
             break;
         }
         result[0] = 0;
@@ -317,12 +317,12 @@ void clsFrame::RemoveProperties(int32_t item) {
         Truncate(BeamTable, 0);
         break;
     case pkConcrete:
-        Truncate(ConcreteTable, 0);
+        Truncate(ConcreteTypes, 0);
         break;
     case pkBars:
     case pkHoops:
     case pkSteel:
-        Truncate(SteelTable, 0);
+        Truncate(SteelTypes, 0);
         break;
     default:
         Message(kNoSuchProperty);
@@ -458,14 +458,14 @@ int32_t clsFrame::AddOffset(float dx1, float dy1, float dx2, float dy2, float a1
 void clsFrame::AddDesignMaterial(int32_t mType, const std::string& name, float e, float rc,
                                  float rt, float rcn, float rtn, float epsU, int32_t use) {
     std::vector<DesignMaterialRecord>* table = nullptr;
-    if (mType == pkConcrete) table = &ConcreteTable;
-    if (mType == pkBars || mType == pkHoops || mType == pkSteel) table = &SteelTable;
+    if (mType == pkConcrete) table = &ConcreteTypes;
+    if (mType == pkBars || mType == pkHoops || mType == pkSteel) table = &SteelTypes;
     if (table) table->push_back(DesignMaterialRecord{name, "", e, rc, rt, rcn, rtn, epsU, use});
 }
 
 void clsFrame::AddSteel(const std::string& name, const std::string& fabr, float t, float e,
                         float rc, float rt, float rcn, float rtn, int32_t use) {
-    SteelTable.push_back(DesignMaterialRecord{name, fabr, e, rc, rt, rcn, rtn, t, use});
+    SteelTypes.push_back(DesignMaterialRecord{name, fabr, e, rc, rt, rcn, rtn, t, use});
 }
 
 void clsFrame::MatchProps(int32_t source, const std::array<bool, 15>& propList) {
@@ -511,27 +511,30 @@ void clsFrame::CopyElementProps(int32_t source, int32_t target,
             t.LeffZ = s.LeffZ;
             t.LeffB = s.LeffB;
             t.LoadPos = s.LoadPos;
-            t.lType = s.lType;
+            t.LoadType = s.LoadType;
             t.RibBeam = s.RibBeam;
             t.RibCol = s.RibCol;
         }
         if (propList[7]) t.GAMA = s.GAMA;
     }
     if (job_ == 2) {
-        if (propList[8]) copyRef(ConcreteTable, t.Concrete, s.Concrete);
+        if (propList[8]) copyRef(ConcreteTypes, t.Concrete, s.Concrete);
         if (propList[9]) {
-            copyRef(SteelTable, t.Bars, s.Bars);
-            copyRef(SteelTable, t.Hoops, s.Hoops);
+            copyRef(SteelTypes, t.Bars, s.Bars);
+            copyRef(SteelTypes, t.Hoops, s.Hoops);
         }
-        if (propList[10]) t.Cover = s.Cover;
+        if (propList[10]) {
+            t.A1 = s.A1;
+            t.a2 = s.a2;
+        }
         if (propList[11]) t.Symmetry = s.Symmetry;
         if (propList[12]) {
-            t.C = s.C;
-            t.Nw = s.Nw;
+            t.c = s.c;
+            t.nw = s.nw;
         }
     }
     if (job_ == 3) {
-        if (propList[13]) copyRef(SteelTable, t.Steel, s.Steel);
+        if (propList[13]) copyRef(SteelTypes, t.Steel, s.Steel);
         if (propList[14]) t.Holes = s.Holes;
     }
 }

@@ -73,8 +73,8 @@ void clsFrame::BackUp(int32_t what) {
             u.UnselElements = UnselElements;
         }
         if (what == ekDesignMaterials) {
-            if (job_ == 2) u.ConcreteTable = ConcreteTable;
-            u.SteelTable = SteelTable;
+            if (job_ == 2) u.ConcreteTypes = ConcreteTypes;
+            u.SteelTypes = SteelTypes;
         }
     });
 }
@@ -134,8 +134,8 @@ void clsFrame::ExchangeUndo() {
         std::swap(u.UnselElements, UnselElements);
     }
     if (what == ekDesignMaterials) {
-        if (job_ == 2) std::swap(u.ConcreteTable, ConcreteTable);
-        std::swap(u.SteelTable, SteelTable);
+        if (job_ == 2) std::swap(u.ConcreteTypes, ConcreteTypes);
+        std::swap(u.SteelTypes, SteelTypes);
     }
     SnapJoint = 0;
     // The element and joint references came back: so do the use counts of
@@ -173,8 +173,8 @@ void clsFrame::RecountUses() {
     count(SectionTable, elements([](const ElementRecord& e, auto add) {
               if (e.SecType == 2) add(e.Section);
           }));
-    count(ConcreteTable, elements([](const ElementRecord& e, auto add) { add(e.Concrete); }));
-    count(SteelTable, elements([](const ElementRecord& e, auto add) {
+    count(ConcreteTypes, elements([](const ElementRecord& e, auto add) { add(e.Concrete); }));
+    count(SteelTypes, elements([](const ElementRecord& e, auto add) {
               add(e.Bars);
               add(e.Hoops);
               add(e.Steel);

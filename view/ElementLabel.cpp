@@ -37,6 +37,14 @@ std::string Holes(const HoleRow& web, const HoleRow& flange) {
            Plain(flange.Spacing);
 }
 
+// Factor kind (0 steel, 1..4 RC) of the visible combination, 4.2; empty when
+// the element's table has no such combination.
+std::string VisibleFactor(const clsFrame& frame, const ElementRecord& e, int kind) {
+    const int32_t combo = frame.VisibleCombo;
+    if (combo < 1 || combo > Rows(e.GAMA)) return std::string();
+    return Functions::FormatFixed(e.GAMA[combo][kind], 4, 2);
+}
+
 std::optional<std::string> ModelLabel(clsFrame& frame, const ElementRecord& e) {
     switch (frame.ElementLabels) {
     case 1:
@@ -68,28 +76,28 @@ std::optional<std::string> ConcreteLabel(clsFrame& frame, int32_t i, const Eleme
     case 1:
         return std::to_string(i);
     case 2:
-        return GradeName(frame.ConcreteTable, e.Concrete);
+        return GradeName(frame.ConcreteTypes, e.Concrete);
     case 3:
-        return GradeName(frame.SteelTable, e.Bars);
+        return GradeName(frame.SteelTypes, e.Bars);
     case 4:
-        return GradeName(frame.SteelTable, e.Hoops);
+        return GradeName(frame.SteelTypes, e.Hoops);
     case 5:
-        return Functions::FormatFixed(e.Cover[0], 5, 3);
+        return Functions::FormatFixed(e.A1, 5, 3);
     case 6:
-        return Functions::FormatFixed(e.Cover[1], 5, 3);
+        return Functions::FormatFixed(e.a2, 5, 3);
     case 7:
         return e.Symmetry ? "S" : "A";
     case 8:
-        return Functions::FormatFixed(e.C, 4, 2);
+        return Functions::FormatFixed(e.c, 4, 2);
     case 9:
-        return std::to_string(e.Nw);
+        return std::to_string(e.nw);
     case 10:
     case 11:
     case 12:
     case 13:
-        return std::string(); // the factors Rb, Rbt, Rs, Rsc are not kept by the model
+        return VisibleFactor(frame, e, code - 9);
     case 14:
-        return e.IsPlateStrip ? "P" : "B";
+        return e.Plate ? "P" : "B";
     default:
         return "L:" + Fixed2(e.L) + " Ly:" + Fixed2(e.LeffY) + " Lz:" + Fixed2(e.LeffZ);
     }
@@ -100,7 +108,7 @@ std::string BendingData(const ElementRecord& e) {
     if (e.LoadPos == 1) text += ";д.п";
     if (e.LoadPos == 2) text += ";г.п";
     static const char* const kinds[] = {"", ";к.чт", ";к.ср", ";разпр", ";ч.ог"};
-    if (e.lType >= 1 && e.lType <= 4) text += kinds[e.lType];
+    if (e.LoadType >= 1 && e.LoadType <= 4) text += kinds[e.LoadType];
     if (e.RibBeam > 0) text += ";р/" + Fixed2(e.RibBeam);
     return text;
 }
@@ -115,12 +123,9 @@ std::optional<std::string> SteelLabel(clsFrame& frame, int32_t i, const ElementR
     case 2:
         return e.SecType == 1 ? LibraryCaption(frame, e.Section) : std::string();
     case 3:
-        return platform::Trim(GradeName(frame.SteelTable, e.Steel));
-    case 4: {
-        const int32_t combo = frame.VisibleCombo;
-        if (combo < 1 || combo > Rows(e.GAMA)) return std::string();
-        return Functions::FormatFixed(e.GAMA[combo], 4, 2);
-    }
+        return platform::Trim(GradeName(frame.SteelTypes, e.Steel));
+    case 4:
+        return VisibleFactor(frame, e, 0);
     case 5:
         return "L " + Fixed2(e.L) + ";Ly " + Fixed2(e.LeffY) + ";Lz " + Fixed2(e.LeffZ) +
                (e.RibCol > 0 ? ";р" : "");

@@ -158,7 +158,7 @@ void ResultDrawing::DesignLabels(Colour colour) {
         all.push_back(i);
     const LongList& elements = frame_.ShowSelection ? frame_.SelElements : all;
     auto valueOf = [&](const ElementRecord& e, int end) {
-        return e.DesignValues[steel ? 1 : mode][end];
+        return files::DesignValue(frame_, e, mode, end);
     };
     if (frame_.ShowColorScale) {
         if (steel) {
@@ -184,7 +184,7 @@ void ResultDrawing::DesignLabels(Colour colour) {
         // point's line, the second's after, both inside the element.
         const bool forwards = e.AxisAngle <= 90 || e.AxisAngle >= 270;
         for (int end = 0; end < 2; ++end) {
-            const int code = e.DesignError[end];
+            const int code = steel ? 0 : e.GoverningError[mode][end];
             std::string text = Functions::FormatFixed(valueOf(e, end), 5, 2);
             if (!steel && !Note(code)) text.append(" (").append(std::to_string(code)).append(") ");
             Colour c = colour;

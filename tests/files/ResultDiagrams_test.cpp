@@ -390,9 +390,9 @@ TEST_F(ResultDiagramsTest, DesignValuesAsTrapezoidsOnTheirSides) {
     const float L = 6;
     Beam(L, {"Товар"});
     ElementRecord& e = frame.ElementTable[1];
-    e.DesignValues[1] = {2, 4};
-    e.DesignValues[2] = {2, 4};
-    e.DesignValues[3] = {-1, 0};
+    e.MaxReinforcement[1] = {2, 4};
+    e.MaxReinforcement[2] = {2, 4};
+    e.MaxReinforcement[3] = {-1, 0};
     frame.DiagramValues = true;
     // Mode 1: the largest value 4 drawn 0.5 below an element pointing along
     // +X; mode 2 (top reinforcement) above it; mode 3 without a positive
@@ -414,6 +414,13 @@ TEST_F(ResultDiagramsTest, DesignValuesAsTrapezoidsOnTheirSides) {
         EXPECT_NEAR(p[3].Y, c.endY, 1e-6) << int(c.mode);
         EXPECT_NEAR(p[4].Y, 0, 1e-6);
     }
+    // The steel stage draws the check ratios of the ends, largest 1 at 0.5
+    // below, whatever the RC values are.
+    frame.SetJob(3);
+    e.MaxRatio = {0.5f, 1};
+    files::AsLabels(frame, 1);
+    EXPECT_NEAR(e.DeformedPoints[2].Y, -0.25f, 1e-6);
+    EXPECT_NEAR(e.DeformedPoints[3].Y, -0.5f, 1e-6);
     files::AsLabels(frame, 0);
     EXPECT_EQ(frame.AsLabels, 0);
 }

@@ -27,6 +27,12 @@ inline std::string Fingerprint(clsFrame& f) {
           << "," << int(e.SecType) << "," << e.Material << "," << e.Section << "," << e.Offset
           << "," << e.Winkler << "," << e.Beam << "," << e.Length << "," << e.Concrete << ","
           << e.Bars << "," << e.Hoops << "," << e.Steel;
+        o << ";" << e.L << "," << e.LeffY << "," << e.LeffZ << "," << e.LeffB << ","
+          << int(e.LoadPos) << "," << e.LoadType << "," << e.A1 << "," << e.a2 << "," << e.c
+          << "," << int(e.nw) << "," << e.Plate << "," << e.Symmetry << ";";
+        for (const WorkingFactors& factors : e.GAMA)
+            for (float g : factors)
+                o << g << " ";
         list(e.PointLoads);
         list(e.DistLoads);
         list(e.TempLoads);
@@ -50,7 +56,7 @@ inline std::string Fingerprint(clsFrame& f) {
         o << "\nK" << f.SpringTable[r].Kx << "," << f.SpringTable[r].Use;
     for (int32_t r = 1; r <= f.SSections().Count(); ++r)
         o << "\nS" << f.SSections().Row(r).ID << "," << f.SSections().Row(r).Use;
-    for (const auto* t : {&f.ConcreteTable, &f.SteelTable})
+    for (const auto* t : {&f.ConcreteTypes, &f.SteelTypes})
         for (const DesignMaterialRecord& d : *t)
             o << "\nD" << d.Name << "," << d.Use;
     for (const PlateAreaRecord& a : f.AreaTable) {

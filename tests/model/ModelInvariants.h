@@ -32,7 +32,7 @@ inline std::vector<std::string> CheckModelInvariants(clsFrame& f) {
     std::vector<int32_t> jointUse(nj + 1), material(f.MaterialTable.size()),
         tsection(f.TSectionTable.size()), section(f.SectionTable.size()),
         offset(f.OffsetTable.size()), spring(f.SpringTable.size()),
-        concrete(f.ConcreteTable.size()), steel(f.SteelTable.size());
+        concrete(f.ConcreteTypes.size()), steel(f.SteelTypes.size());
     std::map<int32_t, int32_t> library; // section id -> uses
     std::map<int32_t, int32_t> libraryRow;
     SteelSectionTable& lib = f.SSections();
@@ -108,8 +108,8 @@ inline std::vector<std::string> CheckModelInvariants(clsFrame& f) {
     compareUses("section", f.SectionTable, section);
     compareUses("rigid zone", f.OffsetTable, offset);
     compareUses("spring", f.SpringTable, spring);
-    compareUses("concrete", f.ConcreteTable, concrete);
-    compareUses("steel", f.SteelTable, steel);
+    compareUses("concrete", f.ConcreteTypes, concrete);
+    compareUses("steel", f.SteelTypes, steel);
     compareUses("joint load", f.JLoadTable, jl);
     compareUses("point load", f.CLoadTable, cl);
     compareUses("distributed load", f.DLoadTable, dl);

@@ -205,7 +205,7 @@ TEST_F(PropertiesTest, AddOffsetUniqueReusesAnEqualRow) {
     EXPECT_EQ(Rows(frame.OffsetTable), 1);
     EXPECT_EQ(frame.AddOffset(1, 2, 3, 4, 5, 6, 0, false), 2);
     frame.AddDesignMaterial(pkLibrarySections, "x", 1, 1, 1, 1, 1, 1, 0);
-    EXPECT_EQ(Rows(frame.SteelTable) + Rows(frame.ConcreteTable), 0);
+    EXPECT_EQ(Rows(frame.SteelTypes) + Rows(frame.ConcreteTypes), 0);
 }
 
 TEST_F(PropertiesTest, MatchPropsCopiesByStageAndKeepsTheCounts) {
@@ -242,12 +242,13 @@ TEST_F(PropertiesTest, MatchPropsCopiesByStageAndKeepsTheCounts) {
     frame.SetProperty(pkConcrete, 1, false);
     frame.SetProperty(pkBars, 1, false);
     frame.SetProperty(pkHoops, 1, false);
-    frame.ElementTable[1].Cover = {0.04f, 0.05f};
+    frame.ElementTable[1].A1 = 0.04f;
+    frame.ElementTable[1].a2 = 0.05f;
     frame.QuickSelect("1-3", 1);
     frame.MatchProps(1, all);
-    EXPECT_EQ(frame.ConcreteTable[1].Use, 3);
-    EXPECT_EQ(frame.SteelTable[1].Use, 6);
-    EXPECT_EQ(frame.ElementTable[3].Cover[1], 0.05f);
+    EXPECT_EQ(frame.ConcreteTypes[1].Use, 3);
+    EXPECT_EQ(frame.SteelTypes[1].Use, 6);
+    EXPECT_EQ(frame.ElementTable[3].a2, 0.05f);
     frame.DeSelectAll();
 }
 

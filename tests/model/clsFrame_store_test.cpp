@@ -111,21 +111,21 @@ TEST_F(StoreTest, JobTransitionsRaiseJobChangedFirstAndClearTheStageLeft) {
     EXPECT_TRUE(seen.empty()) << "same stage raises nothing";
 
     frame.SetJob(2);
-    frame.ConcreteTable.resize(3);
-    frame.SteelTable.resize(2);
+    frame.ConcreteTypes.resize(3);
+    frame.SteelTypes.resize(2);
     frame.ElementLabels = 4;
     frame.SetJob(0);
-    EXPECT_EQ(Rows(frame.ConcreteTable), 0);
-    EXPECT_EQ(Rows(frame.SteelTable), 0);
+    EXPECT_EQ(Rows(frame.ConcreteTypes), 0);
+    EXPECT_EQ(Rows(frame.SteelTypes), 0);
     EXPECT_EQ(frame.ElementLabels, 0);
 
     frame.SetJob(1);
     frame.PostCases.resize(4);
     frame.SetJob(3);
     EXPECT_TRUE(frame.PostCases.empty());
-    frame.SteelTable.resize(3);
+    frame.SteelTypes.resize(3);
     frame.SetJob(0);
-    EXPECT_EQ(Rows(frame.SteelTable), 0);
+    EXPECT_EQ(Rows(frame.SteelTypes), 0);
     EXPECT_EQ(seen,
               (std::vector<std::pair<int32_t, int32_t>>{{2, 0}, {0, 2}, {1, 0}, {3, 1}, {0, 3}}));
 }

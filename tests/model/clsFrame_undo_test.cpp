@@ -129,6 +129,12 @@ TEST_F(UndoTest, EveryKindUndoesAndRedoes) {
              frame.AddSteel("S235", "", 16, 2.1e8f, 1, 1, 1, 1, 0);
              Select("1-2");
              frame.SetProperty(pkSteel, 1, true);
+             // The element design data come back with the grades.
+             ElementRecord& e = frame.ElementTable[1];
+             e.GAMA = {{}, {0.9f, 1, 1, 1, 1}};
+             e.LeffY = 2.5f;
+             e.A1 = 0.05f;
+             e.nw = 4;
          }},
     });
 }

@@ -108,8 +108,8 @@ private slots:
         f.JointLabels = 0;
         f.SetJob(2);
         ElementRecord& beam = f.ElementTable[2];
-        beam.DesignValues[1] = {2, 4};
-        beam.DesignError = {0, 5};
+        beam.MaxReinforcement[1] = {2, 4};
+        beam.GoverningError[1] = {0, 5};
         files::AsLabels(f, 1);
         fx.Render();
         // The value at the first end (2 on the scale 0..4: entry 5) above the
