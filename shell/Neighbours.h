@@ -20,9 +20,31 @@ namespace quarnel::shell {
 
 class frmDocument;
 
+// One step of the editing transformations, the plane affine map
+//   x' = c x + s1 s y + x0,   y' = s x + s2 c y + y0
+// (coordinates in the model's units). With Copy the selected objects stay
+// and their mapped copies are added and become the selection; without it the
+// selected objects themselves move.
+struct AffineStep {
+    bool Copy = false;
+    float x0 = 0, y0 = 0, c = 1, s = 0, s1 = 0, s2 = 1;
+};
+
+// The editing every layer kind offers its selected objects.
+class LayerEditing {
+public:
+    virtual ~LayerEditing() = default;
+    // Deletes the selected objects.
+    virtual void Remove() = 0;
+    virtual void Transform(const AffineStep& step) = 0;
+    // Parallel copies of the selected objects at the distance, on the side of
+    // the point (sideX, sideY); the originals stay.
+    virtual void Offset(float distance, float sideX, float sideY) = 0;
+};
+
 // The construction layer of a document. Its display switches (the labels
 // window sets them) are kept here for the layer's drawing to read.
-class ConstructionLayer : public view::ConstructionLayerDisplay {
+class ConstructionLayer : public view::ConstructionLayerDisplay, public LayerEditing {
 public:
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
@@ -66,7 +88,8 @@ private:
 };
 
 // A drawing layer of a document; Name is its key in the document's layers.
-class DrawingLayer : public view::DrawingLayerDisplay {
+// Its Offset works on the layer's polygons, polylines and circles.
+class DrawingLayer : public view::DrawingLayerDisplay, public LayerEditing {
 public:
     virtual void Viewer(view::clsView& view) = 0;
     // Widens the rectangle by the layer's objects; a hidden layer adds nothing.
@@ -112,6 +135,9 @@ public:
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}
+    void Remove() override {}
+    void Transform(const AffineStep&) override {}
+    void Offset(float, float, float) override {}
 };
 
 class EmptyDrawingLayer final : public DrawingLayer {
@@ -126,6 +152,9 @@ public:
     }
     void Undo() override {}
     void Redo() override {}
+    void Remove() override {}
+    void Transform(const AffineStep&) override {}
+    void Offset(float, float, float) override {}
 };
 
 // The results window of the post-processor.

@@ -62,6 +62,16 @@ struct ShellServices {
     // document, shown without waiting, owned by the main window.
     std::function<void(frmDocument&)> supportKinds;
     std::function<void(frmDocument&)> releaseTypes;
+    // The replication dialog over the document's selection: shown modally
+    // over the main window, it moves, rotates, scales or mirrors the
+    // selection with copies.
+    std::function<void(frmDocument&)> replicate;
+    // The same dialog, not shown: the selection moves once, without copies,
+    // by the operation of the word (MOVE, ROTATE, SCALE, MIRROR).
+    std::function<void(frmDocument&, const std::string& word)> transform;
+    // The match-properties dialog, shown modally over the main window: it
+    // copies properties of the source element to the selected elements.
+    std::function<void(frmDocument&, std::int32_t source)> matchProperties;
 };
 
 } // namespace quarnel::shell

@@ -40,6 +40,7 @@ class ViewCommands;
 class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
+class EditingCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -82,6 +83,9 @@ public:
     // The selection a command works on (SelectionCommands.h): the number of
     // selected objects of the kinds, 0 when the user cancelled.
     std::int32_t SelectObjects(const SelectionKinds& kinds);
+    // What DESELECTALL does: a present selection is cleared under an undo
+    // copy of the selection.
+    void DeSelectAll();
 
     // Binds the layers and the model to the view again (their pens and
     // colours are taken anew): the model is drawn at every regeneration and
@@ -231,6 +235,7 @@ private:
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
+    std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

@@ -14,3 +14,4 @@ int RunNoLostWorkTests(int argc, char** argv);
 int RunPictureExportTests(int argc, char** argv);
 int RunSelectionTests(int argc, char** argv);
 int RunModelDrawingTests(int argc, char** argv);
+int RunEditingTests(int argc, char** argv);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
-                     RunModelDrawingTests})
+                     RunModelDrawingTests, RunEditingTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

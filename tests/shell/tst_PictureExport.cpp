@@ -46,6 +46,9 @@ struct BoxLayer final : ConstructionLayer {
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}
+    void Remove() override {}
+    void Transform(const quarnel::shell::AffineStep&) override {}
+    void Offset(float, float, float) override {}
     std::array<float, 4> box;
     std::vector<bool> blackAtBinding;
 };
@@ -64,6 +67,9 @@ struct FarLayer final : DrawingLayer {
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}
+    void Remove() override {}
+    void Transform(const quarnel::shell::AffineStep&) override {}
+    void Offset(float, float, float) override {}
 };
 
 // A portal frame 6 wide and 3 high with its joints at (0, 0) .. (6, 3), a

@@ -58,6 +58,9 @@ public:
         calls << "InvertFilter";
         mask ^= 15;
     }
+    void Remove() override {}
+    void Transform(const quarnel::shell::AffineStep&) override {}
+    void Offset(float, float, float) override {}
     void BackUp() override {}
     void Undo() override {}
     void Redo() override {}
