@@ -87,15 +87,15 @@ frmReplicate::frmReplicate(shell::frmDocument& document)
     }
     operations_[0]->setChecked(true);
 
-    lblRepeat_ = new QLabel("Брой повторения", this);
-    lblRepeat_->setObjectName("lblRepeat");
+    auto* lblRepeat = new QLabel("Брой повторения", this);
+    lblRepeat->setObjectName("lblRepeat");
     txtCopies_ = new QLineEdit("1", this);
     txtCopies_->setObjectName("txtCopies");
     txtCopies_->setMaximumWidth(fontMetrics().horizontalAdvance("000000000"));
-    lblRepeat_->setBuddy(txtCopies_);
+    lblRepeat->setBuddy(txtCopies_);
     connect(txtCopies_, &QLineEdit::textChanged, this, [this] { CopiesChanged(); });
     auto* copies = new QHBoxLayout;
-    copies->addWidget(lblRepeat_);
+    copies->addWidget(lblRepeat);
     copies->addWidget(txtCopies_);
     copies->addStretch();
 

@@ -7,8 +7,6 @@
 #include <array>
 #include <string>
 
-class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -55,7 +53,6 @@ private:
     // Move, rotate, mirror, scale; unit, total, one by one.
     std::array<QToolButton*, 4> operations_{};
     std::array<QToolButton*, 3> distributions_{};
-    QLabel* lblRepeat_ = nullptr;
     QLineEdit* txtCopies_ = nullptr;
     bool copy_ = false;
 };
