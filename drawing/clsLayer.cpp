@@ -172,6 +172,12 @@ void clsLayer::Transform(bool inc, float x0, float y0, float c, float s, float s
     ForAll([&](clsDrawingObject& o) { o.Transform(inc, x0, y0, c, s, s1, s2); });
 }
 
+void clsLayer::Offset(float distance, float x, float y, bool copy) {
+    Polygons.Offset(distance, x, y, copy);
+    Polylines.Offset(distance, x, y, copy);
+    Circles.Offset(distance, x, y, copy);
+}
+
 std::int32_t clsLayer::SetCables(float p0, float pn, float mu, float k) {
     Polylines.Cable = true;
     const std::int32_t marked = Polylines.SetCables(p0, pn, mu, k);

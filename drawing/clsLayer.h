@@ -95,12 +95,14 @@ public:
     // a selection takes the layer's undo copy.
     void View_MouseDownSelect() { mSelectPending = true; }
 
-    void Remove();
+    void Remove() override;
     void SelectAll() override;
     void DeSelectAll() override;
     void Regen();
     // With `inc` the originals stay behind as unselected copies.
-    void Transform(bool inc, float x0, float y0, float c, float s, float s1, float s2);
+    void Transform(bool inc, float x0, float y0, float c, float s, float s1, float s2) override;
+    // Parallel offsets of the selected polygons, polylines and circles.
+    void Offset(float distance, float x, float y, bool copy) override;
 
     // The layer's record of the document file. Texts are read only from
     // files of versions above 62 and always written.

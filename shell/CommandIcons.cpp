@@ -130,7 +130,7 @@ constexpr CommandIconSpec Table[] = {
 
 // The tool windows' pictures: the support kinds 0 to 7 of a plane frame,
 // kinds 1 to 7 of a grillage, the end-release buttons 0 to 3 (type 2 with the
-// ends swapped, types 1, 2 and 3).
+// ends swapped, types 1, 2 and 3), the replication's distribution buttons.
 constexpr std::string_view ToolPictures[] = {
     "support-none",  "support-x",  "support-y",          "support-rotation",
     "support-xy",    "support-x-rotation", "support-y-rotation", "support-fixed",
@@ -138,8 +138,9 @@ constexpr std::string_view ToolPictures[] = {
     "support-rx-z",  "support-ry-z", "support-grillage-fixed",
     "release-hinged-fixed", "release-hinged-hinged", "release-fixed-hinged",
     "release-fixed-fixed",
+    "replicate-unit", "replicate-total", "replicate-one-by-one",
 };
-constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15;
+constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19;
 
 // The cursors' size in device-independent pixels and the width of the
 // dark rim that keeps their white lines visible on any background.
@@ -177,6 +178,10 @@ std::string_view GrillageSupportPicture(int kind) {
 
 std::string_view ReleasePicture(int button) {
     return ToolPictures[Releases + std::clamp(button, 0, 3)];
+}
+
+std::string_view DistributionPicture(int button) {
+    return ToolPictures[Distributions + std::clamp(button, 0, 2)];
 }
 
 std::span<const std::string_view> ToolWindowPictures() {

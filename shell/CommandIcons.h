@@ -30,6 +30,9 @@ const CommandIconSpec* FindCommandIcon(std::string_view key);
 std::string_view FrameSupportPicture(int kind);
 std::string_view GrillageSupportPicture(int kind);
 std::string_view ReleasePicture(int button);
+// The replication's distribution buttons: 0 the picked vector is one step,
+// 1 it is the whole run, 2 each copy's point is picked.
+std::string_view DistributionPicture(int button);
 // Every picture of the tool windows, for the picture tests.
 std::span<const std::string_view> ToolWindowPictures();
 

@@ -23,11 +23,40 @@ namespace quarnel::shell {
 
 class frmDocument;
 
+// One step of the editing transformations, the plane affine map
+//   x' = c x + s1 s y + x0,   y' = s x + s2 c y + y0
+// (coordinates in the model's units). With Copy the selected objects stay
+// and their mapped copies are added and become the selection; without it the
+// selected objects themselves move.
+struct AffineStep {
+    bool Copy = false;
+    float x0 = 0, y0 = 0, c = 1, s = 0, s1 = 0, s2 = 1;
+};
+
+// The editing every layer kind offers its selected objects.
+class LayerEditing {
+public:
+    virtual ~LayerEditing() = default;
+    // Deletes the selected objects.
+    virtual void Remove() = 0;
+    // The affine map of AffineStep of the selected objects, in place or as
+    // selected copies (copy: the originals stay).
+    virtual void Transform(bool copy, float x0, float y0, float c, float s, float s1,
+                           float s2) = 0;
+    void Transform(const AffineStep& step) {
+        Transform(step.Copy, step.x0, step.y0, step.c, step.s, step.s1, step.s2);
+    }
+    // Parallel offsets of the selected objects at the distance towards the
+    // side of (x, y); with copy the originals stay.
+    virtual void Offset(float distance, float x, float y, bool copy) = 0;
+};
+
 // The construction layer of a document, which the document file also
 // writes and reads. Its display switches (the labels window sets them) are
 // kept here for the layer's drawing to read.
 class ConstructionLayer : public view::ConstructionLayerDisplay,
-                          public files::ConstructionLayerBlock {
+                          public files::ConstructionLayerBlock,
+                          public LayerEditing {
 public:
     // Binds the layer to the view it draws into.
     virtual void Viewer(view::clsView& view) = 0;
@@ -100,17 +129,8 @@ public:
                                     std::int32_t point) = 0;
     virtual void CloseElement(std::int32_t element) = 0;
     virtual void UndoElement() = 0;
-    // Removes the selected elements.
-    virtual void Remove() = 0;
     // Turns the selected walls into inverted beams, asking the storey height.
     virtual void Walls2Beams() = 0;
-    // The affine map x' = x0 + c x + s s1 y, y' = y0 + s x + c s2 y of the
-    // selected elements, in place or as selected copies.
-    virtual void Transform(bool copy, float x0, float y0, float c, float s, float s1,
-                           float s2) = 0;
-    // Parallel offsets of the selected plates, beams and walls towards the
-    // side of (x, y).
-    virtual void Offset(float distance, float x, float y, bool copy) = 0;
 
     bool DrawLabels() const override { return drawLabels_; }
     void SetDrawLabels(bool on) override { drawLabels_ = on; }
@@ -134,8 +154,10 @@ private:
 };
 
 // A drawing layer of a document (drawing/clsLayer): Name is its key in the
-// document's layers; the document file reads and writes its record.
-class DrawingLayer : public files::DrawingLayerBlock, public view::DrawingLayerDisplay {
+// document's layers; the document file reads and writes its record. Its
+// Offset works on the layer's polygons, polylines and circles.
+class DrawingLayer : public files::DrawingLayerBlock, public view::DrawingLayerDisplay,
+                     public LayerEditing {
 public:
     // Binds the layer to the view it draws into; binding again brings the
     // layer to the top of the view's drawing order.

@@ -67,6 +67,16 @@ struct ShellServices {
     // "WinWord.exe" or "soffice.exe" (the preview window's buttons, which
     // stay disabled without it).
     std::function<void(const std::string& program, const std::string& file)> openAppFile;
+    // The replication dialog over the document's selection: shown modally
+    // over the main window, it moves, rotates, scales or mirrors the
+    // selection with copies.
+    std::function<void(frmDocument&)> replicate;
+    // The same dialog, not shown: the selection moves once, without copies,
+    // by the operation of the word (MOVE, ROTATE, SCALE, MIRROR).
+    std::function<void(frmDocument&, const std::string& word)> transform;
+    // The match-properties dialog, shown modally over the main window: it
+    // copies properties of the source element to the selected elements.
+    std::function<void(frmDocument&, std::int32_t source)> matchProperties;
 };
 
 } // namespace quarnel::shell

@@ -11,6 +11,7 @@
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
+#include "shell/EditingCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
@@ -70,6 +71,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
+    editingCommands_ = std::make_unique<EditingCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -201,6 +203,10 @@ void frmDocument::BackUp(std::int32_t what) {
 
 std::int32_t frmDocument::SelectObjects(const SelectionKinds& kinds) {
     return selectionCommands_->SelectObjects(kinds);
+}
+
+void frmDocument::DeSelectAll() {
+    selectionCommands_->Command_DESELECTALL();
 }
 
 void frmDocument::NewDocument(std::int32_t kind) {

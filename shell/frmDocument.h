@@ -46,6 +46,7 @@ class ViewCommands;
 class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
+class EditingCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -88,6 +89,9 @@ public:
     // The selection a command works on (SelectionCommands.h): the number of
     // selected objects of the kinds, 0 when the user cancelled.
     std::int32_t SelectObjects(const SelectionKinds& kinds);
+    // What DESELECTALL does: a present selection is cleared under an undo
+    // copy of the selection.
+    void DeSelectAll();
 
     // The drawing layers of the document from now on, the first of them the
     // current one; the document answers their undo copies.
@@ -256,6 +260,7 @@ private:
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
+    std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

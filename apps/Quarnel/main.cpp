@@ -3,6 +3,7 @@
 
 #include "design/engines/clsDesign.h"
 #include "dialogs/TableDialogs.h"
+#include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
 #include "dialogs/frmType.h"
 #include "drawing/windows/LayerView.h"
@@ -61,6 +62,13 @@ int main(int argc, char** argv) {
     };
     services.releaseTypes = [](quarnel::shell::frmDocument& document) {
         quarnel::dialogs::frmType::Show(document);
+    };
+    // Moving, rotating, scaling and mirroring the selection, with copies.
+    services.replicate = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmReplicate::ShowModal(document);
+    };
+    services.transform = [](quarnel::shell::frmDocument& document, const std::string& word) {
+        quarnel::dialogs::frmReplicate::Transform(document, word);
     };
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).

@@ -16,3 +16,4 @@ int RunSelectionTests(int argc, char** argv);
 int RunModelDrawingTests(int argc, char** argv);
 int RunStartWorkTests(int argc, char** argv);
 int RunResultsTests(int argc, char** argv);
+int RunEditingTests(int argc, char** argv);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
                      RunDocumentModelTests, RunDocumentFilesTests, RunCommandInterpreterTests,
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
-                     RunModelDrawingTests, RunStartWorkTests, RunResultsTests})
+                     RunModelDrawingTests, RunStartWorkTests, RunResultsTests,
+                     RunEditingTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
