@@ -178,6 +178,20 @@ public:
     // Returns 70, or 0 after a failure (reported).
     int GetMuNuChart(std::vector<double>& Mu, std::vector<double>& Nu);
 
+    // ---- Shear and torsion, EN 1992-1-1 variant (clsDesignShearEC.cpp,
+    // clsDesignTorsionEC.cpp). Rb is fcd, Rbn fck, Rbt fctd, Rs fyd, Rsw
+    // fywd, Rswn fywk; Tita is theta, alfa the stirrup angle alpha.
+    // Stirrups by the variable strut inclination: Asw, Muw, Muw_min,
+    // Muw_max, s_max, Qbmin = VRd,c, Qmax = VRd,max; Tita 0 chooses the
+    // flattest strut that does not crush, any other Tita is kept within
+    // cot theta 1 ... 2.5. Raises As_s to what the added tension force needs
+    // (ErrorNumber 11 with its text naming the area). ErrorNumber 5, 6, 7, 11.
+    void QDesign_EC();
+    // Torsion with shear of each part as a thin-walled closed section, the
+    // parts shared as in TDesign; run QDesign_EC first (it reads Qmax and
+    // Qbmin). ErrorNumber 8, 9, 10, 11.
+    void TDesign_EC();
+
     // Stress states the bending design has evaluated since creation: the
     // measure of a design's work.
     int64_t StressStateCount() const { return StressStates; }
@@ -285,6 +299,22 @@ private:
     double ShearStirrups(double Qa, double Mb) const;
     bool TorsionPart(double Tp, double Qp, double b, double h, bool plate, float& stirrups,
                      float& bars, float& tau);
+    // The design of one part of moment Tp (kN·cm) and shear Qp (kN) into its
+    // stirrups, bars and shear stress; false drops the part from the sharing.
+    using TorsionPartDesign = bool (clsDesign::*)(double Tp, double Qp, double b, double h,
+                                                  bool plate, float& stirrups, float& bars,
+                                                  float& tau);
+    void ShareTorsion(TorsionPartDesign design);
+
+    // ---- Shear and torsion, EN 1992-1-1 variant -------------------------------
+    double ConcreteCompression() const;   // sigma_cp, MPa, compression positive
+    double StrutCompressionFactor() const; // alpha_cw
+    double StrutStrengthFactor() const;    // nu_1
+    static double StrutCotangent(double a, double b, double c);
+    static double Cotangent(double angle);
+    void DesignShearEC();
+    bool TorsionPartEC(double Tp, double Qp, double b, double h, bool plate, float& stirrups,
+                       float& bars, float& tau);
 
     // ---- Derived section values (GetSecProps) --------------------------------
     float WebArea = 0;           // B·H, cm²

@@ -71,6 +71,9 @@ public:
     double EpsS() const { return d_.EpsS; }
 
     static double TorsionConstant(double b, double h) { return clsDesign::TorsionConstant(b, h); }
+    static double StrutCotangent(double a, double b, double c) {
+        return clsDesign::StrutCotangent(a, b, c);
+    }
     void MirrorSection() { d_.MirrorSection(); }
     void CheckMaxReinforcement(double ratio) { d_.CheckMaxReinforcement(ratio); }
 
