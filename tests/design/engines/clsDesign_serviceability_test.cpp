@@ -112,6 +112,39 @@ TEST(Serviceability, TheCrackWidthOfACrackedBeam) {
     EXPECT_NEAR(design.Crack(), 1.3 * 0.370869, 1e-5);
 }
 
+TEST(Serviceability, CrackWidthsWithTopBarsAndWithMuchSteel) {
+    // The beam of the crack width above, M 15000 (cracked in both cases).
+    struct Case {
+        const char* name;
+        float iniAs1, iniAs2;
+        double width;
+    };
+    const Case cases[] = {
+        // 4.02 cm² of top bars and no flange: hf' = 2·a2 = 10;
+        //   nu 0.45: phi_f = 6.153846·4.02/0.9/1350 = 0.020361, lambda =
+        //   phi_f·(1 - 10/90) = 0.018099; M 15000: xi = 0.177103,
+        //   z = 45·(1 - (xi² + phi_f·10/45)/(2·(phi_f + xi))) = 40.910499,
+        //   sigma_s = 38.922935, a1 = 0.296063; M 7500: xi 0.200281,
+        //   z 40.448127, sigma_s 19.683936, a2 = 0.149724;
+        //   nu 0.15: phi_f = 0.061083, lambda 0.054296, xi 0.184690,
+        //   z 40.634593, sigma_s 19.593609, a3 = 0.222860 (x 1.495333);
+        //   a = 0.296063 - 0.149724 + 0.222860 = 0.369199 mm.
+        {"top bars", 9.42f, 4.02f, 0.369199},
+        // 40.5 cm², mu = 0.03 in xi but 0.02 in 3.5 - 100·mu = 1.5 and in
+        //   1.6 - 15·mu = 1.3; M 15000: xi 0.377981, z 36.495417,
+        //   sigma_s 10.148408, a1 = 0.041321; M 7500: xi 0.401019,
+        //   z 35.977080, sigma_s 5.147310, a2 = 0.020958, a3 = 1.3·a2 =
+        //   0.027245; a = 0.047608 mm.
+        {"mu 3 %", 40.5f, 0, 0.047608},
+    };
+    for (const Case& c : cases) {
+        clsDesign design = ServiceBeam(32500, c.iniAs1);
+        design.iniAs2 = c.iniAs2;
+        design.M = 15000;
+        EXPECT_NEAR(design.Crack(), c.width, 2e-6) << c.name;
+    }
+}
+
 TEST(Serviceability, TheCurvatureOfACrackedBeam) {
     // The beam of the crack width, M 15000, bars "N" (psi_l 1.1):
     //   phi_m = 0.18·24666.05/15000 = 0.295993, psi_s = 1.25 - 1.1·phi_m
