@@ -178,6 +178,34 @@ public:
     // Returns 70, or 0 after a failure (reported).
     int GetMuNuChart(std::vector<double>& Mu, std::vector<double>& Nu);
 
+    // ---- Shear and torsion, EN 1992-1-1 variant (clsDesignShearEC.cpp,
+    // clsDesignTorsionEC.cpp). Rb is fcd, Rbn fck, Rbt fctd, Rs fyd, Rsw
+    // fywd, Rswn fywk; Tita is theta, alfa the stirrup angle alpha.
+    // Stirrups by the variable strut inclination: Asw, Muw, Muw_min,
+    // Muw_max, s_max, Qbmin = VRd,c, Qmax = VRd,max; Tita 0 chooses the
+    // flattest strut that does not crush, any other Tita is kept within
+    // cot theta 1 ... 2.5. Raises As_s to what the added tension force needs
+    // (ErrorNumber 11 with its text naming the area). ErrorNumber 5, 6, 7, 11.
+    void QDesign_EC();
+    // Torsion with shear of each part as a thin-walled closed section, the
+    // parts shared as in TDesign; run QDesign_EC first (it reads Qmax and
+    // Qbmin). ErrorNumber 8, 9, 10, 11.
+    void TDesign_EC();
+
+    // ---- Serviceability with the bars iniAs1, iniAs2 (clsDesignServiceability.cpp)
+    // Moments here, M and m, are in kN·cm. Also read: Eb, Es, Rbt, Rbn, Rbtn,
+    // L, KG, beamtype, Type1 ("N" selects its factors), D1 (mm), fib2_lt,
+    // ni_lt, ShrCreep; the section values of GetSecProps must be current.
+    // The crack width under M, mm; 0 when the section does not crack. Writes
+    // M_crc, the moment of crack formation, and Mu1 (a fraction here).
+    float Crack();
+    // The curvature 1/r under the moment m, 1/cm.
+    double Deflection(double m);
+    // The deflection of the member of length L under the largest moment M,
+    // cm: beamtype 1 a simply supported beam, -1 a cantilever; 0 for any
+    // other beamtype or for L 0. Leaves X at the last station, L.
+    float Deformation();
+
     // Stress states the bending design has evaluated since creation: the
     // measure of a design's work.
     int64_t StressStateCount() const { return StressStates; }
@@ -285,6 +313,54 @@ private:
     double ShearStirrups(double Qa, double Mb) const;
     bool TorsionPart(double Tp, double Qp, double b, double h, bool plate, float& stirrups,
                      float& bars, float& tau);
+    // The design of one part of moment Tp (kN·cm) and shear Qp (kN) into its
+    // stirrups, bars and shear stress; false drops the part from the sharing.
+    using TorsionPartDesign = bool (clsDesign::*)(double Tp, double Qp, double b, double h,
+                                                  bool plate, float& stirrups, float& bars,
+                                                  float& tau);
+    void ShareTorsion(TorsionPartDesign design);
+
+    // ---- Shear and torsion, EN 1992-1-1 variant -------------------------------
+    double ConcreteCompression() const;   // sigma_cp, MPa, compression positive
+    double StrutCompressionFactor() const; // alpha_cw
+    double StrutStrengthFactor() const;    // nu_1
+    static double StrutCotangent(double a, double b, double c);
+    static double Cotangent(double angle);
+    void DesignShearEC();
+    bool TorsionPartEC(double Tp, double Qp, double b, double h, bool plate, float& stirrups,
+                       float& bars, float& tau);
+
+    // ---- Serviceability (clsDesignServiceability.cpp) -------------------------
+    // The compressed flange of a cracked section: the top flange, else the
+    // top bars standing for one 2·a2 thick, else none.
+    struct CompressedFlange {
+        double width, thickness; // cm
+    };
+    // The cracked section under a moment.
+    struct CrackedZone {
+        double mu;   // iniAs1/(B·d)
+        double Ms;   // moment about the bottom bars, kN·cm
+        double es;   // its eccentricity |Ms/N|, cm; 0 without N
+        double phiF; // the compressed overhangs and top bars against B·d
+        double xi;   // relative depth of the compression zone
+        double z;    // lever arm, cm
+    };
+    double ModularRatio() const;
+    CompressedFlange CompressionFlange() const;
+    double ReducedArea() const;
+    double ReducedCentroidHeight() const;
+    double ReducedInertia() const;
+    double ReducedModulus() const;
+    double ShrinkageForce() const;
+    double PlasticBalance(double x) const;
+    double PlasticNeutralAxis() const;
+    double PlasticModulus() const;
+    bool CrackFormation(double& Mr, double& Mrp, double& Mcrc) const;
+    CrackedZone CrackedSection(double m, double nu, bool curvature) const;
+    double CrackWidth(double m, double nu, double phiL);
+    double CrackedCurvature(double m, double nu, double psiL) const;
+    double UncrackedCurvature(double m) const;
+    double SectionCurvature(double m) const;
 
     // ---- Derived section values (GetSecProps) --------------------------------
     float WebArea = 0;           // B·H, cm²

@@ -24,53 +24,56 @@
 #include <utility>
 
 void clsDesign::TDesign() {
-    ReportingFailures([&] {
-        Tauw = Tauf1 = Tauf2 = 0;
-        // A flange in the tension zone takes no torsion.
-        if (M > 0 && H - Hf1 > X && X != 0) Tf1On = false;
-        if (M < 0 && H - Hf2 > X && X != 0) Tf2On = false;
-        if (!TwOn && !Tf1On && !Tf2On) TwOn = true;
+    ReportingFailures([&] { ShareTorsion(&clsDesign::TorsionPart); });
+}
 
-        struct Part {
-            double constant; // torsion constant, cm⁴; 0 once dropped
-            float b, h;
-            double Qp;
-            bool plate;
-            float *stirrups, *bars, *tau;
-        };
-        // Designed in this order; the web's failure is the one kept.
-        Part parts[] = {
-            {Tf1On ? TorsionConstant(Bf1, Hf1) : 0, Bf1, Hf1, 0, Plate, &Asf1, &Astotf1, &Tauf1},
-            {Tf2On ? TorsionConstant(Bf2, Hf2) : 0, Bf2, Hf2, 0, Plate, &Asf2, &Astotf2, &Tauf2},
-            {TwOn ? TorsionConstant(B, H) : 0, B, H, std::fabs(Q), Plate && Hf1 == 0 && Hf2 == 0,
-             &Aswt, &Astotw, &Tauw},
-        };
-        for (;;) {
-            double shared = 0;
-            int left = 0;
-            for (const Part& part : parts)
-                if (part.constant > 0) {
-                    shared += part.constant;
-                    ++left;
-                }
-            if (left == 0) {
-                Aswt = Asf1 = Asf2 = 0;
-                Astotw = Astotf1 = Astotf2 = 0;
-                ErrorNumber = 11;
-                return;
+// The sharing both torsion designs use; `design` designs one part.
+void clsDesign::ShareTorsion(TorsionPartDesign design) {
+    Tauw = Tauf1 = Tauf2 = 0;
+    // A flange in the tension zone takes no torsion.
+    if (M > 0 && H - Hf1 > X && X != 0) Tf1On = false;
+    if (M < 0 && H - Hf2 > X && X != 0) Tf2On = false;
+    if (!TwOn && !Tf1On && !Tf2On) TwOn = true;
+
+    struct Part {
+        double constant; // torsion constant, cm⁴; 0 once dropped
+        float b, h;
+        double Qp;
+        bool plate;
+        float *stirrups, *bars, *tau;
+    };
+    // Designed in this order; the web's failure is the one kept.
+    Part parts[] = {
+        {Tf1On ? TorsionConstant(Bf1, Hf1) : 0, Bf1, Hf1, 0, Plate, &Asf1, &Astotf1, &Tauf1},
+        {Tf2On ? TorsionConstant(Bf2, Hf2) : 0, Bf2, Hf2, 0, Plate, &Asf2, &Astotf2, &Tauf2},
+        {TwOn ? TorsionConstant(B, H) : 0, B, H, std::fabs(Q), Plate && Hf1 == 0 && Hf2 == 0,
+         &Aswt, &Astotw, &Tauw},
+    };
+    for (;;) {
+        double shared = 0;
+        int left = 0;
+        for (const Part& part : parts)
+            if (part.constant > 0) {
+                shared += part.constant;
+                ++left;
             }
-            MaxQT = MinQT = 0;
-            const double perConstant = std::fabs(T) * 100 / shared;
-            bool dropped = false;
-            for (Part& part : parts)
-                if (!TorsionPart(perConstant * part.constant, part.Qp, part.b, part.h, part.plate,
-                                 *part.stirrups, *part.bars, *part.tau)) {
-                    part.constant = 0;
-                    dropped = true;
-                }
-            if (!dropped) return;
+        if (left == 0) {
+            Aswt = Asf1 = Asf2 = 0;
+            Astotw = Astotf1 = Astotf2 = 0;
+            ErrorNumber = 11;
+            return;
         }
-    });
+        MaxQT = MinQT = 0;
+        const double perConstant = std::fabs(T) * 100 / shared;
+        bool dropped = false;
+        for (Part& part : parts)
+            if (!(this->*design)(perConstant * part.constant, part.Qp, part.b, part.h, part.plate,
+                                 *part.stirrups, *part.bars, *part.tau)) {
+                part.constant = 0;
+                dropped = true;
+            }
+        if (!dropped) return;
+    }
 }
 
 // One part of moment Tp and shear Qp: its stirrups, its bars in all and its

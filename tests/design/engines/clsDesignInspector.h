@@ -70,7 +70,17 @@ public:
     double EpsC() const { return d_.EpsC; }
     double EpsS() const { return d_.EpsS; }
 
+    // Serviceability.
+    double ReducedArea() const { return d_.ReducedArea(); }
+    double ReducedCentroidHeight() const { return d_.ReducedCentroidHeight(); }
+    double ReducedInertia() const { return d_.ReducedInertia(); }
+    double PlasticModulus() const { return d_.PlasticModulus(); }
+    double ShrinkageForce() const { return d_.ShrinkageForce(); }
+
     static double TorsionConstant(double b, double h) { return clsDesign::TorsionConstant(b, h); }
+    static double StrutCotangent(double a, double b, double c) {
+        return clsDesign::StrutCotangent(a, b, c);
+    }
     void MirrorSection() { d_.MirrorSection(); }
     void CheckMaxReinforcement(double ratio) { d_.CheckMaxReinforcement(ratio); }
 
