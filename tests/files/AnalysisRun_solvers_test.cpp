@@ -19,6 +19,7 @@
 #include "files/DeckDocument.h"
 #include "files/DocumentFakes.h"
 #include "files/DocumentHolder.h"
+#include "files/ResultDiagrams.h"
 #include "files/ResultModels.h"
 #include "files/ResultsReader.h"
 #include "model/ErrLog.h"
@@ -190,6 +191,28 @@ TEST_F(AnalysisRunSolversTest, FixedFixedBeamRunByKifReadsBackBeamTheory) {
         vertical += f.Reactions[r].Values[1][1];
     }
     EXPECT_NEAR(vertical, against * q * l, 1e-3);
+
+    // The diagrams built from kif's end values and the load close on the end
+    // values of the second end: a diagram steps up from 0 to the first end's
+    // value, follows the load and steps back to 0 from the second end's (the
+    // load entering in the other sense would leave a jump of qL²/4 = 22.5 at
+    // the second end). Each half of the beam: M(x) = Mfix − (qL/2)·x + q·x²/2
+    // in kif's sense, so M(1.5) = 30 − 45 + 11.25 = −3.75 at the quarter point.
+    for (int32_t row : {1, 2}) {
+        quarnel::files::Diagrams(f, row);
+        for (int32_t k : {1, 2}) {
+            SCOPED_TRACE(std::to_string(row) + " " + std::to_string(k));
+            const ElementRecord& el = f.ElementTable[k];
+            for (const auto& [diagram, ends] :
+                 {std::pair{&el.DiagramM, el.EndM[row]}, std::pair{&el.DiagramQ, el.EndQ[row]}}) {
+                ASSERT_GE(diagram->size(), 5u);
+                EXPECT_NEAR((*diagram)[2].Value, ends[0], 1e-3);
+                EXPECT_NEAR((*diagram)[diagram->size() - 2].Value, ends[1], 2e-3);
+            }
+            EXPECT_NEAR(el.DiagramM[7].Position, 1.5, 1e-5);
+            EXPECT_NEAR(std::fabs(el.DiagramM[7].Value), 3.75, 2e-3);
+        }
+    }
 }
 
 // The numbers of the value cells of a page line, in order.
