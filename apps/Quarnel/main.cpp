@@ -45,12 +45,7 @@ int main(int argc, char** argv) {
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::dialogs::InstallTableDialogs(services);
-    // Every document's construction layer, new or read from its file.
-    const auto newLayer = [&prompter] {
-        return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
-    };
-    services.newConstructionLayer = newLayer;
-    quarnel::files::DocumentFile::MesherFactory = newLayer;
+    quarnel::mesher::InstallConstructionLayer(services, prompter);
     // File ▸ New, NEW and the start of the program: the start dialog.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
         prompter.SetParent(&main);

@@ -7,6 +7,13 @@
 #include "mesher/clsMesher.h"
 #include "view/ViewEvent.h"
 
+namespace quarnel::platform {
+class Prompter;
+}
+namespace quarnel::shell {
+struct ShellServices;
+}
+
 namespace quarnel::mesher {
 
 class clsMesherView final : public clsMesher {
@@ -18,5 +25,9 @@ public:
 private:
     view::ViewConnection change_;
 };
+
+// The construction layer of the program: every document's, new or read from
+// its file, is a clsMesherView asking its questions through the prompter.
+void InstallConstructionLayer(shell::ShellServices& services, platform::Prompter& prompter);
 
 } // namespace quarnel::mesher

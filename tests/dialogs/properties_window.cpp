@@ -3,6 +3,8 @@
 // will open it; for the scripted walk of tables-walk.sh under Xvfb.
 //   properties_window <document> <kind>   (kind: a PropertyKind, 9 to 20)
 #include "dialogs/TableDialogs.h"
+#include "drawing/windows/LayerView.h"
+#include "mesher/windows/clsMesherView.h"
 #include "platform/QtPrompter.h"
 #include "sections/SectionEngine.h"
 #include "shell/frmDocument.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         prompter.SetParent(&main);
         main.Document().NewDocument(1);
     };
+    quarnel::drawing::InstallDrawingLayers(services);
+    quarnel::mesher::InstallConstructionLayer(services, prompter);
     quarnel::dialogs::InstallTableDialogs(services);
     const auto main = quarnel::Global::Main(std::move(services));
     if (!main) return 1;
