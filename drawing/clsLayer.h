@@ -28,7 +28,7 @@ public:
     virtual void Busy(bool on) = 0;
 };
 
-class clsLayer final : public shell::DrawingLayer {
+class clsLayer : public shell::DrawingLayer {
 public:
     // Binds a layer to a view; installed by the view's side of the drawing
     // layers, and without it a layer's Viewer binds nothing.

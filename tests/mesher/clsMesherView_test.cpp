@@ -10,7 +10,7 @@ using namespace quarnel;
 class MesherViewTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void followsTheViewsChanges() {
         view::test::ViewFixture fx;
         testing::ScriptedPrompter prompter;

@@ -225,9 +225,10 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, line);
+        // After the main window has read the precision of the settings.
+        DrawingScenario scenario;
         const std::string saved = quarnel::Global::PrecisionFormat;
         quarnel::Global::PrecisionFormat = format.toStdString();
-        DrawingScenario scenario;
         scenario.TypeWhileWaiting("DISTANCE", {[&] { scenario.Type(from); },
                                                [&] { scenario.Type(to); }});
         quarnel::Global::PrecisionFormat = saved;
