@@ -1,6 +1,11 @@
 # Shared build rules of the Quarnel folders.
 
 add_compile_options(-Wall -Wextra)
+# GCC 12 reports -Wrestrict inside libstdc++'s own string concatenation in
+# the optimised build (GCC bug 105329): no code of ours is concerned.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 if(QUARNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
