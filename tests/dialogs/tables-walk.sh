@@ -26,6 +26,8 @@ grab() { import -window root "$out/$1.png"; }
 "$bin/Quarnel" &
 program=$!
 sleep 6
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
 xdotool key ctrl+o
 sleep 2
 xdotool type --delay 20 "$root/portal.dra"

@@ -20,6 +20,8 @@ cp "$here/../data/files/grillage.dsk" "$root/grillage.dsk"
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
 sleep 6
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
 grab() { import -window root "$out/$1.png"; }
 line() { xdotool type --delay 60 "$1"; xdotool key Return; sleep 0.6; }
 window() { xdotool search --name "$1" | head -1; }

@@ -22,6 +22,8 @@ cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
 sleep 6
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
 grab() { import -window root "$out/$1.png"; }
 # A command typed into the command line of the command window.
 # ESC there first ends any pick a click may have begun.
