@@ -1,7 +1,8 @@
 // The one set of print settings of the program: what the preview window
-// prints with. The report sets the paper and the margins of its page size
-// before it is shown; the page-setup dialog of the preview changes them.
-// No page header or footer is ever printed.
+// prints with. The report sets the paper of its page size before it is
+// shown; the page-setup dialog of the preview changes it. The margins are
+// the program's page setup (platform/ApiIEPageSetup.h); no page header or
+// footer is ever printed.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,6 @@ struct PrintSettings {
     int32_t PaperSize = 9;
     // 1 portrait, 2 landscape.
     int32_t Orientation = 1;
-    // Margins in millimetres.
-    double MarginBottom = 15, MarginLeft = 20, MarginTop = 15, MarginRight = 15;
 };
 
 // The program's print settings.

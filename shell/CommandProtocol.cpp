@@ -477,7 +477,7 @@ constexpr ZoomWord ZoomWords[] = {
 // The lines that stay available, besides the zooms, while an input waits.
 constexpr std::string_view DuringInput[] = {
     "REDRAW", "VIEWLABELS", "SELECTALL", "DESELECTALL", "COPYIMAGE BITMAP",
-    "GRID",   "SNAP",       "ORTHO",     "OSNAP",
+    "GRID",   "SNAP",       "ORTHO",     "OSNAP",       "HELP",
 };
 
 struct RouteWords {

@@ -8,6 +8,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
@@ -66,6 +67,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     own("ORTHO", &frmDocument::Command_ORTHO);
     own("OSNAP", &frmDocument::Command_OSNAP);
     own("PREP", &frmDocument::Command_PREP);
+    if (main_.Services().openAppFile) own("HELP", &frmDocument::Command_HELP);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
     pictureCommands_ = std::make_unique<PictureCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
@@ -636,6 +638,10 @@ void frmDocument::WheelStep(int direction) {
         if (direction > 0) view_->ZoomDelta(1.25f, true);
         if (direction < 0) view_->ZoomDelta(0.75f, true);
     });
+}
+
+void frmDocument::Command_HELP() {
+    main_.Services().openAppFile("Acrord32.exe", platform::ProgramFolder() + "/help.pdf");
 }
 
 void frmDocument::Command_PREP() {

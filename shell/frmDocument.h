@@ -199,6 +199,9 @@ public:
     void Command_ORTHO();
     void Command_OSNAP();
     void Command_PREP();
+    // The help file in the PDF reader; in every stage, also while an input
+    // waits (it changes nothing in the document).
+    void Command_HELP();
 
     // The outline of the plate area being entered, world coordinates.
     std::vector<float> AreaOutlineX{0}, AreaOutlineY{0};

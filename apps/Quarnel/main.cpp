@@ -10,6 +10,9 @@
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "model/CadProcedure.h"
+#include "model/ErrorMessageText.h"
+#include "model/Global.h"
+#include "platform/ApiShell.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DxfCadApplication.h"
 #include "platform/NumberLocale.h"
@@ -64,6 +67,18 @@ int main(int argc, char** argv) {
     };
     services.transform = [](quarnel::shell::frmDocument& document, const std::string& word) {
         quarnel::dialogs::frmReplicate::Transform(document, word);
+    };
+    // The help file and the preview's pages in outside programs.
+    quarnel::platform::DesktopLauncher launcher;
+    quarnel::platform::ApiShell apiShell(prompter, launcher,
+                                         [](const std::string& text) { quarnel::Global::Message(text); });
+    services.openAppFile = [&apiShell](const std::string& program, const std::string& file) {
+        try {
+            apiShell.OpenAppFile(program, file);
+        } catch (...) {
+            quarnel::Global::Message(
+                quarnel::ErrorMessageText(quarnel::CurrentError(), {"sub", "OpenAppFile"}));
+        }
     };
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).

@@ -5,6 +5,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "model/HtmlText.h"
+#include "platform/ApiIEPageSetup.h"
 #include "platform/Prompter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -82,8 +83,8 @@ void ApplySettings(const PrintSettings& settings, QPrinter& printer) {
     printer.setPageSize(QPageSize(settings.PaperSize == 8 ? QPageSize::A3 : QPageSize::A4));
     printer.setPageOrientation(settings.Orientation == 2 ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(settings.MarginLeft, settings.MarginTop, settings.MarginRight,
-                                     settings.MarginBottom),
+    const platform::PageMargins& margins = platform::ProgramPageMargins();
+    printer.setPageMargins(QMarginsF(margins.left, margins.top, margins.right, margins.bottom),
                            QPageLayout::Millimeter);
 }
 
@@ -98,10 +99,7 @@ void TakeSettings(const QPrinter& printer, PrintSettings& settings) {
     settings.PaperSize = layout.pageSize().id() == QPageSize::A3 ? 8 : 9;
     settings.Orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    settings.MarginLeft = margins.left();
-    settings.MarginTop = margins.top();
-    settings.MarginRight = margins.right();
-    settings.MarginBottom = margins.bottom();
+    platform::ProgramPageMargins() = {margins.bottom(), margins.left(), margins.top(), margins.right()};
 }
 
 // The resolution the viewer lays its pages out in.

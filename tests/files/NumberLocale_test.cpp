@@ -19,20 +19,10 @@
 #include "files/DocumentHolder.h"
 #include "model/clsFrame.h"
 #include "platform/NumberLocale.h"
+#include "support/BulgarianLocale.h"
 
 namespace quarnel::files::testing {
 namespace {
-
-// Makes the Bulgarian locale from the system's locale sources into a folder
-// of the test's own and points the C library at it.
-void UseBulgarianLocale(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    const std::string command =
-        "localedef -i bg_BG -f UTF-8 '" + (folder / "bg_BG.UTF-8").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make bg_BG.UTF-8";
-    setenv("LOCPATH", folder.c_str(), 1);
-    setenv("LC_ALL", "bg_BG.UTF-8", 1);
-}
 
 std::string Printed(double value) {
     char text[16];
@@ -43,7 +33,7 @@ std::string Printed(double value) {
 TEST(NumberLocale, DocumentsKeepTheDecimalPointUnderACommaLocale) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quarnel_locale_" + std::to_string(getpid()));
-    ASSERT_NO_FATAL_FAILURE(UseBulgarianLocale(folder));
+    ASSERT_NO_FATAL_FAILURE(quarnel::testing::UseBulgarianLocale(folder));
     int argc = 1;
     char name[] = "test_number_locale";
     char* argv[] = {name, nullptr};

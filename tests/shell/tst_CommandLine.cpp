@@ -3,10 +3,14 @@
 #include "shell/frmOutput.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
+#include "model/clsFrame.h"
+#include "platform/ProgramFolder.h"
 #include "view/clsView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -141,6 +145,49 @@ private Q_SLOTS:
         QKeyEvent cyrillic(QEvent::KeyPress, 0, Qt::NoModifier, "ж");
         QApplication::sendEvent(scenario.line, &cyrillic);
         QCOMPARE(scenario.line->text(), QString("ZW;ж"));
+    }
+
+    // HELP opens the help file beside the program with the PDF reader in
+    // every stage; its menu item also while a point is asked for, and the
+    // input goes on. Nothing in the document changes.
+    void helpInEveryStageAndDuringAnInput() {
+        std::vector<std::string> opened;
+        quarnel::shell::ShellServices services;
+        services.openAppFile = [&](const std::string& program, const std::string& file) {
+            opened.push_back(program + " " + file);
+        };
+        ShellFixture shell(std::move(services));
+        frmDocument& document = shell.main->Document();
+        bool gotPoint = false;
+        float x = 0, y = 0;
+        document.RegisterCommand("DISTANCE", [&](const std::string&) {
+            gotPoint = document.View().GetPoint(x, y, "Точка:");
+        });
+        document.NewDocument(1);
+        const std::string help =
+            "Acrord32.exe " + quarnel::platform::ProgramFolder() + "/help.pdf";
+        for (const std::int32_t job : {0, 1, 2, 3}) {
+            document.Frame->SetJob(job);
+            opened.clear();
+            document.Command("HELP");
+            QCOMPARE(opened, std::vector<std::string>{help});
+        }
+        document.Frame->SetJob(0);
+        opened.clear();
+        shell.TypeWhileWaiting("DI", {[&] { document.MenuItem("mnuHelp")->trigger(); },
+                                      [&] { shell.Type("3;4"); }});
+        QCOMPARE(opened, std::vector<std::string>{help});
+        QVERIFY(gotPoint);
+        QCOMPARE(x, 3.f);
+        QVERIFY(document.Saved());
+
+        // The help file the build writes is a whole PDF.
+        QFile pdf(QString::fromStdString(quarnel::platform::ProgramFolder() + "/help.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QVERIFY(bytes.contains("/Type /Page"));
     }
 
     // While a point is asked for, the drawing aids still toggle and the input

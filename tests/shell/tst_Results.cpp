@@ -12,6 +12,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "shell/Global.h"
+#include "platform/ApiIEPageSetup.h"
 #include "platform/CodePage.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
@@ -497,12 +498,15 @@ private Q_SLOTS:
                         "<div class='page'><h3>Втора страница</h3></div></BODY></HTML>");
         quarnel::files::PrintSettings& settings = quarnel::files::ProgramPrintSettings();
         const quarnel::files::PrintSettings kept = settings;
+        quarnel::platform::PageMargins& margins = quarnel::platform::ProgramPageMargins();
+        const quarnel::platform::PageMargins keptMargins = margins;
         settings.PaperSize = 8; // A3
-        settings.MarginLeft = 25;
-        settings.MarginTop = 12;
+        margins.left = 25;
+        margins.top = 12;
         preview.Display(page);
         preview.ButtonClick("Print");
         settings = kept;
+        margins = keptMargins;
         QCOMPARE(used.paper, QPageSize::A3);
         QCOMPARE(qRound(used.margins.left()), 25);
         QCOMPARE(qRound(used.margins.top()), 12);
