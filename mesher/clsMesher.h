@@ -107,6 +107,25 @@ public:
     // Boolean lines (files above version 60 have them) and the block.
     void ReadFromDocument(files::DeckReader& deck);
 
+    // ---- The mesh generator ----
+    // Meshes the selected elements at the element size `size` (metres) on a
+    // grid turned by `angle` (radians, counter-clockwise; 0 grid lines along
+    // x and y): the nodes come back in nodeX, nodeY (entries 1..N, metres in
+    // the layer's own frame, entry 0 being 0). Each array is passed with the
+    // single entry 0. The cells (j1..j4 entries 1..C), the beam segments
+    // (j1, j2 entries C + 1..C + B), their source elements and the supports
+    // of the nodes are not generated yet: those arrays stay as passed.
+    // Merges the points first; with an angle the points are turned there
+    // and back, which may change their last digits. Progress goes to the
+    // message list.
+    void Mesh(float size, std::vector<float>& nodeX, std::vector<float>& nodeY,
+              std::vector<std::int32_t>& nodeSupport, std::vector<std::int32_t>& j1,
+              std::vector<std::int32_t>& j2, std::vector<std::int32_t>& j3,
+              std::vector<std::int32_t>& j4, std::vector<std::int32_t>& source, float angle);
+    // The tolerance of the last generation (metres): 0.35 of the size,
+    // within 0.1..0.5, while the grid is built, half that afterwards.
+    float MeshTolerance() const { return meshTolerance_; }
+
     // ---- The one-level undo copy of the three tables ----
     void BackUp() override;
     void Undo() override;
@@ -198,6 +217,7 @@ private:
 
     float viewZF_ = 0, viewLeft_ = 0, viewTop_ = 0;
     float pickTolerance_ = 0;
+    float meshTolerance_ = 0;
     std::int32_t backColor_ = 0;
 };
 
