@@ -39,11 +39,13 @@ std::vector<Point2> InPlane(const std::vector<std::array<double, 3>>& polygon) {
 class Cutter {
 public:
     explicit Cutter(std::vector<Point2> points) : p_(std::move(points)) {
-        double size = 0;
-        for (const Point2& a : p_)
-            for (const Point2& b : p_)
-                size = std::max({size, std::fabs(a.u - b.u), std::fabs(a.v - b.v)});
-        tolerance_ = 1e-9 * size * size;
+        Point2 lo = p_[0], hi = p_[0];
+        for (const Point2& a : p_) {
+            lo = {std::min(lo.u, a.u), std::min(lo.v, a.v)};
+            hi = {std::max(hi.u, a.u), std::max(hi.v, a.v)};
+        }
+        const double size = std::max(hi.u - lo.u, hi.v - lo.v);
+        tolerance_ = 1e-9 * size * size; // of twice a triangle's area
     }
 
     bool Flat() const {
@@ -100,12 +102,15 @@ private:
         return std::min(a.u, b.u) <= c.u && c.u <= std::max(a.u, b.u) &&
                std::min(a.v, b.v) <= c.v && c.v <= std::max(a.v, b.v);
     }
+    // On strictly opposite sides of the line (the tolerance apart).
+    bool Opposite(double s, double t) const {
+        return (s > tolerance_ && t < -tolerance_) || (s < -tolerance_ && t > tolerance_);
+    }
+    // The segments a–b and c–d cross or touch.
     bool Touch(const Point2& a, const Point2& b, const Point2& c, const Point2& d) const {
-        const bool proper =
-            Left(a, b, c) != Left(a, b, d) && Left(c, d, a) != Left(c, d, b) &&
-            std::fabs(Area2(a, b, c)) > tolerance_ && std::fabs(Area2(a, b, d)) > tolerance_ &&
-            std::fabs(Area2(c, d, a)) > tolerance_ && std::fabs(Area2(c, d, b)) > tolerance_;
-        return proper || Between(a, b, c) || Between(a, b, d) || Between(c, d, a) ||
+        const bool cross =
+            Opposite(Area2(a, b, c), Area2(a, b, d)) && Opposite(Area2(c, d, a), Area2(c, d, b));
+        return cross || Between(a, b, c) || Between(a, b, d) || Between(c, d, a) ||
                Between(c, d, b);
     }
     // The segment from corner a towards corner b starts into the piece.

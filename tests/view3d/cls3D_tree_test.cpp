@@ -110,8 +110,16 @@ struct RandomScene {
             scene.AddSolid(kind == 1 ? "I" : "", x, y, z, float(extrusion[0]), float(extrusion[1]),
                            float(extrusion[2]), id, doubleSided);
         }
+        solidFaces = cls3DInspector(scene).SolidFaces();
         scene.Seed(seed);
         scene.CreateScene();
+    }
+
+    std::vector<SceneFace> solidFaces; // before the tree cut any
+
+    Point3 At(std::int32_t vertex) const {
+        const SceneVertex& p = scene.Vertices()[vertex];
+        return {p.X, p.Y, p.Z};
     }
 };
 
@@ -208,6 +216,59 @@ void PaintTree(const cls3D& scene, std::int32_t node, Picture& picture) {
         picture.Paint(corners, scene.Solids()[face.Solid].Color, false);
     }
     PaintTree(scene, viewerOnPositiveSide ? n.Positive : n.Negative, picture);
+}
+
+// The last node of the subtree from `node`, checking that the subtree is
+// numbered as a recursive build numbers it: the node, its negative subtree,
+// its positive subtree.
+std::int32_t LastOfSubtree(const cls3D& scene, std::int32_t node) {
+    const BspNode& n = scene.Nodes()[node];
+    std::int32_t last = node;
+    for (const std::int32_t child : {n.Negative, n.Positive}) {
+        if (child == BspNode::None) continue;
+        EXPECT_EQ(child, last + 1);
+        last = LastOfSubtree(scene, child);
+    }
+    return last;
+}
+
+// The point lies on the segment p–q (within the millimetre by which cut
+// points join the vertices near them).
+bool OnSegment(const Point3& a, const Point3& p, const Point3& q) {
+    const Point3 e = Minus(q, p), d = Minus(a, p);
+    const double t = Dot(d, e) / Dot(e, e);
+    const Point3 off = Cross(d, e);
+    return std::sqrt(Dot(off, off) / Dot(e, e)) < 0.002 && t > -0.001 && t < 1.001;
+}
+
+TEST(SceneTree, CutsKeepTheOutlinesAndTheNodesComeInTheOrderOfARecursiveBuild) {
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        const RandomScene random(seed);
+        const cls3D& scene = random.scene;
+        EXPECT_EQ(LastOfSubtree(scene, 0), std::int32_t(scene.Nodes().size()) - 1);
+        // Every outlined edge of a face in the tree runs along an outlined
+        // edge of its solid's uncut faces.
+        for (const BspNode& node : scene.Nodes())
+            for (const SceneFace& face : node.Faces) {
+                const std::size_t m = face.Vertices.size();
+                for (std::size_t k = 0; k < m; ++k) {
+                    if (face.Hidden[k]) continue;
+                    const Point3 a = random.At(face.Vertices[(k + m - 1) % m]),
+                                 b = random.At(face.Vertices[k]);
+                    bool along = false;
+                    for (const SceneFace& uncut : random.solidFaces) {
+                        if (uncut.Solid != face.Solid) continue;
+                        const std::size_t n = uncut.Vertices.size();
+                        for (std::size_t j = 0; j < n && !along; ++j) {
+                            const Point3 p = random.At(uncut.Vertices[(j + n - 1) % n]),
+                                         q = random.At(uncut.Vertices[j]);
+                            along = !uncut.Hidden[j] && OnSegment(a, p, q) && OnSegment(b, p, q);
+                        }
+                    }
+                    EXPECT_TRUE(along) << "seed " << seed << ", solid " << face.Solid;
+                }
+            }
+    }
 }
 
 TEST(SceneTree, ABackToFrontWalkPaintsWhatADepthBufferShows) {
