@@ -41,9 +41,9 @@ public:
     virtual void AddKey() = 0;
     // The polygon through the points (x[i], y[i], z[i]) extruded by
     // (dx, dy, dz); fewer than three points (the shortest list counts) add
-    // nothing and an extrusion shorter than 0.00001 gives a flat face. An empty shape is a plain
-    // polygon, a shape letter ("R", "I", "IT", "T", "L", "C", "O", "P", "B") marks a member
-    // profile.
+    // nothing and an extrusion of 0.00001 or less gives a flat face. An
+    // empty shape is a plain polygon, a shape letter ("R", "I", "IT", "T",
+    // "L", "C", "O", "P", "B") marks a member profile.
     virtual void AddSolid(const std::string& shape, const std::vector<float>& x,
                           const std::vector<float>& y, const std::vector<float>& z, float dx,
                           float dy, float dz, int32_t color, bool doubleSided) = 0;

@@ -95,7 +95,7 @@ TEST(SceneSolids, FewerThanThreePointsAddNothingAndTheShortestListCounts) {
     }
 }
 
-TEST(SceneSolids, AnExtrusionOfAtMostATenMicronsLeavesTheSolidFlat) {
+TEST(SceneSolids, AnExtrusionOfTenMicronsOrLessLeavesTheSolidFlat) {
     cls3D scene;
     scene.AddSolid("", {0, 1, 0}, {0, 0, 1}, {0, 0, 0}, 0, 0, 0.00001f, 0, false);
     scene.AddSolid("", {0, 1, 0}, {0, 0, 1}, {0, 0, 0}, 0.00002f, 0, 0, 0, false);
