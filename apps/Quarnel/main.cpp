@@ -2,6 +2,7 @@
 // then the event loop runs until the main window closes.
 
 #include "design/engines/clsDesign.h"
+#include "design/model/windows/RcSectionPictures.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
@@ -32,8 +33,10 @@ int main(int argc, char** argv) {
     quarnel::platform::KeepDecimalPoint();
     quarnel::sections::InstallSectionEngine();
     quarnel::sections::InstallSectionPictures();
-    // Every model owns the reinforced-concrete section design.
+    // Every model owns the reinforced-concrete section design; its design
+    // runs draw their section pictures.
     InstallRcDesign();
+    quarnel::design::InstallRcSectionPictures();
     // Drawings for a CAD program become DXF files that the desktop's program
     // for them opens.
     quarnel::CadConnect = [](const std::string&) {

@@ -15,6 +15,9 @@
 // is taken in kN·cm (x 100) and a stress in MPa times an area in cm² gives
 // kN (x 0.1).
 //
+// The operations the model's design runs call are virtual, so that a test
+// can stand a recording engine in for this one.
+//
 // Signs: depths (X, a2, d = H - A1) are measured down from the top face,
 // heights (the centroid) up from the bottom face. A positive M compresses the
 // top face and stretches the bottom bars As1. N > 0 is tension, N < 0
@@ -143,25 +146,25 @@ public:
     ErrorTextTable GetErrorDescriptions() const;
     // The derived section values; run after every change of B, H, Bf1, Hf1,
     // Bf2, Hf2 or A1, before a design operation.
-    void GetSecProps();
+    virtual void GetSecProps();
     // When none of TwOn, Tf1On, Tf2On is set: sets the flag of the part with
     // the largest torsion constant (ties: the web, then the top flange).
-    void GetTorProps();
+    virtual void GetTorProps();
     // Bending with axial force: MNDesign, then at most 3 % of B·d in a layer
     // (ErrorNumber 4). A section of no area: ErrorNumber 1, nothing designed.
-    void SectionDesign();
+    virtual void SectionDesign();
     // Bending with axial force: As1, As2 for M and N (see clsDesignBending.cpp).
     void MNDesign();
     // A compressed member of a plane frame: bending with the accidental and
     // the second-order eccentricity, buckling out of the plane of bending and
     // the most reinforcement (see clsDesignColumn.cpp).
-    void ColumnDesign();
+    virtual void ColumnDesign();
     // Stirrups for the shear Q with the axial force N (see clsDesignShear.cpp).
-    void QDesign();
+    virtual void QDesign();
     // Closed stirrups and longitudinal bars for the torsional moment T with
     // the shear Q, after the bending design of the same forces (it reads X;
     // see clsDesignTorsion.cpp).
-    void TDesign();
+    virtual void TDesign();
 
     // ---- The EN 1992-1-1 variant (clsDesignBendingEC.cpp, clsDesignColumnEC.cpp)
     // Also read: EpsBu, EpsSu (both above 0), Es, Rbn (fck), Fi8t0, KG.

@@ -6,15 +6,20 @@
 
 namespace quarnel::sections {
 
-bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPath, bool compact) {
+bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
+                        const std::string& path, const char* format, bool compact) {
     clsSection table;
     table.Add();
     table.Row() = section;
     table.HideDims = compact;
     table.Properties();
-    SectionImage picture = SectionImage::EditorPicture();
     table.Draw(picture);
-    return picture.Image().save(QString::fromStdString(bitmapPath), "BMP");
+    return picture.Image().save(QString::fromStdString(path), format);
+}
+
+bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPath, bool compact) {
+    SectionImage picture = SectionImage::EditorPicture();
+    return SaveSectionPicture(section, picture, bitmapPath, "BMP", compact);
 }
 
 void InstallSectionPictures() {

@@ -9,9 +9,16 @@
 
 namespace quarnel::sections {
 
-// Draws the section (its properties recomputed on a copy; no holes) and
-// writes the picture to `bitmapPath`; true when the file was written. With
-// `compact` the picture has no grid, axes or dimension names.
+class SectionImage;
+
+// Draws the section (its properties recomputed on a copy; no holes) on the
+// picture and writes it to `path` in the image format ("BMP", "PNG"); true
+// when the file was written. With `compact` the picture has no grid, axes or
+// dimension names.
+bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
+                        const std::string& path, const char* format, bool compact);
+
+// The same on the section editor's picture area, as a bitmap file.
 bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPath,
                        bool compact = false);
 
