@@ -199,6 +199,8 @@ public:
     void Command_ORTHO();
     void Command_OSNAP();
     void Command_PREP();
+    // The options dialog, when the build has one; at any stage.
+    void Command_OPTIONS();
 
     // The outline of the plate area being entered, world coordinates.
     std::vector<float> AreaOutlineX{0}, AreaOutlineY{0};

@@ -5,6 +5,7 @@
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
+#include "dialogs/frmSettings.h"
 #include "dialogs/frmType.h"
 #include "drawing/windows/LayerView.h"
 #include "files/DocumentFile.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     };
     services.transform = [](quarnel::shell::frmDocument& document, const std::string& word) {
         quarnel::dialogs::frmReplicate::Transform(document, word);
+    };
+    services.options = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmSettings::Run(document);
     };
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).
