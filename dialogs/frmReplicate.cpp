@@ -5,15 +5,14 @@
 #include "shell/CommandIcons.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/ScreenCentre.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,11 +120,7 @@ frmReplicate::frmReplicate(shell::frmDocument& document)
     layout->addWidget(fraPoints);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // In the middle of the screen.
-    adjustSize();
-    const QScreen* screen = document.Main().screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
+    shell::CentreOnScreen(*this, document.Main());
 }
 
 void frmReplicate::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
     // The file dialogs; nullopt when cancelled.
     virtual std::optional<std::string> OpenFileName(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialog& dialog) = 0;
+    // The colour dialog, starting at `initial` (RGB, red in the lowest
+    // byte); the colour chosen, nullopt when cancelled.
+    virtual std::optional<std::int32_t> ChooseColour(std::int32_t initial,
+                                                     const std::string& title) = 0;
 };
 
 } // namespace quarnel::platform

@@ -1,5 +1,6 @@
 #include "platform/QtPrompter.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -148,6 +149,14 @@ std::optional<std::string> QtPrompter::OpenFileName(const FileDialog& dialog) {
 
 std::optional<std::string> QtPrompter::SaveFileName(const FileDialog& dialog) {
     return RunFileDialog(dialog, true);
+}
+
+std::optional<std::int32_t> QtPrompter::ChooseColour(std::int32_t initial,
+                                                     const std::string& title) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, parent_, Q(title));
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
 }
 
 std::optional<std::string> QtPrompter::RunFileDialog(const FileDialog& dialog, bool save) {

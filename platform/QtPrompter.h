@@ -29,6 +29,8 @@ public:
                                      const std::string& initial) override;
     std::optional<std::string> OpenFileName(const FileDialog& dialog) override;
     std::optional<std::string> SaveFileName(const FileDialog& dialog) override;
+    std::optional<std::int32_t> ChooseColour(std::int32_t initial,
+                                             const std::string& title) override;
 
 private:
     std::optional<std::string> RunFileDialog(const FileDialog& dialog, bool save);

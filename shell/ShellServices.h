@@ -74,6 +74,9 @@ struct ShellServices {
     // The same dialog, not shown: the selection moves once, without copies,
     // by the operation of the word (MOVE, ROTATE, SCALE, MIRROR).
     std::function<void(frmDocument&, const std::string& word)> transform;
+    // The options dialog over the document and the program's settings,
+    // filled from them and shown modally over the main window.
+    std::function<void(frmDocument&)> options;
     // The match-properties dialog, shown modally over the main window: it
     // copies properties of the source element to the selected elements.
     std::function<void(frmDocument&, std::int32_t source)> matchProperties;

@@ -13,6 +13,7 @@
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditingCommands.h"
+#include "shell/frmCommon.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
@@ -68,6 +69,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     own("OSNAP", &frmDocument::Command_OSNAP);
     own("PREP", &frmDocument::Command_PREP);
     if (main_.Services().openAppFile) own("HELP", &frmDocument::Command_HELP);
+    if (main_.Services().options) own("OPTIONS", &frmDocument::Command_OPTIONS);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
     pictureCommands_ = std::make_unique<PictureCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
@@ -77,6 +79,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
+    BindMenuItem("mnuFileProperties", [this] { frmCommon::ShowModeless(*this); });
     if (const auto& jointTable = main_.Services().jointTable)
         BindMenuItem("mnuModifyJointCoords", [this, jointTable] {
             main_.HideTools();
@@ -612,6 +615,14 @@ void frmDocument::Command_ORTHO() {
 
 void frmDocument::Command_OSNAP() {
     ToggleDrawingAid(view_->OSnapOn, "OSnap");
+}
+
+void frmDocument::Command_OPTIONS() {
+    Guard([&] {
+        if (!Frame) return;
+        main_.HideTools();
+        main_.Services().options(*this);
+    });
 }
 
 void frmDocument::InvertDrawingAid(std::string_view panel) {

@@ -202,6 +202,8 @@ public:
     // The help file in the PDF reader; in every stage, also while an input
     // waits (it changes nothing in the document).
     void Command_HELP();
+    // The options dialog, when the build has one; at any stage.
+    void Command_OPTIONS();
 
     // The outline of the plate area being entered, world coordinates.
     std::vector<float> AreaOutlineX{0}, AreaOutlineY{0};

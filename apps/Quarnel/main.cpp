@@ -6,6 +6,7 @@
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
+#include "dialogs/frmSettings.h"
 #include "dialogs/frmType.h"
 #include "drawing/windows/LayerView.h"
 #include "files/DocumentFile.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
             quarnel::Global::Message(
                 quarnel::ErrorMessageText(quarnel::CurrentError(), {"sub", "OpenAppFile"}));
         }
+    };
+    // The options dialog of OPTIONS and its menu item.
+    services.options = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmSettings::Run(document);
     };
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).

@@ -17,3 +17,4 @@ int RunModelDrawingTests(int argc, char** argv);
 int RunStartWorkTests(int argc, char** argv);
 int RunResultsTests(int argc, char** argv);
 int RunEditingTests(int argc, char** argv);
+int RunTitleInformationTests(int argc, char** argv);

@@ -4,6 +4,7 @@
 
 #include "platform/Prompter.h"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -16,12 +17,14 @@ public:
     std::deque<Answer> answers;                       // given in order; Cancel when empty
     std::deque<std::optional<std::string>> inputs;    // input boxes; nullopt when empty
     std::deque<std::optional<std::string>> fileNames; // file dialogs; nullopt when empty
+    std::deque<std::optional<std::int32_t>> colours;  // colour dialogs; nullopt when empty
 
     std::vector<std::string> questions; // every Ask text
     // Every question, input prompt and file dialog, in order: the text, the
     // prompt, the dialog's title (a save dialog's followed by its preset name).
     std::vector<std::string> asked;
     std::vector<FileDialog> dialogs;   // every file dialog, as it was set up
+    std::vector<std::int32_t> colourStarts; // the colour every colour dialog started at
     std::vector<std::string> errors;  // every error box
     std::vector<std::string> notices; // every plain and warning box
 
@@ -52,10 +55,17 @@ public:
         return Take(fileNames);
     }
 
+    std::optional<std::int32_t> ChooseColour(std::int32_t initial,
+                                             const std::string& title) override {
+        asked.push_back(title);
+        colourStarts.push_back(initial);
+        return Take(colours);
+    }
+
 private:
-    static std::optional<std::string> Take(std::deque<std::optional<std::string>>& queue) {
+    template <class T> static std::optional<T> Take(std::deque<std::optional<T>>& queue) {
         if (queue.empty()) return std::nullopt;
-        std::optional<std::string> value = std::move(queue.front());
+        std::optional<T> value = std::move(queue.front());
         queue.pop_front();
         return value;
     }

@@ -1,0 +1,17 @@
+#include "shell/ScreenCentre.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace quarnel::shell {
+
+void CentreOnScreen(QWidget& window, const QWidget& owner) {
+    window.adjustSize();
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr)
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+} // namespace quarnel::shell

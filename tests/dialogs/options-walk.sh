@@ -1,0 +1,80 @@
+#!/bin/sh
+# A scripted walk of the options dialog and the title-information window in
+# the real program on the X server named by DISPLAY (Xvfb, 1600x1000, no
+# window manager), after the build:
+#   tests/dialogs/options-walk.sh [pictures folder]
+# In a new plane frame OPTIONS opens "Настройки" ("1-options"); "1,5" typed
+# as the grid's x step fills the y step ("2-grid-typed"), Tab normalises the
+# x step ("3-grid-left"); the number format "0.0" and "Запис" close it, the
+# grid at 1.5 and the coordinates with one decimal ("4-applied"). File ▸
+# "Заглавна информация" opens the title window ("5-title"), two lines are
+# typed ("6-title-typed"), Enter stores them, and the window opened again
+# shows them ("7-title-again") before Esc closes it.
+set -eu
+out=${1:-build/options-walk}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+"$here/../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 6
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
+grab() { import -window root "$out/$1.png"; }
+line() { xdotool type --delay 60 -- "$1"; xdotool key Return; sleep 0.6; }
+window() { xdotool search --name "$1" | head -1; }
+xdotool mousemove 300 988 click 1
+sleep 0.3
+line OPTIONS
+sleep 1
+dialog=$(window "^Настройки$")
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+grab 1-options
+# The grid's x step: the first box after "по X".
+xdotool mousemove $((X + 275)) $((Y + 147)) click 1
+xdotool key ctrl+a
+xdotool type --delay 60 "1,5"
+sleep 0.5
+grab 2-grid-typed
+xdotool key Tab
+sleep 0.5
+grab 3-grid-left
+# The number format: its list, then "0.0", the second mask.
+xdotool mousemove $((X + 810)) $((Y + 174)) click 1
+sleep 0.5
+xdotool key Home Down Return
+sleep 0.3
+xdotool mousemove $((X + 806)) $((Y + 421)) click 1
+sleep 1
+xdotool mousemove 700 400
+sleep 0.3
+xdotool mousemove 707 403
+sleep 0.5
+grab 4-applied
+# File ▸ "Заглавна информация".
+xdotool mousemove 42 8 click 1
+sleep 0.5
+xdotool mousemove 121 117 click 1
+sleep 1
+title=$(window "Заглавна информация")
+eval "$(xdotool getwindowgeometry --shell "$title")"
+grab 5-title
+xdotool mousemove $((X + 300)) $((Y + 21)) click 1
+xdotool type --delay 60 "Warehouse"
+xdotool key Tab
+xdotool type --delay 60 "Hall 2"
+sleep 0.5
+grab 6-title-typed
+xdotool key Return
+sleep 0.5
+xdotool mousemove 42 8 click 1
+sleep 0.5
+xdotool mousemove 121 117 click 1
+sleep 1
+grab 7-title-again
+xdotool key Escape
+sleep 0.5
+echo "$out"
