@@ -135,6 +135,7 @@ bool DocumentStore::mFileOpen(const std::string& file, bool echo) {
             std::ifstream in(names, std::ios::binary);
             frame.ReadJointNames(in);
         }
+        if (Design) Design->ReadCompanions(frame, file);
         return true;
     } catch (...) {
         const ProgramError error = CurrentError();
@@ -194,9 +195,9 @@ void DocumentStore::Command_SAVE() {
     Guard([&] {
         if (!IsSavedOnDisk()) return Command_SAVEAS();
         const int32_t job = contents_.Frame().Job();
-        if (job == 2 || job == 3)
-            window_.SaveDesignData(job);
-        else
+        if (job == 2 || job == 3) {
+            if (Design) Design->SaveStage(contents_.Frame(), FileName, job);
+        } else
             FileSave(FileName);
     });
 }

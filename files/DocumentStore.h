@@ -48,7 +48,19 @@ public:
     virtual void DocumentSaved() = 0;    // SetForm when visible: the caption of the new name
     virtual void BackUpEverything() = 0; // the undo copy of everything
     virtual void ZoomLimits() = 0;
-    virtual void SaveDesignData(int32_t job) = 0; // RC (2) or steel (3) design data
+};
+
+// The design data files beside a document (the member design reads and
+// writes them; each reports its own progress and failures).
+class DesignCompanions {
+public:
+    virtual ~DesignCompanions() = default;
+    // After the document `file` was read into the model: its "m" (RC) and
+    // "y" (steel) design data files, each when it exists.
+    virtual void ReadCompanions(clsFrame& frame, const std::string& file) = 0;
+    // Writes the design data file of the stage `job` (2 the "m", 3 the "y"
+    // companion) of the document `file`; true when it is whole on disk.
+    virtual bool SaveStage(const clsFrame& frame, const std::string& file, int32_t job) = 0;
 };
 
 class DocumentStore {
@@ -60,6 +72,9 @@ public:
     // The template of a new document of the kind; empty when it has none.
     // By default the program's "template" folder: template.dra, .dsk, .d00.
     std::function<std::string(int32_t kind)> TemplateFile;
+    // The design data files read with a document and written by SAVE in a
+    // design stage; none in a build without member design.
+    DesignCompanions* Design = nullptr;
 
     std::string FileName = kUntitled;
     bool Saved = true;

@@ -194,14 +194,6 @@ public:
         if (document_.Frame) document_.Frame->BackUp(10);
     }
     void ZoomLimits() override { document_.viewCommands_->Command_ZOOM("LIMITS"); }
-    void SaveDesignData(std::int32_t job) override {
-        DesignData* design = document_.Main().Services().design;
-        if (design == nullptr) return;
-        if (job == 2)
-            design->SaveConcreteData(document_);
-        else
-            design->SaveSteelData(document_);
-    }
 
 private:
     frmDocument& document_;
@@ -233,6 +225,7 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
     platform::Prompter& prompter = *document.Main().Services().prompter;
     store_ = std::make_unique<files::DocumentStore>(*contents_, *duties_, prompter);
     duties_->store = store_.get();
+    store_->Design = document.Main().Services().design;
     // The templates the program settings name (the options dialog may change them).
     store_->TemplateFile = [](std::int32_t kind) {
         return kind == 1 ? Global::TemplateFrame : kind == 2 ? Global::TemplatePlate

@@ -201,14 +201,6 @@ public:
     FrameEvent<> Changed;
 };
 
-// The design data of the two design stages.
-class DesignData {
-public:
-    virtual ~DesignData() = default;
-    virtual void SaveConcreteData(frmDocument& document) = 0; // the "m" companion
-    virtual void SaveSteelData(frmDocument& document) = 0;    // the "y" companion
-};
-
 // The project window of building projects.
 class ProjectWindow {
 public:

@@ -12,6 +12,7 @@ class Prompter;
 }
 
 namespace quarnel::files {
+class DesignCompanions;
 class ProgramStarter;
 }
 
@@ -26,7 +27,9 @@ struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
-    DesignData* design = nullptr;
+    // The design data files of the documents (read on opening, written by
+    // SAVE and PREP in a design stage); without it they are left alone.
+    files::DesignCompanions* design = nullptr;
     ThreeDWindow* threeD = nullptr;
     // Building projects; without it they do not open.
     ProjectWindow* project = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/frmDocument.h"
 
+#include "files/DocumentStore.h"
 #include "files/ResultsReader.h"
 #include "files/windows/frmDiagrams.h"
 #include "files/windows/frmPreview.h"
@@ -657,15 +658,10 @@ void frmDocument::Command_HELP() {
 
 void frmDocument::Command_PREP() {
     if (!Frame) return;
-    DesignData* design = main_.Services().design;
+    files::DesignCompanions* design = main_.Services().design;
     const std::int32_t job = Frame->Job();
     if (job == 3 || job == 2) {
-        if (design != nullptr) {
-            if (job == 3)
-                design->SaveSteelData(*this);
-            else
-                design->SaveConcreteData(*this);
-        }
+        if (design != nullptr) design->SaveStage(*Frame, FileName, job);
         ExitDesignMode();
     } else if (diagrams_ && diagrams_->isVisible()) {
         diagrams_->close();

@@ -2,6 +2,7 @@
 // then the event loop runs until the main window closes.
 
 #include "design/engines/clsDesign.h"
+#include "design/model/DesignDataFiles.h"
 #include "design/model/windows/RcSectionPictures.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
+    // The design data files beside every document.
+    quarnel::design::DesignDataFiles designFiles;
+    services.design = &designFiles;
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::dialogs::InstallTableDialogs(services);

@@ -55,7 +55,6 @@ public:
     void DocumentSaved() override {}
     void BackUpEverything() override { ++backups; }
     void ZoomLimits() override {}
-    void SaveDesignData(int32_t) override {}
 };
 
 using quarnel::testing::ScriptedPrompter;

@@ -1,3 +1,4 @@
+#include "files/DocumentStore.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
 #include "shell/Global.h"
@@ -20,11 +21,14 @@ using quarnel::testing::ShellFixture;
 
 namespace {
 
-class FakeDesign : public quarnel::shell::DesignData {
+class FakeDesign : public quarnel::files::DesignCompanions {
 public:
     std::vector<std::string> saved;
-    void SaveConcreteData(frmDocument&) override { saved.push_back("m"); }
-    void SaveSteelData(frmDocument&) override { saved.push_back("y"); }
+    void ReadCompanions(clsFrame&, const std::string&) override {}
+    bool SaveStage(const clsFrame&, const std::string&, int32_t job) override {
+        saved.push_back(job == 2 ? "m" : "y");
+        return true;
+    }
 };
 
 QString PanelText(const frmMain& main, const char* key) {
