@@ -86,6 +86,18 @@ struct SceneFace {
     std::vector<bool> Hidden;
     bool Visible = true;
     std::int32_t Color = 0;
+
+    // Of the last full projection (see cls3D::View_Change3D):
+    // Facing > FacingTolerance: the face turns its front to the viewer.
+    double Facing = 0;
+    std::uint8_t Light = 0;     // 0..10, from the side light
+    double Depth = 0;           // 0 farthest .. 1 nearest
+    std::int32_t ShadeColor = 0; // RGB
+    // Of every projection: the screen box of Points and the smaller of its
+    // two sides, in pixels.
+    std::int32_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, Size = 0;
+
+    static constexpr double FacingTolerance = 0.00001;
 };
 
 // A node of the depth-sorting tree. Faces[0] is the splitter; the other

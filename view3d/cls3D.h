@@ -21,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnel::view3d {
@@ -32,6 +33,33 @@ struct ViewExtents {
     float ExtentLeft = 0, ExtentRight = 0;
     float ExtentBottom = 0, ExtentTop = 0;
 };
+
+// What the scene reads of its view and writes back to it when it projects
+// itself and draws. The 3-D window copies these to and from its clsView.
+struct SceneView {
+    // Read: the depth reference that a re-projection takes, the grid switch
+    // and colour, and the back buffer's drawing area in pixels.
+    bool GridOn = false;
+    std::int32_t GridColor = 0;
+    long AreaLeft = 0, AreaRight = 0, AreaTop = 0, AreaBottom = 0;
+    // Read and written: the depth reference (the nearest depth of the
+    // scene).
+    float CamScr = 0;
+    // Written after a re-projection: the projected picture's range, the
+    // camera in rotated co-ordinates and the perspective switch.
+    float LimitLeft = 0, LimitRight = 0, LimitBottom = 0, LimitTop = 0;
+    float CamX = 0, CamY = 0, CamZ = 0;
+    bool Perspective = false;
+};
+
+// How a view change projected the scene.
+enum class Projection {
+    Rescale = 1,   // the integer screen points scaled and shifted
+    Reproject = 2, // the rotated co-ordinates mapped to the screen again
+    Full = 3,      // rotated, lit and projected from the model co-ordinates
+};
+
+class SceneCanvas;
 
 // A box by its least and greatest X, Y and Z.
 struct SceneBox {
@@ -106,6 +134,22 @@ public:
     // at creation).
     void Seed(std::uint32_t seed) { random_.seed(seed); }
 
+    // ---- Projection and drawing ----
+    // The view's zoom factor (pixels per unit), its back buffer's origin
+    // (pixels) and the view angles (radians: alpha about Z from the X axis,
+    // beta up from the XY plane) changed. The rotated co-ordinates are
+    // X′ to the right on the screen, Z′ upwards and the depth Y′ growing
+    // away from the viewer; a screen point is
+    //     x = ZF · X′ − left,  y = top − ZF · Z′.
+    Projection View_Change3D(float zoom, float left, float top, float alpha, float beta,
+                             SceneView& view);
+    // The grid, the solids (shaded back to front, or outlined), and over
+    // them the lines, points and labels, as last projected.
+    void Draw(SceneCanvas& canvas, const SceneView& view);
+    // A shaded face's colour from its solid's base colour (one of seven;
+    // any other gives black), its light 0..10 and its depth cue 0..1.
+    static std::int32_t ShadeColor(std::int32_t color, int light, double depth);
+
     // ---- The tables ----
     const std::vector<SceneVertex>& Vertices() const { return vertices_; }
     const std::vector<SceneSolid>& Solids() const { return solids_; }
@@ -154,6 +198,34 @@ private:
     static bool SamePlane(const SceneFace& splitter, const SceneFace& face);
     double Distance(const SceneFace& splitter, std::int32_t vertex) const;
     double Random();
+
+    // Projection.
+    ScreenPoint ProjectPoint(const ScenePoint3& p) const;
+    void Rotate();
+    void LightFaces();
+    void ScreenVertices(Projection mode, double m, long dx, long dy);
+    void FaceScreenBoxes(Projection mode);
+    void ProjectMarks(Projection mode, double m, long dx, long dy);
+    void UpdateView(SceneView& view) const;
+    bool Drawable(const SceneFace& face) const;
+    // Drawing.
+    void DrawGrid(SceneCanvas& canvas, const SceneView& view);
+    void DrawOutlines(SceneCanvas& canvas);
+    void DrawTree(SceneCanvas& canvas, std::int32_t node);
+    void DrawNode(SceneCanvas& canvas, const BspNode& node);
+    bool OnScreen(const SceneFace& face) const;
+    void SetPen(SceneCanvas& canvas, std::int32_t colour, int width);
+    void SetBrush(SceneCanvas& canvas, std::int32_t colour);
+
+    // The previous view change, and the rotation of the last full one.
+    double zoom_ = 0, left_ = 0, top_ = 0, alpha_ = 0, beta_ = 0;
+    double sa_ = 0, ca_ = 1, sb_ = 0, cb_ = 1;
+    bool zoomStep_ = false; // the first of two zoom-in steps has rescaled
+    ScenePoint3 camera_;    // rotated co-ordinates
+    float depthReference_ = 0, depthMax_ = 0, depthRange_ = 0;
+    long areaLeft_ = 0, areaRight_ = 0, areaTop_ = 0, areaBottom_ = 0;
+    std::optional<std::pair<std::int32_t, int>> pen_; // made last
+    std::optional<std::int32_t> brush_;
 
     bool shade_ = true, outline_ = false, perspective_ = true;
     bool changed_ = false;
