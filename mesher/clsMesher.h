@@ -112,9 +112,11 @@ public:
     // grid turned by `angle` (radians, counter-clockwise; 0 grid lines along
     // x and y): the nodes come back in nodeX, nodeY (entries 1..N, metres in
     // the layer's own frame, entry 0 being 0). Each array is passed with the
-    // single entry 0. The cells (j1..j4 entries 1..C), the beam segments
-    // (j1, j2 entries C + 1..C + B), their source elements and the supports
-    // of the nodes are not generated yet: those arrays stay as passed.
+    // single entry 0. The cells come back in j1..j4 (entries 1..C, node
+    // numbers counter-clockwise, j4 = 0 for a triangle), the beam segments
+    // in j1, j2 (entries C + 1..C + B), the element of every cell and
+    // segment in source (0..C + B) and the support code of every node in
+    // nodeSupport (0..N: 0 free, −1 a support, else a column's label).
     // Merges the points first; with an angle the points are turned there
     // and back, which may change their last digits. Progress goes to the
     // message list.

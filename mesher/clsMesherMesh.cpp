@@ -1,8 +1,10 @@
 // The mesh generator's entry: one generation from the merge of the points to
-// the node arrays in the layer's frame. The grid itself is MeshGridBuilder's.
+// the node and cell arrays in the layer's frame. The grid is
+// MeshGridBuilder's, the cells, segments and supports MeshCellBuilder's.
 
 #include "mesher/clsMesher.h"
 
+#include "mesher/MeshCellBuilder.h"
 #include "mesher/MeshGridBuilder.h"
 #include "mesher/NodeGrid.h"
 #include "model/ErrorMessageText.h"
@@ -31,9 +33,9 @@ void Turn(float c, float s, float& x, float& y) {
 } // namespace
 
 void clsMesher::Mesh(float size, std::vector<float>& nodeX, std::vector<float>& nodeY,
-                     std::vector<std::int32_t>& /*nodeSupport*/, std::vector<std::int32_t>& /*j1*/,
-                     std::vector<std::int32_t>& /*j2*/, std::vector<std::int32_t>& /*j3*/,
-                     std::vector<std::int32_t>& /*j4*/, std::vector<std::int32_t>& /*source*/,
+                     std::vector<std::int32_t>& nodeSupport, std::vector<std::int32_t>& j1,
+                     std::vector<std::int32_t>& j2, std::vector<std::int32_t>& j3,
+                     std::vector<std::int32_t>& j4, std::vector<std::int32_t>& source,
                      float angle) {
     Guard(
         [&] {
@@ -57,9 +59,19 @@ void clsMesher::Mesh(float size, std::vector<float>& nodeX, std::vector<float>& 
             NodeGrid grid;
             MeshGridBuilder(points_, used, elements_, meshTolerance_).BuildMeshGrid(grid, size);
             meshTolerance_ /= 2;
+            const MeshCellBuilder cells(points_, elements_, sections_, meshTolerance_);
+            const CellCorners corners{j1, j2, j3, j4};
+            Global::Message("   Плочи...");
+            cells.MeshPlates(grid, corners);
+            MeshCellBuilder::CompactCells(corners);
+            cells.AssignCellsToPlates(grid, corners, source);
+            Global::Message("   Греди...");
+            cells.MeshBeams(grid, j1, j2, source);
             Global::Message("   Опори...");
             Guard([&] { grid.FlattenNodeGrid(nodeX, nodeY); }, Boundary::InModule("Mesher"));
             Global::Message("   Опори...");
+            nodeSupport.assign(nodeX.size(), 0);
+            cells.MeshSupports(grid, nodeSupport);
             if (angle != 0) {
                 for (LayerPoint& point : points_)
                     Turn(c, s, point.X, point.Y);

@@ -176,7 +176,8 @@ TEST_F(MeshTest, TheGenerationReportsItsSteps) {
     std::vector<std::string> texts;
     for (auto line = messages.list.rbegin(); line != messages.list.rend(); ++line)
         texts.push_back(line->substr(line->find(" - ") + 3));
-    EXPECT_EQ(texts, (std::vector<std::string>{"", "Генериране на мрежа...", "   Опори...",
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "Генериране на мрежа...", "   Плочи...",
+                                               "   Греди...", "   Опори...",
                                                "   Опори...", "Край генериране на мрежа!"}));
     EXPECT_TRUE(messages.errorBoxes.empty());
 }
