@@ -158,9 +158,10 @@ bool clsMesher::CrossesWindow(std::int32_t row, float xMin, float yMin, float xM
 }
 
 void clsMesher::SelectAllPoints(bool select) {
+    // Row 0 takes the state too but, a placeholder, is never drawn.
     for (std::int32_t point = 0; point <= PointCount(); ++point) {
         points_[point].Selected = select;
-        DrawGrip(point);
+        if (point > 0) DrawGrip(point);
     }
 }
 

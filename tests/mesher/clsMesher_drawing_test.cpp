@@ -265,6 +265,13 @@ TEST_F(LayerDrawing, RedrawOrderAndNothingWhileHidden) {
         expected.push_back("G" + std::to_string(point));
     EXPECT_EQ(painter.calls, expected);
 
+    // Selecting everything redraws every grip but that of the placeholder row 0.
+    painter.calls.clear();
+    layer.SelectAll(true);
+    EXPECT_THAT(painter.calls, ::testing::Contains("G1"));
+    EXPECT_THAT(painter.calls, ::testing::Not(::testing::Contains("G0")));
+    EXPECT_TRUE(layer.Points()[0].Selected);
+
     painter.calls.clear();
     layer.Visible = false;
     layer.View_Redraw();
