@@ -34,7 +34,9 @@ clsMesher::clsMesher(platform::Prompter& prompter)
     : prompter_(prompter), points_(1), elements_(1), sections_(1) {
     sections_[0].B = 0.15f;
     sections_[0].H = 0.25f;
+    // The first undo copy; the colours are built without one.
     BackUp();
+    InitColors();
 }
 
 // ---- The type filter -------------------------------------------------------
@@ -243,6 +245,8 @@ void clsMesher::Undo() {
     // the backup must not leave the loads of the elements a size behind.
     SizeLoads();
     if (LastSnapPoint > PointCount()) LastSnapPoint = 0;
+    dragging_ = false;
+    draggedPoint_ = 0;
 }
 
 void clsMesher::Redo() {
@@ -457,7 +461,11 @@ void clsMesher::RefreshOutlines() {
 }
 
 void clsMesher::Draw(std::int32_t row, bool withGrips) {
-    if (painter_ != nullptr) painter_->DrawElement(row, withGrips);
+    if (painter_ != nullptr && Visible) painter_->DrawElement(row, withGrips);
+}
+
+void clsMesher::DrawGrip(std::int32_t point) {
+    if (painter_ != nullptr && Visible) painter_->DrawGrip(point);
 }
 
 } // namespace quarnel::mesher

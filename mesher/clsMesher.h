@@ -11,15 +11,25 @@
 // world point (X, Y) lies at round(X·ZF − Left), round(Top − Y·ZF), rounding
 // half to even.
 //
-// Plain C++: the view side (mesher/windows) binds it to a view, feeds it the
-// view's changes and draws it through a LayerPainter.
+// Plain C++: the view side (mesher/windows) binds it to a view, hands it the
+// view's events, paints what it describes (ElementFigure, GripFigure)
+// through a LayerPainter and lends it the view's input services.
+// Picks, windows and snaps work in metres with the pick tolerance of six
+// pixels at the last view change.
 #pragma once
 
+#include "mesher/LayerFigure.h"
 #include "mesher/LayerPainter.h"
+#include "mesher/LayerPalette.h"
 #include "mesher/LayerRecords.h"
+#include "model/FrameEvent.h"
 #include "shell/Neighbours.h"
+#include "view/ViewEventHandler.h"
+#include "view/ViewInput.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +39,7 @@ class Prompter;
 
 namespace quarnel::mesher {
 
-class clsMesher : public shell::ConstructionLayer {
+class clsMesher : public shell::ConstructionLayer, public view::ViewEventHandler {
 public:
     // The prompter asks the storey height of Walls2Beams.
     explicit clsMesher(platform::Prompter& prompter);
@@ -84,7 +94,7 @@ public:
     void UndoElement() override;
     void Remove() override;
     void SelectAll(bool select) override;
-    void View_Cancel() { SelectAll(false); }
+    void View_Cancel() override { SelectAll(false); }
     void Walls2Beams() override;
 
     // ---- Transform and offset ----
@@ -136,16 +146,62 @@ public:
     // ---- The view ----
     // The zoom factor (pixels per metre) and the buffer origin of the view's
     // last change; every outline and grip is computed again.
-    void View_Change(float zoomFactor, float left, float top);
+    void View_Change(float zoomFactor, float left, float top) override;
     // The background colour of the bound view (RGB, red in the low byte).
     void SetBackColor(std::int32_t colour) { backColor_ = colour; }
     // (R + G + B) / 255 / 3 of the background, 0 to 1.
     float BackgroundBrightness() const;
     // Where editing draws; none draws nothing.
     void SetPainter(LayerPainter* painter) { painter_ = painter; }
+    // The view's input services; none offers no snap and starts no drag.
+    void SetInput(view::ViewInput* input) { input_ = input; }
     float PickTolerance() const { return pickTolerance_; }
     // The point the last object snap caught, 0 none.
     std::int32_t LastSnapPoint = 0;
+
+    // ---- Drawing ----
+    // Builds the pens and brushes from the background and Locked again.
+    void InitColors();
+    const LayerPalette& Palette() const { return palette_; }
+    // Element `row` as drawn now, with the grips of its points when
+    // `withGrips` and it is closed.
+    ElementFigure Figure(std::int32_t row, bool withGrips) const;
+    GripFigure Grip(std::int32_t point) const;
+    // The label of element `row` by the display switches; "" none.
+    std::string LabelText(std::int32_t row) const;
+    // The view's Redraw: beams, columns, walls, then plates over them, then
+    // the grip of every point.
+    void View_Redraw() override;
+
+    // ---- Picking ----
+    // Raised just before a pick or a window changes an element's selection.
+    FrameEvent<> Selected;
+    // A click offered for selection: a left click selects, a right click or
+    // Shift deselects. Success is set when the click changed something.
+    void View_MouseDownSelect(bool& success, int button, int shift, float x, float y) override;
+    void View_MouseDownWindow(int button, int shift, float xOld, float yOld, float x,
+                              float y) override;
+    // Button 1 selects, any other deselects the point (only while no type is
+    // filtered out) or else the first element under (x, y); true when its
+    // state changed.
+    bool SelectPoint(int button, float x, float y);
+    // Window selection between two corners, crossing when drawn from right
+    // to left (xOld > x); Shift 1 deselects.
+    void SelectWindow(int shift, float xOld, float yOld, float x, float y);
+    // Does an edge of element `row` cross a side of the window?
+    bool CrossesWindow(std::int32_t row, float xMin, float yMin, float xMax, float yMax) const;
+    // Keeps the first line given, and the crossing of later ones with it;
+    // nothing reads them (the layer's intersection snap is the view's).
+    void NearTo(float slope, float intercept, bool vertical);
+
+    // ---- Object snap and point dragging ----
+    // The view's Osnap: modes 2 end points, 3 midpoints, 4 edge lines for
+    // the view's intersection snap, 5 perpendicular feet from the last input
+    // point; every snap found narrows osDist (metres).
+    void View_Osnap(float x, float y, const std::array<bool, 9>& modes, float& osDist) override;
+    // A left click over a selected point of the layer: drags it.
+    void View_MouseDownReady(bool& cancel, float x, float y) override;
+    void View_MouseMoveReady(int button, float x, float y) override;
 
     // ---- The tables, for the layer's own units and its readers ----
     const std::vector<LayerPoint>& Points() const { return points_; }
@@ -203,9 +259,35 @@ private:
                                 std::vector<std::vector<std::int32_t>>& hash, float x,
                                 float y) const;
     bool Editable() const { return Visible && !Locked; }
+    // UndoPointToElement without the purge: point rows stay as they are.
+    bool RemoveCorner(std::int32_t element, float& x, float& y, std::int32_t point);
+
+    // Drawing and picking.
+    void DrawGrip(std::int32_t point);
+    // The anchors of an element's text.
+    std::vector<PixelPoint> TextAnchors(const ConstructionLayerElement& element) const;
+    bool HitsElement(const ConstructionLayerElement& element, float x, float y) const;
+    void SelectAllPoints(bool select);
+    void SelectElementPoints(std::int32_t row);
+    // A finished drag of the dragged point to (x, y).
+    void StretchPoint(float x, float y);
+    void SnapEdges(const ConstructionLayerElement& element, float x, float y,
+                   const std::array<bool, 9>& modes, float& osDist);
 
     platform::Prompter& prompter_;
     LayerPainter* painter_ = nullptr;
+    view::ViewInput* input_ = nullptr;
+    LayerPalette palette_;
+    // The drag of a point: running, and the row of the dragged point.
+    bool dragging_ = false;
+    std::int32_t draggedPoint_ = 0;
+    // NearTo's first line and its crossing with the last one.
+    struct Line {
+        double a, b;
+        bool vertical;
+    };
+    std::optional<Line> nearLine_;
+    std::optional<PlaneVector> nearCrossing_;
 
     std::vector<LayerPoint> points_;
     std::vector<ConstructionLayerElement> elements_;

@@ -95,6 +95,14 @@ bool clsMesher::AddPointToElement(std::int32_t element, float x, float y, std::i
 }
 
 bool clsMesher::UndoPointToElement(std::int32_t element, float& x, float& y, std::int32_t point) {
+    const ConstructionLayerElement* plate = PlateAt(element);
+    const std::size_t corners = plate != nullptr ? plate->Vertices.size() : 0;
+    const bool cornersLeft = RemoveCorner(element, x, y, point);
+    if (plate != nullptr && plate->Vertices.size() < corners) PurgeUnusedPoints();
+    return cornersLeft;
+}
+
+bool clsMesher::RemoveCorner(std::int32_t element, float& x, float& y, std::int32_t point) {
     ConstructionLayerElement* plate = PlateAt(element);
     if (plate == nullptr) return false;
     std::vector<std::int32_t>& vertices = plate->Vertices;
@@ -106,7 +114,6 @@ bool clsMesher::UndoPointToElement(std::int32_t element, float& x, float& y, std
     x = points_[vertices[last - 1]].X;
     y = points_[vertices[last - 1]].Y;
     plate->Outline.resize(vertices.size());
-    PurgeUnusedPoints();
     if (last == 1) return false;
     PlateOutline(element == 0 ? ElementCount() : element);
     return true;
@@ -164,11 +171,7 @@ void clsMesher::SelectAll(bool select) {
                 points_[vertex].Selected = select;
         Draw(row, filtered);
     }
-    if (filtered) return;
-    for (std::int32_t point = 0; point <= PointCount(); ++point) {
-        points_[point].Selected = select;
-        if (painter_ != nullptr) painter_->DrawGrip(point);
-    }
+    if (!filtered) SelectAllPoints(select);
 }
 
 void clsMesher::Walls2Beams() {

@@ -1,14 +1,14 @@
 // Binds a drawing-object collection to a 2-D view: the collection draws
 // into the view's back buffer through the view's primitives, answers the
 // view's events (Change, Redraw, the object snap, the picks, the grip and
-// Cancel) and reaches the view's input services. The binding ends with the
-// object; the collection then draws nowhere.
+// Cancel) and reaches the view's input services (view::ViewBinding). The
+// binding ends with the object; the collection then draws nowhere.
 #pragma once
 
 #include "drawing/DrawingSurface.h"
 #include "drawing/ViewInput.h"
 #include "view/PixelCanvas.h"
-#include "view/ViewEvent.h"
+#include "view/ViewBinding.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ class clsView;
 
 namespace quarnel::drawing {
 
-class ViewSurface final : public DrawingSurface, public ViewInput {
+class ViewSurface final : public DrawingSurface {
 public:
     ViewSurface(view::clsView& view, ViewClient& client);
     ~ViewSurface() override;
@@ -34,22 +34,11 @@ public:
                  const view::ViewBrush& brush) override;
     void Text(ScreenPoint at, const std::string& text, int font, view::Colour colour) override;
 
-    PlaneVector Anchor() const override;
-    bool LineMode() const override;
-    bool ShiftMode() const override;
-    std::uint8_t IsOverSelected() const override;
-    void SetIsOverSelected(std::uint8_t code) override;
-    void Snapped(float x, float y, const std::string& text) override;
-    bool NearTo(float a, float b, bool vertical, float& osDist) override;
-    bool Stretch(float& x, float& y, const std::string& prompt) override;
-    void Band(const std::vector<PlaneVector>& points) override;
-    void Regenerate() override;
-
 private:
     view::clsView& view_;
     ViewClient& client_;
     view::PixelCanvas canvas_;
-    std::vector<view::ViewConnection> connections_;
+    view::ViewBinding binding_;
 };
 
 } // namespace quarnel::drawing

@@ -6,6 +6,7 @@
 #include "shell/ShellFixture.h"
 #include "view/clsView.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using quarnel::mesher::clsMesher;
@@ -74,6 +75,24 @@ private Q_SLOTS:
         QCOMPARE(layer.SelCount(), 0);
         doc.document.Command("SELECTALL");
         QCOMPARE(layer.SelCount(), 1);
+    }
+
+    // A picture binds every object to the view again; the layer's colours
+    // are built anew then, and its undo copy is left as the last edit took it.
+    void undoAfterAPictureTakesBackTheLayersLastEdit() {
+        LayerDocument doc;
+        clsMesher& layer = doc.Layer();
+        layer.AddBeam(0, 0, 4, 0, 0, 0);
+        doc.document.BackUp(ekSelection);
+        layer.AddColumn(2, 2, 0, 0);
+        QTemporaryDir folder;
+        QVERIFY(doc.document.ExportPicture(folder.filePath("plan.bmp").toStdString(), "BITMAP",
+                                           200, 100, 1, true));
+        QCOMPARE(layer.ElementCount(), 2);
+        doc.document.Command("UNDO");
+        QCOMPARE(layer.ElementCount(), 1);
+        doc.document.Command("REDO");
+        QCOMPARE(layer.ElementCount(), 2);
     }
 };
 
