@@ -142,6 +142,7 @@ struct ElementRecord {
     float RibBeam = 0;              // spacing of the transverse web stiffeners, 0 none
     float RibCol = 0;               // 0.5 with a longitudinal web stiffener, else 0
     std::array<float, 2> MaxRatio{}; // last steel check: largest ratio at end 1, end 2
+    std::array<bool, 2> SteelFailed{}; // last steel check: some check failed at end 1, end 2
     int32_t Concrete = 0;           // ConcreteTypes row, 0 no RC data yet
     int32_t Bars = 0;               // SteelTypes row, longitudinal bars
     int32_t Hoops = 0;              // SteelTypes row, stirrups

@@ -3,7 +3,8 @@
 
 #include "design/engines/clsDesign.h"
 #include "design/model/DesignDataFiles.h"
-#include "design/model/windows/RcSectionPictures.h"
+#include "design/model/SteelReportTables.h"
+#include "design/model/windows/DesignSectionPictures.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
@@ -35,10 +36,11 @@ int main(int argc, char** argv) {
     quarnel::platform::KeepDecimalPoint();
     quarnel::sections::InstallSectionEngine();
     quarnel::sections::InstallSectionPictures();
+    quarnel::design::InstallSectionPropertyRows();
     // Every model owns the reinforced-concrete section design; its design
     // runs draw their section pictures.
     InstallRcDesign();
-    quarnel::design::InstallRcSectionPictures();
+    quarnel::design::InstallDesignSectionPictures();
     // Drawings for a CAD program become DXF files that the desktop's program
     // for them opens.
     quarnel::CadConnect = [](const std::string&) {

@@ -108,7 +108,7 @@ public:
     std::string TableFolder;
 
     // The complete check.
-    void SteelCheck();
+    virtual void SteelCheck();
     // The strength of the section: SigMax, TauXY, TauXZ, TauT, TauMax, SigRed.
     void SectionCheck();
     // The checks that follow, in the order of a pass.

@@ -8,7 +8,9 @@
 
 #include "design/engines/clsDesign.h"
 #include "design/model/RcResultsBlock.h"
-#include "design/model/RcSectionPicture.h"
+#include "design/model/DesignElementMarks.h"
+#include "design/model/DesignSectionPicture.h"
+#include "design/model/ModelUnits.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -48,19 +50,6 @@ RcModelKind KindOf(const clsFrame& frame) {
         return RcModelKind::Frame;
     }
 }
-
-// Every element's Id is its row number again when the run ends, however it
-// ends.
-class IdsRestored {
-public:
-    explicit IdsRestored(clsFrame& frame) : frame_(frame) {}
-    ~IdsRestored() { frame_.RestoreElementIDs(); }
-    IdsRestored(const IdsRestored&) = delete;
-    IdsRestored& operator=(const IdsRestored&) = delete;
-
-private:
-    clsFrame& frame_;
-};
 
 // The largest value of each reinforcement kind at one end and the row that
 // governs it. Kinds are taken in the order 1, 2, 4, 3, 5 so that the tie
@@ -122,28 +111,17 @@ public:
         for (int32_t i = 1; i <= Rows(f_.TSectionTable); ++i) {
             const fs::path png = PicturePath(i);
             fs::remove(png);
-            if (RcSectionPicture::Draw)
-                RcSectionPicture::Draw(
+            if (DesignSectionPicture::Draw)
+                DesignSectionPicture::Draw(
                     RcPictureSection(f_.TSectionTable[static_cast<std::size_t>(i)],
                                      units_.cmPerUnit),
-                    png.string());
+                    png.string(), DesignSectionPicture::Style::Compact);
         }
         Global::Message("Оразмерява се");
         Global::Message("");
     }
 
-    void Mark(bool selected) {
-        const LongList& chosen = f_.SelElements;
-        if (selected && Rows(chosen) < 1) return;
-        std::vector<bool> marked(static_cast<std::size_t>(f_.ElementCount()) + 1, !selected);
-        for (int32_t k = 1; k <= Rows(chosen); ++k)
-            if (chosen[k] >= 1 && chosen[k] <= f_.ElementCount())
-                marked[static_cast<std::size_t>(chosen[k])] = true;
-        for (int32_t i = 1; i <= f_.ElementCount(); ++i) {
-            ElementRecord& e = f_.ElementTable[static_cast<std::size_t>(i)];
-            e.Id = marked[static_cast<std::size_t>(i)] && e.SecType == 0 ? i : -1;
-        }
-    }
+    void Mark(bool selected) { MarkElements(f_, selected, 0); }
 
     void Elements() {
         if (kind_ == RcModelKind::BuildingFrame) MethodLabels();
@@ -162,11 +140,6 @@ public:
     }
 
 private:
-    static std::string UnitName(const clsFrame& frame, bool force) {
-        const int32_t u = frame.Units >= 1 && frame.Units <= 3 ? frame.Units : 1;
-        return (force ? frame.ForceUnits() : frame.LengthUnits())[static_cast<std::size_t>(u)];
-    }
-
     fs::path PicturePath(int32_t section) const {
         return fs::path(mediaDir_) / ("s" + std::to_string(section) + ".png");
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "design/model/PageText.h"
 #include "model/clsFrame.h"
 #include "model/HtmlText.h"
 #include "platform/TextFileWriter.h"
@@ -11,17 +12,6 @@
 namespace quarnel::design {
 
 namespace {
-
-// A whole number as the numeric print writes it: " 7 ", "-7 ".
-std::string Printed(int32_t n) {
-    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 std::string Replaced(std::string text, const std::string& what, const std::string& with) {
     ReplaceAll(text, what, with);

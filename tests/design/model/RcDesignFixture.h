@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "design/model/DesignCheck.h"
-#include "design/model/RcSectionPicture.h"
+#include "design/model/DesignSectionPicture.h"
 #include "model/clsFrame.h"
 #include "model/Global.h"
 #include "platform/CodePage.h"
@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(kDecimalPoint);
         std::filesystem::create_directories(media);
     }
-    ~RcDesignFixture() override { quarnel::design::RcSectionPicture::Draw = nullptr; }
+    ~RcDesignFixture() override { quarnel::design::DesignSectionPicture::Draw = nullptr; }
 
     // A new model of the kind and units, its design object a new recording
     // engine, with `combinations` combinations: joints
@@ -146,8 +146,9 @@ protected:
 
     // Section pictures that are files of one byte.
     void FakePictures() {
-        quarnel::design::RcSectionPicture::Draw = [this](const SectionRecord& section,
-                                                         const std::string& path) {
+        quarnel::design::DesignSectionPicture::Draw = [this](const SectionRecord& section,
+                                                             const std::string& path,
+                                                             quarnel::design::DesignSectionPicture::Style) {
             pictures.push_back(section);
             return static_cast<bool>(std::ofstream(path) << "P");
         };

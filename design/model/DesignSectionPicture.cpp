@@ -1,10 +1,10 @@
-#include "design/model/RcSectionPicture.h"
+#include "design/model/DesignSectionPicture.h"
 
 #include <cmath>
 
 namespace quarnel::design {
 
-RcSectionPicture::Function RcSectionPicture::Draw;
+DesignSectionPicture::Function DesignSectionPicture::Draw;
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "design/model/RcSectionPicture.h"
-#include "design/model/windows/RcSectionPictures.h"
+#include "design/model/DesignSectionPicture.h"
+#include "design/model/windows/DesignSectionPictures.h"
 
 using namespace quarnel;
 
-class RcSectionPicturesTest : public QObject {
+class DesignSectionPicturesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -20,12 +20,13 @@ private Q_SLOTS:
     void aSectionRowBecomesAPngOfTheEditorsDrawing() {
         QTemporaryDir folder;
         const std::string path = folder.filePath("s1.png").toStdString();
-        design::InstallRcSectionPictures();
+        design::InstallDesignSectionPictures();
         const SectionRecord section =
             design::RcPictureSection(RcSectionRecord{0.3f, 0, 0.8f, 0.5f, 0, 0.12f, 1}, 100);
         QCOMPARE(section.Shape, 'T');
-        QVERIFY(design::RcSectionPicture::Draw(section, path));
-        design::RcSectionPicture::Draw = nullptr;
+        QVERIFY(design::DesignSectionPicture::Draw(section, path,
+                                                  design::DesignSectionPicture::Style::Compact));
+        design::DesignSectionPicture::Draw = nullptr;
 
         QFile file(QString::fromStdString(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -38,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RcSectionPicturesTest)
-#include "RcSectionPictures_test.moc"
+QTEST_MAIN(DesignSectionPicturesTest)
+#include "DesignSectionPictures_test.moc"
