@@ -1,6 +1,7 @@
 #include "solvers/building/AssembleSystemStiffness.h"
 
 #include "solvers/building/BuildingRun.h"
+#include "solvers/building/PackedMatrix.h"
 #include "solvers/common/SolverStop.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ void AddVnk(std::vector<double>& ksys, const std::vector<long long>& diagaddr,
         for (int m = 0; m < 3; ++m) {
             const int row = 3 * (k - 1) + m + 1;
             for (int l = k; l <= n; ++l) {
-                const double ekl = e[static_cast<std::size_t>(l * (l + 1) / 2 - k)];
+                const double ekl = PackedTerm(e, k, l);
                 for (int mc = l == k ? m : 0; mc < 3; ++mc) {
                     const int column = 3 * (l - 1) + mc + 1;
                     ksys[static_cast<std::size_t>(diagaddr[column - 1] - 1 + column - row)] +=

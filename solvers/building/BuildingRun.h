@@ -3,6 +3,7 @@
 #include "solvers/building/BuildingModel.h"
 #include "solvers/building/WorkBlocks.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ namespace quarnel::solvers::building {
 struct VnkGeometry {
     double cos = 1, sin = 0;
     std::vector<double> lever; // r(k) of every storey k of the building at [k-1]
+
+    // The in-plane displacement d at storey k of the storey displacements u
+    // (u, v, phi of every storey, as the system matrix orders them).
+    double InPlane(std::span<const double> u, int k) const {
+        const auto at = static_cast<std::size_t>(3 * (k - 1));
+        return cos * u[at] + sin * u[at + 1] + lever[static_cast<std::size_t>(k - 1)] * u[at + 2];
+    }
+    // Adds a storey force f of the VNK at storey k, positive along (cos, sin),
+    // to the storey forces y of the building: f cos along x, f sin along y
+    // and the torque f r(k).
+    void AddProjection(std::span<double> y, int k, double f) const {
+        const auto at = static_cast<std::size_t>(3 * (k - 1));
+        y[at] += f * cos;
+        y[at + 1] += f * sin;
+        y[at + 2] += f * lever[static_cast<std::size_t>(k - 1)];
+    }
 };
 
 // The stiffness centre of a storey from the system matrix, and the direction
@@ -72,6 +89,13 @@ struct BuildingRun {
     // With the earthquake case: the direction in plan of every eigen form j
     // at [j-1], radians counter-clockwise from x, -pi/2 to pi/2.
     std::vector<double> formDirections;
+
+    // The static loads of the storey system, ndof values each, in the order
+    // of its degrees of freedom: per vertical-load state s at [s-1] the sum of
+    // the frames' forces on their held storeys; with the temperature case the
+    // frames' forces K d for the slab expansion d (empty without it).
+    std::vector<std::vector<double>> verticalLoadStates;
+    std::vector<double> temperatureLoad;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);

@@ -80,7 +80,8 @@ std::vector<double> ShearFrame(const std::vector<double>& k) {
     return packed;
 }
 
-InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys) {
+InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys, std::string_view rest)
+    : deck(rest) {
     BuildingModel& model = run.model;
     model.nst = static_cast<int>(storeys.size());
     model.ndof = 3 * model.nst;
@@ -90,6 +91,7 @@ InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys) {
         model.xm.push_back(storey.xm);
         model.ym.push_back(storey.ym);
         model.hst.push_back(storey.hst);
+        model.tst.push_back(storey.tst);
     }
     for (long long i = 1; i <= model.ndof + 1; ++i)
         model.diagaddr.push_back(i * (i - 1) / 2 + 1);

@@ -61,9 +61,10 @@ void WriteProject(const std::filesystem::path& folder, const std::string& name,
 // their mass centres and heights, then VNK added in order (walls first).
 struct InMemoryRun {
     struct Storey {
-        double xm = 0, ym = 0, hst = 3, q = 1, iq = 1;
+        double xm = 0, ym = 0, hst = 3, q = 1, iq = 1, tst = 0;
     };
-    explicit InMemoryRun(const std::vector<Storey>& storeys);
+    // `rest` is what the project file holds after the model input.
+    explicit InMemoryRun(const std::vector<Storey>& storeys, std::string_view rest = {});
 
     // A frame with its packed storey matrix.
     void AddFrame(double vx, double vy, double valpha, const std::vector<double>& packed);
@@ -78,7 +79,7 @@ struct InMemoryRun {
     SolverConsole console{in, out};
     ListingWriter writer{listingBytes};
     FieldNotationWriter listing{writer};
-    SolverDeck deck{std::string_view()};
+    SolverDeck deck;
     BuildingRun run{console, listing, deck, "house.dvk"};
 };
 

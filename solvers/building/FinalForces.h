@@ -1,0 +1,31 @@
+#pragma once
+
+#include "solvers/building/WorkBlocks.h"
+
+#include <span>
+
+namespace quarnel::solvers::building {
+
+struct BuildingRun;
+
+// The final forces of the frames for one load-case pass (KASE 1 earthquake,
+// 2 wind, 3 temperature, s + 3 vertical-load state s), from the storey
+// displacements u of the pass (ndof values per load block, CaseDisplacements).
+// For every VNK j and block m:
+//   - its in-plane displacements D(i, m) = cos u + sin v + r(i) phi at its
+//     storeys i = 1..n, in the temperature pass plus the slab expansion;
+//   - in the earthquake pass its drift table: SR(i) = sqrt(sum over the forms
+//     of D(i, m)^2), the storey's relative value SR(i) - SR(i-1) and SR(i),
+//     then D(i, m) of at most nine forms, all times 1000 (millimetres in a
+//     metre project);
+//   - a frame's storey forces B = K D, K its condensed storey matrix, plus in
+//     a vertical pass its held-storey forces of the state; a storey force is
+//     positive along its plane's (cos, sin), in the project's force units.
+// Every frame's forces file gets B block by block: the run's first pass starts
+// it with its head, every later pass appends. The temperature pass of a
+// project without the temperature case writes no block (kif reads one only
+// when the head announces it). Groups and shear walls are not handled here:
+// a project with walls stops with a message.
+void FinalForces(BuildingRun& run, int kase, const WorkBlocks& blocks, std::span<double> u);
+
+} // namespace quarnel::solvers::building
