@@ -80,17 +80,23 @@ std::vector<std::vector<EndForces>> LoadCases(const SolverProgram& program,
     return caseForces;
 }
 
-void SolveModel(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
-                ListingWriter& listing) {
-    if (model.route != BuildingRoute::None)
-        throw SolverStop("***** Маршрутите 1 и 2 за рамки от система ВНК не са налични в тази "
-                         "версия на програмата.");
+StiffnessSystem AssembleSystem(const SolverModel& model, SolverConsole& console,
+                               ListingWriter& listing) {
     console.WriteLine();
     console.WriteLine("    ...Фopмиpaнe нa глoбaлнaтa [ K ]...");
     StiffnessSystem system(model);
     console.WriteLine("    ...Oпopни уcлoвия...");
     PrintSprings(model, listing);
     PrintBandParameters(model, listing);
+    return system;
+}
+
+void SolveModel(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
+                ListingWriter& listing) {
+    if (model.route != BuildingRoute::None)
+        throw SolverStop("***** Маршрут " + std::to_string(static_cast<int>(model.route)) +
+                         " за рамки от система ВНК не е наличен в тази версия на програмата.");
+    StiffnessSystem system = AssembleSystem(model, console, listing);
     console.WriteLine("    ...Пpaв xoд...");
     system.Factor({}, &console);
     const auto caseForces = LoadCases(program, model, system, console, listing);

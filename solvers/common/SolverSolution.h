@@ -15,9 +15,16 @@ struct SolverProgram;
 // stiffness with the supports and springs, the band parameters, the
 // elimination, every load case (its loads, displacements, on request its
 // reactions and element end forces), the combinations, and the line that
-// marks a complete listing.
+// marks a complete listing. A frame of a building project stops with the
+// message that its route is not available here.
 void SolveModel(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
                 ListingWriter& listing);
+
+// The first steps of every solution: the element stiffnesses and the global
+// stiffness with the supports and springs, with the springs and the band
+// parameters in the listing.
+StiffnessSystem AssembleSystem(const SolverModel& model, SolverConsole& console,
+                               ListingWriter& listing);
 
 // The load-case loop on an eliminated system. Returns the end forces of every
 // case and element, [case − 1][element − 1], in the element's directions

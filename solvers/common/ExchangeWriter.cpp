@@ -1,0 +1,47 @@
+#include "solvers/common/ExchangeWriter.h"
+
+#include "solvers/common/SolverStop.h"
+
+#include <bit>
+
+namespace quarnel::solvers {
+
+ExchangeWriter::ExchangeWriter(std::filesystem::path file)
+    : file_(std::move(file)), temporary_(file_.string() + ".tmp"),
+      out_(temporary_, std::ios::binary | std::ios::trunc) {
+    if (!out_) throw SolverStop("***** Файлът " + file_.string() + " не може да се създаде!");
+}
+
+ExchangeWriter::~ExchangeWriter() {
+    if (committed_) return;
+    out_.close();
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+}
+
+void ExchangeWriter::Bytes(std::uint64_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        out_.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void ExchangeWriter::Byte(std::int8_t value) {
+    Bytes(static_cast<std::uint8_t>(value), 1);
+}
+
+void ExchangeWriter::Int16(std::int16_t value) {
+    Bytes(static_cast<std::uint16_t>(value), 2);
+}
+
+void ExchangeWriter::Real(double value) {
+    Bytes(std::bit_cast<std::uint64_t>(value), 8);
+}
+
+void ExchangeWriter::Commit() {
+    out_.close();
+    std::error_code error;
+    if (out_) std::filesystem::rename(temporary_, file_, error);
+    if (!out_ || error) throw SolverStop("***** Грешка при запис на файла " + file_.string() + "!");
+    committed_ = true;
+}
+
+} // namespace quarnel::solvers

@@ -1,0 +1,41 @@
+#include "solvers/frame/SolveFrame.h"
+
+#include "solvers/common/ResultsListing.h"
+#include "solvers/common/SolverConsole.h"
+#include "solvers/common/SolverSolution.h"
+#include "solvers/common/SolverSteps.h"
+#include "solvers/common/SolverStop.h"
+#include "solvers/common/StiffnessSystem.h"
+#include "solvers/frame/StoreysAndGroupLinks.h"
+#include "solvers/frame/WriteVlsFrameFiles.h"
+
+namespace quarnel::solvers {
+
+void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
+                ListingWriter& listing) {
+    if (model.route != BuildingRoute::Stiffness) {
+        SolveModel(program, model, console, listing);
+        return;
+    }
+    RemoveVlsFrameFiles(model.inputName);
+    if (!model.IsFrame())
+        throw SolverStop("***** Маршрут 1 е за рамки от система ВНК: моделът е гредоскара!");
+    StiffnessSystem system = AssembleSystem(model, console, listing);
+    const StoreysAndGroupLinks data(model);
+    PrintStoreysAndGroupLinks(data, listing);
+    console.WriteLine("    ...Пpaв xoд...");
+    system.Factor(data.RetainedStoreyEquations(), &console);
+    WriteVlsFrameFiles(model, system, data, console, listing);
+    PrintEndOfListing(listing);
+}
+
+SolverSteps KifSolutionSteps(const SolverProgram& program) {
+    SolverSteps steps = SolutionSteps(program);
+    steps.solve = [&program](const SolverModel& model, SolverConsole& console,
+                             ListingWriter& listing) {
+        SolveFrame(program, model, console, listing);
+    };
+    return steps;
+}
+
+} // namespace quarnel::solvers

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "solvers/common/SolverRun.h"
+
+namespace quarnel::solvers {
+
+// kif's solution driver. A plane frame or grillage is solved as every solver
+// solves it (SolveModel). A frame of a building project in route 1 is
+// assembled, its storeys and group links are echoed after the band
+// parameters, the horizontal equation of every storey joint is retained from
+// the elimination and the frame is condensed into its exchange files
+// (WriteVlsFrameFiles); the exchange files of an earlier run are removed
+// first, so that a run that stops leaves none. Route 2 stops with the message
+// that it is not available.
+void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
+                ListingWriter& listing);
+
+// The numerical steps of a kif run: the element matrix print of the dialogue
+// and SolveFrame.
+SolverSteps KifSolutionSteps(const SolverProgram& program);
+
+} // namespace quarnel::solvers
