@@ -94,6 +94,7 @@ void SolverDeckReader::AskRoute(SolverModel& model) {
         const std::string answer = console_.ReadCharacter();
         if (answer == "1" || answer == "2") {
             model.route = answer == "1" ? BuildingRoute::Stiffness : BuildingRoute::FinalForces;
+            if (routeChosen_) routeChosen_(model);
             return;
         }
     }

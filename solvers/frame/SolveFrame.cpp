@@ -17,7 +17,6 @@ void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverCo
         SolveModel(program, model, console, listing);
         return;
     }
-    RemoveVlsFrameFiles(model.inputName);
     if (!model.IsFrame())
         throw SolverStop("***** Маршрут 1 е за рамки от система ВНК: моделът е гредоскара!");
     StiffnessSystem system = AssembleSystem(model, console, listing);
@@ -34,6 +33,9 @@ SolverSteps KifSolutionSteps(const SolverProgram& program) {
     steps.solve = [&program](const SolverModel& model, SolverConsole& console,
                              ListingWriter& listing) {
         SolveFrame(program, model, console, listing);
+    };
+    steps.routeChosen = [](const SolverModel& model) {
+        if (model.route == BuildingRoute::Stiffness) RemoveVlsFrameFiles(model.inputName);
     };
     return steps;
 }

@@ -9,14 +9,15 @@ namespace quarnel::solvers {
 // assembled, its storeys and group links are echoed after the band
 // parameters, the horizontal equation of every storey joint is retained from
 // the elimination and the frame is condensed into its exchange files
-// (WriteVlsFrameFiles); the exchange files of an earlier run are removed
-// first, so that a run that stops leaves none. Route 2 stops with the message
-// that it is not available.
+// (WriteVlsFrameFiles). Route 2 stops with the message that it is not
+// available.
 void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
                 ListingWriter& listing);
 
 // The numerical steps of a kif run: the element matrix print of the dialogue
-// and SolveFrame.
+// and SolveFrame; as soon as route 1 is chosen, the exchange files of an
+// earlier run of the deck are removed, so that a run that stops anywhere,
+// in the reading too, leaves none.
 SolverSteps KifSolutionSteps(const SolverProgram& program);
 
 } // namespace quarnel::solvers

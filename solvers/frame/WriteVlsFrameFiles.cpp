@@ -10,12 +10,10 @@
 #include "solvers/common/StiffnessSystem.h"
 #include "solvers/frame/StoreysAndGroupLinks.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 #include <optional>
-#include <stdexcept>
 
 namespace quarnel::solvers {
 
@@ -66,21 +64,19 @@ std::vector<double> LinkValues(const SolverModel& model, const StoreysAndGroupLi
     return values;
 }
 
-// The working storage of the route: W (the packed storey matrix, then a row
-// of the flexibility, then the results of one load case) and G (NGJ × NS).
+// The working storage of the route, allocated on entry: the packed storey
+// matrix and G (NGJ × NS, m after m).
 struct WorkingStorage {
-    WorkingStorage(std::size_t wLength, std::size_t gLength) {
+    WorkingStorage(std::size_t packedLength, std::size_t couplingLength) {
         try {
-            w.assign(wLength, 0.0);
-            g.assign(gLength, 0.0);
+            packed.assign(packedLength, 0.0);
+            coupling.assign(couplingLength, 0.0);
         } catch (const std::bad_alloc&) {
-            throw SolverStop("***** Hямa дocтaтъчнo cвoбoднa пaмeт!");
-        } catch (const std::length_error&) {
             throw SolverStop("***** Hямa дocтaтъчнo cвoбoднa пaмeт!");
         }
     }
-    std::vector<double> w;
-    std::vector<double> g;
+    std::vector<double> packed;
+    std::vector<double> coupling;
 };
 
 // The listing and console lines that name a written matrix file, the name
@@ -107,8 +103,7 @@ public:
     Route1Writer(const SolverModel& model, const StiffnessSystem& system,
                  const StoreysAndGroupLinks& data)
         : model_(model), system_(system), data_(data), ns_(data.topStorey),
-          ngj_(data.groupLinkJointTotal),
-          storage_(std::max<std::size_t>(ns_ + ngj_, Packed()), ngj_ * ns_) {}
+          ngj_(data.groupLinkJointTotal), storage_(ns_ * (ns_ + 1) / 2, ngj_ * ns_) {}
 
     void StoreyStiffness(ExchangeWriter& state);
     void MatrixHeader(ExchangeWriter& matrix) const;
@@ -117,13 +112,12 @@ public:
                    ExchangeWriter* links);
 
 private:
-    std::size_t Packed() const { return ns_ * (ns_ + 1) / 2; }
     // 0-based position in the packed matrix of row i, column k (1-based, i <= k).
     static std::size_t PackedAt(int i, int k) {
         return static_cast<std::size_t>(k) * (k - 1) / 2 + static_cast<std::size_t>(k - i);
     }
     double& G(std::size_t m, int storey) {
-        return storage_.g[m * ns_ + static_cast<std::size_t>(storey - 1)];
+        return storage_.coupling[m * ns_ + static_cast<std::size_t>(storey - 1)];
     }
     Solution Solve(Solution solution, SolverConsole* console = nullptr) const {
         system_.Solve(solution.rhs, solution.prescribed, console);
@@ -150,7 +144,7 @@ void Route1Writer::StoreyStiffness(ExchangeWriter& state) {
             unit.prescribed[static_cast<std::size_t>(equation - 1)] = 1;
         const Solution solved = Solve(std::move(unit));
         for (std::size_t j = 0; j <= k; ++j)
-            storage_.w[PackedAt(storeys[j].storey, record.storey)] +=
+            storage_.packed[PackedAt(storeys[j].storey, record.storey)] +=
                 StoreyForce(storeys[j], solved.prescribed);
 
         const double force = StoreyForce(record, solved.prescribed);
@@ -175,9 +169,9 @@ void Route1Writer::MatrixHeader(ExchangeWriter& matrix) const {
     matrix.Byte(static_cast<std::int8_t>(ns_));
     matrix.Int16(static_cast<std::int16_t>(ngj_));
     matrix.Byte(static_cast<std::int8_t>(model_.LoadCaseCount()));
-    for (std::size_t i = 0; i < Packed(); ++i)
-        matrix.Real(storage_.w[i]);
-    for (double value : storage_.g)
+    for (double value : storage_.packed)
+        matrix.Real(value);
+    for (double value : storage_.coupling)
         matrix.Real(value);
 }
 
@@ -204,9 +198,7 @@ void Route1Writer::LinkFlexibility(ExchangeWriter& links) {
         }
         const std::vector<double> v = LinkValues(model_, data_, Solve(std::move(pair)).rhs);
         for (std::size_t row = 0; row <= m; ++row)
-            storage_.w[row] = v[m - row];
-        for (std::size_t row = 0; row <= m; ++row)
-            links.Real(storage_.w[row]);
+            links.Real(v[m - row]);
     }
 }
 
@@ -232,17 +224,15 @@ void Route1Writer::LoadCases(SolverConsole& console, ListingWriter& listing, Exc
         const Solution solved = Solve(std::move(loaded), &console);
         console.WriteLine("       ...Уcилия...");
 
-        std::fill(storage_.w.begin(), storage_.w.end(), 0.0);
+        std::vector<double> forces(ns_, 0.0);
         for (const StoreysAndGroupLinks::StoreyRecord& record : data_.storeys)
-            storage_.w[static_cast<std::size_t>(record.storey - 1)] +=
+            forces[static_cast<std::size_t>(record.storey - 1)] +=
                 StoreyForce(record, solved.prescribed);
-        const std::vector<double> v = LinkValues(model_, data_, solved.rhs);
-        std::copy(v.begin(), v.end(), storage_.w.begin() + static_cast<std::ptrdiff_t>(ns_));
-        for (std::size_t s = 0; s < ns_; ++s)
-            matrix.Real(storage_.w[s]);
+        for (double force : forces)
+            matrix.Real(force);
         if (links)
-            for (std::size_t m = 0; m < ngj_; ++m)
-                links->Real(storage_.w[ns_ + m]);
+            for (double value : LinkValues(model_, data_, solved.rhs))
+                links->Real(value);
     }
 }
 

@@ -157,12 +157,17 @@ TEST(StoreysAndGroupLinks, RecordsThatWouldPutValuesInWrongPlacesAreRefused) {
         {"a joint twice in a storey", "1\n1 3 2 4 2\n0\n", "Възел 2 е вече в етаж 1"},
     };
     for (const Case& c : cases) {
+        // The exchange files of an earlier run go as soon as route 1 is
+        // chosen: a deck refused in its reading leaves none of them.
         testing::TemporaryFolder folder;
+        for (const char* name : {"f.s02", "f.k02", "f.v02"})
+            testing::WriteBytes(folder.path() / name, "an earlier run");
         const auto run = testing::RunRoute(folder, "f.d02", TwoColumns(c.block).Deck());
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_NE(run.console.find(std::string("***** ") + c.message), std::string::npos)
             << c.what << run.console;
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "f.k02")) << c.what;
+        for (const char* name : {"f.s02", "f.k02", "f.v02"})
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << c.what << name;
     }
     // The message names the record.
     testing::TemporaryFolder folder;
