@@ -31,8 +31,6 @@ public:
     // name; SolverStop when it cannot be written or renamed.
     void Commit();
 
-    const std::filesystem::path& path() const { return file_; }
-
 private:
     void Bytes(std::uint64_t value, int count);
 
