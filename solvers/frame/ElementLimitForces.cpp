@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace quarnel::solvers {
 
@@ -17,9 +18,11 @@ double Divisor(double value) {
 
 // The forces that go with a kind of stress: M and N for the fibres, Q for
 // the shear (positions in M, N, Q).
-std::vector<int> ForcesOf(StressKind kind) {
-    if (kind == StressKind::Shear) return {2};
-    return {0, 1};
+std::span<const int> ForcesOf(StressKind kind) {
+    static constexpr int kFibre[] = {0, 1};
+    static constexpr int kShear[] = {2};
+    if (kind == StressKind::Shear) return kShear;
+    return kFibre;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // stresses of an end are N + M (fibre +), N - M (fibre -) and Q (shear).
 #include "solvers/frame/ElementLimitForces.h"
 
+#include "solvers/common/ElementCombinations.h"
+
 #include "solvers/common/ListingWriter.h"
 #include "solvers/common/SolverStop.h"
 #include "solvers/frame/GroupWorkFiles.h"
@@ -304,6 +306,54 @@ TEST(ElementLimitForces, ASectionWithoutFiniteStressesStopsBeforeTheFirstLimitFo
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(files.Wind(1, StressKind::FibrePlus), WindForceRecord{});
     }
+}
+
+TEST(ElementLimitForces, TheCombinationsOfTheFrameReadTheRecordsOfEveryElementAndKind) {
+    // One form along X; element 1 loaded at end a (M 3, N 4, Q 5), element 2
+    // at end b (M -2, N 6, Q -1). With one form each force set is the form's
+    // own times the sign of its stress: element 1 fibres s = 7 and 1, Mg 3,
+    // Ng 4, Qg 5; element 2 fibres s = 4 and 8, Mg -2, Ng 6, shear s = -1,
+    // Qg = (-1)·(-1)/1 = 1.
+    SolverModel model = OneElement();
+    model.elements.push_back(model.elements[0]);
+    model.elements[1].label = "  B2";
+    GroupWorkFiles files(2);
+    std::ostringstream out;
+    ListingWriter listing(out);
+    ElementLimitForces(model, LimitForceGroup::Earthquake({0}),
+                       {{{3, 4, 5, 0, 0, 0}, {0, 0, 0, -2, 6, -1}}}, false, listing, files);
+
+    // A combination of twice the earthquake and no load case: its rows are
+    // ±2 times the records.
+    model.loadCases.resize(1);
+    model.combinations = {{2, 0, 0, 0}};
+    std::ostringstream combined;
+    ListingWriter combinedListing(combined);
+    ElementCombinations(model, {{EndForces{}, EndForces{}}}, combinedListing, &files);
+    const std::vector<std::string> lines = testing::ListingLines(combined.str());
+    // The first of the twelve rows of an element.
+    auto rows = [&](const char* label) {
+        std::size_t i = 0;
+        while (i < lines.size() && (lines[i].size() < 17 || lines[i].compare(13, 4, label) != 0))
+            ++i;
+        return i;
+    };
+    auto field = [](const std::string& line, int from) {
+        return std::stod(line.substr(from - 1, 11));
+    };
+    const std::size_t i1 = rows("  B1"), i2 = rows("  B2");
+    ASSERT_LE(i1 + 12, lines.size());
+    ASSERT_LE(i2 + 12, lines.size());
+    const std::string* b1 = &lines[i1];
+    const std::string* b2 = &lines[i2];
+    EXPECT_EQ(field(b1[0], 49), 6);    // Sig++ XY, M at a
+    EXPECT_EQ(field(b1[1], 60), 8);    // Sig++ KK, N at a
+    EXPECT_EQ(field(b1[6], 49), -6);   // Sig-- XY
+    EXPECT_EQ(field(b1[8], 71), 10);   // Tau + XY, Q at a
+    EXPECT_EQ(field(b2[0], 98), -4);   // Sig++ XY, M at b
+    EXPECT_EQ(field(b2[5], 109), 12);  // Sig-+ KK, N at b
+    EXPECT_EQ(field(b2[11], 120), -2); // Tau - KK, Q at b
+    EXPECT_EQ(field(b2[0], 49), 0);
 }
 
 } // namespace
