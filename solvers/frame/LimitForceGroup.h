@@ -11,13 +11,13 @@ namespace quarnel::solvers {
 // earthquake forms, and the wind in X and in Y.
 enum class BuildingGroup { Earthquake, Wind };
 
-// One group as its caller finishes it: its kind and, for the earthquake, the
-// direction angle of every form (radians from the frame's x axis, as the
-// building solution gives them). Case slot f (1-based) holds earthquake form
-// f, or for the wind slot 1 the wind in X and slot 2 the wind in Y.
 // The building solution gives at most this many earthquake forms.
 inline constexpr int kMaxEarthquakeForms = 18;
 
+// One group as its caller finishes it: its kind and, for the earthquake, the
+// direction angle of every form (radians from the building's X direction, as
+// the building solution gives them). Case slot f (1-based) holds earthquake
+// form f, or for the wind slot 1 the wind in X and slot 2 the wind in Y.
 struct LimitForceGroup {
     BuildingGroup kind = BuildingGroup::Wind;
     std::vector<double> angles; // θ(f), earthquake only
