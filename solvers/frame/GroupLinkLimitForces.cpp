@@ -1,6 +1,7 @@
 #include "solvers/frame/GroupLinkLimitForces.h"
 
 #include "solvers/common/ListingWriter.h"
+#include "solvers/frame/PrintGroupLinkForces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +38,12 @@ JointLimit LimitOf(const LimitForceGroup& group, const GroupLinkForceRecord& v) 
     return {std::sqrt(sx * sx + sy * sy + projected), std::sqrt(squares)};
 }
 
-// A row of one link: the first line after its prefix, continuation lines
-// after 24 blanks, ten negated values a line.
-void WriteRow(ListingWriter& listing, ListingLine line, const std::vector<double>& values) {
-    for (std::size_t p = 0; p < values.size(); ++p) {
-        if (p > 0 && p % 10 == 0) {
-            listing.Write(line);
-            line = ListingLine().Blanks(24);
-        }
-        line.Fixed(10, 3, -values[p]);
-    }
-    listing.Write(line);
+// The limit forces act against the joints: they are printed with their sign
+// changed.
+std::vector<double> Negated(std::vector<double> values) {
+    for (double& v : values)
+        v = -v;
+    return values;
 }
 
 } // namespace
@@ -55,11 +51,7 @@ void WriteRow(ListingWriter& listing, ListingLine line, const std::vector<double
 void GroupLinkLimitForces(const std::vector<GroupLink>& links, const LimitForceGroup& group,
                           std::vector<GroupLinkForceRecord>& records, bool print,
                           ListingWriter& listing) {
-    if (print && !links.empty()) {
-        listing.Empty(2);
-        listing.Heading("ГP.BPЪЗKA  BEPTИKAЛHИ CИЛИ");
-        listing.Empty();
-    }
+    if (print && !links.empty()) WriteGroupLinkHeading(listing);
     std::size_t r = 0;
     for (const GroupLink& link : links) {
         std::vector<double> xy, kk;
@@ -76,8 +68,10 @@ void GroupLinkLimitForces(const std::vector<GroupLink>& links, const LimitForceG
             kk.push_back(limit.kk);
         }
         if (!print) continue;
-        WriteRow(listing, ListingLine().Blanks(15).Int(5, link.number).Blanks(2).Text("XY"), xy);
-        if (group.IsEarthquake()) WriteRow(listing, ListingLine().Blanks(22).Text("KK"), kk);
+        WriteGroupLinkRow(listing, ListingLine().Blanks(15).Int(5, link.number).Blanks(2).Text("XY"),
+                          Negated(xy));
+        if (group.IsEarthquake())
+            WriteGroupLinkRow(listing, ListingLine().Blanks(22).Text("KK"), Negated(kk));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "solvers/common/SolverSteps.h"
 #include "solvers/common/SolverStop.h"
 #include "solvers/common/StiffnessSystem.h"
+#include "solvers/frame/BuildingFrameRoute2.h"
 #include "solvers/frame/StoreysAndGroupLinks.h"
 #include "solvers/frame/WriteVlsFrameFiles.h"
 
@@ -13,8 +14,12 @@ namespace quarnel::solvers {
 
 void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
                 ListingWriter& listing) {
-    if (model.route != BuildingRoute::Stiffness) {
+    if (model.route == BuildingRoute::None) {
         SolveModel(program, model, console, listing);
+        return;
+    }
+    if (model.route == BuildingRoute::FinalForces) {
+        SolveBuildingFrameRoute2(program, model, console, listing);
         return;
     }
     if (!model.IsFrame())

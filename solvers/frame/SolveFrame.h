@@ -9,8 +9,8 @@ namespace quarnel::solvers {
 // assembled, its storeys and group links are echoed after the band
 // parameters, the horizontal equation of every storey joint is retained from
 // the elimination and the frame is condensed into its exchange files
-// (WriteVlsFrameFiles). Route 2 stops with the message that it is not
-// available.
+// (WriteVlsFrameFiles). Route 2 finishes the frame with the forces of the
+// building solution (SolveBuildingFrameRoute2).
 void SolveFrame(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
                 ListingWriter& listing);
 

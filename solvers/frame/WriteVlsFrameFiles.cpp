@@ -19,7 +19,6 @@ namespace quarnel::solvers {
 
 namespace {
 
-constexpr char kStateLetter = 'S';
 constexpr char kMatrixLetter = 'K';
 constexpr char kLinkLetter = 'V';
 
@@ -239,7 +238,7 @@ void Route1Writer::LoadCases(SolverConsole& console, ListingWriter& listing, Exc
 } // namespace
 
 void RemoveVlsFrameFiles(const std::string& inputName) {
-    for (char letter : {kStateLetter, kMatrixLetter, kLinkLetter}) {
+    for (char letter : {kVlsStateLetter, kMatrixLetter, kLinkLetter}) {
         std::error_code ignored;
         std::filesystem::remove(SolverCompanionName(inputName, letter), ignored);
     }
@@ -249,7 +248,7 @@ void WriteVlsFrameFiles(const SolverModel& model, const StiffnessSystem& system,
                         const StoreysAndGroupLinks& data, SolverConsole& console,
                         ListingWriter& listing) {
     Route1Writer route(model, system, data);
-    const std::string stateName = SolverCompanionName(model.inputName, kStateLetter);
+    const std::string stateName = SolverCompanionName(model.inputName, kVlsStateLetter);
     const std::string matrixName = SolverCompanionName(model.inputName, kMatrixLetter);
     const std::string linkName = SolverCompanionName(model.inputName, kLinkLetter);
 

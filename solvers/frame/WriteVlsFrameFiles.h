@@ -50,6 +50,9 @@ struct StoreysAndGroupLinks;
 // A storey with joints whose force under its own unit displacement is 0 has
 // no shares and stops the run with a "*****" message naming it; so does a
 // failed allocation of the working storage.
+// The letter of the "S" file, which route 2 reads back.
+inline constexpr char kVlsStateLetter = 'S';
+
 void WriteVlsFrameFiles(const SolverModel& model, const StiffnessSystem& system,
                         const StoreysAndGroupLinks& data, SolverConsole& console,
                         ListingWriter& listing);

@@ -435,12 +435,5 @@ TEST(WriteVlsFrameFiles, StoreyWithoutJointsHasNoShares) {
         EXPECT_EQ(matrix.K(i, 3), 0.0);
 }
 
-TEST(WriteVlsFrameFiles, RouteTwoIsNotAvailableYet) {
-    TemporaryFolder folder;
-    const auto run = RunRoute(folder, "f.d11", ThreeColumns("0\n").Deck(), '2');
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.console.find("***** Маршрут 2"), std::string::npos) << run.console;
-}
-
 } // namespace
 } // namespace quarnel::solvers
