@@ -1,54 +1,12 @@
 #include "solvers/common/ElementCombinations.h"
 
 #include "solvers/common/ListingWriter.h"
-#include "solvers/common/SolverStop.h"
 
 #include <string>
 
 namespace quarnel::solvers {
 
 namespace {
-
-// The section values that turn end forces into stresses.
-struct StressSection {
-    double wPlus = 0;  // I / y
-    double wMinus = 0; // I / (h - y)
-    double area = 0;   // A, plane frames only
-    double shearArea = 0;
-
-    // Stress of one kind from an end's moment m, normal force n, shear q; the
-    // normal force counts only where `normal` is set.
-    double At(StressKind kind, bool normal, double m, double n, double q) const {
-        const double axial = normal ? n / area : 0.0;
-        switch (kind) {
-        case StressKind::FibrePlus:
-            return axial + m / wPlus;
-        case StressKind::FibreMinus:
-            return axial - m / wMinus;
-        case StressKind::Shear:
-            break;
-        }
-        return q / shearArea;
-    }
-};
-
-StressSection StressSectionOf(const SolverModel& model, const SolverElement& element) {
-    const SolverSection& s = model.Section(element.section);
-    const char* fault = nullptr;
-    if (s.centroid == 0)
-        fault = "y = 0";
-    else if (s.centroid == s.height)
-        fault = "y = H";
-    else if (model.IsFrame() && s.area == 0)
-        fault = "A = 0";
-    else if (s.shearArea == 0)
-        fault = "Aq = 0";
-    if (fault)
-        throw SolverStop("***** Сечение " + std::to_string(element.section) + ": " + fault +
-                         " - напреженията в елемент " + element.label +
-                         " не могат да се изчислят!");
-    return {s.inertia / s.centroid, s.inertia / (s.height - s.centroid), s.area, s.shearArea};
-}
 
 void WriteTable(const SolverModel& model, ListingWriter& listing) {
     const bool extra = model.route == BuildingRoute::FinalForces;
@@ -92,7 +50,7 @@ void WriteTable(const SolverModel& model, ListingWriter& listing) {
 // joint (first rows only), the stress and, unless `stressOnly`, the forces.
 struct RowWriter {
     const SolverElement& element;
-    const StressSection& section;
+    const ElementStressRecord& section;
     int combination;
 
     void Write(ListingWriter& listing, ListingLine prefix, bool first, StressKind kind, bool normal,
@@ -144,12 +102,9 @@ std::string Tag(StressKind kind, double sign) {
     return std::string(kStress[static_cast<int>(kind)]) + (sign > 0 ? "+" : "-");
 }
 
-constexpr StressKind kStresses[3] = {StressKind::FibrePlus, StressKind::FibreMinus,
-                                     StressKind::Shear};
-
 void EarthquakeRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, double ce,
                     const CombinationExtraActions& extra, int e) {
-    for (StressKind kind : kStresses) {
+    for (StressKind kind : kStressKinds) {
         const std::array<double, 12> record = extra.Earthquake(e, kind);
         for (double sign : {1.0, -1.0}) {
             const bool first = kind == StressKind::FibrePlus && sign > 0;
@@ -163,7 +118,7 @@ void EarthquakeRows(const RowWriter& w, ListingWriter& listing, const EndForces&
 
 void WindRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, double cw,
               const CombinationExtraActions& extra, int e) {
-    for (StressKind kind : kStresses) {
+    for (StressKind kind : kStressKinds) {
         const EndForces record = extra.Wind(e, kind);
         for (double sign : {1.0, -1.0}) {
             const bool first = kind == StressKind::FibrePlus && sign > 0;
@@ -195,9 +150,9 @@ void StaticRows(const RowWriter& w, ListingWriter& listing, const EndForces& s, 
 void ElementCombinations(const SolverModel& model,
                          const std::vector<std::vector<EndForces>>& caseForces,
                          ListingWriter& listing, const CombinationExtraActions* extra) {
-    std::vector<StressSection> sections;
+    std::vector<ElementStressRecord> sections;
     for (const SolverElement& element : model.elements)
-        sections.push_back(StressSectionOf(model, element));
+        sections.push_back(ElementStressRecordOf(model, element));
     WriteTable(model, listing);
 
     const int first = model.CombinationColumns() - model.LoadCaseCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solvers/common/ElementStressRecord.h"
 #include "solvers/common/SolverModel.h"
 
 #include <array>
@@ -19,14 +20,9 @@ class ListingWriter;
 // times the coefficients of its row in `model.combinations` (in route 2 the
 // load cases follow the three columns of the building's actions).
 //
-// Stresses, in force / length^2 of the model's units: fibre + (the bottom
-// fibre, at distance y from the centroid) N/A + M/W+ with W+ = I/y; fibre -
-// N/A - M/W- with W- = I/(H - y); a grillage's static rows have no N/A term. A section with
-// y = 0, y = H, A = 0 (plane frame) or Aq = 0 stops the run (SolverStop)
-// before anything is written.
-//
-// Shear stress: Q / Aq.
-enum class StressKind { FibrePlus = 0, FibreMinus = 1, Shear = 2 };
+// Stresses (ElementStressRecord): a grillage's static rows have no N/A term.
+// A section without finite stresses stops the run (SolverStop) before
+// anything is written.
 
 // The forces of a building frame's extra actions (route 2), from the
 // building solution, for the rows of one kind of stress: each set M, N, Q at

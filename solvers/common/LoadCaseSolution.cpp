@@ -6,9 +6,13 @@
 namespace quarnel::solvers {
 
 LoadCaseSolution SolveLoadCase(const SolverModel& model, const StiffnessSystem& system,
-                               const LoadCase& loadCase, SolverConsole* console) {
+                               const LoadCase& loadCase, SolverConsole* console,
+                               const std::vector<double>* initialLoads) {
     LoadCaseSolution solution;
-    solution.displacements.assign(model.EquationCount(), 0.0);
+    if (initialLoads)
+        solution.displacements = *initialLoads;
+    else
+        solution.displacements.assign(model.EquationCount(), 0.0);
     solution.fixedEnd.assign(model.ElementCount(), EndForces{});
     AddCaseLoads(model, system.elements(), loadCase, solution.displacements, solution.fixedEnd);
     solution.heldLoadWarnings = system.HeldLoadWarnings(solution.displacements);

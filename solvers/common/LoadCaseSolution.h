@@ -23,8 +23,11 @@ struct LoadCaseSolution {
 };
 
 // Builds the load vector of the case (temperatures, joint loads, element
-// loads) and solves it, the equation counter on `console` when set.
+// loads) and solves it, the equation counter on `console` when set. The
+// loads of the deck are added to `initialLoads` when given (b of one value
+// per equation, in the same sign convention), else to zero.
 LoadCaseSolution SolveLoadCase(const SolverModel& model, const StiffnessSystem& system,
-                               const LoadCase& loadCase, SolverConsole* console = nullptr);
+                               const LoadCase& loadCase, SolverConsole* console = nullptr,
+                               const std::vector<double>* initialLoads = nullptr);
 
 } // namespace quarnel::solvers

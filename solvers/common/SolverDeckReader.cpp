@@ -57,6 +57,7 @@ int SolverDeckReader::ReadCount(long long value, int limit, std::string_view wha
 
 SolverModel SolverDeckReader::ReadModel(const std::string& inputName) {
     SolverModel model;
+    model.inputName = inputName;
     ReadKind(model);
     WriteHeader();
     ReadTitles(model, inputName);
@@ -93,6 +94,7 @@ void SolverDeckReader::AskRoute(SolverModel& model) {
         const std::string answer = console_.ReadCharacter();
         if (answer == "1" || answer == "2") {
             model.route = answer == "1" ? BuildingRoute::Stiffness : BuildingRoute::FinalForces;
+            if (routeChosen_) routeChosen_(model);
             return;
         }
     }
@@ -509,15 +511,30 @@ void SolverDeckReader::SkipToSeparator(std::string_view record) {
 void SolverDeckReader::ReadBuildingBlock(SolverModel& model) {
     deck_.NextLine("разделител $");
     deck_.NextLine("разделител $");
+    // Storey and link numbers go into signed bytes of the exchange files, and
+    // the storey matrix is packed in ascending storey order: the records must
+    // come in that order, each storey once, each joint in one storey only.
     const int storeys = ReadCount(deck_.ReadInteger("брой етажи"), kByteCount, "етажи");
+    std::vector<int> storeyOfJoint(static_cast<std::size_t>(joints_) + 1, 0);
     for (int s = 1; s <= storeys; ++s) {
-        SolverDeck::Record record(deck_, "етаж " + Number(s));
+        const std::string name = "етаж " + Number(s);
+        SolverDeck::Record record(deck_, name);
         StoreyContact storey;
-        storey.storey = static_cast<int>(record.Integer());
+        storey.storey = CheckedNumber(record.Integer(), 1, kByteCount, "Номер на етаж", name);
+        if (!model.storeys.empty() && storey.storey <= model.storeys.back().storey)
+            deck_.Fail("Етаж " + Number(storey.storey) + " след етаж " +
+                           Number(model.storeys.back().storey) +
+                           ": етажите трябва да са във възходящ ред, всеки по веднъж",
+                       name);
         const int count = ReadCount(record.Integer(), 50, "възли на етаж");
-        for (long long j : record.Integers(count))
-            storey.joints.push_back(
-                CheckedNumber(j, 1, joints_, "Несъществуващ възел", "етаж " + Number(s)));
+        for (long long j : record.Integers(count)) {
+            const int joint = CheckedNumber(j, 1, joints_, "Несъществуващ възел", name);
+            int& owner = storeyOfJoint[static_cast<std::size_t>(joint)];
+            if (owner != 0)
+                deck_.Fail("Възел " + Number(joint) + " е вече в етаж " + Number(owner), name);
+            owner = storey.storey;
+            storey.joints.push_back(joint);
+        }
         model.storeys.push_back(std::move(storey));
     }
     const int links = ReadCount(deck_.ReadInteger("брой групови връзки"), 10, "групови връзки");
@@ -526,7 +543,8 @@ void SolverDeckReader::ReadBuildingBlock(SolverModel& model) {
         const std::string name = "групова връзка " + Number(g);
         SolverDeck::Record record(deck_, name);
         GroupLink link;
-        link.number = static_cast<int>(record.Integer());
+        link.number =
+            CheckedNumber(record.Integer(), 1, kByteCount, "Номер на групова връзка", name);
         link.x = record.Real();
         const int count = ReadCount(record.Integer(), 50, "възли на групова връзка");
         total += count;

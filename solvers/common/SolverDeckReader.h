@@ -33,6 +33,12 @@ public:
     // echo and the band check (`inputName` as the user gave it, UTF-8).
     SolverModel ReadModel(const std::string& inputName);
 
+    // Called with the model (its input name and route set) as soon as the
+    // route of a building frame has been chosen.
+    void OnRouteChosen(std::function<void(const SolverModel&)> callback) {
+        routeChosen_ = std::move(callback);
+    }
+
     // The element stiffness question, repeated until 0; `print` shows the
     // matrix of one element on the console.
     void AskElementPrints(const SolverModel& model, const std::function<void(int)>& print);
@@ -78,6 +84,7 @@ private:
     SolverDeck& deck_;
     SolverConsole& console_;
     ListingWriter& listing_;
+    std::function<void(const SolverModel&)> routeChosen_;
 
     bool buildingFlag_ = false; // the kind line's third value is not 0
     // Counts of the counts line, kept until their tables are read.

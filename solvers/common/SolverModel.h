@@ -165,6 +165,9 @@ struct LoadCase {
 };
 
 struct SolverModel {
+    // The deck's file name as the user gave it (UTF-8): the building-frame
+    // routes name their exchange files after it.
+    std::string inputName;
     StructureKind kind = StructureKind::PlaneFrame;
     BuildingRoute route = BuildingRoute::None;
     double torsionFactor = 1; // SFIt: grillage torsion coefficient, 1 for frames

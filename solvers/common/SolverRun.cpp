@@ -58,6 +58,7 @@ void RunModel(const SolverProgram& program, const SolverSteps& steps, SolverCons
     ListingWriter listing(listingFile);
 
     SolverDeckReader reader(program, deck, console, listing);
+    reader.OnRouteChosen(steps.routeChosen);
     SolverModel model = reader.ReadModel(name);
     reader.AskElementPrints(model, [&](int e) { steps.printElement(model, e, console); });
     reader.ReadLoadsAndSupports(model);

@@ -17,6 +17,9 @@ struct SolverProgram;
 struct SolverSteps {
     std::function<void(const SolverModel&, int element, SolverConsole&)> printElement;
     std::function<void(const SolverModel&, SolverConsole&, ListingWriter&)> solve;
+    // Called as soon as the route of a frame of a building project has been
+    // chosen, before the rest of its deck is read (nothing when empty).
+    std::function<void(const SolverModel&)> routeChosen = {};
 };
 
 // The main program of kif and zup: banner, file-name dialogue, the listing

@@ -11,6 +11,7 @@
 #include "solvers/common/StiffnessSystem.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace quarnel::solvers {
 
@@ -37,6 +38,45 @@ SupportReactions ComputeReactions(const SolverModel& model,
     return reactions;
 }
 
+void StartLoadCase(int number, const LoadCase& loadCase, SolverConsole& console,
+                   ListingWriter& listing) {
+    PrintCaseHeader(number, loadCase, listing);
+    char counter[32];
+    std::snprintf(counter, sizeof counter, "%3d...", number);
+    console.WriteLine(std::string("    ...Cъcтoяниe") + counter);
+    console.WriteLine("       ...Bxoд нaтoвapвaнe...");
+}
+
+std::vector<EndForces> FinishLoadCase(const SolverProgram& program, const SolverModel& model,
+                                      const StiffnessSystem& system,
+                                      const LoadCaseSolution& solution, SolverConsole& console,
+                                      ListingWriter& listing) {
+    for (const std::string& warning : solution.heldLoadWarnings) {
+        listing.Empty();
+        listing.Heading(warning);
+        console.WriteLine(warning);
+    }
+    PrintDisplacements(model, solution.displacements, program.jointFieldWidth, listing);
+    const bool print = console.AskYesNo(10, "Зaпиc нa уcилия в eлeмeнтитe? д.");
+    console.WriteLine();
+    console.WriteLine("       ...Уcилия...");
+    if (print) {
+        const SupportReactions reactions = ComputeReactions(model, solution.displacements);
+        PrintReactions(model, reactions.supported, reactions.values, program.jointFieldWidth,
+                       listing);
+        PrintEndForceHeading(model, listing);
+    }
+    std::vector<EndForces> forces;
+    for (int e = 1; e <= model.ElementCount(); ++e) {
+        const ElementEndForceLine line =
+            ElementEndForces(model.IsFrame(), system.Element(e), solution.displacements,
+                             solution.fixedEnd[static_cast<std::size_t>(e - 1)]);
+        forces.push_back(CombinationForces(line));
+        if (print) PrintEndForceLine(model.Element(e), line, listing);
+    }
+    return forces;
+}
+
 std::vector<std::vector<EndForces>> LoadCases(const SolverProgram& program,
                                               const SolverModel& model,
                                               const StiffnessSystem& system, SolverConsole& console,
@@ -45,52 +85,32 @@ std::vector<std::vector<EndForces>> LoadCases(const SolverProgram& program,
     PrintCaseCount(model.LoadCaseCount(), listing);
     for (int n = 1; n <= model.LoadCaseCount(); ++n) {
         const LoadCase& loadCase = model.loadCases[static_cast<std::size_t>(n - 1)];
-        PrintCaseHeader(n, loadCase, listing);
-        char counter[32];
-        std::snprintf(counter, sizeof counter, "%3d...", n);
-        console.WriteLine(std::string("    ...Cъcтoяниe") + counter);
-        console.WriteLine("       ...Bxoд нaтoвapвaнe...");
+        StartLoadCase(n, loadCase, console, listing);
         PrintCaseLoads(model, loadCase, listing);
         console.WriteLine("       ...Oбpaтeн xoд...");
         const LoadCaseSolution solution = SolveLoadCase(model, system, loadCase, &console);
-        for (const std::string& warning : solution.heldLoadWarnings) {
-            listing.Empty();
-            listing.Heading(warning);
-            console.WriteLine(warning);
-        }
-        PrintDisplacements(model, solution.displacements, program.jointFieldWidth, listing);
-        const bool print = console.AskYesNo(10, "Зaпиc нa уcилия в eлeмeнтитe? д.");
-        console.WriteLine();
-        console.WriteLine("       ...Уcилия...");
-        if (print) {
-            const SupportReactions reactions = ComputeReactions(model, solution.displacements);
-            PrintReactions(model, reactions.supported, reactions.values, program.jointFieldWidth,
-                           listing);
-            PrintEndForceHeading(model, listing);
-        }
-        std::vector<EndForces>& forces = caseForces.emplace_back();
-        for (int e = 1; e <= model.ElementCount(); ++e) {
-            const ElementEndForceLine line =
-                ElementEndForces(model.IsFrame(), system.Element(e), solution.displacements,
-                                 solution.fixedEnd[static_cast<std::size_t>(e - 1)]);
-            forces.push_back(CombinationForces(line));
-            if (print) PrintEndForceLine(model.Element(e), line, listing);
-        }
+        caseForces.push_back(FinishLoadCase(program, model, system, solution, console, listing));
     }
     return caseForces;
 }
 
-void SolveModel(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
-                ListingWriter& listing) {
-    if (model.route != BuildingRoute::None)
-        throw SolverStop("***** Маршрутите 1 и 2 за рамки от система ВНК не са налични в тази "
-                         "версия на програмата.");
+StiffnessSystem AssembleSystem(const SolverModel& model, SolverConsole& console,
+                               ListingWriter& listing) {
     console.WriteLine();
     console.WriteLine("    ...Фopмиpaнe нa глoбaлнaтa [ K ]...");
     StiffnessSystem system(model);
     console.WriteLine("    ...Oпopни уcлoвия...");
     PrintSprings(model, listing);
     PrintBandParameters(model, listing);
+    return system;
+}
+
+void SolveModel(const SolverProgram& program, const SolverModel& model, SolverConsole& console,
+                ListingWriter& listing) {
+    // The routes of a building frame are kif's own solution steps.
+    if (model.route != BuildingRoute::None)
+        throw std::logic_error("a frame of a building project solved as an ordinary model");
+    StiffnessSystem system = AssembleSystem(model, console, listing);
     console.WriteLine("    ...Пpaв xoд...");
     system.Factor({}, &console);
     const auto caseForces = LoadCases(program, model, system, console, listing);

@@ -15,9 +15,15 @@ double Field(const std::string& line, int from, int to) {
             .c_str());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+bool Contains(const std::string& line, const char* text) {
+    return line.find(text) != std::string::npos;
+}
+
+} // namespace
+
+std::vector<std::string> ListingLines(const std::string& listing) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    std::istringstream in(listing);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
@@ -25,15 +31,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-bool Contains(const std::string& line, const char* text) {
-    return line.find(text) != std::string::npos;
-}
-
-} // namespace
-
 ListingTables ReadListingTables(const std::string& listing) {
     ListingTables tables;
-    const std::vector<std::string> lines = Lines(listing);
+    const std::vector<std::string> lines = ListingLines(listing);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.size() > 20 && line[15] == 'C' && line.compare(17, 3, "CTO") == 0) {

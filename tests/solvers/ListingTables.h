@@ -25,4 +25,7 @@ struct ListingTables {
 
 ListingTables ReadListingTables(const std::string& listing);
 
+// The lines of a listing without their line ends.
+std::vector<std::string> ListingLines(const std::string& listing);
+
 } // namespace quarnel::solvers::testing

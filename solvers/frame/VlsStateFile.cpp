@@ -1,0 +1,35 @@
+#include "solvers/frame/VlsStateFile.h"
+
+#include "solvers/common/ExchangeReader.h"
+#include "solvers/common/SolverStop.h"
+#include "solvers/frame/StoreysAndGroupLinks.h"
+
+#include <filesystem>
+
+namespace quarnel::solvers {
+
+VlsStateFile::VlsStateFile(const std::string& file, const StoreysAndGroupLinks& data) {
+    const std::string foreign = "***** Файлът " + file +
+                                " не отговаря на етажите на рамката: пуснете отново маршрут 1!";
+    ExchangeReader in(file, foreign);
+    if (!in.IsOpen()) throw SolverStop("***** Липсва файлът " + file + " от маршрут 1!");
+    // Storey and count one byte each, then a 16-bit equation and a real
+    // share per joint.
+    std::uintmax_t expected = 0;
+    for (const auto& record : data.storeys)
+        expected += 2 + 10 * record.equations.size();
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) != expected || error) throw SolverStop(foreign);
+    for (const auto& record : data.storeys) {
+        const int storey = in.Byte();
+        const std::size_t count = in.Byte();
+        if (storey != record.storey || count != record.equations.size()) throw SolverStop(foreign);
+        for (int equation : record.equations)
+            if (in.Int16() != equation) throw SolverStop(foreign);
+        std::vector<double>& own = shares.emplace_back();
+        for (std::size_t i = 0; i < count; ++i)
+            own.push_back(in.Real());
+    }
+}
+
+} // namespace quarnel::solvers
