@@ -1,5 +1,7 @@
 #include "dialogs/TableDialogs.h"
 
+#include "dialogs/frmCases.h"
+#include "dialogs/frmCombos.h"
 #include "dialogs/frmJoints.h"
 #include "dialogs/frmProperties.h"
 #include "shell/frmDocument.h"
@@ -21,6 +23,11 @@ void InstallTableDialogs(shell::ShellServices& services) {
     services.jointTable = [](shell::frmDocument& document) {
         (new frmJoints(document))->show();
     };
+    services.loadCases = [](shell::frmDocument& document) { frmCases::Show(document); };
+    services.loadCasesModal = [](shell::frmDocument& document, QWidget& owner) {
+        frmCases::ShowModal(document, owner);
+    };
+    services.combinations = [](shell::frmDocument& document) { frmCombos::Show(document); };
 }
 
 } // namespace quarnel::dialogs

@@ -1,5 +1,6 @@
 // Plugs the table windows of this folder into the shell: the property tables
-// window (one, reused) and the joint table window.
+// window (one, reused), the joint table window, the load-case table and the
+// combination table.
 #pragma once
 
 namespace quarnel::shell {
@@ -8,7 +9,8 @@ struct ShellServices;
 
 namespace quarnel::dialogs {
 
-// Sets the shell's `propertyTables` and `jointTable`.
+// Sets the shell's `propertyTables`, `jointTable`, `loadCases`,
+// `loadCasesModal` and `combinations`.
 void InstallTableDialogs(shell::ShellServices& services);
 
 } // namespace quarnel::dialogs

@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -113,6 +115,15 @@ void TableToolWindow::NewTableMan(const std::function<void(clsTable&)>& setUp) {
     // Ahead of the table class, which keeps the keys it handles to itself.
     Table_->removeEventFilter(this);
     Table_->installEventFilter(this);
+}
+
+void TableToolWindow::FitToGrid(int height) {
+    int width = 2 * Table_->frameWidth() + 4;
+    for (int c = 0; c < Table_->Cols(); ++c)
+        width += Table_->columnWidth(c);
+    resize(std::min(std::max(width, sizeHint().width()), 1000), height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TableToolWindow::closeEvent(QCloseEvent* event) {

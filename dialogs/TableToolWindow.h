@@ -72,6 +72,9 @@ protected:
     // the saved flag; the caller sets its fields first through `setUp`.
     void NewTableMan(const std::function<void(clsTable&)>& setUp);
     void SetSaved(bool saved) { saved_ = saved; }
+    // Sizes the window to the grid's columns (at most 1000 pixels wide) and
+    // the height, and puts it in the middle of the screen.
+    void FitToGrid(int height);
 
     shell::frmDocument& Document() const { return document_; }
     QVBoxLayout& Body() const { return *body_; }

@@ -7,8 +7,6 @@
 #include "model/ErrorMessageText.h"
 #include "shell/frmDocument.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quarnel::dialogs {
@@ -50,12 +48,7 @@ frmJoints::frmJoints(shell::frmDocument& document)
                 };
             });
             setWindowTitle(QString::fromUtf8("Възли - 1"));
-            int width = 2 * Grid().frameWidth() + 4;
-            for (int c = 0; c < Grid().Cols(); ++c)
-                width += Grid().columnWidth(c);
-            resize(std::max(width, sizeHint().width()), 400);
-            if (const QScreen* screen = QGuiApplication::primaryScreen())
-                move(screen->availableGeometry().center() - rect().center());
+            FitToGrid(400);
         },
         kBoundary);
 }

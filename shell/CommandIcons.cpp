@@ -65,6 +65,7 @@ constexpr CommandIconSpec Table[] = {
     {"LABELS", "plan-labels", ""},
     {"VLSLABELS", "frame-labels", ""},
     {"CASE", "load-cases", ""},
+    {"COMB", "load-combinations", ""},
     {"LOAD PRE", "plan-loads", ""},
     {"MASSPROP", "storey-mass", ""},
     // Model toolbar: the finite-element model

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace quarnel::platform {
 class Prompter;
 }
@@ -59,6 +61,14 @@ struct ShellServices {
     // The joint table window over the document's model, shown without
     // waiting.
     std::function<void(frmDocument&)> jointTable;
+    // The load-case table of the document, shown without waiting, owned by
+    // the main window; the same shown modally over `owner` (the "+" of a load
+    // dialog), returning once it has closed.
+    std::function<void(frmDocument&)> loadCases;
+    std::function<void(frmDocument&, QWidget& owner)> loadCasesModal;
+    // The combination table of the document, shown without waiting, owned
+    // by the main window.
+    std::function<void(frmDocument&)> combinations;
     // The plate-type table of the document's model, shown without waiting,
     // owned by the main window.
     std::function<void(frmDocument&)> plateTypes;
