@@ -108,7 +108,7 @@ void JacobiGeneralized(std::span<double> aTerms, std::span<double> bTerms, std::
 
     console.Write("            ...Teкущa итepaция пo Якoби   ...");
     for (int s = 1; s <= maxSweeps; ++s) {
-        char count[16];
+        char count[24]; // six backspaces, an int of up to 11 characters, "..."
         std::snprintf(count, sizeof count, "\b\b\b\b\b\b%3d...", s);
         console.Write(count);
         const double threshold = std::pow(std::pow(0.01, s), 2);
