@@ -23,8 +23,8 @@ std::string Format(const char* format, auto... values) {
 std::string BuildingFrame::Deck() const {
     std::string deck = "    1    0    1\nt\nt\nt\nt\nt\nt\nkN, m, \xF8"
                        "C\n";
-    deck += Format("%5zu%5zu%5d%5d%5zu%5d%5zu%5d\n", joints.size(), bars.size(), 1, 0,
-                   sections.size(), 0, cases.size(), 0);
+    deck += Format("%5zu%5zu%5d%5d%5zu%5d%5zu%5zu\n", joints.size(), bars.size(), 1, 0,
+                   sections.size(), 0, cases.size(), combinations.size());
     for (const auto& joint : joints)
         deck += Format("%.6f %.6f\n", joint[0], joint[1]);
     deck += "210000000. 0.3 0.00001\n";
@@ -41,6 +41,8 @@ std::string BuildingFrame::Deck() const {
     }
     deck += "0\n$\nEWT\n" + block + "$\n";
     for (const std::string& c : cases)
+        deck += c;
+    for (const std::string& c : combinations)
         deck += c;
     return WithCrLf(deck);
 }
@@ -59,6 +61,14 @@ SolverRunResult RunRoute(const TemporaryFolder& folder, const std::string& name,
     const SolverProgram program = KifProgram();
     return RunSolverOn(program, KifSolutionSteps(program), file,
                        std::string("{deck}\n\n") + route + "\n\nn\n");
+}
+
+SolverRunResult RunRoute2(const TemporaryFolder& folder, const std::string& name,
+                          const std::string& deck, const std::string& answers) {
+    const auto file = folder.path() / name;
+    WriteBytes(file, deck);
+    const SolverProgram program = KifProgram();
+    return RunSolverOn(program, KifSolutionSteps(program), file, "{deck}\n\n2\n\n" + answers);
 }
 
 std::uint64_t ExchangeBytes::Take(int count) {

@@ -31,6 +31,9 @@ struct BuildingFrame {
     // storey count, the storey records, the link count, the link records.
     std::string block;
     std::vector<std::string> cases; // each from its title line to its last closing line
+    // The coefficient records after the cases, each with its line end (in
+    // route 2: E, W, T, then one per load case).
+    std::vector<std::string> combinations;
 
     std::string Deck() const; // CR LF line ends
 };
@@ -46,6 +49,11 @@ std::string JointLoadCase(const std::vector<JointLoad>& loads);
 // answering route `route` and no to every further question.
 SolverRunResult RunRoute(const TemporaryFolder& folder, const std::string& name,
                          const std::string& deck, char route = '1');
+
+// kif on `deck` saved as `name` in route 2, with `answers` to the questions
+// after the route (one line each).
+SolverRunResult RunRoute2(const TemporaryFolder& folder, const std::string& name,
+                          const std::string& deck, const std::string& answers);
 
 // The items of an exchange file, read from the front: little-endian integers,
 // IEEE doubles of 8 bytes lowest byte first.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdlib>
+#include <utility>
 #include <cmath>
 
 namespace quarnel::solvers {
@@ -22,6 +24,7 @@ using testing::ReadBytes;
 using testing::ReadListingTables;
 using testing::ReadMatrixFile;
 using testing::RunRoute;
+using testing::RunRoute2;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
@@ -53,15 +56,6 @@ struct ForcesFile {
         return bytes;
     }
 };
-
-// kif on `deck` saved as `name` with the given answers after the route.
-testing::SolverRunResult RunWithAnswers(const TemporaryFolder& folder, const std::string& name,
-                                        const std::string& deck, const std::string& answers) {
-    const auto file = folder.path() / name;
-    WriteBytes(file, deck);
-    const SolverProgram program = KifProgram();
-    return testing::RunSolverOn(program, KifSolutionSteps(program), file, "{deck}\n\n2\n\n" + answers);
-}
 
 std::string Repeat(const std::string& line, int count) {
     std::string text;
@@ -100,6 +94,15 @@ std::vector<std::string> LinesStarting(const std::string& listing, const std::st
     return found;
 }
 
+// The lines that head the group-link forces of a case.
+std::vector<std::size_t> GroupLinkHeadings(const std::vector<std::string>& lines) {
+    const std::string heading = ToListingPage(std::string(15, ' ') + "ГP.BPЪЗKA  BEPTИKAЛHИ CИЛИ");
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == heading) found.push_back(i);
+    return found;
+}
+
 TEST(BuildingFrameRoute2, StoreyForcesOfChosenDisplacementsGiveThemBack) {
     // P = K·u with K of the "K" file: the frame solved under P moves its
     // storey joints by u (printed × 1000).
@@ -116,7 +119,7 @@ TEST(BuildingFrameRoute2, StoreyForcesOfChosenDisplacementsGiveThemBack) {
     forces.cases = {p};
     WriteBytes(folder.path() / "wall.f01", forces.Bytes());
 
-    const auto run = RunWithAnswers(folder, "wall.d01", frame.Deck(), "n\nn\n");
+    const auto run = RunRoute2(folder, "wall.d01", frame.Deck(), "n\nn\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const auto tables = ReadListingTables(run.listing);
     ASSERT_TRUE(tables.complete);
@@ -151,7 +154,7 @@ TEST(BuildingFrameRoute2, PortalWindCasesReadBackWithTheirHeadersAndShares) {
         forces.cases.push_back({k * d});
     WriteBytes(folder.path() / "portal.f02", forces.Bytes());
 
-    const auto run = RunWithAnswers(folder, "portal.d02", frame.Deck(), Repeat("n\n", 3) + "n\nn\n");
+    const auto run = RunRoute2(folder, "portal.d02", frame.Deck(), Repeat("n\n", 3) + "n\nn\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const auto tables = ReadListingTables(run.listing);
     ASSERT_TRUE(tables.complete);
@@ -206,7 +209,7 @@ TEST(BuildingFrameRoute2, EveryGroupInItsOrderWithItsQuestions) {
     WriteBytes(folder.path() / "cols.f03", forces.Bytes());
 
     const std::string answers = Repeat("n\n", 3 + 1) + Repeat("n\n", 2 + 1) + Repeat("n\n", 3);
-    const auto run = RunWithAnswers(folder, "cols.d03", frame.Deck(), answers + "n\n");
+    const auto run = RunRoute2(folder, "cols.d03", frame.Deck(), answers + "n\n");
     ASSERT_EQ(run.status, 0) << run.console;
     const char* const order[] = {
         "...Cъcтoяниe Зeмeтpъc - Фopмa 1...", "...Cъcтoяниe Зeмeтpъc - Фopмa 2...",
@@ -232,10 +235,9 @@ TEST(BuildingFrameRoute2, EveryGroupInItsOrderWithItsQuestions) {
 
     // The link forces of case 1 (form 1), link 3 then link 9.
     const auto lines = testing::ListingLines(run.listing);
-    const std::string heading = ToListingPage(std::string(15, ' ') + "ГP.BPЪЗKA  BEPTИKAЛHИ CИЛИ");
-    std::size_t h = 0;
-    while (h < lines.size() && lines[h] != heading)
-        ++h;
+    const std::vector<std::size_t> headings = GroupLinkHeadings(lines);
+    ASSERT_FALSE(headings.empty());
+    const std::size_t h = headings[0];
     ASSERT_LT(h + 3, lines.size());
     EXPECT_EQ(lines[h + 2], std::string(15, ' ') + "    3    " + "     1.000    -2.000");
     EXPECT_EQ(lines[h + 3], std::string(15, ' ') + "    9    " + "     3.000");
@@ -244,10 +246,193 @@ TEST(BuildingFrameRoute2, EveryGroupInItsOrderWithItsQuestions) {
     TemporaryFolder short_;
     ASSERT_EQ(RunRoute(short_, "cols.d03", frame.Deck()).status, 0);
     WriteBytes(short_.path() / "cols.f03", forces.Bytes());
-    const auto stopped = RunWithAnswers(short_, "cols.d03", frame.Deck(),
+    const auto stopped = RunRoute2(short_, "cols.d03", frame.Deck(),
                                         answers.substr(0, answers.size() - 2));
     EXPECT_NE(stopped.status, 0);
     EXPECT_FALSE(ReadListingTables(stopped.listing).complete);
+}
+
+TEST(BuildingFrameRoute2, KindWordZeroRunsTheStaticCasesEachWithItsStoreyAndLinkForces) {
+    // No earthquake, wind or temperature: the building solution sends the
+    // two static cases only. Case c: storey force 3c, link forces
+    // g = (c, 2c, -3c), so q = (g2 - g1, -g2) on link 3 and -g3 on link 9.
+    TemporaryFolder folder;
+    const BuildingFrame frame = ThreeColumns();
+    ASSERT_EQ(RunRoute(folder, "cols.d04", frame.Deck()).status, 0);
+    ForcesFile forces;
+    forces.loadCases = 2;
+    for (int c = 1; c <= 2; ++c)
+        forces.cases.push_back({3.0 * c, 1.0 * c, 2.0 * c, -3.0 * c});
+    WriteBytes(folder.path() / "cols.f04", forces.Bytes());
+
+    const auto run = RunRoute2(folder, "cols.d04", frame.Deck(), "n\nn\nn\n");
+    ASSERT_EQ(run.status, 0) << run.console;
+    for (const char* absent : {"Зeмeтpъc", "Bятъp", "Teмпepaтуpa", "Зaпиc нa гpaнични уcилия"})
+        EXPECT_EQ(run.console.find(absent), std::string::npos) << absent;
+    const std::size_t first = run.console.find("...Cъcтoяниe  1...");
+    ASSERT_NE(first, std::string::npos) << run.console;
+    EXPECT_NE(run.console.find("...Cъcтoяниe  2...", first), std::string::npos);
+    const auto tables = ReadListingTables(run.listing);
+    ASSERT_TRUE(tables.complete);
+    ASSERT_EQ(tables.cases.size(), 2u);
+
+    const auto lines = testing::ListingLines(run.listing);
+    const std::vector<std::size_t> headings = GroupLinkHeadings(lines);
+    ASSERT_EQ(headings.size(), 2u);
+    for (int c = 1; c <= 2; ++c) {
+        SCOPED_TRACE(c);
+        // Three equal columns take a third of the storey force each.
+        const double p = 3.0 * c;
+        ListingLine storey;
+        storey.Blanks(15).Int(3, 1).Fixed(10, 3, p);
+        for (int joint : {2, 4, 6})
+            storey.Int(6, joint).Fixed(10, 3, p / 3);
+        EXPECT_EQ(LinesStarting(run.listing, storey.bytes()).size(), 1u) << storey.bytes();
+        const std::size_t h = headings[static_cast<std::size_t>(c - 1)];
+        ASSERT_LT(h + 3, lines.size());
+        EXPECT_EQ(lines[h + 2], ListingLine().Blanks(15).Int(5, 3).Blanks(4).Fixed(10, 3, c).Fixed(
+                                    10, 3, -2.0 * c).bytes());
+        EXPECT_EQ(lines[h + 3], ListingLine().Blanks(15).Int(5, 9).Blanks(4).Fixed(10, 3, 3.0 * c)
+                                    .bytes());
+    }
+}
+
+TEST(BuildingFrameRoute2, AStoreyOfTwentyJointsLoadsThemAllAndShowsEighteen) {
+    // Twenty equal cantilever columns 3 m high joined by storey 1 at their
+    // heads: a storey force of 20 gives each head 1, which moves it by
+    // u = H L³ / (3 E I) = 27 / (3 · 2.1e8 · 1e-4) m (no shear deformation).
+    TemporaryFolder folder;
+    BuildingFrame frame;
+    frame.sections = {kStiffSection};
+    frame.block = "1\n1 20";
+    for (int c = 0; c < 20; ++c) {
+        frame.joints.push_back({1.0 * c, 0});
+        frame.joints.push_back({1.0 * c, 3});
+        frame.bars.push_back({2 * c + 1, 2 * c + 2, 1});
+        frame.fixed.push_back(2 * c + 1);
+        frame.block += " " + std::to_string(2 * c + 2);
+    }
+    frame.block += "\n0\n";
+    frame.cases = {JointLoadCase({})};
+    ASSERT_EQ(RunRoute(folder, "row.d05", frame.Deck()).status, 0);
+    ForcesFile forces;
+    forces.loadCases = 1;
+    forces.cases = {{20.0}};
+    WriteBytes(folder.path() / "row.f05", forces.Bytes());
+
+    const auto run = RunRoute2(folder, "row.d05", frame.Deck(), "n\nn\n");
+    ASSERT_EQ(run.status, 0) << run.console;
+    const auto tables = ReadListingTables(run.listing);
+    ASSERT_TRUE(tables.complete);
+    ASSERT_EQ(tables.cases.size(), 1u);
+    const double u = 27.0 / (3 * testing::kE * kI);
+    for (int c = 0; c < 20; ++c)
+        EXPECT_NEAR(tables.cases[0].displacements.at(2 * c + 2)[0], u, 1e-7) << "head " << c + 1;
+
+    const auto lines = testing::ListingLines(run.listing);
+    ListingLine first;
+    first.Blanks(15).Int(3, 1).Fixed(10, 3, 20.0);
+    for (int c = 0; c < 6; ++c)
+        first.Int(6, 2 * c + 2).Fixed(10, 3, 1.0);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != first.bytes())
+        ++at;
+    ASSERT_LT(at + 3, lines.size()) << first.bytes();
+    for (int row = 1; row <= 2; ++row) {
+        ListingLine next;
+        next.Blanks(28);
+        for (int c = 6 * row; c < 6 * row + 6; ++c)
+            next.Int(6, 2 * c + 2).Fixed(10, 3, 1.0);
+        EXPECT_EQ(lines[at + row], next.bytes()) << row;
+    }
+    EXPECT_NE(lines[at + 3].rfind(std::string(28, ' ') + " ", 0), 0u)
+        << "joints 19 and 20 are not printed: " << lines[at + 3];
+}
+
+// The forces of one end block of a combination row: the stress and M, N, Q.
+struct EndBlock {
+    double stress = 0, m = 0, n = 0, q = 0;
+};
+
+EndBlock EndOf(const std::string& row, std::size_t end) {
+    const std::size_t at = 32 + 49 * end + 5;
+    const auto value = [&row](std::size_t from) {
+        return std::strtod(row.substr(from, 11).c_str(), nullptr);
+    };
+    return {value(at), value(at + 11), value(at + 22), value(at + 33)};
+}
+
+TEST(BuildingFrameRoute2, TemperatureRowsOfAnElementCombinationAddTheKeptForcesWithBothSigns) {
+    // The cantilever wall (bars 1-2 and 2-3, 3 m each, statically
+    // determinate). Temperature case: storey forces 10 at joint 2 and 20 at
+    // joint 3; static case: 5 at joint 3. By hand, |M| at the ends and |Q|:
+    //   temperature  bar 1: 150 and 60, Q 30;  bar 2: 60 and 0, Q 20
+    //   static       bar 1:  30 and 15, Q 5;   bar 2: 15 and 0, Q 5
+    // and N = 0. The combination E 0, W 0, T 0.5, case 1.2 prints
+    // P = 1.2 S ± 0.5 Tm with σ+ = N/A + M/W+, W+ = I/y = 5e-4 m³.
+    TemporaryFolder folder;
+    BuildingFrame frame = CantileverWall();
+    frame.cases = {JointLoadCase({{3, 5.0, 0, 0}})};
+    frame.combinations = {"0 0 0.5 1.2\n"};
+    ASSERT_EQ(RunRoute(folder, "wall.d06", frame.Deck()).status, 0);
+    ForcesFile forces;
+    forces.kind = 1;
+    forces.loadCases = 1;
+    forces.cases = {{10.0, 20.0}, {0.0, 0.0}};
+    WriteBytes(folder.path() / "wall.f06", forces.Bytes());
+
+    const auto run = RunRoute2(folder, "wall.d06", frame.Deck(), "d\nd\nn\n");
+    ASSERT_EQ(run.status, 0) << run.console;
+    const auto tables = ReadListingTables(run.listing);
+    ASSERT_TRUE(tables.complete);
+    ASSERT_EQ(tables.cases.size(), 2u);
+    const auto& temperature = tables.cases[0].endForces;
+    const auto& statics = tables.cases[1].endForces;
+    const double handT[2][3] = {{150, 60, 30}, {60, 0, 20}};
+    const double handS[2][3] = {{30, 15, 5}, {15, 0, 5}};
+    for (int e = 1; e <= 2; ++e) {
+        const auto& t = temperature.at(e);
+        const auto& s = statics.at(e);
+        for (auto [at, k] : {std::pair{0, 0}, std::pair{4, 1}}) {
+            EXPECT_NEAR(std::abs(t[at]), handT[e - 1][k], 1e-3) << e;
+            EXPECT_NEAR(std::abs(s[at]), handS[e - 1][k], 1e-3) << e;
+        }
+        EXPECT_NEAR(std::abs(t[2]), handT[e - 1][2], 1e-3) << e;
+        EXPECT_NEAR(std::abs(s[2]), handS[e - 1][2], 1e-3) << e;
+        EXPECT_NEAR(t[1], 0, 1e-3);
+        EXPECT_NEAR(s[1], 0, 1e-3);
+    }
+
+    std::vector<std::string> plus, minus;
+    for (const std::string& line : testing::ListingLines(run.listing)) {
+        if (line.size() < 130) continue;
+        if (line.compare(24, 8, "Sig++   ") == 0) plus.push_back(line);
+        if (line.compare(24, 8, "Sig+-   ") == 0) minus.push_back(line);
+    }
+    ASSERT_EQ(plus.size(), 2u);
+    ASSERT_EQ(minus.size(), 2u);
+    const double wPlus = kI / 0.2;
+    for (int e = 1; e <= 2; ++e) {
+        SCOPED_TRACE(e);
+        const auto& t = temperature.at(e);
+        const auto& s = statics.at(e);
+        for (std::size_t end = 0; end < 2; ++end) {
+            const std::size_t at = 4 * end;
+            for (auto [row, sign] : {std::pair{&plus, 1.0}, std::pair{&minus, -1.0}}) {
+                const EndBlock block = EndOf((*row)[static_cast<std::size_t>(e - 1)], end);
+                const double m = 1.2 * s[at] + sign * 0.5 * t[at];
+                EXPECT_NEAR(block.m, m, 2e-3);
+                EXPECT_NEAR(block.n, 0, 1e-3);
+                EXPECT_NEAR(block.q, 1.2 * s[at + 2] + sign * 0.5 * t[at + 2], 2e-3);
+                EXPECT_NEAR(block.stress, m / wPlus, 1.0);
+            }
+        }
+    }
+    // Bar 1 at its base, by hand: 1.2 · 30 + 0.5 · 150 = 111 and
+    // |1.2 · 30 − 0.5 · 150| = 39, of opposite signs.
+    EXPECT_NEAR(std::abs(EndOf(plus[0], 0).m), 111, 2e-3);
+    EXPECT_NEAR(std::abs(EndOf(minus[0], 0).m), 39, 2e-3);
+    EXPECT_LT(EndOf(plus[0], 0).m * EndOf(minus[0], 0).m, 0);
 }
 
 TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCase) {
@@ -286,7 +471,7 @@ TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCas
             state[0] = 5;
             WriteBytes(folder.path() / "wall.s01", state);
         }
-        const auto run = RunWithAnswers(folder, "wall.d01", frame.Deck(), "n\nn\n");
+        const auto run = RunRoute2(folder, "wall.d01", frame.Deck(), "n\nn\n");
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.console.find(std::string("***** ")), std::string::npos) << run.console;
         EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
