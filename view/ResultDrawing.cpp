@@ -187,10 +187,15 @@ void ResultDrawing::DesignLabels(Colour colour) {
             const int code = steel ? 0 : e.GoverningError[mode][end];
             std::string text = Functions::FormatFixed(valueOf(e, end), 5, 2);
             if (!steel && !Note(code)) text.append(" (").append(std::to_string(code)).append(") ");
+            // A steel end where some check failed is marked and drawn red,
+            // whatever the ratio of its passing checks.
+            const bool failed = steel && e.SteelFailed[static_cast<std::size_t>(end)];
+            if (failed) text.append(" (!) ");
             Colour c = colour;
             if (frame_.ShowColorScale)
                 c = Note(code) ? scale_.ColourOf(static_cast<float>(Functions::NumVal(text)))
                                : Rgb(255, 255, 255);
+            if (failed) c = Rgb(255, 0, 0);
             const bool bottomLeft = (end == 0) == forwards;
             canvas_.Text(end == 0 ? ends.first : ends.second, text, font,
                          bottomLeft ? TextAlign::Left : TextAlign::Right,

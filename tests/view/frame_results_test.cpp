@@ -126,6 +126,30 @@ private slots:
         fx.Render();
         QCOMPARE(fx.CountLike(0.5f, 3, 6, Cyan, 16, -8), 0);
     }
+
+    void steelEndWithAFailedCheckIsMarkedRed() {
+        // The second end's passing checks give 0.20, blue on the steel
+        // scale; a failed check there turns its label red and marks it.
+        FrameDrawingFixture fx(1, BuildPortal);
+        clsFrame& f = *fx.frame;
+        f.JointLabels = 0;
+        f.SetJob(3);
+        ElementRecord& beam = f.ElementTable[2];
+        beam.MaxRatio = {0.2f, 0.2f};
+        files::AsLabels(f, 1);
+        auto secondEnd = [&](Colour c) { return fx.CountLike(3.5f, 3, 6, c, -16, 8); };
+        auto firstEnd = [&](Colour c) { return fx.CountLike(0.5f, 3, 6, c, 16, -8); };
+        for (bool scale : {true, false}) {
+            f.ShowColorScale = scale;
+            beam.SteelFailed = {false, false};
+            fx.Render();
+            const int redBefore = secondEnd(ScaleRed);
+            beam.SteelFailed = {false, true};
+            fx.Render();
+            QVERIFY2(secondEnd(ScaleRed) > redBefore + 5, scale ? "scale" : "plain");
+            QCOMPARE(firstEnd(ScaleRed), 0);
+        }
+    }
 };
 
 QTEST_MAIN(FrameResultsTest)
