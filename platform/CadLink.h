@@ -64,6 +64,9 @@ public:
     // ending (the DXF one ".dxf" in place of ".dwg").
     virtual void SaveAs(const std::string& path) = 0;
     virtual void Regen() = 0;
+    // Inserts the drawing of a DXF file at the point, at the scale.
+    virtual void Import(const std::string& path, const std::array<double, 3>& insertion,
+                        double scale) = 0;
 };
 
 class CadApplication {
@@ -76,6 +79,7 @@ public:
     // 3 maximised.
     virtual void SetWindowState(int state) = 0;
     virtual void ZoomExtents() = 0;
+    virtual void ZoomAll() = 0;
     // Brings the main window to the front at its own position and size.
     virtual void PlaceMainWindow() = 0;
     // Closes the CAD program.

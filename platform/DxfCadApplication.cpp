@@ -172,10 +172,14 @@ void DxfCadApplication::SaveAs(const std::string& path) {
 }
 
 void DxfCadApplication::SetVisible(bool visible) {
-    if (!visible) return;
+    if (!visible || (layers_.empty() && entities_.empty())) return;
     const std::string path = NewPrivateFolder(tempFolder_) + "/drawing.dxf";
     WriteFile(path);
     path_ = path;
+    if (!opener_ || !opener_(path)) throw CadProgramMissing();
+}
+
+void DxfCadApplication::Import(const std::string& path, const std::array<double, 3>&, double) {
     if (!opener_ || !opener_(path)) throw CadProgramMissing();
 }
 

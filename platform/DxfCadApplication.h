@@ -9,7 +9,8 @@
 // entities carry the bulges, a circle as a CIRCLE; co-ordinates as given
 // (millimetres). Window placement, zoom and regeneration belong to the
 // program that opens the file and do nothing here; quitting leaves the file
-// unwritten (a drawing meant to be kept is saved first).
+// unwritten (a drawing meant to be kept is saved first). An imported DXF file
+// is opened as it is with the same program.
 #pragma once
 
 #include "platform/CadLink.h"
@@ -36,15 +37,17 @@ public:
     // The file last written; empty before the application was shown.
     const std::string& FilePath() const { return path_; }
 
-    // Showing the application writes and opens the file: CadError when it
-    // cannot be written, CadProgramMissing when no program opens it (the file
-    // then stays where it is).
+    // Showing the application writes and opens the file of what was drawn:
+    // CadError when it cannot be written, CadProgramMissing when no program
+    // opens it (the file then stays where it is). With nothing drawn there is
+    // no file to show.
     void SetVisible(bool visible) override;
     int DocumentCount() override { return documents_; }
     void AddDocument() override { ++documents_; }
     CadDocument& ActiveDocument() override;
     void SetWindowState(int) override {}
     void ZoomExtents() override {}
+    void ZoomAll() override {}
     void PlaceMainWindow() override {}
     void Quit() override {}
 
@@ -56,6 +59,10 @@ public:
     // CadError when the file cannot be written.
     void SaveAs(const std::string& path) override;
     void Regen() override {}
+    // Opens the file with the desktop's program: CadProgramMissing when none
+    // does. The insertion point and the scale are the program's to apply.
+    void Import(const std::string& path, const std::array<double, 3>& insertion,
+                double scale) override;
 
 private:
     // A polyline, or a circle when xy holds its centre and radius > 0.

@@ -5,12 +5,16 @@
 
 namespace quarnel::platform {
 
+void DxfWriter::Line(std::string_view text) {
+    text_ += text;
+    text_ += lineEnd_;
+}
+
 void DxfWriter::Group(int code, std::string_view value) {
     char field[16];
-    std::snprintf(field, sizeof field, "%3d\n", code);
-    text_ += field;
-    text_ += value;
-    text_ += '\n';
+    std::snprintf(field, sizeof field, "%3d", code);
+    Line(field);
+    Line(value);
 }
 
 void DxfWriter::Group(int code, double value) {

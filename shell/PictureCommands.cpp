@@ -4,6 +4,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "shell/frmDocument.h"
+#include "view/CadDrawing.h"
 #include "view/clsView.h"
 
 #include <algorithm>
@@ -68,6 +69,14 @@ private:
 PictureCommands::PictureCommands(frmDocument& document) : document_(document) {
     document.RegisterCommand("COPYIMAGE",
                              [this](const std::string& argument) { Command_COPYIMAGE(argument); });
+    document.RegisterCommand("ACAD", [this](const std::string&) { DrawInCadProgram("AutoCAD"); });
+    document.RegisterCommand("ZWCAD", [this](const std::string&) { DrawInCadProgram("ZWCAD"); });
+}
+
+void PictureCommands::DrawInCadProgram(const std::string& program) {
+    Guard([&] {
+        if (document_.Frame) view::AcadDraw(*document_.Frame, program);
+    });
 }
 
 bool PictureCommands::ExportPicture(const std::string& file, const std::string& kind, int width,

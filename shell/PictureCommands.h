@@ -8,10 +8,11 @@ class frmDocument;
 
 // Pictures of the document: the model drawn in black on white into a bitmap
 // or a vector picture of a given size, saved to a file or put on the
-// clipboard (the calculation report's pictures and COPYIMAGE).
+// clipboard (the calculation report's pictures and COPYIMAGE); the model
+// drawn into a CAD program (ACAD and ZWCAD).
 class PictureCommands {
 public:
-    // Adds COPYIMAGE to the document window's command table.
+    // Adds COPYIMAGE, ACAD and ZWCAD to the document window's command table.
     explicit PictureCommands(frmDocument& document);
 
     // Draws the whole model (`wholeModel`) or what the window shows into a
@@ -31,6 +32,9 @@ public:
     void Command_COPYIMAGE(const std::string& argument);
 
 private:
+    // The model drawn into the CAD program ("AutoCAD" or "ZWCAD").
+    void DrawInCadProgram(const std::string& program);
+
     frmDocument& document_;
 };
 

@@ -93,6 +93,12 @@ struct ShellServices {
     // The match-properties dialog, shown modally over the main window: it
     // copies properties of the source element to the selected elements.
     std::function<void(frmDocument&, std::int32_t source)> matchProperties;
+    // DXFOUT in the RC design stage: the export options, the file name and
+    // the DXF file of the elements with the design values shown.
+    std::function<void(frmDocument&)> dxfExport;
+    // DXFIN in the editing stage: a DXF file read into locked drawing layers
+    // of the document, its "STRUCTURE" lines into elements of the model.
+    std::function<void(frmDocument&)> dxfImport;
 };
 
 } // namespace quarnel::shell

@@ -71,6 +71,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     own("PREP", &frmDocument::Command_PREP);
     if (main_.Services().openAppFile) own("HELP", &frmDocument::Command_HELP);
     if (main_.Services().options) own("OPTIONS", &frmDocument::Command_OPTIONS);
+    if (main_.Services().dxfExport) own("DXFOUT", &frmDocument::Command_DXFOUT);
+    if (main_.Services().dxfImport) own("DXFIN", &frmDocument::Command_DXFIN);
     viewCommands_ = std::make_unique<ViewCommands>(*this);
     pictureCommands_ = std::make_unique<PictureCommands>(*this);
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
@@ -616,6 +618,18 @@ void frmDocument::Command_ORTHO() {
 
 void frmDocument::Command_OSNAP() {
     ToggleDrawingAid(view_->OSnapOn, "OSnap");
+}
+
+void frmDocument::Command_DXFOUT() {
+    Guard([&] {
+        if (Frame && MenuItemEnabled("mnuDesignCAD")) main_.Services().dxfExport(*this);
+    });
+}
+
+void frmDocument::Command_DXFIN() {
+    Guard([&] {
+        if (Frame && MenuItemEnabled("mnuFileInsertDXF")) main_.Services().dxfImport(*this);
+    });
 }
 
 void frmDocument::Command_OPTIONS() {

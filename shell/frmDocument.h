@@ -204,6 +204,10 @@ public:
     void Command_HELP();
     // The options dialog, when the build has one; at any stage.
     void Command_OPTIONS();
+    // DXFOUT: the DXF export of the design values shown (RC design stage).
+    void Command_DXFOUT();
+    // DXFIN: a DXF file brought in as background drawing (editing stage).
+    void Command_DXFIN();
 
     // The outline of the plate area being entered, world coordinates.
     std::vector<float> AreaOutlineX{0}, AreaOutlineY{0};

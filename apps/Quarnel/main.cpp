@@ -10,6 +10,8 @@
 #include "dialogs/frmRestraints.h"
 #include "dialogs/frmSettings.h"
 #include "dialogs/frmType.h"
+#include "drawing/windows/DxfExport.h"
+#include "drawing/windows/DxfImport.h"
 #include "drawing/windows/LayerView.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
@@ -89,6 +91,13 @@ int main(int argc, char** argv) {
             quarnel::Global::Message(
                 quarnel::ErrorMessageText(quarnel::CurrentError(), {"sub", "OpenAppFile"}));
         }
+    };
+    // DXFOUT of the RC design stage and DXFIN of the editing stage.
+    services.dxfExport = [](quarnel::shell::frmDocument& document) {
+        quarnel::drawing::ExportDxf(document);
+    };
+    services.dxfImport = [](quarnel::shell::frmDocument& document) {
+        quarnel::drawing::ImportDxf(document);
     };
     // The options dialog of OPTIONS and its menu item.
     services.options = [](quarnel::shell::frmDocument& document) {

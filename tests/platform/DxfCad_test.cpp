@@ -105,9 +105,29 @@ TEST(DxfCad, ShownDrawingIsWrittenPrivatelyAndOpened) {
 
 TEST(DxfCad, NoProgramForDxfLeavesTheFile) {
     DxfCadApplication app(testing::TempDir(), [](const std::string&) { return false; });
+    app.AddDocument();
+    app.ActiveDocument().AddLayer("AXES");
     EXPECT_THROW(app.SetVisible(true), CadProgramMissing);
     EXPECT_TRUE(std::filesystem::exists(app.FilePath()));
     std::filesystem::remove_all(std::filesystem::path(app.FilePath()).parent_path());
+}
+
+TEST(DxfCad, AnImportedFileIsOpenedAsItIsAndNothingDrawnShowsNothing) {
+    std::vector<std::string> opened;
+    bool program = true;
+    DxfCadApplication app(testing::TempDir(), [&](const std::string& path) {
+        opened.push_back(path);
+        return program;
+    });
+    app.AddDocument();
+    app.SetVisible(true);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(app.FilePath().empty());
+    app.ActiveDocument().Import("/w/house_g.dxf", {0, 0, 0}, 1);
+    app.ZoomAll();
+    EXPECT_EQ(opened, std::vector<std::string>{"/w/house_g.dxf"});
+    program = false;
+    EXPECT_THROW(app.ActiveDocument().Import("/w/house_g.dxf", {0, 0, 0}, 1), CadProgramMissing);
 }
 
 TEST(DxfCad, NoDocumentUntilOneIsAdded) {

@@ -1,5 +1,7 @@
 #include "support/RecordingCad.h"
 
+#include <sstream>
+
 namespace quarnel::testing {
 
 void RecordingCad::SetVisible(bool visible) {
@@ -14,6 +16,20 @@ void RecordingCad::AddDocument() {
 platform::CadDocument& RecordingCad::ActiveDocument() {
     if (documents_ < 1) throw platform::CadError(91, "No document is open");
     return *this;
+}
+
+void RecordingCad::Import(const std::string& path, const std::array<double, 3>& insertion,
+                          double scale) {
+    const auto number = [](double value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    };
+    record_.calls.push_back("Import " + path + " at " + number(insertion[0]) + "," +
+                            number(insertion[1]) + "," + number(insertion[2]) + " scale " +
+                            number(scale));
+    if (record_.failImport != 0)
+        throw platform::CadError(record_.failImport, "Import failed: " + path);
 }
 
 void RecordingCad::SetWindowState(int state) {

@@ -37,13 +37,16 @@ struct RecordedCircle {
 struct CadRecord {
     // Every call in order, as "Visible 1", "Documents.Add", "Layers.Add AXES",
     // "ActiveLayer CONC", "Polyline", "Circle", "Prompt <text>", "WindowState 3",
-    // "ZoomExtents", "PlaceMainWindow", "Regen", "Quit", "SaveAs <path>".
+    // "ZoomExtents", "ZoomAll", "PlaceMainWindow", "Regen", "Quit", "SaveAs <path>",
+    // "Import <path> at x,y,z scale s".
     std::vector<std::string> calls;
     std::deque<RecordedPolyline> polylines;
     std::vector<RecordedCircle> circles;
     // The polyline with this index (1 the first) raises CadError(failNumber).
     int failAtLine = 0;
     int failNumber = 0;
+    // Import raises CadError(failImport) when it is not 0.
+    int failImport = 0;
 };
 
 class RecordingCad : public platform::CadApplication, public platform::CadDocument {
@@ -57,6 +60,7 @@ public:
     platform::CadDocument& ActiveDocument() override;
     void SetWindowState(int state) override;
     void ZoomExtents() override { record_.calls.push_back("ZoomExtents"); }
+    void ZoomAll() override { record_.calls.push_back("ZoomAll"); }
     void PlaceMainWindow() override { record_.calls.push_back("PlaceMainWindow"); }
     void Quit() override { record_.calls.push_back("Quit"); }
 
@@ -69,6 +73,8 @@ public:
     void AddCircle(const std::array<double, 3>& centre, double radius) override;
     void SaveAs(const std::string& path) override { record_.calls.push_back("SaveAs " + path); }
     void Regen() override { record_.calls.push_back("Regen"); }
+    void Import(const std::string& path, const std::array<double, 3>& insertion,
+                double scale) override;
 
 private:
     CadRecord& record_;

@@ -1,0 +1,199 @@
+#include "drawing/windows/DxfImport.h"
+
+#include "drawing/DxfReader.h"
+#include "drawing/clsLayer.h"
+#include "files/SafeFile.h"
+#include "model/ErrorMessageText.h"
+#include "model/Functions.h"
+#include "model/Global.h"
+#include "model/clsFrame.h"
+#include "platform/Prompter.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "view/clsView.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quarnel::drawing {
+
+namespace {
+
+constexpr const char* kStructure = "STRUCTURE";
+constexpr view::Colour kGrey = view::Rgb(128, 128, 128);
+constexpr float kJointReach = 1e-6f; // model units
+
+// The wait pointer while the file is read.
+struct WaitPointer {
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The layer colour of a DXF colour number; 7 is the colour that shows on
+// the window's background.
+view::Colour DxfColor(const DxfLayerEntry& entry, view::Colour background) {
+    static constexpr view::Colour kColours[] = {
+        view::Rgb(175, 0, 0), view::Rgb(255, 255, 0), view::Rgb(0, 255, 0),
+        view::Rgb(0, 255, 255), view::Rgb(0, 0, 255), view::Rgb(255, 0, 255)};
+    if (!entry.hasColour) return kGrey;
+    if (entry.colour >= 1 && entry.colour <= 6) return kColours[entry.colour - 1];
+    if (entry.colour == 7) return background == 0 ? view::Rgb(255, 255, 255) : view::Rgb(0, 0, 0);
+    return kGrey;
+}
+
+// What the import adds to one document.
+class Importer {
+public:
+    Importer(shell::frmDocument& document, double scale)
+        : document_(document), scale_(static_cast<float>(scale)) {}
+
+    void Layer(const DxfLayerEntry& entry) {
+        if (entry.name.empty() || SameName(entry.name, kStructure)) return;
+        Prepare(Find(entry.name), DxfColor(entry, document_.View().BackColor()));
+    }
+
+    void Entity(const DxfEntity& e) {
+        if (SameName(e.layer, kStructure)) {
+            if (e.kind != DxfEntity::Kind::Line) return;
+            // The ends join a joint only where one stands (within a
+            // thousandth of a millimetre), not within the pick radius of the
+            // view: the drawing's own points decide.
+            clsFrame& frame = *document_.Frame;
+            const float x1 = Scaled(e.x[0]), y1 = Scaled(e.y[0]);
+            const float x2 = Scaled(e.x[1]), y2 = Scaled(e.y[1]);
+            const std::int32_t start = frame.AddJoint(0, x1, y1, kJointReach);
+            const std::int32_t end = frame.AddJoint(0, x2, y2, kJointReach);
+            std::int32_t element = 0;
+            frame.AddElement(element, start, end, x1, y1, x2, y2, false);
+            return;
+        }
+        switch (e.kind) {
+        case DxfEntity::Kind::Point:
+            Current(e.layer).Points.Add("", Scaled(e.x[0]), Scaled(e.y[0]), 0, false);
+            break;
+        case DxfEntity::Kind::Line:
+        case DxfEntity::Kind::Polyline: {
+            if (e.x.size() < 2) return;
+            clsLayer& layer = Of(e.layer);
+            clsPoly& polys = e.closed ? layer.Polygons : layer.Polylines;
+            polys.Add("", Scaled(e.x[0]), Scaled(e.y[0]));
+            for (std::size_t i = 1; i < e.x.size(); ++i)
+                polys.AddPoint(Scaled(e.x[i]), Scaled(e.y[i]), false);
+            break;
+        }
+        case DxfEntity::Kind::Circle:
+            Of(e.layer).Circles.Add("", Scaled(e.x[0]), Scaled(e.y[0]), Scaled(e.radius), false);
+            break;
+        case DxfEntity::Kind::Text:
+            if (!e.text.empty())
+                Of(e.layer).Texts.Add(e.text, Scaled(e.x[0]), Scaled(e.y[0]),
+                                      static_cast<float>(e.rotation), false);
+            break;
+        }
+    }
+
+private:
+    float Scaled(double value) const { return static_cast<float>(value) * scale_; }
+
+    // The document's layer of the name, made when there is none.
+    clsLayer& Find(const std::string& name) {
+        for (const auto& layer : document_.Layers)
+            if (SameName(layer->Name, name)) return dynamic_cast<clsLayer&>(*layer);
+        std::unique_ptr<shell::DrawingLayer> made = document_.Main().Services().newDrawingLayer();
+        made->Name = name;
+        document_.Layers.push_back(std::move(made));
+        return dynamic_cast<clsLayer&>(*document_.Layers.back());
+    }
+
+    // A layer as the import leaves it: bound, coloured, unfilled, locked.
+    void Prepare(clsLayer& layer, view::Colour colour) {
+        layer.Viewer(document_.View());
+        layer.SetColor(colour);
+        layer.SetFillColor(colour);
+        layer.SetFillStyle(1);
+        layer.SetLocked(true);
+        prepared_.push_back(&layer);
+    }
+
+    // The layer of an entity; one the layer table lacks is made grey.
+    clsLayer& Of(const std::string& name) {
+        clsLayer& layer = Find(name);
+        if (std::find(prepared_.begin(), prepared_.end(), &layer) == prepared_.end())
+            Prepare(layer, kGrey);
+        return layer;
+    }
+
+    // Points go to the document's current drawing layer.
+    clsLayer& Current(const std::string& name) {
+        if (auto* current = dynamic_cast<clsLayer*>(document_.Layer)) return *current;
+        return Of(name);
+    }
+
+    shell::frmDocument& document_;
+    float scale_;
+    std::vector<clsLayer*> prepared_;
+};
+
+double AskScale(platform::Prompter& prompter) {
+    const auto answer = prompter.Input("Коефициент за мащабиране:", "", "1");
+    const double scale = answer ? Functions::NumVal(*answer) : 0;
+    return scale == 0 ? 1 : scale;
+}
+
+} // namespace
+
+void DxfIn(shell::frmDocument& document, const std::string& path) {
+    platform::Prompter& prompter = *document.Main().Services().prompter;
+    WaitPointer wait;
+    const double scale = AskScale(prompter);
+    const bool utf8 = prompter.Ask("Кодирането на текстовете е Unicode UTF-8?", "",
+                                   platform::Prompter::Buttons::YesNo) ==
+                      platform::Prompter::Answer::Yes;
+    const DxfReading read = ReadDxf(files::ReadWhole(path), utf8);
+    Importer importer(document, scale);
+    for (const DxfLayerEntry& entry : read.layers)
+        importer.Layer(entry);
+    for (const DxfEntity& entity : read.entities)
+        importer.Entity(entity);
+    for (const std::string& failure : read.failures)
+        Global::Message(failure);
+    document.SetViewers();
+    if (!read.stopped.empty()) {
+        Global::Message(ErrorMessageText(ProgramError(ErrorNumber::InputPastEndOfFile, read.stopped)) +
+                        "Грешка при четене на DXF файл '" + path + "'.");
+    } else if (!read.failures.empty()) {
+        Global::Message("Грешка при четене на DXF файл!");
+    } else {
+        Global::Message("DXF файл прочетен!");
+    }
+    document.Command("ZOOM LIMITS");
+}
+
+void ImportDxf(shell::frmDocument& document) {
+    platform::Prompter& prompter = *document.Main().Services().prompter;
+    platform::Prompter::FileDialog open;
+    open.title = "Open DXF";
+    open.filter = "*.dxf|*.dxf";
+    open.defaultExtension = "dxf";
+    open.initialPath = std::filesystem::current_path().string();
+    const auto path = prompter.OpenFileName(open);
+    if (!path || !std::filesystem::exists(*path)) return;
+    Global::Message("Чете се файл " + *path + ".");
+    DxfIn(document, *path);
+}
+
+} // namespace quarnel::drawing

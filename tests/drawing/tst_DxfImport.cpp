@@ -1,0 +1,156 @@
+// DXFIN over a real document window: the layers of the file become locked
+// drawing layers, "STRUCTURE" lines elements of the model, the other
+// entities objects of their layers; malformed files keep what was read.
+#include "drawing/clsLayer.h"
+#include "drawing/windows/DxfImport.h"
+#include "model/clsFrame.h"
+#include "shell/ShellFixture.h"
+#include "shell/frmDocument.h"
+#include "model/Global.h"
+#include "support/RecordingMessageSink.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <fstream>
+
+using quarnel::drawing::clsLayer;
+using quarnel::shell::frmDocument;
+using quarnel::shell::ShellServices;
+namespace Global = quarnel::Global;
+
+namespace {
+
+ShellServices Import() {
+    ShellServices services;
+    services.dxfImport = [](frmDocument& document) { quarnel::drawing::ImportDxf(document); };
+    return services;
+}
+
+std::string Dxf(std::initializer_list<std::pair<int, const char*>> pairs) {
+    std::string text;
+    for (const auto& [code, value] : pairs) {
+        char field[8];
+        std::snprintf(field, sizeof field, "%3d", code);
+        text.append(field).append("\r\n").append(value).append("\r\n");
+    }
+    return text;
+}
+
+// The layers 0, STRUCTURE and Axes (blue); two structure lines from (0, 0)
+// to (5, 0) and on to (5, 3); on Axes a point, a closed square (70 = 1), a
+// polyline with 70 = 129 (closed, linetype generation), a text at 90° in
+// Windows-1251 ("РС"); a circle on the layer "Ghost", which the table lacks.
+const std::string kFile =
+    Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "0"},
+         {62, "7"}, {0, "LAYER"}, {2, "STRUCTURE"}, {62, "1"}, {0, "LAYER"}, {2, "Axes"},
+         {62, "5"}, {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
+         {0, "LINE"}, {8, "STRUCTURE"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "0"},
+         {0, "LINE"}, {8, "structure"}, {10, "5"}, {20, "0"}, {11, "5"}, {21, "3"},
+         {0, "POINT"}, {8, "Axes"}, {10, "1000"}, {20, "2000"},
+         {0, "LWPOLYLINE"}, {8, "Axes"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "2"}, {20, "0"},
+         {10, "2"}, {20, "2"}, {10, "0"}, {20, "2"},
+         {0, "LWPOLYLINE"}, {8, "AXES"}, {70, "129"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"},
+         {10, "2"}, {20, "0"},
+         {0, "TEXT"}, {8, "Axes"}, {10, "1000"}, {20, "0"}, {1, "\xD0\xD1"}, {50, "90"},
+         {0, "CIRCLE"}, {8, "Ghost"}, {10, "0"}, {20, "0"}, {40, "500"},
+         {0, "ENDSEC"}, {0, "EOF"}});
+
+clsLayer* Named(frmDocument& document, const std::string& name) {
+    for (const auto& layer : document.Layers)
+        if (layer->Name == name) return dynamic_cast<clsLayer*>(layer.get());
+    return nullptr;
+}
+
+} // namespace
+
+class DxfImportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aDrawingBecomesLockedLayersAndElements() {
+        quarnel::testing::ShellFixture shell{Import()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        document.NewDocument(1);
+        clsLayer* current = dynamic_cast<clsLayer*>(document.Layer);
+        QVERIFY(current != nullptr);
+        // A layer "axes" is there already with a circle of its own.
+        std::unique_ptr<quarnel::shell::DrawingLayer> axes =
+            shell.main->Services().newDrawingLayer();
+        axes->Name = "axes";
+        dynamic_cast<clsLayer&>(*axes).Circles.Add("", 9, 9, 1, false);
+        document.Layers.push_back(std::move(axes));
+        const std::size_t before = document.Layers.size();
+
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("plan.dxf").toStdString();
+        std::ofstream(path, std::ios::binary) << kFile;
+        shell.prompter.fileNames.push_back(path);
+        shell.prompter.inputs.push_back("0.001");
+        shell.prompter.answers.push_back(quarnel::platform::Prompter::Answer::No);
+        quarnel::testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scoped(sink);
+        shell.Type("DXFIN");
+
+        QVERIFY(sink.Listed("DXF файл прочетен!"));
+        QCOMPARE(shell.prompter.dialogs.back().title, std::string("Open DXF"));
+        // Two elements sharing the joint at (0.005, 0).
+        clsFrame& frame = *document.Frame;
+        QCOMPARE(frame.ElementCount(), 2);
+        QCOMPARE(Rows(frame.JointTable), 3);
+        QCOMPARE(frame.ElementTable[1].End2, frame.ElementTable[2].End1);
+        QVERIFY(std::abs(frame.JointTable[frame.ElementTable[1].End2].X - 0.005f) < 1e-7f);
+        // The layers 0 and Ghost are new; Axes is the one that was there,
+        // whatever the letter case. No layer STRUCTURE.
+        QCOMPARE(document.Layers.size(), before + 2);
+        QVERIFY(Named(document, "STRUCTURE") == nullptr);
+        clsLayer* axesLayer = Named(document, "axes");
+        QVERIFY(axesLayer != nullptr);
+        QVERIFY(axesLayer->Locked());
+        QCOMPARE(axesLayer->Color(), quarnel::view::Rgb(0, 0, 255));
+        QCOMPARE(int(axesLayer->FillStyle()), 1);
+        QCOMPARE(axesLayer->Circles.Count(), 1); // its own circle stays
+        // Both polylines closed (bit 1), the text unchanged at 90°.
+        QCOMPARE(axesLayer->Polygons.Count(), 2);
+        QCOMPARE(axesLayer->Polylines.Count(), 0);
+        QCOMPARE(axesLayer->Polygons.Unselected()[1].Vertices.size(), std::size_t(4));
+        QCOMPARE(axesLayer->Texts.Count(), 1);
+        QCOMPARE(axesLayer->Texts.Unselected().back().Text, std::string("РС"));
+        QCOMPARE(axesLayer->Texts.Unselected().back().R, 90.0f);
+        QVERIFY(std::abs(axesLayer->Texts.Unselected().back().X - 1.0f) < 1e-6f);
+        // The point went to the current drawing layer.
+        QCOMPARE(current->Points.Count(), 1);
+        clsLayer* ghost = Named(document, "Ghost");
+        QVERIFY(ghost != nullptr);
+        QVERIFY(ghost->Locked());
+        QCOMPARE(ghost->Color(), quarnel::view::Rgb(128, 128, 128));
+        QCOMPARE(ghost->Circles.Count(), 1);
+        QVERIFY(std::abs(ghost->Circles.Unselected().back().R - 0.5f) < 1e-6f);
+    }
+
+    void aFileCutShortKeepsWhatWasRead() {
+        quarnel::testing::ShellFixture shell{Import()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        document.NewDocument(1);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("cut.dxf").toStdString();
+        std::ofstream(path, std::ios::binary) << kFile.substr(0, kFile.find("POINT"));
+        shell.prompter.inputs.push_back("");
+        shell.prompter.answers.push_back(quarnel::platform::Prompter::Answer::No);
+        quarnel::testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scoped(sink);
+        quarnel::drawing::DxfIn(document, path);
+        QVERIFY(sink.Listed("Грешка при четене на DXF файл '" + path + "'."));
+        QVERIFY(!sink.Listed("DXF файл прочетен!"));
+        // The scale 1 (an empty answer): the two elements, 5 long.
+        QCOMPARE(document.Frame->ElementCount(), 2);
+        QCOMPARE(document.Frame->JointTable[1].X, 0.0f);
+        QCOMPARE(document.Frame->JointTable[2].X, 5.0f);
+    }
+};
+
+QTEST_MAIN(DxfImportTest)
+#include "tst_DxfImport.moc"
