@@ -55,6 +55,9 @@ public:
     void AddCircle(const std::array<double, 3>& centre, double radius) override;
     // CadError when the file cannot be written.
     void SaveAs(const std::string& path) override;
+    void DeleteFirstEntity() override {
+        if (!entities_.empty()) entities_.pop_front();
+    }
     void Regen() override {}
 
 private:
