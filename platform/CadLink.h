@@ -63,6 +63,9 @@ public:
     // Saves the drawing under the name; the back end may give it its own
     // ending (the DXF one ".dxf" in place of ".dwg").
     virtual void SaveAs(const std::string& path) = 0;
+    // Deletes the first entity of model space (the oldest one left); nothing
+    // when model space is empty.
+    virtual void DeleteFirstEntity() = 0;
     virtual void Regen() = 0;
     // Inserts the drawing of a DXF file at the point, at the scale.
     virtual void Import(const std::string& path, const std::array<double, 3>& insertion,

@@ -58,6 +58,9 @@ public:
     void AddCircle(const std::array<double, 3>& centre, double radius) override;
     // CadError when the file cannot be written.
     void SaveAs(const std::string& path) override;
+    void DeleteFirstEntity() override {
+        if (!entities_.empty()) entities_.pop_front();
+    }
     void Regen() override {}
     // Opens the file with the desktop's program: CadProgramMissing when none
     // does. The insertion point and the scale are the program's to apply.

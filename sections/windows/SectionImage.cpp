@@ -51,9 +51,11 @@ SectionImage::SectionImage(int width, int height)
 }
 
 SectionImage SectionImage::FromTwips(int width, int height) {
-    const double dpi = ScreenDpi();
-    return SectionImage(static_cast<int>(std::lround(width * dpi / kTwipsPerInch)),
-                        static_cast<int>(std::lround(height * dpi / kTwipsPerInch)));
+    return SectionImage(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+int SectionImage::TwipsToPixels(int twips) {
+    return static_cast<int>(std::lround(twips * ScreenDpi() / kTwipsPerInch));
 }
 
 double SectionImage::ScreenDpi() {

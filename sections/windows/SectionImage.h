@@ -39,6 +39,8 @@ public:
 
     // The screen's logical dots per inch (96 without a screen).
     static double ScreenDpi();
+    // A length in twips (1/1440 inch) in pixels at that resolution.
+    static int TwipsToPixels(int twips);
 
 private:
     QImage image_;

@@ -1,6 +1,10 @@
-// The window a section editor works for (the section list): it takes the
-// edited section over and is locked while the editor is active.
+// The window the section editor and the section library work for (the
+// section list): it takes a section over and is locked while one of them is
+// open.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <QPoint>
 
@@ -17,6 +21,8 @@ public:
     virtual void SetListEnabled(bool enabled) = 0;
     // The top left corner the editor takes when it opens on a section.
     virtual QPoint ListPosition() const = 0;
+    // The lines of the list, in order, as it shows them.
+    virtual std::vector<std::string> SectionLines() const = 0;
 };
 
 } // namespace quarnel::sections

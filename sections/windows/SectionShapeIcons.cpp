@@ -98,4 +98,17 @@ QIcon QuitIcon() {
     }));
 }
 
+QIcon HomeIcon() {
+    return QIcon(new DrawnIconEngine([](QPainter& painter) {
+        painter.setPen(QPen(Ink(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(QPolygonF({QPointF(3, 12), QPointF(12, 4), QPointF(21, 12)}));
+        painter.drawPolyline(
+            QPolygonF({QPointF(6, 10), QPointF(6, 20), QPointF(18, 20), QPointF(18, 10)}));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor("#3584e4"));
+        painter.drawRect(QRectF(10, 14, 4, 6));
+    }));
+}
+
 } // namespace quarnel::sections

@@ -1,6 +1,6 @@
 // The pictures of the section editor's shape buttons: each shape's
 // silhouette, lines in the toolbar's text colour over a light blue fill,
-// and the red cross of "Quit".
+// the red cross of "Quit" and the house of the library's "Home".
 #pragma once
 
 #include <QIcon>
@@ -9,5 +9,6 @@ namespace quarnel::sections {
 
 QIcon ShapeIcon(char shape);
 QIcon QuitIcon();
+QIcon HomeIcon();
 
 } // namespace quarnel::sections

@@ -185,3 +185,23 @@ TEST(DxfCad, SaveAsWritesADxfFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "HEB 200.dwg"));
     std::filesystem::remove_all(folder);
 }
+
+// Deleting the first entity takes the oldest one; the others keep their order
+// and an empty drawing stays empty.
+TEST(DxfCad, DeleteFirstEntityTakesTheOldest) {
+    DxfCadApplication app(testing::TempDir(), {});
+    app.AddDocument();
+    CadDocument& doc = app.ActiveDocument();
+    doc.AddCircle({0, 0, 0}, 10);
+    doc.AddCircle({0, 0, 0}, 8);
+    doc.AddLightWeightPolyline({0, 0, 5, 5});
+    doc.DeleteFirstEntity();
+    std::vector<std::string> kinds;
+    for (const Entity& e : Section(ReadGroups(app.Drawing()), "ENTITIES")) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"CIRCLE", "LINE"}));
+    EXPECT_EQ(Section(ReadGroups(app.Drawing()), "ENTITIES")[0].groups.at(40), "8.0");
+    doc.DeleteFirstEntity();
+    doc.DeleteFirstEntity();
+    doc.DeleteFirstEntity();
+    EXPECT_TRUE(Section(ReadGroups(app.Drawing()), "ENTITIES").empty());
+}

@@ -34,6 +34,7 @@ public:
     void Update(clsSection& section) override { updates.push_back(section.Row()); }
     void SetListEnabled(bool on) override { enabled.push_back(on); }
     QPoint ListPosition() const override { return {40, 50}; }
+    std::vector<std::string> SectionLines() const override { return {}; }
 };
 
 QLineEdit* Box(frmSection& editor, int i) {

@@ -2,15 +2,20 @@
 // screenshots under Xvfb (not a ctest entry). "pictures <folder>" writes the
 // report pictures of four sections (an IPE 200 with web and flange holes, an
 // angle turned by 90°, a tube, a compact IPE 200) as PNG files; "editor"
-// opens the editor on an IPE 200 and keeps it open until it is closed.
+// opens the editor on an IPE 200 and "library" the section library on the
+// shipped pages (beside a list of two saved sections), each kept open until
+// it is closed.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QStringList>
 
 #include "OneSection.h"
+#include "platform/QtPrompter.h"
 #include "sections/windows/SectionImage.h"
+#include "sections/windows/SectionReceiver.h"
 #include "sections/windows/frmSection.h"
+#include "sections/windows/frmSectionLib.h"
 
 using sections_test::OneSection;
 
@@ -20,6 +25,31 @@ void Save(const clsSection& section, const QString& file) {
     auto picture = quarnel::sections::SectionImage::EditorPicture();
     section.Draw(picture);
     picture.Image().scaled(picture.Image().size() * 2).save(file);
+}
+
+// A section list of two lines that takes the saved sections over.
+class SavedList : public quarnel::sections::SectionReceiver {
+public:
+    void Update(clsSection& section) override {
+        lines_.push_back(std::to_string(lines_.size() + 1) + " - " + section.Caption());
+    }
+    void SetListEnabled(bool) override {}
+    QPoint ListPosition() const override { return {0, 0}; }
+    std::vector<std::string> SectionLines() const override { return lines_; }
+
+private:
+    std::vector<std::string> lines_{"1 - IPE 200", "2 - HEA 200"};
+};
+
+int Library(QApplication& application) {
+    SavedList list;
+    quarnel::platform::QtPrompter prompter;
+    auto places = quarnel::sections::SectionLibraryPlaces::OfThisProgram();
+    quarnel::sections::frmSectionLib library(list, prompter, places);
+    library.Init(2);
+    library.move(0, 0);
+    library.show();
+    return application.exec();
 }
 
 } // namespace
@@ -45,6 +75,7 @@ int main(int argc, char** argv) {
         Save(ipe, folder.filePath("ipe200-compact.png"));
         return 0;
     }
+    if (args.size() >= 2 && args[1] == "library") return Library(application);
     quarnel::sections::frmSection editor(nullptr);
     clsSection ipe = OneSection({"I", 200, 5.6, 100, 8.5, 100, 8.5, 12, 0});
     ipe.SetCaption("IPE 200");

@@ -4,7 +4,9 @@
 #   tests/sections/walk.sh [pictures folder]
 # Writes the report pictures of four sections, then opens the editor on an
 # IPE 200 and pictures it as opened, with a zero web thickness (the box red,
-# keeping the focus) and after the T button (the hidden boxes).
+# keeping the focus) and after the T button (the hidden boxes). Last the
+# section library on the shipped pages: the home page, the IPE table, a
+# picked IPE 200, and after "Save", a pick of IPE 300 and the turn by 90°.
 set -e
 bin=$(dirname "$0")/../../build/bin
 out=${1:-build/section-pictures}
@@ -27,4 +29,25 @@ xdotool key Tab
 xdotool mousemove 76 42 click 1
 sleep 0.5
 shot editor-tee
+kill $editor
+"$bin/section_screenshot" library &
+library=$!
+trap 'kill $library 2>/dev/null' EXIT
+xdotool search --sync --name "Библиотека стоманени сечения" >/dev/null
+sleep 1
+shot() { import -window root -crop 800x650+0+0 "$out/$1.png"; }
+shot library-home
+xdotool mousemove 368 101 click 1
+sleep 1
+shot library-ipe
+xdotool mousemove 308 374 click 1
+sleep 1
+shot library-picked
+xdotool mousemove 38 315 click 1
+sleep 0.5
+xdotool mousemove 308 462 click 1
+sleep 0.5
+xdotool mousemove 140 276 click 1
+sleep 0.7
+shot library-saved-turned
 ls "$out"

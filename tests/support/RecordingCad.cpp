@@ -49,6 +49,12 @@ platform::CadPolyline& RecordingCad::AddLightWeightPolyline(const std::vector<do
     return record_.polylines.emplace_back(layer_, xy);
 }
 
+void RecordingCad::SaveAs(const std::string& path) {
+    if (++record_.saves == record_.failAtSave)
+        throw platform::CadError(record_.failNumber, "The drawing cannot be saved");
+    record_.calls.push_back("SaveAs " + path);
+}
+
 void RecordingCad::AddCircle(const std::array<double, 3>& centre, double radius) {
     record_.calls.push_back("Circle");
     record_.circles.push_back({layer_, centre, radius});

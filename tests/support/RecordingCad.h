@@ -38,13 +38,16 @@ struct CadRecord {
     // Every call in order, as "Visible 1", "Documents.Add", "Layers.Add AXES",
     // "ActiveLayer CONC", "Polyline", "Circle", "Prompt <text>", "WindowState 3",
     // "ZoomExtents", "ZoomAll", "PlaceMainWindow", "Regen", "Quit", "SaveAs <path>",
-    // "Import <path> at x,y,z scale s".
+    // "ModelSpace.Item(0).Delete", "Import <path> at x,y,z scale s".
     std::vector<std::string> calls;
     std::deque<RecordedPolyline> polylines;
     std::vector<RecordedCircle> circles;
     // The polyline with this index (1 the first) raises CadError(failNumber).
     int failAtLine = 0;
+    // The save with this index (1 the first) raises CadError(failNumber).
+    int failAtSave = 0;
     int failNumber = 0;
+    int saves = 0;
     // Import raises CadError(failImport) when it is not 0.
     int failImport = 0;
 };
@@ -71,7 +74,8 @@ public:
     void SetActiveLayer(const std::string& name) override;
     platform::CadPolyline& AddLightWeightPolyline(const std::vector<double>& xy) override;
     void AddCircle(const std::array<double, 3>& centre, double radius) override;
-    void SaveAs(const std::string& path) override { record_.calls.push_back("SaveAs " + path); }
+    void SaveAs(const std::string& path) override;
+    void DeleteFirstEntity() override { record_.calls.push_back("ModelSpace.Item(0).Delete"); }
     void Regen() override { record_.calls.push_back("Regen"); }
     void Import(const std::string& path, const std::array<double, 3>& insertion,
                 double scale) override;

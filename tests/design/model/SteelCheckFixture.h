@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "I200.h"
 #include "design/model/DesignSectionPicture.h"
 #include "design/model/SteelCheck.h"
 #include "model/clsFrame.h"
@@ -24,18 +25,6 @@
 #include "support/TempFolder.h"
 
 namespace design_test {
-
-// The I 200 of the tests: h 200, flanges 100 × 10, web 6 mm, no fillets.
-inline SectionRecord I200() {
-    SectionRecord s;
-    s.Caption = "I 200";
-    s.Shape = 'I';
-    s.H = 200;
-    s.S = 6;
-    s.B1 = s.b2 = 100;
-    s.T1 = s.T2 = 10;
-    return s;
-}
 
 class SteelCheckFixture : public ::testing::Test {
 protected:
