@@ -4,6 +4,7 @@
 // in a 1920 x 1080 view on an offscreen screen of the same size (its buffer
 // 1.8 times the screen each way). The redraw clears the buffer, draws the
 // grid and the whole model with its labels and loads.
+#include "bench/OffscreenScreen.h"
 #include "model/clsFrame.h"
 #include "view/clsView.h"
 #include "view/FrameDrawing.h"
@@ -11,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 #include <memory>
 
@@ -96,19 +95,6 @@ BENCHMARK(FullRedrawOfAGrillage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark
 
 } // namespace
 
-// The offscreen platform with one 1920 x 1080 screen, so that the view's
-// buffer has the size it has on such a desktop.
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath("quarnel-bench-screen.json");
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, )"
-                   R"("height": 1080, "logicalDpiX": 96, "logicalDpiY": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quarnel::bench::RunOnOffscreenScreen(argc, argv, 1920, 1080);
 }

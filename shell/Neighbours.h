@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class QAction;
+
 namespace quarnel::view {
 class clsView;
 }
@@ -221,6 +223,8 @@ class ThreeDWindow {
 public:
     virtual ~ThreeDWindow() = default;
     virtual bool Visible() const = 0;
+    // Its menus, which stand in the main window's menu bar while it is active.
+    virtual std::vector<QAction*> MenuBarItems() const = 0;
 };
 
 } // namespace quarnel::shell

@@ -32,7 +32,9 @@ struct ShellServices {
     // The design data files of the documents (read on opening, written by
     // SAVE and PREP in a design stage); without it they are left alone.
     files::DesignCompanions* design = nullptr;
-    ThreeDWindow* threeD = nullptr;
+    // The 3-D window, made once as the main window loads (a child of its MDI
+    // area, which owns it); without it there is no 3-D view.
+    std::function<ThreeDWindow*(frmMain&)> threeD;
     // Building projects; without it they do not open.
     ProjectWindow* project = nullptr;
     // Required: the construction layer of every document and a new drawing

@@ -12,6 +12,7 @@
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
 #include "shell/StatusPanels.h"
+#include "shell/ThreeDPanel.h"
 #include "view/clsView.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     document_ = new frmDocument(*this);
     mdiArea_->addSubWindow(document_);
     document_->hide();
+    if (services_.threeD) threeD_ = services_.threeD(*this);
     ReadSettings();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Only changes of the active window: the document operations activate
@@ -242,11 +244,8 @@ void frmMain::BuildLayout() {
     middle->addWidget(mdiArea_, 1);
     middle->addWidget(tbrSnap_);
 
-    pcrViewControl_ = new QWidget(central);
-    pcrViewControl_->setObjectName("pcrViewControl");
-    lstSelect_ = new QListWidget(pcrViewControl_);
-    lstSelect_->setObjectName("lstSelect");
-    (new QVBoxLayout(pcrViewControl_))->addWidget(lstSelect_);
+    pcrViewControl_ = new ThreeDPanel(central);
+    lstSelect_ = pcrViewControl_->lstSelect;
     middle->addWidget(pcrViewControl_);
 
     pcrProject_ = new QWidget(central);
@@ -391,16 +390,19 @@ void frmMain::Show3D() {
     ApplyState(ThreeDState);
 }
 
-void frmMain::ShowMenuBar(bool document) {
+void frmMain::ShowMenuBar(State state) {
     QMenuBar* bar = menuBar();
     for (QAction* item : bar->actions())
         bar->removeAction(item);
-    if (!document) {
+    if (state == DocumentState) {
+        for (QAction* item : document_->MenuBarItems())
+            bar->addAction(item);
+    } else if (state == ThreeDState && threeD_ != nullptr) {
+        for (QAction* item : threeD_->MenuBarItems())
+            bar->addAction(item);
+    } else {
         bar->addAction(mnuFile_->menuAction());
-        return;
     }
-    for (QAction* item : document_->MenuBarItems())
-        bar->addAction(item);
 }
 
 void frmMain::ApplyState(State state) {
@@ -408,7 +410,7 @@ void frmMain::ApplyState(State state) {
     const bool document = state == DocumentState;
     const bool threeD = state == ThreeDState;
     // While the document window is active its own menu bar replaces the File menu.
-    ShowMenuBar(document);
+    ShowMenuBar(state);
     if (document) output_->ShowNormal();
     output_->SetCommandMode(document);
     statusBar()->setVisible(document || threeD);
@@ -612,7 +614,7 @@ void frmMain::mnuFileList_Click(int index) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (services_.threeD != nullptr && services_.threeD->Visible() &&
+    if (threeD_ != nullptr && threeD_->Visible() &&
         services_.prompter->Ask("Изход от програмата?", "Quarnel",
                                 platform::Prompter::Buttons::YesNo) !=
             platform::Prompter::Answer::Yes) {

@@ -26,6 +26,7 @@ namespace quarnel::shell {
 
 class frmDocument;
 class frmOutput;
+class ThreeDPanel;
 
 // The tag that marks a tool window: the main window closes every open one
 // whenever its window state changes or a dialog is about to open.
@@ -111,7 +112,9 @@ public:
 
     QWidget* TopStrip() const { return pcrTop_; }
     QWidget* LeftStrip() const { return pcrLeft_; }
-    QWidget* ViewControl() const { return pcrViewControl_; }
+    ThreeDPanel* ViewControl() const { return pcrViewControl_; }
+    // The 3-D window, made as the main window loads; null without one.
+    ThreeDWindow* ThreeD() const { return threeD_; }
     QWidget* ProjectPanel() const { return pcrProject_; }
     QTreeWidget* ProjectFiles() const { return lvFiles_; }
     QListWidget* GroupList() const { return lstSelect_; }
@@ -136,7 +139,8 @@ private:
     void BuildLayout();
     void InitToolbars();
     void ApplyState(State state);
-    void ShowMenuBar(bool document);
+    // The menu bar of the state: the active window's menus, else File.
+    void ShowMenuBar(State state);
     void BringForward();
     // The settings kept between runs, read when the window loads and
     // written when it unloads.
@@ -157,12 +161,13 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     frmDocument* document_ = nullptr;
+    ThreeDWindow* threeD_ = nullptr;
     frmOutput* output_ = nullptr;
     MessageSink* previousSink_ = nullptr;
 
     QWidget* pcrTop_ = nullptr;
     QWidget* pcrLeft_ = nullptr;
-    QWidget* pcrViewControl_ = nullptr;
+    ThreeDPanel* pcrViewControl_ = nullptr;
     QWidget* pcrProject_ = nullptr;
     QTreeWidget* lvFiles_ = nullptr;
     QListWidget* lstSelect_ = nullptr;

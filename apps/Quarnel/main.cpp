@@ -30,6 +30,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmStart.h"
 #include "shell/Global.h"
+#include "view3d/windows/frm3D.h"
 
 #include <QApplication>
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     services.options = [](quarnel::shell::frmDocument& document) {
         quarnel::dialogs::frmSettings::Run(document);
     };
+    // The 3-D window of the whole run.
+    services.threeD = [](quarnel::shell::frmMain& main) { return new quarnel::view3d::frm3D(main); };
     // job.bat runs through the document window's own starter (a terminal
     // window when the desktop has one, else the background).
     const auto mainWindow = quarnel::Global::Main(std::move(services));

@@ -1,15 +1,21 @@
 #include "shell/frmDocument.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
+#include "shell/ThreeDPanel.h"
+#include "shell/UpDown.h"
 #include "view/clsView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <tuple>
 
 using quarnel::shell::frmMain;
 using quarnel::testing::ShellFixture;
@@ -48,6 +54,7 @@ QWidget* NewWindow(QWidget* owner, bool tool) {
 class ThreeDShown : public quarnel::shell::ThreeDWindow {
 public:
     bool Visible() const override { return true; }
+    std::vector<QAction*> MenuBarItems() const override { return {}; }
 };
 
 } // namespace
@@ -191,11 +198,50 @@ private Q_SLOTS:
         }
         ThreeDShown threeD;
         quarnel::shell::ShellServices services;
-        services.threeD = &threeD;
+        services.threeD = [&threeD](quarnel::shell::frmMain&) { return &threeD; };
         ShellFixture shell(services);
         shell.prompter.answers = {quarnel::platform::Prompter::Answer::No};
         QVERIFY(!shell.main->close());
         QCOMPARE(shell.prompter.questions, std::vector<std::string>{"Изход от програмата?"});
+    }
+
+    // The 3-D panel's controls start as a new run has them.
+    void threeDPanelStartsAsANewRun() {
+        ShellFixture shell;
+        const quarnel::shell::ThreeDPanel& panel = *shell.main->ViewControl();
+        QCOMPARE(panel.objectName(), QString("pcrViewControl"));
+        for (const auto& [box, caption, checked] :
+             {std::tuple{panel.chkPerspective, "Перспектива", true},
+              {panel.chkFit, "Мащабирай при ротация", false}, {panel.chkPoints, "Точки", false},
+              {panel.chkLabels, "Надписи", false}, {panel.chkLines, "Линии", false},
+              {panel.chkOutline, "Контури", false}, {panel.chkShade, "Сенки", true}}) {
+            QCOMPARE(box->text(), QString(caption));
+            QCOMPARE(box->isChecked(), checked);
+        }
+        for (const QLineEdit* box : {panel.txtAlpha, panel.txtBeta, panel.txtXmin, panel.txtXmax,
+                                     panel.txtYmin, panel.txtYmax, panel.txtZmin, panel.txtZmax})
+            QCOMPARE(box->text(), QString("0"));
+        for (const char* key : {"ZoomIn", "ZoomOut", "ZoomWindow", "ZoomLimits", "Pan"}) {
+            const QAction* button = panel.ViewButton(key);
+            QVERIFY2(button != nullptr && !button->icon().isNull(), key);
+        }
+        QVERIFY(panel.ViewButton("Rotate") == nullptr);
+        QCOMPARE(shell.main->GroupList(), panel.lstSelect);
+    }
+
+    // An up-down control steps the angle in its box, wrapping round the
+    // circle, and tells of every change.
+    void angleUpDownWrapsRound() {
+        ShellFixture shell;
+        const quarnel::shell::ThreeDPanel& panel = *shell.main->ViewControl();
+        int changes = 0;
+        QObject::connect(panel.udBeta, &quarnel::shell::UpDown::Changed, [&] { ++changes; });
+        panel.udBeta->SetValue(-30);
+        QCOMPARE(panel.txtBeta->text(), QString("330"));
+        panel.txtBeta->setText("357");
+        panel.udBeta->SetValue(panel.udBeta->Value() + panel.udBeta->Step());
+        QCOMPARE(panel.txtBeta->text(), QString("2"));
+        QCOMPARE(changes, 2);
     }
 
     void sideListsFollowTheHeight() {

@@ -32,7 +32,7 @@ QRgb At(const clsView& view, float x, float z) {
 
 class SceneViewerTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // Seen from the front without perspective the picture's co-ordinates are
     // the model's x and z: a red unit box in front of a blue box three times
     // its size shows red at its centre, blue beside it, and a label written

@@ -1,0 +1,326 @@
+// The 3-D window inside a real main window, offscreen: its view settings and
+// activation, the right-button rotation, zooms and pan, copying the picture,
+// the reset of the limits and "Изход".
+#include "../shell/ShellFixture.h"
+#include "shell/ThreeDPanel.h"
+#include "view/clsView.h"
+#include "view3d/windows/frm3D.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using quarnel::shell::frmMain;
+using quarnel::shell::ThreeDPanel;
+using quarnel::testing::ShellFixture;
+using quarnel::view::clsView;
+using quarnel::view3d::frm3D;
+
+namespace {
+
+constexpr double Degree = std::numbers::pi / 180;
+
+// A main window with its 3-D window, the window filled by `fill` after
+// Init3D and shown, then its limits reset as every builder ends.
+struct Window3D {
+    frm3D* window = nullptr;
+    std::unique_ptr<ShellFixture> shell;
+
+    Window3D() {
+        quarnel::shell::ShellServices services;
+        services.threeD = [this](frmMain& main) {
+            window = new frm3D(main);
+            return window;
+        };
+        shell = std::make_unique<ShellFixture>(services);
+        shell->main->resize(1000, 700);
+        shell->main->show();
+    }
+    frmMain& Main() const { return *shell->main; }
+    ThreeDPanel& Panel() const { return *Main().ViewControl(); }
+    clsView& View() const { return window->View(); }
+
+    // As a builder runs: the events (the window's activation among them)
+    // are processed once it has ended.
+    template <class Fill> void Build(Fill&& fill, bool reset = true) {
+        window->Init3D();
+        window->Display();
+        window->Remove();
+        fill(*window);
+        window->Start3D();
+        if (reset) window->ResetLimits3D();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+
+    // The pointer's place in the view for a world point.
+    QPointF At(double x, double y) const {
+        const auto& t = View().Transform();
+        return {(x - t.ScaleLeft()) * t.ZoomFactor(), (t.ScaleTop() - y) * t.ZoomFactor()};
+    }
+    QPointF Centre() const { return {View().width() / 2.0, View().height() / 2.0}; }
+    // Half the scene's X extent, the unit of the pointer's angles, in pixels.
+    double UnitPixels() const {
+        return std::abs(View().ExtentFront - View().ExtentBack) / 2 * View().ZoomFactor();
+    }
+
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button) const {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                         : Qt::RightButton;
+        QMouseEvent event(type, at, View().mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&View(), &event);
+    }
+    // A right-button drag from the window's centre through a middle point
+    // to the pointer turned by the angle `da` about the vertical axis.
+    void DragBy(double da) const {
+        const QPointF centre = Centre();
+        const QPointF end = centre + QPointF(UnitPixels() * std::tan(da * Degree), 0);
+        Mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
+        Mouse(QEvent::MouseMove, (centre + end) / 2, Qt::NoButton);
+        Mouse(QEvent::MouseMove, end, Qt::NoButton);
+        Mouse(QEvent::MouseButtonRelease, end, Qt::RightButton);
+    }
+};
+
+void UnitBox(frm3D& window, float x0, float size) {
+    window.AddSolid("", {x0, x0 + size, x0 + size, x0}, {0, 0, size, size}, {0, 0, 0, 0}, 0, 0,
+                    size, 0x0000FF, false);
+}
+
+void Squares(frm3D& window, int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto x = static_cast<float>(i % 40), y = static_cast<float>(i / 40);
+        window.AddSolid("", {x, x + 0.8f, x + 0.8f, x}, {y, y, y + 0.8f, y + 0.8f}, {0, 0, 0, 0},
+                        0, 0, 0, 0x00FF00, true);
+    }
+}
+
+} // namespace
+
+class Window3DTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A build's view has the 3-D window's settings; activating the window
+    // puts the main window into its 3-D state with the window's menus, fits
+    // the picture and turns snap off.
+    void initialisationAndActivation_data() {
+        QTest::addColumn<bool>("perspective");
+        QTest::newRow("perspective") << true;
+        QTest::newRow("parallel") << false;
+    }
+    void initialisationAndActivation() {
+        QFETCH(bool, perspective);
+        Window3D w;
+        w.Panel().chkPerspective->setChecked(perspective);
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); });
+        const clsView& view = w.View();
+        QCOMPARE(w.window->windowTitle(), QString("3D"));
+        QVERIFY(w.window->isMaximized());
+        QVERIFY(view.Mode3D);
+        QCOMPARE(view.FontSize(), 8.0f);
+        QVERIFY(!view.GridOn);
+        QCOMPARE(view.BackColor(), 0);
+        QCOMPARE(view.WCSColor(), 0xFFFF00);
+        QVERIFY(view.WCSOn && view.WCSFollow && view.OSnapOn);
+        QCOMPARE(view.cursor().shape(), Qt::CrossCursor);
+        QVERIFY(w.window->font().bold());
+        QCOMPARE(w.window->Perspective(), perspective);
+        // Activated: the 3-D state, snap off, the dark grid.
+        QCOMPARE(w.Main().WindowState(), int(frmMain::ThreeDState));
+        QVERIFY(w.Panel().isVisible());
+        QVERIFY(!view.SnapOn);
+        QCOMPARE(view.GridColor(), quarnel::view::Rgb(40, 40, 40));
+        QStringList menus;
+        for (QAction* item : w.Main().menuBar()->actions())
+            menus << item->text();
+        QCOMPARE(menus, QStringList({"Копирай", "Изход"}));
+        // The projected picture fills the window: its limits lie inside
+        // the window and touch two of its sides.
+        const auto& t = view.Transform();
+        QVERIFY(view.LimitLeft >= t.ScaleLeft() - 1e-3f);
+        QVERIFY(view.LimitTop <= t.ScaleTop() + 1e-3f);
+        const float fitX = (view.LimitRight - view.LimitLeft) / t.ScaleWidth();
+        const float fitY = (view.LimitTop - view.LimitBottom) / -t.ScaleHeight();
+        QCOMPARE(std::max(fitX, fitY), 1.0f);
+    }
+
+    // Before any reset of the limits the view has no X extent: a right drag
+    // changes nothing (and divides by nothing).
+    void dragWithoutExtentDoesNothing() {
+        Window3D w;
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); }, false);
+        QCOMPARE(w.View().ExtentFront - w.View().ExtentBack, 0.0f);
+        int changes = 0;
+        auto counted = w.View().Events().Change3D.Subscribe(
+            [&](float, float, float, float, float) { ++changes; });
+        w.Panel().txtAlpha->setText("12");
+        const QPointF c = w.Centre();
+        w.Mouse(QEvent::MouseButtonPress, c, Qt::RightButton);
+        w.Mouse(QEvent::MouseMove, c + QPointF(200, 50), Qt::NoButton);
+        w.Mouse(QEvent::MouseButtonRelease, c + QPointF(200, 50), Qt::RightButton);
+        QCOMPARE(changes, 0);
+        QCOMPARE(w.Panel().txtAlpha->text(), QString("12"));
+    }
+
+    // The pointer's angle about the vertical axis is atan(d / u), u half the
+    // scene's X extent: a drag by u turns the view by atan(1) = 45 degrees.
+    // On release the angle is wrapped once into 0 .. 360 and written as a
+    // whole number; beta stays where it was (no vertical move).
+    void dragTurnsTheView_data() {
+        QTest::addColumn<QString>("alpha0");
+        QTest::addColumn<double>("da");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<double>("turned"); // the view's alpha after the drag, degrees
+        QTest::newRow("half the extent") << "0" << 45.0 << "45" << 45.0;
+        QTest::newRow("below 0") << "0" << -10.0 << "350" << -10.0;
+        QTest::newRow("above 360") << "340" << 30.0 << "10" << 370.0;
+        QTest::newRow("wrapped once only") << "700" << 30.0 << "370" << 730.0;
+    }
+    void dragTurnsTheView() {
+        QFETCH(QString, alpha0);
+        QFETCH(double, da);
+        Window3D w;
+        w.Build([](frm3D& window) { UnitBox(window, -2, 4); });
+        w.Panel().txtAlpha->setText(alpha0);
+        w.Panel().txtBeta->setText("20");
+        float alpha = 0, beta = 0;
+        auto seen = w.View().Events().Change3D.Subscribe(
+            [&](float, float, float, float a, float b) { alpha = a, beta = b; });
+        w.DragBy(da);
+        QTEST(w.Panel().txtAlpha->text(), "alpha");
+        QCOMPARE(w.Panel().txtBeta->text(), QString("20"));
+        QFETCH(double, turned);
+        QVERIFY2(std::abs(alpha / Degree - turned) < 0.1, qPrintable(QString::number(alpha / Degree)));
+        QVERIFY(std::abs(beta / Degree - 20) < 0.1);
+    }
+
+    // Up to 1,000 solids are dragged shaded; more as a wire frame, and on
+    // release the switches are taken again from the panel's boxes.
+    void largeScenesAreDraggedAsWireFrames_data() {
+        QTest::addColumn<int>("solids");
+        QTest::addColumn<bool>("panelOutline");
+        QTest::addColumn<bool>("dragOutline");
+        QTest::addColumn<bool>("dragShade");
+        QTest::newRow("1000") << 1000 << false << false << true;
+        QTest::newRow("1001") << 1001 << false << true << false;
+        QTest::newRow("1001, outlined") << 1001 << true << true << false;
+    }
+    void largeScenesAreDraggedAsWireFrames() {
+        QFETCH(int, solids);
+        QFETCH(bool, panelOutline);
+        Window3D w;
+        w.Build([solids](frm3D& window) { Squares(window, solids); });
+        w.Panel().chkOutline->setChecked(panelOutline);
+        w.window->SetOutline(panelOutline);
+        const QPointF c = w.Centre();
+        w.Mouse(QEvent::MouseButtonPress, c, Qt::RightButton);
+        w.Mouse(QEvent::MouseMove, c + QPointF(w.UnitPixels() / 2, 0), Qt::NoButton);
+        QTEST(w.window->Outline(), "dragOutline");
+        QTEST(w.window->Shade(), "dragShade");
+        w.Mouse(QEvent::MouseButtonRelease, c + QPointF(w.UnitPixels() / 2, 0), Qt::RightButton);
+        QCOMPARE(w.window->Outline(), panelOutline);
+        QVERIFY(w.window->Shade());
+    }
+
+    // Zoom in and out step about the window's centre; pan moves the picture
+    // by the line picked.
+    void zoomsAndPan() {
+        Window3D w;
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); });
+        clsView& view = w.View();
+        const auto& t = view.Transform();
+        const auto centre = [&t] {
+            return QPointF(t.ScaleLeft() + t.ScaleWidth() / 2, t.ScaleTop() + t.ScaleHeight() / 2);
+        };
+        const float zoom = view.ZoomFactor();
+        const QPointF middle = centre();
+        w.window->ViewZoomIn();
+        QCOMPARE(view.ZoomFactor(), zoom * 1.5f);
+        QVERIFY((centre() - middle).manhattanLength() < 1e-4);
+        w.window->ViewZoomOut();
+        QCOMPARE(view.ZoomFactor(), zoom * 0.75f);
+        QVERIFY((centre() - middle).manhattanLength() < 1e-4);
+
+        // The pan waits for its line, its button pressed meanwhile.
+        QAction* pan = w.Panel().ViewButton("Pan");
+        bool pressed = false;
+        QTimer::singleShot(0, &view, [&] {
+            pressed = pan->isChecked();
+            view.MouseDown(0, 0, 1000);
+            view.MouseDown(0.5f, -0.25f, 1000);
+        });
+        const float left = t.ScaleLeft(), top = t.ScaleTop();
+        w.window->ViewPan();
+        QVERIFY(pressed);
+        QVERIFY(!pan->isChecked());
+        QCOMPARE(t.ScaleLeft(), left - 0.5f);
+        QCOMPARE(t.ScaleTop(), top + 0.25f);
+    }
+
+    // Copying puts the picture on the clipboard, reports it and leaves the
+    // view's zoom and position as they were.
+    void copyingKeepsTheView() {
+        Window3D w;
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); });
+        const auto& t = w.View().Transform();
+        const float zoom = t.ZoomFactor(), left = t.ScaleLeft(), top = t.ScaleTop();
+        QApplication::clipboard()->clear();
+        w.window->CopyPicture(frm3D::PictureKind::Bitmap);
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+        w.window->CopyPicture(frm3D::PictureKind::Metafile);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+        QCOMPARE(t.ZoomFactor(), zoom);
+        QCOMPARE(t.ScaleLeft(), left);
+        QCOMPARE(t.ScaleTop(), top);
+        QCOMPARE(w.View().GridColor(), quarnel::view::Rgb(40, 40, 40));
+        const QStringList messages = w.shell->Messages();
+        QVERIFY(messages.contains("Екранът копиран в буфер като Bitmap."));
+        QVERIFY(messages.contains("Екранът копиран в буфер като Metafile."));
+    }
+
+    // An empty scene spans −1 .. 1 on every axis: the six boxes say so, and
+    // the limits box is read back from them.
+    void resetLimitsOfAnEmptyScene() {
+        Window3D w;
+        w.Build([](frm3D&) {});
+        ThreeDPanel& p = w.Panel();
+        for (QLineEdit* box : {p.txtXmin, p.txtYmin, p.txtZmin})
+            QCOMPARE(box->text(), QString("-1"));
+        for (QLineEdit* box : {p.txtXmax, p.txtYmax, p.txtZmax})
+            QCOMPARE(box->text(), QString("1"));
+        const auto& box = w.window->Solid().LimitsBox();
+        for (int axis = 0; axis < 3; ++axis) {
+            QCOMPARE(box.Min[axis], -1.0);
+            QCOMPARE(box.Max[axis], 1.0);
+        }
+    }
+
+    // "Изход" hides the window and the main window leaves its 3-D state;
+    // the next build shows it again.
+    void exitHidesTheWindow() {
+        Window3D w;
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); });
+        QVERIFY(w.window->Visible());
+        w.window->MenuBarItems().back()->trigger();
+        QVERIFY(!w.window->Visible());
+        QCOMPARE(w.Main().WindowState(), int(frmMain::Frozen));
+        QCOMPARE(w.window->Solid().Count(), 0);
+        w.Build([](frm3D& window) { UnitBox(window, -1, 2); });
+        QVERIFY(w.window->Visible());
+        QCOMPARE(w.Main().WindowState(), int(frmMain::ThreeDState));
+    }
+};
+
+QTEST_MAIN(Window3DTest)
+#include "frm3D_test.moc"
