@@ -161,6 +161,10 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     Frame = model ? std::move(model) : std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
+    if (main_.Services().candidatePicker)
+        Frame->SelectWhat = [this](LongList& candidates, const std::string& label) {
+            main_.Services().candidatePicker(*this, candidates, label);
+        };
     undoAvailable_ = false;
     redoAvailable_ = false;
     SetViewers();
