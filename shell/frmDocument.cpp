@@ -19,6 +19,7 @@
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
+#include "shell/MeshToolCommands.h"
 #include "shell/ModelDrawingCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/SelectionCommands.h"
@@ -77,6 +78,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
+    meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
