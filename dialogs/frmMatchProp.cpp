@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,34 +75,29 @@ frmMatchProp::frmMatchProp(shell::frmDocument& document, std::int32_t source)
     setWindowTitle(Utf8("Quarnel - Размножаване на свойства"));
 
     auto* fraInput = new QGroupBox(Utf8("Входни данни"), this);
-    fraInput->setObjectName("fraInput");
     auto* fraDesign = new QGroupBox(Utf8("Данни за оразмеряване"), this);
-    fraDesign->setObjectName("fraDesign");
     auto* fraConcrete = new QGroupBox(fraDesign);
-    fraConcrete->setObjectName("fraConcrete");
     auto* fraSteel = new QGroupBox(fraDesign);
-    fraSteel->setObjectName("fraSteel");
-    auto* inputBoxes = new QVBoxLayout(fraInput);
-    auto* designBoxes = new QVBoxLayout(fraDesign);
-    auto* concreteBoxes = new QVBoxLayout(fraConcrete);
-    auto* steelBoxes = new QVBoxLayout(fraSteel);
+    // Indexed by Frame.
+    const std::array<QGroupBox*, 4> frames{fraInput, fraDesign, fraConcrete, fraSteel};
+    const std::array<const char*, 4> names{"fraInput", "fraDesign", "fraConcrete", "fraSteel"};
+    std::array<QVBoxLayout*, 4> boxes{};
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        frames[f]->setObjectName(names[f]);
+        boxes[f] = new QVBoxLayout(frames[f]);
+    }
     for (int i = 0; i < Properties; ++i) {
         const Property& spec = PropertyBoxes[static_cast<std::size_t>(i)];
-        QWidget* frame = spec.frame == Frame::Input    ? static_cast<QWidget*>(fraInput)
-                         : spec.frame == Frame::Design ? fraDesign
-                         : spec.frame == Frame::Concrete ? fraConcrete
-                                                         : fraSteel;
-        auto* box = new QCheckBox(Utf8(spec.caption), frame);
+        const auto frame = static_cast<std::size_t>(spec.frame);
+        auto* box = new QCheckBox(Utf8(spec.caption), frames[frame]);
         box->setObjectName(QString("chkPropList(%1)").arg(i));
         box->setChecked(true);
-        QVBoxLayout* boxes = spec.frame == Frame::Input    ? inputBoxes
-                             : spec.frame == Frame::Design ? designBoxes
-                             : spec.frame == Frame::Concrete ? concreteBoxes
-                                                             : steelBoxes;
-        boxes->addWidget(box);
+        boxes[frame]->addWidget(box);
         connect(box, &QCheckBox::stateChanged, this, [this, i] { chkPropList_Click(i); });
         chkPropList_[static_cast<std::size_t>(i)] = box;
     }
+    QVBoxLayout* inputBoxes = boxes[static_cast<std::size_t>(Frame::Input)];
+    QVBoxLayout* designBoxes = boxes[static_cast<std::size_t>(Frame::Design)];
     designBoxes->addWidget(fraConcrete);
     designBoxes->addWidget(fraSteel);
     inputBoxes->addStretch(1);
@@ -143,6 +138,15 @@ frmMatchProp::frmMatchProp(shell::frmDocument& document, std::int32_t source)
         chkPropList_[BeamSectionBox]->setEnabled(model != nullptr && model->StructureType() == 2);
     });
     shell::CentreOnScreen(*this, document.Main());
+}
+
+void frmMatchProp::keyPressEvent(QKeyEvent* event) {
+    // Esc answers "Отказ"; the close box alone changes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        CancelButton_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmMatchProp::chkAll_Click() {

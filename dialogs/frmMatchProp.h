@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class QCheckBox;
-class QGroupBox;
 
 namespace quarnel::shell {
 class frmDocument;
@@ -40,6 +39,9 @@ public:
     void OKButton_Click();
     // "Отказ": the selection cleared, the model redrawn, the dialog closed.
     void CancelButton_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void chkAll_Click();

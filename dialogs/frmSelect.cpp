@@ -1,5 +1,6 @@
 #include "dialogs/frmSelect.h"
 
+#include "shell/frmMain.h"
 #include "shell/ScreenCentre.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ frmSelect::frmSelect(QWidget* owner, const std::vector<std::int32_t>& candidates
       candidates_(candidates) {
     setObjectName("frmSelect");
     setWindowTitle(QString::fromUtf8("Избери"));
+    setProperty(shell::TagProperty, shell::ToolWindowTag);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     List_ = new QListWidget(this);

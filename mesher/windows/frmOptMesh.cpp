@@ -65,7 +65,7 @@ frmOptMesh::frmOptMesh(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmOptMesh");
     setWindowTitle(Utf8("Оптимално преномериране"));
-    setProperty("Tag", "Tool");
+    setProperty(shell::TagProperty, shell::ToolWindowTag);
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);

@@ -454,14 +454,29 @@ private Q_SLOTS:
         QCOMPARE(Rows(scenario.Frame().SelectedElements()), 0);
     }
 
-    void cancelClearsTheSelectionOnly() {
+    // "Отказ" and Esc clear the selection; the close box changes nothing.
+    void cancelCopiesNothing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Отказ") << "button" << 0;
+        QTest::newRow("Esc") << "escape" << 0;
+        QTest::newRow("close box") << "close" << 1;
+    }
+    void cancelCopiesNothing() {
+        QFETCH(QString, way);
+        QFETCH(int, selected);
         Scenario scenario;
         scenario.Frame().QuickSelect("3", 1);
         frmMatchProp dialog(scenario.document, 1);
         dialog.show();
-        Control<QPushButton>(&dialog, "CancelButton")->click();
+        if (way == "button")
+            Control<QPushButton>(&dialog, "CancelButton")->click();
+        else if (way == "escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
         QCOMPARE(scenario.Element(3).Type1, std::uint8_t(2));
-        QCOMPARE(Rows(scenario.Frame().SelectedElements()), 0);
+        QCOMPARE(Rows(scenario.Frame().SelectedElements()), selected);
         QVERIFY(!dialog.isVisible());
     }
 };
