@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -45,6 +46,13 @@ struct ShellServices {
     std::function<std::unique_ptr<DrawingLayer>()> newDrawingLayer;
     // File ▸ New: the start dialog, shown modally over the main window.
     std::function<void(frmMain&)> startDialog;
+    // The candidate picker of a click that hits several joints or several
+    // elements: shown modally over the main window, it leaves in the list
+    // (entries 1..n, entry 0 unused) only the candidates the user ticked.
+    // Without it every candidate stays.
+    std::function<void(frmDocument&, std::vector<std::int32_t>& candidates,
+                       const std::string& label)>
+        candidatePicker;
     // The selection-by-list window over the document's model, shown without
     // waiting, for the list of the key: "JOI" joints, "ELE" elements, "TYP"
     // element types, "MAT" materials, "SEC" sections, "OFF" rigid offsets,
@@ -92,6 +100,9 @@ struct ShellServices {
     // The options dialog over the document and the program's settings,
     // filled from them and shown modally over the main window.
     std::function<void(frmDocument&)> options;
+    // The optimal joint renumbering dialog over the document's model, shown
+    // modally over the main window (NUM).
+    std::function<void(frmDocument&)> optimalNumbering;
     // The match-properties dialog, shown modally over the main window: it
     // copies properties of the source element to the selected elements.
     std::function<void(frmDocument&, std::int32_t source)> matchProperties;

@@ -19,6 +19,7 @@
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
+#include "shell/MeshToolCommands.h"
 #include "shell/ModelDrawingCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/SelectionCommands.h"
@@ -79,6 +80,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
+    meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -163,6 +165,10 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     Frame = model ? std::move(model) : std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
+    if (main_.Services().candidatePicker)
+        Frame->SelectWhat = [this](LongList& candidates, const std::string& label) {
+            main_.Services().candidatePicker(*this, candidates, label);
+        };
     undoAvailable_ = false;
     redoAvailable_ = false;
     SetViewers();

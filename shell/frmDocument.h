@@ -47,6 +47,7 @@ class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
 class EditingCommands;
+class MeshToolCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -270,6 +271,7 @@ private:
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
     std::unique_ptr<EditingCommands> editingCommands_;
+    std::unique_ptr<MeshToolCommands> meshToolCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

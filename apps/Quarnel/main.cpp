@@ -5,6 +5,7 @@
 #include "design/model/DesignDataFiles.h"
 #include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
+#include "dialogs/SelectionDialogs.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
@@ -15,6 +16,7 @@
 #include "drawing/windows/LayerView.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
+#include "mesher/windows/frmOptMesh.h"
 #include "model/CadProcedure.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::dialogs::InstallTableDialogs(services);
+    quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
+    quarnel::mesher::InstallOptimalNumbering(services);
     // File ▸ New, NEW and the start of the program: the start dialog.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
         prompter.SetParent(&main);

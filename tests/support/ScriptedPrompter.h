@@ -27,6 +27,10 @@ public:
     std::vector<std::int32_t> colourStarts; // the colour every colour dialog started at
     std::vector<std::string> errors;  // every error box
     std::vector<std::string> notices; // every plain and warning box
+    struct InputBox {
+        std::string title, preset;
+    };
+    std::vector<InputBox> inputBoxes; // the title and default text of every input box
 
     Answer Ask(const std::string& text, const std::string&, Buttons) override {
         questions.push_back(text);
@@ -39,9 +43,10 @@ public:
     void Inform(const std::string& text, const std::string&) override { notices.push_back(text); }
     void Warn(const std::string& text, const std::string&) override { notices.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
-    std::optional<std::string> Input(const std::string& prompt, const std::string&,
-                                     const std::string&) override {
+    std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                     const std::string& preset) override {
         asked.push_back(prompt);
+        inputBoxes.push_back({title, preset});
         return Take(inputs);
     }
     std::optional<std::string> OpenFileName(const FileDialog& dialog) override {

@@ -1,0 +1,46 @@
+#!/bin/sh
+# A scripted walk of MATCHPROP on the running X server named by DISPLAY
+# (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/dialogs/match-walk.sh [pictures folder]
+# Quarnel opens the portal frame from its recent files; MATCHPROP typed on
+# the command line, the right column picked as the source and the right
+# rafter as the target; Enter opens the dialog with the input data boxes
+# ("1-opened"); "Материал" unticked turns "Всички" grey ("2-grey"); Esc
+# closes it.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/match-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME/.config/Quarnel" "$TMPDIR" "$root/work"
+cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
+cat > "$HOME/.config/Quarnel/Quarnel.ini" <<SETTINGS
+[Resent%20files]
+1=$root/work/portal.dra
+SETTINGS
+"${QUARNEL:-$here/../../build/bin/Quarnel}" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 8
+grab() { import -window root "$out/$1.png"; }
+xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
+sleep 3
+xdotool mousemove 1371 826 click 1 # the command line
+xdotool type MATCHPROP
+xdotool key Return
+sleep 1
+xdotool mousemove 1331 460 click 1 # the right column: the source
+sleep 1
+xdotool mousemove 1065 181 click 1 # the right rafter: the target
+sleep 1
+xdotool key Return
+sleep 2
+grab 1-opened
+xdotool mousemove 678 481 click 1 # "Материал"
+sleep 1
+grab 2-grey
+xdotool key Escape
+sleep 1
+echo "$out"

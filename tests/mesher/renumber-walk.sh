@@ -1,0 +1,34 @@
+#!/bin/sh
+# A scripted walk of the optimal joint renumbering on the running X server
+# named by DISPLAY (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/mesher/renumber-walk.sh [pictures folder]
+# The main window over a meshed plate whose joints are numbered in a
+# shuffled order (renumbering_window); NUM typed on the command line opens
+# the dialog with the wide grey profile of that numbering ("1-opened");
+# "Старт" renumbers from the bottom left corner and draws the narrow green
+# profile over it ("2-renumbered"); "Изход" and the plate with its new
+# numbers ("3-closed").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/renumber-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+"$here/../../build/bin/renumbering_window" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 8
+grab() { import -window root "$out/$1.png"; }
+xdotool mousemove 1371 826 click 1 # the command line
+xdotool type NUM
+xdotool key Return
+sleep 2
+grab 1-opened
+xdotool mousemove 935 626 click 1 # "Старт"
+sleep 2
+grab 2-renumbered
+xdotool mousemove 935 648 click 1 # "Изход"
+sleep 2
+grab 3-closed
+echo "$out"
