@@ -20,24 +20,8 @@ class clsFrame;
 
 namespace quarnel::mesher {
 
-// The output of clsMesher::Mesh, every array passed with the single entry 0.
-struct MeshArrays {
-    std::vector<float> NodeX{0.f}, NodeY{0.f};
-    std::vector<std::int32_t> NodeSupport{0}, J1{0}, J2{0}, J3{0}, J4{0}, Source{0};
-
-    // C, the number of cells; B, the number of beam segments after them.
-    std::int32_t CellCount() const { return static_cast<std::int32_t>(J3.size()) - 1; }
-    std::int32_t SegmentCount() const {
-        return static_cast<std::int32_t>(J1.size() - J3.size());
-    }
-};
-
-struct MeshTransferOptions {
-    float Size = 1;           // the element size of the generation (metres)
-    bool AddToModel = false;  // keep the model and join the mesh to it
-    bool Foundation = false;  // the foundation plate of a building project: no supports
-    float Round = 0.05f;      // the document's rounding of the automatic sections (metres)
-};
+using shell::MeshArrays;
+using shell::MeshTransferOptions;
 
 class MeshTransfer {
 public:

@@ -133,7 +133,13 @@ public:
     void Mesh(float size, std::vector<float>& nodeX, std::vector<float>& nodeY,
               std::vector<std::int32_t>& nodeSupport, std::vector<std::int32_t>& j1,
               std::vector<std::int32_t>& j2, std::vector<std::int32_t>& j3,
-              std::vector<std::int32_t>& j4, std::vector<std::int32_t>& source, float angle);
+              std::vector<std::int32_t>& j4, std::vector<std::int32_t>& source,
+              float angle) override;
+    using ConstructionLayer::Mesh;
+    // MeshTransfer over this layer's tables.
+    void BuildModel(clsFrame& frame, shell::MeshArrays& mesh,
+                    const shell::MeshTransferOptions& options,
+                    std::function<double()> random) override;
     // The tolerance of the last generation (metres): 0.35 of the size,
     // within 0.1..0.5, while the grid is built, half that afterwards.
     float MeshTolerance() const { return meshTolerance_; }
@@ -161,7 +167,7 @@ public:
 
     // ---- Drawing ----
     // Builds the pens and brushes from the background and Locked again.
-    void InitColors();
+    void InitColors() override;
     const LayerPalette& Palette() const { return palette_; }
     // Element `row` as drawn now, with the grips of its points when
     // `withGrips` and it is closed.

@@ -6,12 +6,14 @@
 
 #include "mesher/MeshCellBuilder.h"
 #include "mesher/MeshGridBuilder.h"
+#include "mesher/MeshTransfer.h"
 #include "mesher/NodeGrid.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quarnel::mesher {
 
@@ -81,6 +83,12 @@ void clsMesher::Mesh(float size, std::vector<float>& nodeX, std::vector<float>& 
             Global::Message("Край генериране на мрежа!");
         },
         Boundary::InModule("Mesher"));
+}
+
+void clsMesher::BuildModel(clsFrame& frame, shell::MeshArrays& mesh,
+                           const shell::MeshTransferOptions& options,
+                           std::function<double()> random) {
+    MeshTransfer(frame, *this, std::move(random)).BuildModel(mesh, options);
 }
 
 } // namespace quarnel::mesher

@@ -541,6 +541,9 @@ private:
         std::vector<SpringRecord> SpringTable;
         std::vector<ElementRecord> ElementTable;
         std::vector<PlateAreaRecord> AreaTable;
+        // A grillage's beam rows and plate thicknesses, with everything.
+        std::vector<PlateBeamRecord> BeamTable;
+        std::vector<PlateThicknessRecord> AreaSectionTable;
         std::vector<FloorLinkRecord> FloorTable;
         std::vector<GroupLinkRecord> GroupTable;
         std::vector<JointRecord> JointTable;

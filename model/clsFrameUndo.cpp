@@ -24,6 +24,12 @@ bool Saves(int32_t k, int32_t kind) {
 bool SavesRcSections(int32_t k, int32_t structureType) {
     return Saves(k, ekTSections) || (structureType == 2 && k != ekSelection);
 }
+// Everything of a grillage or plate includes its beam rows and plate
+// thicknesses: the mesh generator rewrites both with the elements and areas
+// that name them.
+bool SavesPlateTypes(int32_t k, int32_t structureType) {
+    return k == ekEverything && structureType == 2;
+}
 
 } // namespace
 
@@ -50,6 +56,10 @@ void clsFrame::BackUp(int32_t what) {
             u.Sections->Import(SSections());
         }
         if (SavesRcSections(what, structureType_)) u.TSectionTable = TSectionTable;
+        if (SavesPlateTypes(what, structureType_)) {
+            u.BeamTable = BeamTable;
+            u.AreaSectionTable = AreaSectionTable;
+        }
         if (Saves(what, ekSupports)) u.SpringTable = SpringTable;
         if (what != ekSelection) {
             u.ElementTable = ElementTable;
@@ -111,6 +121,10 @@ void clsFrame::ExchangeUndo() {
         u.Sections->Import(*temporary);
     }
     if (SavesRcSections(what, structureType_)) std::swap(u.TSectionTable, TSectionTable);
+    if (SavesPlateTypes(what, structureType_)) {
+        std::swap(u.BeamTable, BeamTable);
+        std::swap(u.AreaSectionTable, AreaSectionTable);
+    }
     if (Saves(what, ekSupports)) std::swap(u.SpringTable, SpringTable);
     if (what != ekSelection) {
         std::swap(u.ElementTable, ElementTable);

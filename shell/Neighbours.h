@@ -12,10 +12,12 @@
 #include "view/ViewStyle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
+class clsFrame;
 
 namespace quarnel::view {
 class clsView;
@@ -51,6 +53,30 @@ public:
     // Parallel offsets of the selected objects at the distance towards the
     // side of (x, y); with copy the originals stay.
     virtual void Offset(float distance, float x, float y, bool copy) = 0;
+};
+
+// The output of one mesh generation of the construction layer, every array
+// passed with the single entry 0: the nodes 1..N (metres), their support
+// codes (0 free, −1 a support, else the label of the column on the node),
+// the corner nodes of the cells 1..C (J4 = 0 for a triangle) followed in J1,
+// J2 by the end nodes of the beam segments C + 1..C + B, and the layer
+// element each cell and segment comes from.
+struct MeshArrays {
+    std::vector<float> NodeX{0.f}, NodeY{0.f};
+    std::vector<std::int32_t> NodeSupport{0}, J1{0}, J2{0}, J3{0}, J4{0}, Source{0};
+
+    std::int32_t CellCount() const { return static_cast<std::int32_t>(J3.size()) - 1; }
+    std::int32_t SegmentCount() const {
+        return static_cast<std::int32_t>(J1.size() - J3.size());
+    }
+};
+
+// How a generated mesh goes into the model.
+struct MeshTransferOptions {
+    float Size = 1;          // the element size of the generation (metres)
+    bool AddToModel = false; // keep the model and join the mesh to it
+    bool Foundation = false; // the foundation plate of a building project: no supports
+    float Round = 0.05f;     // the document's rounding of the automatic sections (metres)
 };
 
 // The construction layer of a document, which the document file also
@@ -133,6 +159,29 @@ public:
     virtual void UndoElement() = 0;
     // Turns the selected walls into inverted beams, asking the storey height.
     virtual void Walls2Beams() = 0;
+
+    // ---- The mesh generator ----
+    // The mesh of the selected elements at the element size (metres) on a
+    // grid turned by the angle (radians), in the arrays of MeshArrays; its
+    // progress goes to the message list.
+    virtual void Mesh(float size, std::vector<float>& nodeX, std::vector<float>& nodeY,
+                      std::vector<std::int32_t>& nodeSupport, std::vector<std::int32_t>& j1,
+                      std::vector<std::int32_t>& j2, std::vector<std::int32_t>& j3,
+                      std::vector<std::int32_t>& j4, std::vector<std::int32_t>& source,
+                      float angle) = 0;
+    void Mesh(float size, MeshArrays& mesh, float angle) {
+        Mesh(size, mesh.NodeX, mesh.NodeY, mesh.NodeSupport, mesh.J1, mesh.J2, mesh.J3, mesh.J4,
+             mesh.Source, angle);
+    }
+    // The model built from a generation of this layer: replaced by the
+    // mesh, or joined to it; its corner and end numbers become joint
+    // numbers. `random` draws uniform numbers in [0, 1) for the colours of
+    // the new thickness and beam rows.
+    virtual void BuildModel(clsFrame& frame, MeshArrays& mesh, const MeshTransferOptions& options,
+                            std::function<double()> random) = 0;
+    // Rebuilds the pens and brushes from the background, faded while the
+    // layer is locked.
+    virtual void InitColors() = 0;
 
     bool DrawLabels() const override { return drawLabels_; }
     void SetDrawLabels(bool on) override { drawLabels_ = on; }

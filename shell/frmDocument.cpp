@@ -15,6 +15,7 @@
 #include "shell/DocumentCommands.h"
 #include "shell/EditingCommands.h"
 #include "shell/frmCommon.h"
+#include "shell/MeshCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
@@ -81,6 +82,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
     meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
+    meshCommands_ = std::make_unique<MeshCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });

@@ -48,6 +48,7 @@ class ModelDrawingCommands;
 class PropertyCommands;
 class EditingCommands;
 class MeshToolCommands;
+class MeshCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -272,6 +273,7 @@ private:
     std::unique_ptr<PropertyCommands> propertyCommands_;
     std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<MeshToolCommands> meshToolCommands_;
+    std::unique_ptr<MeshCommands> meshCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

@@ -285,6 +285,35 @@ TEST_F(GrillageUndoTest, EveryKindBringsBackAreasThicknessAndBeamLists) {
     });
 }
 
+// A new mesh rewrites the beam and plate-type rows with the areas and
+// elements that name them: the copy of everything brings the rows back with
+// them, so that no restored area or beam names a row of the mesh.
+TEST_F(GrillageUndoTest, EverythingBringsBackTheBeamAndPlateTypes) {
+    Select(std::to_string(SharedEdge()).c_str());
+    frame.SetBeams(1);
+    frame.DeSelectAll();
+    UndoAndRedo(ekEverything, [&] {
+        frame.ElementLabels = 6;
+        frame.SelectAll();
+        frame.ElementLabels = 0;
+        frame.SelectAll();
+        frame.Remove();
+        frame.SetBeamsCount(0);
+        frame.SetAreaSectionsCount(1);
+        frame.AddAreaSection(1, 0.4f, 5, 0);
+        const int32_t j = frame.JointCount();
+        model_test::Build(frame, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {});
+        LongList corners{j + 1, j + 2, j + 3, j + 4};
+        frame.SetArea(0, corners, 1, SingleList{0}, false);
+        frame.MakeElements(false);
+    });
+    ASSERT_EQ(frame.AreaSectionTable.size(), 3u);
+    EXPECT_FLOAT_EQ(frame.AreaSectionTable[2].H, 0.25f);
+    ASSERT_EQ(frame.BeamTable.size(), 2u);
+    EXPECT_FLOAT_EQ(frame.BeamTable[1].H, 0.6f);
+    EXPECT_EQ(frame.ElementTable[SharedEdge()].Beam, 1);
+}
+
 // An analysis between the edit and its undo made the automatic sections and
 // loads of the edited model again. The undo brings back the sections the
 // restored elements name, and the automatic loads, made for elements that

@@ -1,0 +1,52 @@
+#!/bin/sh
+# A scripted walk of "MESH S" on the running X server named by DISPLAY (Xvfb,
+# 1600x1000, no window manager), after the build:
+#   tests/mesher/mesh-walk.sh [pictures folder]
+# It opens a copy of the grillage fixture (a model of two plate areas, and a
+# construction layer of a 4 m x 3 m plate and a beam along its lower edge)
+# from the start dialog, zooms to the limits, chooses Мрежа > Само
+# маркираните ("1-select": the prompt for the objects), picks the plate's
+# upper edge ("2-picked"), ends the selection with Enter ("3-size": the size
+# question), answers 0,5 ("4-meshed": the plate meshed at 0.5 m over the old
+# model, the layer locked and faded, the counts in the message list) and
+# takes it back with the toolbar's undo ("5-undone").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/mesh-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" TMP="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+cp "$here/../data/files/grillage.dsk" "$TMPDIR/plan.dsk"
+"$here/../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 8
+grab() { import -window root "$out/$1.png"; }
+xdotool mousemove 993 538 click 1 # the open button of the start dialog
+sleep 3
+xdotool type --delay 30 "$TMPDIR/plan.dsk"
+xdotool key Return
+sleep 5
+xdotool mousemove 608 38 click 1 # zoom to the limits
+sleep 2
+xdotool mousemove 247 8 click 1 # "Мрежа" on the menu bar
+sleep 1
+xdotool mousemove 309 51 click 1 # "Само маркираните"
+sleep 2
+grab 1-select
+xdotool mousemove 599 336 click 1 # the plate's upper edge
+sleep 1.5
+grab 2-picked
+xdotool key Return
+sleep 2
+xdotool type --delay 50 "0,5"
+sleep 0.5
+grab 3-size
+xdotool key Return
+sleep 4
+grab 4-meshed
+xdotool mousemove 191 38 click 1 # undo
+sleep 2.5
+grab 5-undone
+echo "$out"
