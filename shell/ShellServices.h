@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace quarnel::platform {
+class AppLauncher;
 class Prompter;
 }
 
@@ -27,11 +28,16 @@ class frmMain;
 // left empty means the subsystem is not part of this build.
 struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
+    // Starts the report composer; null takes the desktop's own launcher.
+    platform::AppLauncher* launcher = nullptr;
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
     // The design data files of the documents (read on opening, written by
     // SAVE and PREP in a design stage); without it they are left alone.
     files::DesignCompanions* design = nullptr;
+    // The design data of a saved document, loaded for the reinforcement
+    // pictures of a report; null takes NoDesignData.
+    DesignData* designData = nullptr;
     ThreeDWindow* threeD = nullptr;
     // Building projects; without it they do not open.
     ProjectWindow* project = nullptr;

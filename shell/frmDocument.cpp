@@ -21,6 +21,7 @@
 #include "shell/MainToolbars.h"
 #include "shell/ModelDrawingCommands.h"
 #include "shell/PropertyCommands.h"
+#include "shell/ReportCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -77,6 +78,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
+    reportCommands_ = std::make_unique<ReportCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -123,6 +125,16 @@ files::frmPreview& frmDocument::Preview() {
 void frmDocument::PostFile(bool html) {
     const std::string file = files::PostFileName(FileName, saved_, html);
     if (!file.empty()) Preview().Display(file);
+}
+
+void frmDocument::ReportGenerate(const files::ReportRequest& request) {
+    reportCommands_->ReportGenerate(request);
+}
+
+bool frmDocument::LoadDesignData() {
+    static NoDesignData none;
+    DesignData* design = main_.Services().designData;
+    return (design != nullptr ? *design : none).LoadDesignData(*this);
 }
 
 std::int32_t frmDocument::StructureType() const {

@@ -23,6 +23,7 @@ class QAction;
 namespace quarnel::files {
 class frmDiagrams;
 class frmPreview;
+struct ReportRequest;
 } // namespace quarnel::files
 
 namespace quarnel::view {
@@ -47,6 +48,7 @@ class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
 class EditingCommands;
+class ReportCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -189,6 +191,14 @@ public:
     // preview window.
     void PostFile(bool html);
 
+    // The calculation report of the saved document, shown in the preview
+    // window (files/HtmlReport.h).
+    void ReportGenerate(const files::ReportRequest& request);
+    // The design data of the saved document, loaded by the member design
+    // (ShellServices::designData); false, with its message, when nothing
+    // could be read.
+    bool LoadDesignData();
+
     frmMain& Main() const { return main_; }
     // New, open, save, run and post-process (DocumentCommands.h).
     DocumentCommands& Files() const { return *files_; }
@@ -266,6 +276,7 @@ private:
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
     std::unique_ptr<EditingCommands> editingCommands_;
+    std::unique_ptr<ReportCommands> reportCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;
