@@ -85,6 +85,43 @@ std::string BreakPages(const std::string& html) {
     return out + html.substr(from);
 }
 
+// A picture's size attribute as the viewer reads it: the number alone.
+std::string Number(const std::string& value) {
+    std::size_t end = 0;
+    while (end < value.size() && (std::isdigit(static_cast<unsigned char>(value[end])) || value[end] == '.'))
+        ++end;
+    return value.substr(0, end);
+}
+
+// Every <img> tag written again with its source and its sizes as numbers;
+// a size in per cent goes to the page's list of picture shares.
+std::string FitImages(const std::string& html, PreviewPage& page) {
+    const std::string lower = Lower(html);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = lower.find("<img", from)) != std::string::npos;) {
+        const std::size_t end = lower.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = html.substr(at, end - at);
+        out += html.substr(from, at - from) + "<img src='" + Attribute(tag, "src") + "'";
+        PreviewPage::ImageShare share;
+        for (const char* name : {"width", "height"}) {
+            const std::string value = Attribute(tag, name);
+            if (value.empty()) continue;
+            const std::string number = Number(value);
+            if (value.back() == '%' && !number.empty()) {
+                share = {std::string_view(name) == "height", std::stod(number) / 100};
+            } else if (!number.empty()) {
+                out += " " + std::string(name) + "='" + number + "'";
+            }
+        }
+        page.images.push_back(share);
+        out += ">";
+        from = end + 1;
+    }
+    return out + html.substr(from);
+}
+
 // Splits a page around its <input> tags; a closing </input> goes with its
 // field.
 void SplitFields(const std::string& html, PreviewPage& page) {
@@ -155,7 +192,7 @@ PreviewPage ReadPreviewPage(const std::string& path) {
     const std::string extension = Lower(file.extension().string());
     if (extension == ".htm" || extension == ".html") {
         page.kind = PreviewPage::Kind::Html;
-        SplitFields(BreakPages(DecodePage(*bytes)), page);
+        SplitFields(FitImages(BreakPages(DecodePage(*bytes)), page), page);
     } else {
         page.kind = PreviewPage::Kind::Text;
         page.text = platform::DecodeText(*bytes, platform::CodePage::Windows1251);

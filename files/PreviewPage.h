@@ -9,6 +9,11 @@
 // - Any other file is a listing: Windows-1251 text, shown as it is.
 // - A file that cannot be read is Missing.
 //
+// The viewer knows no sizes in per cent or with units on a picture: a size
+// with a unit is read as its number (as web browsers do), a size in per cent
+// is taken off the picture and kept as its share of the page, which the
+// window fits the picture into.
+//
 // The viewer has no form fields, so every <input> of a page (the title
 // fields of a report) becomes a link that shows the field's value; the
 // viewer edits the values, and what is shown is what prints. The file is
@@ -31,6 +36,14 @@ struct PreviewPage {
     // fields' values as HTML text.
     std::vector<std::string> parts;
     std::vector<std::string> fields;
+
+    // Every picture of the page, in order: the share of the page width
+    // (or height) it is drawn at, 0 for a picture of its own size.
+    struct ImageShare {
+        bool height = false;
+        double share = 0;
+    };
+    std::vector<ImageShare> images;
 
     // The prefix of a field's link, followed by the field's index.
     static constexpr const char* FieldLink = "field:";

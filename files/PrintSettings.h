@@ -15,8 +15,10 @@ struct PrintSettings {
     std::string Printer;
     // A file to print into instead (PDF); empty for the printer.
     std::string OutputFile;
-    // 8 A3, 9 A4.
-    int32_t PaperSize = 9;
+    // The paper by its Windows paper code; OtherPaper for any paper
+    // without one here, which leaves the printer's paper as it is.
+    static constexpr int32_t Letter = 1, Legal = 5, A3 = 8, A4 = 9, A5 = 11, OtherPaper = 256;
+    int32_t PaperSize = A4;
     // 1 portrait, 2 landscape.
     int32_t Orientation = 1;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/CoverBlock.h"
+#include "files/HtmlPageFiles.h"
 #include "files/PrintPostHtml.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -20,24 +21,6 @@ std::string ResultsHtml::PageName(const std::string& listing) {
     return listing + ".html";
 }
 
-namespace {
-
-// Copies a style sheet of the program into the page's folder, replacing an
-// older copy.
-void CopyStyleSheet(const std::string& name, const fs::path& media) {
-    const fs::path source =
-        fs::path(ResultsHtml::StyleFolder.empty() ? platform::ProgramFolder() + "/report"
-                                                  : ResultsHtml::StyleFolder) /
-        name;
-    if (!fs::is_regular_file(source)) {
-        Global::Message("Липсва стиловият файл '" + source.string() + "'.");
-        RaiseError(ErrorNumber::FileNotFound);
-    }
-    fs::copy_file(source, media / name, fs::copy_options::overwrite_existing);
-}
-
-} // namespace
-
 void ResultsHtml::Write(clsFrame& frame, const std::string& documentName,
                         const std::string& listing) {
     const std::string pageName = PageName(listing);
@@ -48,17 +31,16 @@ void ResultsHtml::Write(clsFrame& frame, const std::string& documentName,
     platform::TextFileWriter page;
     if (!page.Open(pageName, platform::CodePage::Windows1251))
         RaiseError(ErrorNumber::PathFileAccessError);
-    page.WriteLine("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>");
-    page.WriteLine("<HTML>");
-    page.WriteLine("<HEAD>");
-    page.WriteLine("<meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>");
-    page.WriteLine("<title>Изчислителна записка</title>");
+    for (const std::string& line : PageHeadLines("Изчислителна записка"))
+        page.WriteLine(line);
     page.WriteLine("<link rel='StyleSheet' href='" + folder +
                    "/report_print.css' type='text/css' media='print'>");
     page.WriteLine("<link rel='StyleSheet' href='" + folder +
                    "/report_screen.css' type='text/css' media='screen'>");
-    CopyStyleSheet("report_screen.css", media);
-    CopyStyleSheet("report_print.css", media);
+    const std::string styles =
+        StyleFolder.empty() ? platform::ProgramFolder() + "/report" : StyleFolder;
+    CopyPageFile(styles, "report_screen.css", media.string());
+    CopyPageFile(styles, "report_print.css", media.string());
     page.WriteLine("</HEAD><BODY>");
     page.WriteLine("<DIV class='pagebody'>");
     for (const std::string& line :

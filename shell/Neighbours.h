@@ -8,6 +8,7 @@
 
 #include "files/LayerBlocks.h"
 #include "model/FrameEvent.h"
+#include "model/Global.h"
 #include "view/LayerDisplay.h"
 #include "view/ViewStyle.h"
 
@@ -265,6 +266,27 @@ public:
     // Closes the project (and the document window with it); the main
     // window's Project becomes false.
     virtual void Unload() = 0;
+};
+
+// The member design's loading of the design data of a saved document.
+class DesignData {
+public:
+    virtual ~DesignData() = default;
+    // Loads the reinforced-concrete design data of the saved document (its
+    // "m" companion) and, when the "c" companion is not older than the
+    // document, the maximum reinforcement. True when design data or
+    // reinforcement were read; false, with its own status message, for an
+    // unsaved document or when nothing could be read.
+    virtual bool LoadDesignData(frmDocument& document) = 0;
+};
+
+// Until the member design has its own: nothing can be loaded.
+class NoDesignData final : public DesignData {
+public:
+    bool LoadDesignData(frmDocument&) override {
+        Global::Message("Данните за оразмеряване не могат да бъдат заредени.");
+        return false;
+    }
 };
 
 // The 3-D window.

@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace quarnel::platform {
+class AppLauncher;
 class Prompter;
 }
 
@@ -28,11 +29,16 @@ class frmMain;
 // left empty means the subsystem is not part of this build.
 struct ShellServices {
     platform::Prompter* prompter = nullptr; // required
+    // Starts the report composer; null takes the desktop's own launcher.
+    platform::AppLauncher* launcher = nullptr;
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
     // The design data files of the documents (read on opening, written by
     // SAVE and PREP in a design stage); without it they are left alone.
     files::DesignCompanions* design = nullptr;
+    // The design data of a saved document, loaded for the reinforcement
+    // pictures of a report; null takes NoDesignData.
+    DesignData* designData = nullptr;
     // The 3-D window, made once as the main window loads (a child of its MDI
     // area, which owns it); without it there is no 3-D view.
     std::function<ThreeDWindow*(frmMain&)> threeD;

@@ -23,6 +23,7 @@
 #include "shell/MeshToolCommands.h"
 #include "shell/ModelDrawingCommands.h"
 #include "shell/PropertyCommands.h"
+#include "shell/ReportCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -83,6 +84,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     editingCommands_ = std::make_unique<EditingCommands>(*this);
     meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
     meshCommands_ = std::make_unique<MeshCommands>(*this);
+    reportCommands_ = std::make_unique<ReportCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -129,6 +131,16 @@ files::frmPreview& frmDocument::Preview() {
 void frmDocument::PostFile(bool html) {
     const std::string file = files::PostFileName(FileName, saved_, html);
     if (!file.empty()) Preview().Display(file);
+}
+
+void frmDocument::ReportGenerate(const files::ReportRequest& request) {
+    reportCommands_->ReportGenerate(request);
+}
+
+bool frmDocument::LoadDesignData() {
+    static NoDesignData none;
+    DesignData* design = main_.Services().designData;
+    return (design != nullptr ? *design : none).LoadDesignData(*this);
 }
 
 std::int32_t frmDocument::StructureType() const {

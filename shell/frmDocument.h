@@ -23,6 +23,7 @@ class QAction;
 namespace quarnel::files {
 class frmDiagrams;
 class frmPreview;
+struct ReportRequest;
 } // namespace quarnel::files
 
 namespace quarnel::view {
@@ -49,6 +50,7 @@ class PropertyCommands;
 class EditingCommands;
 class MeshToolCommands;
 class MeshCommands;
+class ReportCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -191,6 +193,14 @@ public:
     // preview window.
     void PostFile(bool html);
 
+    // The calculation report of the saved document, shown in the preview
+    // window (files/HtmlReport.h).
+    void ReportGenerate(const files::ReportRequest& request);
+    // The design data of the saved document, loaded by the member design
+    // (ShellServices::designData); false, with its message, when nothing
+    // could be read.
+    bool LoadDesignData();
+
     frmMain& Main() const { return main_; }
     // New, open, save, run and post-process (DocumentCommands.h).
     DocumentCommands& Files() const { return *files_; }
@@ -274,6 +284,7 @@ private:
     std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<MeshToolCommands> meshToolCommands_;
     std::unique_ptr<MeshCommands> meshCommands_;
+    std::unique_ptr<ReportCommands> reportCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     };
     // The help file and the preview's pages in outside programs.
     quarnel::platform::DesktopLauncher launcher;
+    services.launcher = &launcher;
     quarnel::platform::ApiShell apiShell(prompter, launcher,
                                          [](const std::string& text) { quarnel::Global::Message(text); });
     services.openAppFile = [&apiShell](const std::string& program, const std::string& file) {

@@ -1,7 +1,6 @@
 #include "files/windows/frmPreview.h"
 
 #include "files/PreviewPage.h"
-#include "files/PrintSettings.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "model/HtmlText.h"
@@ -14,14 +13,15 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QImage>
 #include <QToolBar>
 #include <QUrl>
 
@@ -53,54 +53,9 @@ constexpr Button Buttons[] = {
     {"Exit", "Затвори прегледа", nullptr},
 };
 
-class QtPrintDialogs final : public PrintDialogs {
-public:
-    bool PageSetup(QPrinter& printer, QWidget* owner) override {
-        QPageSetupDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    }
-    bool Print(QPrinter& printer, QWidget* owner) override {
-        QPrintDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    }
-    void PrintPreview(QPrinter& printer, QWidget* owner,
-                      const std::function<void(QPrinter*)>& paint) override {
-        QPrintPreviewDialog dialog(&printer, owner);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
-        dialog.exec();
-    }
-};
-
-// The program's print settings into the printer, and back.
-void ApplySettings(const PrintSettings& settings, QPrinter& printer) {
-    if (!settings.OutputFile.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(settings.OutputFile));
-    } else {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        if (!settings.Printer.empty()) printer.setPrinterName(QString::fromStdString(settings.Printer));
-    }
-    printer.setPageSize(QPageSize(settings.PaperSize == 8 ? QPageSize::A3 : QPageSize::A4));
-    printer.setPageOrientation(settings.Orientation == 2 ? QPageLayout::Landscape
-                                                         : QPageLayout::Portrait);
-    const platform::PageMargins& margins = platform::ProgramPageMargins();
-    printer.setPageMargins(QMarginsF(margins.left, margins.top, margins.right, margins.bottom),
-                           QPageLayout::Millimeter);
-}
-
-void TakeSettings(const QPrinter& printer, PrintSettings& settings) {
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        settings.Printer = printer.printerName().toStdString();
-        settings.OutputFile.clear();
-    } else {
-        settings.OutputFile = printer.outputFileName().toStdString();
-    }
-    const QPageLayout layout = printer.pageLayout();
-    settings.PaperSize = layout.pageSize().id() == QPageSize::A3 ? 8 : 9;
-    settings.Orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
-    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    platform::ProgramPageMargins() = {margins.bottom(), margins.left(), margins.top(), margins.right()};
-}
+// The height a report page keeps for its header, title and footer beside
+// its picture.
+constexpr double HeaderRoomMm = 60;
 
 // The resolution the viewer lays its pages out in.
 double ScreenDpi() {
@@ -113,7 +68,7 @@ double ScreenDpi() {
 frmPreview::frmPreview(QWidget* owner, platform::Prompter& prompter, ButtonPicture picture,
                        AppOpener openAppFile, std::unique_ptr<PrintDialogs> dialogs)
     : QMainWindow(owner, Qt::Window), prompter_(prompter), openAppFile_(std::move(openAppFile)),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtPrintDialogs>()),
+      dialogs_(dialogs ? std::move(dialogs) : QtPrintDialogs()),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       page_(std::make_unique<PreviewPage>()) {
     setObjectName("frmPreview");
@@ -183,6 +138,47 @@ void frmPreview::ShowFile(const std::string& file) {
 
 void frmPreview::ShowPage() {
     brwPreview_->setHtml(QString::fromStdString(page_->Html()));
+    FitImages();
+}
+
+void frmPreview::FitImages() {
+    // The printed page's area in the viewer's pixels, less the room of a
+    // report page's header, title and footer below the picture.
+    ApplySettings(ProgramPrintSettings(), *printer_);
+    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+    const double pixelsPerMm = ScreenDpi() / 25.4;
+    const QSizeF box(area.width() * pixelsPerMm,
+                     std::max(area.height() - HeaderRoomMm, area.height() / 2) * pixelsPerMm);
+    QTextDocument* document = brwPreview_->document();
+    struct Picture {
+        int position;
+        QTextImageFormat format;
+    };
+    std::vector<Picture> pictures;
+    std::size_t index = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            const std::size_t k = index++;
+            if (k >= page_->images.size() || page_->images[k].share <= 0) continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QImage image(QUrl::fromLocalFile(QString::fromStdString(page_->folder))
+                                   .resolved(QUrl(format.name()))
+                                   .toLocalFile());
+            if (image.isNull()) continue;
+            const double share = page_->images[k].share;
+            const QSizeF size = QSizeF(image.size()).scaled(box * share, Qt::KeepAspectRatio);
+            format.setWidth(size.width());
+            format.setHeight(size.height());
+            pictures.push_back({fragment.position(), format});
+        }
+    for (const Picture& picture : pictures) {
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
 }
 
 void frmPreview::LinkClicked(const QUrl& link) {

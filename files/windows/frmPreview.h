@@ -15,6 +15,8 @@
 // page and no page header or footer; the page setup writes them back.
 #pragma once
 
+#include "files/windows/ProgramPrinter.h"
+
 #include <QIcon>
 #include <QMainWindow>
 
@@ -36,18 +38,6 @@ class Prompter;
 namespace quarnel::files {
 
 struct PreviewPage;
-
-// The dialogs of the three print commands; the program's are Qt's own.
-class PrintDialogs {
-public:
-    virtual ~PrintDialogs() = default;
-    // False when the user cancels.
-    virtual bool PageSetup(QPrinter& printer, QWidget* owner) = 0;
-    virtual bool Print(QPrinter& printer, QWidget* owner) = 0;
-    // Shows the pages that `paint` prints.
-    virtual void PrintPreview(QPrinter& printer, QWidget* owner,
-                              const std::function<void(QPrinter*)>& paint) = 0;
-};
 
 class frmPreview : public QMainWindow {
     Q_OBJECT
@@ -81,6 +71,9 @@ public:
 private:
     void ShowFile(const std::string& file);
     void ShowPage();
+    // Draws every picture sized in per cent at its share of the printed
+    // page, its proportions kept.
+    void FitImages();
     void LinkClicked(const QUrl& link);
     void EditField(std::size_t index);
     // A print command by its number (6 print, 7 print preview, 8 page

@@ -80,3 +80,20 @@ TEST_F(PreviewPageTest, EveryReportPageAfterTheFirstBeginsAPrintedPage) {
                            "<div class='pagebody'>x</div>"
                            "<div class='page' style='page-break-before: always'>3</div>");
 }
+
+TEST_F(PreviewPageTest, PictureSizesBecomeNumbersOrSharesOfThePage) {
+    const PreviewPage page = ReadPreviewPage(Write(
+        "r.html", "<img src='f/qnl.gif' width='18pt' height='18pt' alt=''>"
+                  "<img src= 'f/IMAGE1.png' width = '95%' border='0' alt=''>"
+                  "<IMG SRC='f/IMAGE2.png' height='50%'><img src='f/logo.gif'>"));
+    EXPECT_EQ(page.Html(), "<img src='f/qnl.gif' width='18' height='18'>"
+                           "<img src='f/IMAGE1.png'><img src='f/IMAGE2.png'>"
+                           "<img src='f/logo.gif'>");
+    ASSERT_EQ(page.images.size(), 4u);
+    EXPECT_EQ(page.images[0].share, 0);
+    EXPECT_FALSE(page.images[1].height);
+    EXPECT_DOUBLE_EQ(page.images[1].share, 0.95);
+    EXPECT_TRUE(page.images[2].height);
+    EXPECT_DOUBLE_EQ(page.images[2].share, 0.5);
+    EXPECT_EQ(page.images[3].share, 0);
+}

@@ -38,6 +38,19 @@ inline void SetCasesAndCombos(clsFrame& f, const std::vector<std::string>& names
             f.ComboMatrix[i + 1][c + 1] = combos[c][i];
 }
 
+// A portal frame 6 wide and 3 high: joints 1 (0, 0) and 4 (6, 0) on the
+// support row `feet`, 2 (0, 3) and 3 (6, 3); columns 1 (1-2) and 3 (3-4),
+// beam 2 (2-3).
+inline void AddPortal(clsFrame& f, int32_t feet) {
+    AddJoint(f, 0, 0, feet);
+    AddJoint(f, 0, 3);
+    AddJoint(f, 6, 3);
+    AddJoint(f, 6, 0, feet);
+    AddElement(f, 1, 2);
+    AddElement(f, 2, 3);
+    AddElement(f, 3, 4);
+}
+
 inline std::string FixturePath(const std::string& name) {
     return std::string(QUARNEL_TEST_DATA) + "/results/" + name;
 }

@@ -18,3 +18,4 @@ int RunStartWorkTests(int argc, char** argv);
 int RunResultsTests(int argc, char** argv);
 int RunEditingTests(int argc, char** argv);
 int RunTitleInformationTests(int argc, char** argv);
+int RunReportTests(int argc, char** argv);

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
                      RunModelDrawingTests, RunStartWorkTests, RunResultsTests,
-                     RunEditingTests, RunTitleInformationTests})
+                     RunEditingTests, RunTitleInformationTests, RunReportTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

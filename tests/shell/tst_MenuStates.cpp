@@ -242,23 +242,23 @@ private Q_SLOTS:
     // A command whose subsystem is not part of the program is listed but
     // disabled: its items and buttons in every stage, and typing it says so.
     void missingCommandsAreDisabled() {
-        ShellFixture shell;
+        ShellFixture shell; // without the options dialog
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);
-        QVERIFY(!document.HasCommand("PRINT"));
-        QVERIFY(!document.MenuItemEnabled("mnuFilePrint"));
-        QVERIFY(!shell.main->Button("Main", "PRINT")->isEnabled());
+        QVERIFY(!document.HasCommand("OPTIONS"));
+        QVERIFY(!document.MenuItemEnabled("mnuViewOptions"));
+        QVERIFY(!shell.main->Button("Main", "OPTIONS")->isEnabled());
         QVERIFY(!shell.main->Button("Modify", "MOVE")->isEnabled());
         QVERIFY(!document.MenuItemEnabled("mnuSelectJoints")); // no selection-by-list window
         QVERIFY(document.MenuItemEnabled("mnuViewZoomWindow"));
         QVERIFY(shell.main->Button("View", "ZOOM WINDOW")->isEnabled());
         document.LastCommand = "GRID";
-        document.Command("PRINT");
-        QCOMPARE(shell.Messages().last(), QString("Командата PRINT не е налична."));
+        document.Command("OPTIONS");
+        QCOMPARE(shell.Messages().last(), QString("Командата OPTIONS не е налична."));
         QCOMPARE(document.LastCommand, std::string("GRID"));
         document.FreezeCommands(true);
         document.FreezeCommands(false);
-        QVERIFY(!shell.main->Button("Main", "PRINT")->isEnabled());
+        QVERIFY(!shell.main->Button("Main", "OPTIONS")->isEnabled());
     }
 
     void freezeInThePreprocessor() {

@@ -14,6 +14,7 @@
 #include "shell/Global.h"
 #include "platform/ApiIEPageSetup.h"
 #include "platform/CodePage.h"
+#include "PdfDialogs.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -130,27 +131,6 @@ struct CountedSteps {
                     model.deformedShape(f);
                 }};
     }
-};
-
-// Dialogs that print into a PDF file without asking, and record the page
-// layout they were given.
-class PdfDialogs : public quarnel::files::PrintDialogs {
-public:
-    explicit PdfDialogs(std::string pdf) : pdf_(std::move(pdf)) {}
-    QMarginsF margins;
-    QPageSize::PageSizeId paper = QPageSize::Custom;
-    bool PageSetup(QPrinter&, QWidget*) override { return true; }
-    bool Print(QPrinter& printer, QWidget*) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf_));
-        margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-        paper = printer.pageLayout().pageSize().id();
-        return true;
-    }
-    void PrintPreview(QPrinter&, QWidget*, const std::function<void(QPrinter*)>&) override {}
-
-private:
-    std::string pdf_;
 };
 
 // A Windows-1251 file of the UTF-8 text.
@@ -490,8 +470,8 @@ private Q_SLOTS:
         ShellFixture shell;
         QWidget owner;
         const std::string pdf = folder.filePath("out.pdf").toStdString();
-        auto dialogs = std::make_unique<PdfDialogs>(pdf);
-        PdfDialogs& used = *dialogs;
+        auto dialogs = std::make_unique<quarnel::testing::PdfDialogs>(pdf);
+        quarnel::testing::PdfDialogs& used = *dialogs;
         frmPreview preview(&owner, shell.prompter, NoPicture, {}, std::move(dialogs));
         const std::string page = folder.filePath("report.html").toStdString();
         Write1251(page, "<HTML><BODY><div class='firstpage'><h3>Първа страница</h3></div>"
