@@ -11,6 +11,7 @@
 #include "dialogs/frmSettings.h"
 #include "dialogs/frmType.h"
 #include "drawing/windows/LayerView.h"
+#include "drawing/windows/frmHatch.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "model/CadProcedure.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     services.design = &designFiles;
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
+    quarnel::drawing::InstallHatchPalette(services);
     quarnel::dialogs::InstallTableDialogs(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     // File ▸ New, NEW and the start of the program: the start dialog.
