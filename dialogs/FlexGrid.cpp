@@ -104,6 +104,31 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     QTableWidget::mousePressEvent(event);
 }
 
+std::int32_t FlexGrid::CellBackColor(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell || cell->background().style() == Qt::NoBrush) return 0xFFFFFF;
+    const QColor colour = cell->background().color();
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void FlexGrid::SetCellBackColor(int row, int col, std::int32_t colour) {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+    if (!item(row, col)) StyleCell(row, col);
+    item(row, col)->setBackground(
+        QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
+void FlexGrid::SetCellPicture(int row, int col, const QPixmap& picture) {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+    if (!item(row, col)) StyleCell(row, col);
+    item(row, col)->setData(Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
+}
+
+bool FlexGrid::HasCellPicture(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && cell->data(Qt::DecorationRole).isValid();
+}
+
 QRect FlexGrid::CellRect(int row, int col) const {
     const QRect inViewport = visualRect(model()->index(row, col));
     return inViewport.translated(viewport()->geometry().topLeft());

@@ -11,6 +11,7 @@
 
 #include <QTableWidget>
 
+#include <cstdint>
 #include <string>
 
 namespace quarnel::dialogs {
@@ -50,6 +51,13 @@ public:
     };
     Block Selection() const;
     void Select(const Block& block);
+
+    // A cell's background colour (RGB, red in the lowest byte) and its
+    // picture, drawn left of its text; a null picture takes it away.
+    std::int32_t CellBackColor(int row, int col) const;
+    void SetCellBackColor(int row, int col, std::int32_t colour);
+    void SetCellPicture(int row, int col, const QPixmap& picture);
+    bool HasCellPicture(int row, int col) const;
 
     // A cell's rectangle in the coordinates of the grid widget itself.
     QRect CellRect(int row, int col) const;

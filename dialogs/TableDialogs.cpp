@@ -1,8 +1,10 @@
 #include "dialogs/TableDialogs.h"
 
+#include "dialogs/frmBeams.h"
 #include "dialogs/frmCases.h"
 #include "dialogs/frmCombos.h"
 #include "dialogs/frmJoints.h"
+#include "dialogs/frmPlates.h"
 #include "dialogs/frmProperties.h"
 #include "shell/frmDocument.h"
 #include "shell/ShellServices.h"
@@ -28,6 +30,11 @@ void InstallTableDialogs(shell::ShellServices& services) {
         frmCases::ShowModal(document, owner);
     };
     services.combinations = [](shell::frmDocument& document) { frmCombos::Show(document); };
+    services.plateTypes = [](shell::frmDocument& document) { frmPlates::Show(document); };
+    services.beamTypes = [](shell::frmDocument& document) { frmBeams::DisplayFrame(document); };
+    services.preliminarySections = [](shell::frmDocument& document, bool modal) {
+        frmBeams::DisplayMesher(document, modal);
+    };
 }
 
 } // namespace quarnel::dialogs

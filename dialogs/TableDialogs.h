@@ -1,6 +1,7 @@
 // Plugs the table windows of this folder into the shell: the property tables
-// window (one, reused), the joint table window, the load-case table and the
-// combination table.
+// window (one, reused), the joint table window, the load-case table, the
+// combination table, the plate-type table and the beam-type and
+// preliminary-section table.
 #pragma once
 
 namespace quarnel::shell {
@@ -10,7 +11,8 @@ struct ShellServices;
 namespace quarnel::dialogs {
 
 // Sets the shell's `propertyTables`, `jointTable`, `loadCases`,
-// `loadCasesModal` and `combinations`.
+// `loadCasesModal`, `combinations`, `plateTypes`, `beamTypes` and
+// `preliminarySections`.
 void InstallTableDialogs(shell::ShellServices& services);
 
 } // namespace quarnel::dialogs

@@ -2,6 +2,7 @@
 
 #include "dialogs/clsTable.h"
 #include "dialogs/FlexGrid.h"
+#include "dialogs/RowMarker.h"
 #include "model/ErrorMessageText.h"
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
@@ -10,10 +11,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -72,6 +76,16 @@ void TableToolWindow::AddRow() {
     Table_->setFocus();
 }
 
+void TableToolWindow::DeleteUnusedLastRow(bool& cancel) {
+    if (LastRowInUse()) {
+        cancel = true;
+        return;
+    }
+    saved_ = false;
+    const int last = Table_->Rows() - 1;
+    if (Table_->Row() == last) Table_->SetCurrent(last - 1, Table_->Col());
+}
+
 void TableToolWindow::SetGrid(const std::string& format, const TableText::Block& rows) {
     const std::vector<TableText::FormatColumn> columns = TableText::FormatColumns(format);
     Table_->SetRows(1);
@@ -117,10 +131,37 @@ void TableToolWindow::NewTableMan(const std::function<void(clsTable&)>& setUp) {
     Table_->installEventFilter(this);
 }
 
+QHBoxLayout& TableToolWindow::AddMarkedGrid() {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    marker_ = new RowMarker(*Table_, this);
+    row->addWidget(marker_);
+    row->addWidget(Table_, 1);
+    body_->addLayout(row);
+    return *row;
+}
+
+void TableToolWindow::WatchGridClicks() {
+    Table_->viewport()->removeEventFilter(this);
+    Table_->viewport()->installEventFilter(this);
+}
+
+void TableToolWindow::RunModal(TableToolWindow* window, QWidget& owner) {
+    const QPointer<TableToolWindow> open(window);
+    window->setParent(&owner, window->windowFlags());
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    if (open) loop.exec();
+}
+
 void TableToolWindow::FitToGrid(int height) {
     int width = 2 * Table_->frameWidth() + 4;
     for (int c = 0; c < Table_->Cols(); ++c)
         width += Table_->columnWidth(c);
+    if (marker_) width += marker_->width();
     resize(std::min(std::max(width, sizeHint().width()), 1000), height);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -141,6 +182,7 @@ void TableToolWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         saved_ = true;
+        if (answer == platform::Prompter::Answer::Yes) SavedOnClose();
     }
     Closed();
     event->accept();

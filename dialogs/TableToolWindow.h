@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+class QHBoxLayout;
 class QLineEdit;
 class QToolBar;
 class QVBoxLayout;
@@ -32,6 +33,7 @@ namespace quarnel::dialogs {
 
 class clsTable;
 class FlexGrid;
+class RowMarker;
 
 class TableToolWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +54,8 @@ protected:
     virtual bool Save() = 0;
     // After a close that was not cancelled.
     virtual void Closed() {}
+    // The closing question was answered Yes and the save went through.
+    virtual void SavedOnClose() {}
     // Something uses the last row: it cannot be removed, and Backspace in
     // the grid refuses without a word (before the table class's question).
     virtual bool LastRowInUse() const = 0;
@@ -62,6 +66,10 @@ protected:
     QAction* AddButton(const char* caption, const char* key, const char* tip, const char* picture,
                        std::function<void()> handler);
 
+    // The table class's DeleteRecord for tables whose rows objects use: a
+    // used last row stays (silently); otherwise the table is unsaved and a
+    // cursor on the last row moves one up before the row goes.
+    void DeleteUnusedLastRow(bool& cancel);
     // "Add": a row appended at the end, and the cursor on it.
     void AddRow();
     // The grid's header and widths from the format string, and its rows.
@@ -72,6 +80,16 @@ protected:
     // the saved flag; the caller sets its fields first through `setUp`.
     void NewTableMan(const std::function<void(clsTable&)>& setUp);
     void SetSaved(bool saved) { saved_ = saved; }
+    // The row marker and the grid, side by side, as the body's row; the
+    // caller may add more to the row.
+    QHBoxLayout& AddMarkedGrid();
+    RowMarker* Marker() const { return marker_; }
+    // Double-clicks in the grid reach this window's eventFilter (through the
+    // grid's viewport) before the table class; call after NewTableMan.
+    void WatchGridClicks();
+    // Shows the window modally over `owner` and returns once it has closed;
+    // the window deletes itself on closing.
+    static void RunModal(TableToolWindow* window, QWidget& owner);
     // Sizes the window to the grid's columns (at most 1000 pixels wide) and
     // the height, and puts it in the middle of the screen.
     void FitToGrid(int height);
@@ -88,6 +106,7 @@ private:
     FlexGrid* Table_ = nullptr;
     QLineEdit* txtEdit_ = nullptr;
     QVBoxLayout* body_ = nullptr;
+    RowMarker* marker_ = nullptr;
     std::unique_ptr<clsTable> TableMan_;
     bool saved_ = true;
 };

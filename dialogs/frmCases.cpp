@@ -9,8 +9,6 @@
 #include "shell/frmMain.h"
 #include "shell/ShellServices.h"
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace quarnel::dialogs {
@@ -71,13 +69,7 @@ void frmCases::Show(shell::frmDocument& document) {
 }
 
 void frmCases::ShowModal(shell::frmDocument& document, QWidget& owner) {
-    QPointer<frmCases> window = new frmCases(document);
-    window->setParent(&owner, window->windowFlags());
-    window->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->show();
-    if (window) loop.exec();
+    RunModal(new frmCases(document), owner);
 }
 
 void frmCases::showEvent(QShowEvent* event) {

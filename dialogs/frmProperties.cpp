@@ -3,6 +3,7 @@
 #include "dialogs/clsTable.h"
 #include "dialogs/FlexGrid.h"
 #include "dialogs/PropertyTable.h"
+#include "dialogs/RowMarker.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -11,17 +12,12 @@
 #include "shell/frmMain.h"
 #include "shell/ToolWindowCycle.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QScrollBar>
 #include <QSvgRenderer>
-
-#include <cmath>
 
 namespace quarnel::dialogs {
 
@@ -29,7 +25,6 @@ namespace {
 
 const Boundary kBoundary = Boundary::InClass("frmProperties");
 
-constexpr int MarkerWidth = 12;
 constexpr const char* Open = ">>>";
 constexpr const char* Shut = "<<<";
 
@@ -47,21 +42,6 @@ QLabel* Sketch(const char* name, const QString& file, QWidget* parent) {
     label->setContentsMargins(6, 6, 6, 6);
     label->hide();
     return label;
-}
-
-// The row marker: a small triangle pointing at the row.
-QPixmap MarkerPicture() {
-    QPixmap picture(MarkerWidth, MarkerWidth);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arrow;
-    arrow.moveTo(2, 2);
-    arrow.lineTo(MarkerWidth - 2, MarkerWidth / 2.0);
-    arrow.lineTo(2, MarkerWidth - 2);
-    arrow.closeSubpath();
-    painter.fillPath(arrow, QColor("#3584e4"));
-    return picture;
 }
 
 } // namespace
@@ -88,17 +68,7 @@ void frmProperties::BuildControls() {
     detach_ = AddButton("Изчисти", "Detach", "Премахване от маркираните обекти", "UNASSIGN",
                         [this] { DetachProperty(); });
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    markerStrip_ = new QWidget(this);
-    markerStrip_->setFixedWidth(MarkerWidth);
-    Marker_ = new QLabel(markerStrip_);
-    Marker_->setObjectName("Marker");
-    Marker_->setPixmap(MarkerPicture());
-    Marker_->setFixedSize(MarkerWidth, MarkerWidth);
-    row->addWidget(markerStrip_);
-    row->addWidget(&Grid(), 1);
+    QHBoxLayout& row = AddMarkedGrid();
 
     pcrHelp_ = new QWidget(this);
     pcrHelp_->setObjectName("pcrHelp");
@@ -116,12 +86,7 @@ void frmProperties::BuildControls() {
     imgOffset_ = Sketch("imgOffset", ":/sketches/rigid-zones.svg", pcrHelp_);
     panel->addWidget(imgSection_);
     panel->addWidget(imgOffset_);
-    row->addWidget(pcrHelp_);
-    Body().addLayout(row);
-
-    connect(&Grid(), &QTableWidget::currentCellChanged, this, [this] { MoveMarker(); });
-    connect(Grid().verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { Guard([&] { KeepCurrentRowInSight(); }, kBoundary); });
+    row.addWidget(pcrHelp_);
 }
 
 void frmProperties::ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat) {
@@ -145,7 +110,7 @@ void frmProperties::ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat) {
                 man.Caption = table_->Title();
                 man.Fixed = true;
                 man.NewRecord = [this] { OnNewRecord(); };
-                man.DeleteRecord = [this](bool& cancel) { OnDeleteRecord(cancel); };
+                man.DeleteRecord = [this](bool& cancel) { DeleteUnusedLastRow(cancel); };
             });
             // The class names of the design materials read from the left.
             if (table_->ColString() > 0)
@@ -161,7 +126,7 @@ void frmProperties::ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat) {
                 QString::fromStdString(table_->Title() + " - " + Grid().TextMatrix(1, 0)));
 
             // As wide as the columns, within the screen; centred on the owner.
-            int width = MarkerWidth + cmdHelp_->width() + 2 * Grid().frameWidth() + 4;
+            int width = Marker()->width() + cmdHelp_->width() + 2 * Grid().frameWidth() + 4;
             for (int c = 0; c < Grid().Cols(); ++c)
                 width += Grid().columnWidth(c);
             const QWidget& owner = Document().Main();
@@ -173,7 +138,7 @@ void frmProperties::ShowPropertiesFor(clsFrame& what, std::int32_t ofWhat) {
             activateWindow();
             Grid().setFocus();
             SetSaved(true);
-            MoveMarker();
+            Marker()->Follow();
         },
         kBoundary);
 }
@@ -264,16 +229,6 @@ void frmProperties::DeleteLastRow() {
         kBoundary);
 }
 
-void frmProperties::OnDeleteRecord(bool& cancel) {
-    const long last = Grid().Rows() - 1;
-    if (LastRowInUse()) {
-        cancel = true;
-        return;
-    }
-    SetSaved(false);
-    if (Grid().Row() == last) Grid().SetCurrent(static_cast<int>(last - 1), Grid().Col());
-}
-
 void frmProperties::OnNewRecord() {
     SetSaved(false);
     const long last = Grid().Rows() - 1;
@@ -308,38 +263,6 @@ void frmProperties::ToggleSketch() {
             Grid().setFocus();
         },
         kBoundary);
-}
-
-void frmProperties::resizeEvent(QResizeEvent* event) {
-    TableToolWindow::resizeEvent(event);
-    MoveMarker();
-}
-
-bool frmProperties::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &Grid() && event->type() == QEvent::Resize) MoveMarker();
-    return TableToolWindow::eventFilter(watched, event);
-}
-
-void frmProperties::MoveMarker() {
-    if (!Marker_ || Grid().Row() < 0) return;
-    const QRect cell = Grid().visualItemRect(Grid().item(Grid().Row(), 0));
-    const QPoint top = markerStrip_->mapFrom(this, Grid().viewport()->mapTo(this, cell.topLeft()));
-    Marker_->setVisible(cell.isValid() && top.y() >= 0 && top.y() < markerStrip_->height());
-    Marker_->move(0, top.y() + (cell.height() - MarkerWidth) / 2);
-}
-
-void frmProperties::KeepCurrentRowInSight() {
-    const int row = Grid().Row();
-    if (row < Grid().FixedRows()) return;
-    const int height = Grid().viewport()->height();
-    const int rowHeight = std::max(Grid().rowHeight(row), 1);
-    const int top = std::max(Grid().rowAt(0), Grid().FixedRows());
-    const long last = std::lrint(top + static_cast<double>(height) / rowHeight - 2);
-    if (row < top)
-        Grid().SetCurrent(top, Grid().Col());
-    else if (row > last)
-        Grid().SetCurrent(static_cast<int>(std::min<long>(last, Grid().Rows() - 1)), Grid().Col());
-    MoveMarker();
 }
 
 } // namespace quarnel::dialogs

@@ -57,23 +57,15 @@ protected:
     bool Save() override { return SaveProperties(); }
     void Closed() override;
     bool LastRowInUse() const override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void Attach(std::int32_t number);
-    void OnDeleteRecord(bool& cancel);
     void OnNewRecord();
-    void MoveMarker();
-    // The scroll rule: the current row stays within the rows in sight.
-    void KeepCurrentRowInSight();
 
     clsFrame* frame_ = nullptr;
     std::unique_ptr<PropertyTable> table_;
     QAction* detach_ = nullptr;
-    QWidget* markerStrip_ = nullptr;
-    QLabel* Marker_ = nullptr;
     QWidget* pcrHelp_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QLabel* imgSection_ = nullptr;

@@ -68,13 +68,7 @@ inline view::PenStyle PenStyleOf(std::int32_t style) {
     }
 }
 
-// The brush of a fill code: 0 solid, 2..7 the hatches 0..5 of view::Hatch,
-// any other code no fill.
-inline view::ViewBrush FillBrush(std::uint8_t code, view::Colour colour) {
-    if (code == 0) return {colour, view::BrushStyle::Solid, view::Hatch::Horizontal};
-    if (code >= 2 && code <= 7)
-        return {colour, view::BrushStyle::Hatched, static_cast<view::Hatch>(code - 2)};
-    return {colour, view::BrushStyle::Hollow, view::Hatch::Horizontal};
-}
+// The brush of a fill code (view/ViewStyle.h).
+using view::FillBrush;
 
 } // namespace quarnel::drawing

@@ -44,9 +44,22 @@ public:
     // The prompter asks the storey height of Walls2Beams.
     explicit clsMesher(platform::Prompter& prompter);
 
-    // ---- Results of the storey-mass calculation ----
+    // ---- The storey mass ----
+    // The weight of the storey and its moments about the plan's axes
+    // (origin 0, 0; x, y in metres; weights in the model's force unit):
+    // Area = Σ w, Sx = Σ w·y, Sy = Σ w·x, Ix = Σ w·y², Iy = Σ w·x²,
+    // Ixy = Σ w·x·y, plates by area (w per m²), beams and walls along their
+    // centre line (w per m), columns at their point (w the whole column).
     double Area = 0, Ix = 0, Iy = 0, Ixy = 0, Sx = 0, Sy = 0;
-    float G = 0; // unit weight
+    float G = 0; // unit weight of the material, per m³
+    // Fills the six fields: w is an element's weight coefficient (Loads 0)
+    // for MassCombo 0, else the sum over the cases of (self weight · the
+    // case's self-weight factor + the case's load) · the case's factor in
+    // combination MassCombo. Asks the storey height first while Hst is 0
+    // (an empty answer computes nothing). A hidden layer computes nothing;
+    // an index outside the case texts or the combination factors stops with
+    // error 9, the fields holding the sums reached.
+    void Calculate();
 
     // ---- The type filter of selection ----
     void SetFilter(std::uint8_t type) override;
@@ -265,6 +278,10 @@ private:
                                 std::vector<std::vector<std::int32_t>>& hash, float x,
                                 float y) const;
     bool Editable() const { return Visible && !Locked; }
+    // The weight of element `row` (Calculate) from the self-weight factors
+    // of the cases 0..c.
+    float Weight(std::int32_t row, const std::vector<double>& selfWeightFactors) const;
+    void AddMass(std::int32_t row, float w);
     // UndoPointToElement without the purge: point rows stay as they are.
     bool RemoveCorner(std::int32_t element, float& x, float& y, std::int32_t point);
 

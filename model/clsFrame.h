@@ -380,6 +380,9 @@ public:
     void AddBeam(int32_t i, float b, float h, int16_t up, int32_t color);
     LongList SetAreaSections(int32_t number);
     LongList SetBeams(int32_t number);
+    // The use count of every beam type (entry 0 is 0), the types' element
+    // lists brought up to date; no element changes.
+    LongList BeamUses();
     // Area load (kN/m2) of one case on the selected areas: set or add.
     void SetAreaQ(float q, int32_t loadCase, bool replace);
     void RemoveAreas();

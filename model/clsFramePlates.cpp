@@ -142,6 +142,12 @@ LongList clsFrame::SetBeams(int32_t number) {
             quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
         for (size_t k = 1; k < SelElements.size(); ++k)
             ElementTable.at(SelElements[k]).Beam = number;
+        return BeamUses();
+    });
+}
+
+LongList clsFrame::BeamUses() {
+    return quarnel::Guard([&] {
         IndexBeamElements();
         LongList result(BeamTable.size(), 0);
         for (size_t r = 1; r < BeamTable.size(); ++r)

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QPoint;
 class QWidget;
 
 namespace quarnel::platform {
@@ -88,6 +90,19 @@ struct ShellServices {
     // The plate-type table of the document's model, shown without waiting,
     // owned by the main window.
     std::function<void(frmDocument&)> plateTypes;
+    // The beam-type table of the document's model (the beams under its
+    // plates), shown without waiting, owned by the main window.
+    std::function<void(frmDocument&)> beamTypes;
+    // The preliminary-section table of the document's construction layer,
+    // owned by the main window: shown without waiting, or with `modal`
+    // shown modally with one new row ready, returning once it has closed.
+    std::function<void(frmDocument&, bool modal)> preliminarySections;
+    // The hatch palette: shown modally over `owner` with its top-left corner
+    // at `place` (screen pixels), opening on `code` (or, without one, on the
+    // code its last showing handed back); it hands back the fill code chosen
+    // (0 solid, 1 hollow, 2..7 hatched).
+    std::function<std::int32_t(QWidget& owner, QPoint place, std::optional<std::int32_t> code)>
+        hatchPalette;
     // The support-kinds tool window and the end-release picker over the
     // document, shown without waiting, owned by the main window.
     std::function<void(frmDocument&)> supportKinds;

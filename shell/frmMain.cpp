@@ -13,6 +13,7 @@
 #include "shell/MainToolbars.h"
 #include "shell/StatusPanels.h"
 #include "shell/ThreeDPanel.h"
+#include "shell/Twips.h"
 #include "view/clsView.h"
 
 #include <QAction>
@@ -46,15 +47,6 @@ constexpr const char* OwnTipProperty = "OwnToolTip";
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Twips to pixels through the screen's logical resolution.
-int Pixels(const QWidget* widget, int twips) {
-    return twips * widget->logicalDpiY() / 1440;
-}
-
-int Twips(const QWidget* widget, int pixels) {
-    return pixels * 1440 / widget->logicalDpiY();
 }
 
 // The size of the toolbar pictures, in device-independent pixels.

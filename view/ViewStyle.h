@@ -51,6 +51,15 @@ struct ViewBrush {
     Hatch hatch = Hatch::Horizontal;
 };
 
+// The brush of a fill code, as plate types and drawing layers store it: 0
+// solid, 2..7 the hatches 0..5 of Hatch, any other code (1 hollow) no fill.
+inline ViewBrush FillBrush(std::uint8_t code, Colour colour) {
+    if (code == 0) return {colour, BrushStyle::Solid, Hatch::Horizontal};
+    if (code >= 2 && code <= 7)
+        return {colour, BrushStyle::Hatched, static_cast<Hatch>(code - 2)};
+    return {colour, BrushStyle::Hollow, Hatch::Horizontal};
+}
+
 enum class TextAlign { Left, Centre, Right };
 
 // A text's reference point is the top of its line at the aligned end, in the

@@ -5,6 +5,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "view/QtBrushes.h"
 #include "view/ViewPicture.h"
 
 #include <QGlyphRun>
@@ -23,31 +24,12 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 QPen ToQPen(const ViewPen& pen) {
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine};
     QPen result(ToQColor(pen.colour), std::max(1, pen.width), styles[static_cast<int>(pen.style)],
                 Qt::RoundCap, Qt::RoundJoin);
     return result;
-}
-
-QBrush ToQBrush(const ViewBrush& brush) {
-    static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
-                                                 Qt::FDiagPattern, Qt::BDiagPattern,
-                                                 Qt::CrossPattern, Qt::DiagCrossPattern};
-    switch (brush.style) {
-    case BrushStyle::Solid:
-        return QBrush(ToQColor(brush.colour));
-    case BrushStyle::Hatched:
-        return QBrush(ToQColor(brush.colour), hatches[static_cast<int>(brush.hatch)]);
-    case BrushStyle::Hollow:
-        break;
-    }
-    return Qt::NoBrush;
 }
 
 // The pixel rows (or columns) of the grid nodes origin + step * i, i = 0 ..

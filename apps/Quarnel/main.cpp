@@ -14,6 +14,7 @@
 #include "drawing/windows/DxfExport.h"
 #include "drawing/windows/DxfImport.h"
 #include "drawing/windows/LayerView.h"
+#include "drawing/windows/frmHatch.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "mesher/windows/frmOptMesh.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     services.design = &designFiles;
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
+    quarnel::drawing::InstallHatchPalette(services);
     quarnel::dialogs::InstallTableDialogs(services);
     quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
