@@ -6,6 +6,7 @@
 #include "solvers/building/TemperatureLoadVector.h"
 #include "solvers/building/VerticalLoadVectors.h"
 #include "solvers/building/VlsForcesFile.h"
+#include "solvers/building/VlsLinkFile.h"
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/ListingLine.h"
 #include "solvers/common/SolverStop.h"
@@ -166,17 +167,23 @@ void FinalForces(BuildingRun& run, int kase, const WorkBlocks&, std::span<double
     if (model.nwall > 0)
         throw SolverStop("  Крайните усилия на BHK-шайби още не се изчисляват от тази версия на"
                          " mezor!!!");
+    std::vector<bool> member(static_cast<std::size_t>(model.nvnk), false);
+    for (const Group& group : run.groups)
+        for (int j : group.members)
+            member[static_cast<std::size_t>(j - 1)] = true;
+    // kif reads as many link forces per block as the frame's files hold
+    // unknowns: a frame with unknowns in no group would misread its file.
+    for (int j = 1; j <= model.nvnk; ++j)
+        if (!member[static_cast<std::size_t>(j - 1)])
+            CheckLinkUnknowns(j, 0, model.vnk[static_cast<std::size_t>(j - 1)].nx);
     FinalForcesPass pass(run, kase, u);
-    std::vector<bool> done(static_cast<std::size_t>(model.nvnk), false);
     for (const Group& group : run.groups) {
         const Blocks x = GroupX(run, group, kase, pass.LoadBlocks(), u);
-        for (int j : group.members) {
+        for (int j : group.members)
             pass.Vnk(j, &group, x);
-            done[static_cast<std::size_t>(j - 1)] = true;
-        }
     }
     for (int j = 1; j <= model.nvnk; ++j)
-        if (!done[static_cast<std::size_t>(j - 1)]) pass.Vnk(j);
+        if (!member[static_cast<std::size_t>(j - 1)]) pass.Vnk(j);
 }
 
 } // namespace quarnel::solvers::building

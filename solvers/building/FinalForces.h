@@ -29,8 +29,9 @@ struct BuildingRun;
 // block: the run's first pass starts it with its head, every later pass
 // appends. The temperature pass of a
 // project without the temperature case writes no block (kif reads one only
-// when the head announces it). Shear walls are not handled here: a project with
-// walls stops with a message.
+// when the head announces it). A frame whose files hold link unknowns while it is in
+// no group stops the run before any file is written. Shear walls are not
+// handled here: a project with walls stops with a message.
 void FinalForces(BuildingRun& run, int kase, const WorkBlocks& blocks, std::span<double> u);
 
 } // namespace quarnel::solvers::building

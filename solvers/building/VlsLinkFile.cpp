@@ -75,8 +75,7 @@ std::vector<double> VlsLinkFile::Reals(long long count) {
 }
 
 void VlsLinkFile::Skip(long long count) {
-    for (long long i = 0; i < count; ++i)
-        file_.Real();
+    file_.SkipReals(count);
 }
 
 } // namespace quarnel::solvers::building

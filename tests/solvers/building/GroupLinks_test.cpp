@@ -588,6 +588,22 @@ TEST(SolveGroupLinks, ForcesFilesWithTheLinkForcesStayInEquilibriumInEveryPass) 
     }
 }
 
+TEST(SolveGroupLinks, AFrameWithLinkUnknownsInNoGroupStopsTheRun) {
+    // Frame 3 of the hand group given one link unknown in its files.
+    TemporaryFolder folder;
+    GroupCase c = HandGroup();
+    c.frames[2].g = {{0.1}};
+    c.frames[2].f = {{0.001}};
+    WriteGroupProject(folder.path(), c, "*W*", {{10, 0, 0, 0, 5, 0}});
+    const MezorResult result = RunMezor(folder.path(), {"house.dvk"}, "", "", AllPhases());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.console.find(
+                  " HECЪOTBETCTBИE БPOЙ X HA BPЪЗKИTE: 0 B PIRUN, 1 B KIFZUP  BHK  3\n"),
+              std::string::npos)
+        << result.console;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "house.f01"));
+}
+
 TEST(ReadGroupLinks, TheEchoListsEveryLinkAndAnExplicitListAddsItsCount) {
     // Link 2 has three listed X on the line after it.
     const std::string text = GroupText(3, {{1, 2, 1.25, 0.5, -1, 2}, {2, 3, 0, 2.75, 1500, -3, {4, 5, 6}}});
@@ -741,8 +757,11 @@ TEST(BuildGroupFlexibility, LinksListedInDescendingOrderGiveTheLinkMismatch) {
 }
 
 TEST(BuildGroupFlexibility, AMissingOrShortLinkFileStopsNamingTheFile) {
-    const std::string short_ = FlexibilityMessage(VlsLinkBytes(1, 1, {1}, {0.5}));
-    EXPECT_NE(short_.find("house.v01 е непълен"), std::string::npos) << short_;
+    // Ending in the flexibility columns, and in the storey block it skips.
+    for (const std::vector<double>& reals : {std::vector<double>{0.5}, std::vector<double>{}}) {
+        const std::string message = FlexibilityMessage(VlsLinkBytes(1, 1, {1}, reals));
+        EXPECT_NE(message.find("house.v01 е непълен"), std::string::npos) << message;
+    }
     const std::string missing = FlexibilityMessage("", true);
     EXPECT_NE(missing.find("house.v01 нe cъщecтвувa"), std::string::npos) << missing;
 }
