@@ -67,13 +67,6 @@ VlsLinkFile::VlsLinkFile(const BuildingRun& run, const Group& group, int vnk)
     CheckLinkUnknowns(vnk, unknowns, nr_);
 }
 
-std::vector<double> VlsLinkFile::Reals(long long count) {
-    std::vector<double> values(static_cast<std::size_t>(count));
-    for (double& value : values)
-        value = file_.Real();
-    return values;
-}
-
 void VlsLinkFile::Skip(long long count) {
     file_.SkipReals(count);
 }

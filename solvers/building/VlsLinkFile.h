@@ -2,8 +2,6 @@
 
 #include "solvers/common/ExchangeReader.h"
 
-#include <vector>
-
 namespace quarnel::solvers::building {
 
 struct BuildingRun;
@@ -41,7 +39,6 @@ public:
     int Storeys() const { return nst_; }
 
     double Real() { return file_.Real(); }
-    std::vector<double> Reals(long long count);
     void Skip(long long count);
 
     void SkipStoreyBlock() { Skip(1LL * nst_ * nr_); }
