@@ -1,5 +1,6 @@
 // mezor: solves the building system of the project file named by its first
 // argument and writes the results listing beside it.
+#include "solvers/building/SolveGroupLinks.h"
 #include "solvers/building/SolverMainBuilding.h"
 #include "solvers/building/StaticCasePhases.h"
 #include "solvers/building/StoreySystemPhases.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     BuildingPhases phases;
     AddStoreySystemPhases(phases);
     AddStaticCasePhases(phases);
+    AddGroupPhases(phases);
     return SolverMainBuilding(arguments, phases, std::cin, std::cout);
 }

@@ -3,6 +3,7 @@
 #include "solvers/common/SolverCompanionName.h"
 #include "solvers/common/SolverStop.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace quarnel::solvers::building {
@@ -35,6 +36,16 @@ std::string VlsMatrixFileName(const std::string& project, int vnk) {
 
 std::string VlsForcesFileName(const std::string& project, int vnk) {
     return Named(VlsFileName(project, vnk), ".F");
+}
+
+ExchangeReader OpenExchangeFile(const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error))
+        throw SolverStop(" Фaйл " + name + " нe cъщecтвувa  ! ");
+    ExchangeReader file(name,
+                        " Фaйл " + name + " е непълен: свършва преди края на данните си !");
+    if (!file.IsOpen()) throw SolverStop(" Фaйл " + name + " не може да се отвори !");
+    return file;
 }
 
 std::ofstream OpenVlsForcesFile(const std::string& project, int vnk, int mode) {

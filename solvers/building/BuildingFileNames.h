@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solvers/common/ExchangeReader.h"
+
 #include <fstream>
 #include <string>
 
@@ -14,6 +16,11 @@ std::string ListingName(const std::string& project);
 std::string VlsFileName(const std::string& project, int vnk);
 std::string VlsMatrixFileName(const std::string& project, int vnk); // the ".K" file
 std::string VlsForcesFileName(const std::string& project, int vnk); // the ".F" file
+
+// Opens an exchange file that kif wrote, for reading from its front. A
+// missing file stops the run naming it, and so does every later read past
+// its end.
+ExchangeReader OpenExchangeFile(const std::string& name);
 
 // Opens the forces file of VNK n for writing, created when it does not exist:
 // mode 2 appends to its content, any other mode replaces it. A file that

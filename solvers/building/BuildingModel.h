@@ -26,6 +26,7 @@ struct BuildingVnk {
     int vnst = 0;        // storeys spanned: 1 to vnst
     double vx = 0, vy = 0;
     double valpha = 0;   // plan angle, degrees
+    int nx = 0;          // frames: the group-link unknowns of its matrix file
     // Walls only: the springs at the base (-1 means none) and, per storey k
     // of the wall at [k-1], the moment of inertia and the shear area of the
     // wall section.

@@ -18,8 +18,8 @@ struct GroupSizes {
 
 // The phases of the building solution after the input, in the order the run
 // calls them. A load case KASE is 1 earthquake, 2 wind, 3 temperature, and
-// s + 3 the vertical-load state s. A run needs every phase but the groups:
-// without them it ends after the input echo.
+// s + 3 the vertical-load state s. A run needs every phase: without them it
+// ends after the input echo.
 struct BuildingPhases {
     // The storey system matrix from the VNK matrices.
     std::function<void(BuildingRun&)> assembleSystemStiffness;
@@ -27,8 +27,8 @@ struct BuildingPhases {
     std::function<void(BuildingRun&)> buildVerticalLoadStates;
     // With the temperature case: its load vector.
     std::function<void(BuildingRun&)> buildTemperatureLoad;
-    // With groups: the groups and their links. Optional: without it a
-    // project with groups is refused.
+    // With groups: the groups and their links; they stiffen the storey
+    // system and amend the temperature and vertical-load states.
     std::function<GroupSizes(BuildingRun&)> processGroups;
     // The stiffness centre of every storey from the system matrix.
     std::function<void(BuildingRun&)> stiffnessCentres;
@@ -49,7 +49,7 @@ struct BuildingPhases {
 
     bool Complete() const {
         return assembleSystemStiffness && buildVerticalLoadStates && buildTemperatureLoad &&
-               stiffnessCentres && seismicAnalysis && factoriseSystem &&
+               processGroups && stiffnessCentres && seismicAnalysis && factoriseSystem &&
                printStiffnessCentres && readVerticalLoadState && caseDisplacements && finalForces;
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solvers/building/BuildingModel.h"
+#include "solvers/building/GroupModel.h"
 #include "solvers/building/WorkBlocks.h"
 
 #include <span>
@@ -96,6 +97,11 @@ struct BuildingRun {
     // frames' forces K d for the slab expansion d (empty without it).
     std::vector<std::vector<double>> verticalLoadStates;
     std::vector<double> temperatureLoad;
+
+    // With groups: every group with the X of its states, and the group links
+    // of every VNK j at [j-1] (empty for a VNK in no group).
+    std::vector<Group> groups;
+    std::vector<LinkList> linkLists;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);

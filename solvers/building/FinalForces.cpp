@@ -1,16 +1,19 @@
 #include "solvers/building/FinalForces.h"
 
 #include "solvers/building/BuildingRun.h"
+#include "solvers/building/MemberFrameLinks.h"
 #include "solvers/building/PackedMatrix.h"
 #include "solvers/building/TemperatureLoadVector.h"
 #include "solvers/building/VerticalLoadVectors.h"
 #include "solvers/building/VlsForcesFile.h"
+#include "solvers/building/VlsLinkFile.h"
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/ListingLine.h"
 #include "solvers/common/SolverStop.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,90 @@ void PrintDrifts(FieldNotationWriter& listing, int j, const Blocks& d, int nroot
     }
 }
 
+// The X of every block of the pass: the unit-storey states weighted by the
+// storey displacements of the block, and in a temperature or vertical pass
+// the state's own X.
+Blocks GroupX(const BuildingRun& run, const Group& group, int kase, int s,
+              std::span<const double> u) {
+    const BuildingModel& model = run.model;
+    const auto ndof = static_cast<std::size_t>(model.ndof);
+    Blocks x(static_cast<std::size_t>(s), std::vector<double>(static_cast<std::size_t>(group.neq)));
+    const auto unitStates = static_cast<std::size_t>(3 * group.nstg);
+    for (std::size_t m = 0; m < x.size(); ++m)
+        for (std::size_t q = 0; q < unitStates; ++q)
+            for (std::size_t k = 0; k < x[m].size(); ++k)
+                x[m][k] += group.x[q][k] * u[m * ndof + q];
+    const int state = kase < 3 ? 0 : kase - 3 + model.tflag; // its place after the unit states
+    if (state >= 1)
+        for (std::size_t k = 0; k < x[0].size(); ++k)
+            x[0][k] += group.x[unitStates + static_cast<std::size_t>(state - 1)][k];
+    return x;
+}
+
+// One pass of the final forces, VNK by VNK.
+class FinalForcesPass {
+public:
+    FinalForcesPass(BuildingRun& run, int kase, std::span<const double> u)
+        : run_(run), kase_(kase), u_(u), header_(Header(run)),
+          first_(FirstPass(header_.nb, kase)),
+          // A temperature pass without the temperature case only starts the files.
+          blocks_(kase != 3 || run.model.tflag == 1), s_(BlockCount(run.model, kase)) {}
+
+    int LoadBlocks() const { return s_; }
+
+    // VNK j, a member of `group` with the X of the pass, or of no group.
+    void Vnk(int j, const Group* group = nullptr, const Blocks& x = {}) {
+        const BuildingModel& model = run_.model;
+        const auto ndof = static_cast<std::size_t>(model.ndof);
+        const int n = model.vnk[static_cast<std::size_t>(j - 1)].vnst;
+        const VnkGeometry& g = run_.vgeo[static_cast<std::size_t>(j - 1)];
+        Blocks d(static_cast<std::size_t>(s_), std::vector<double>(static_cast<std::size_t>(n)));
+        for (int m = 1; m <= s_; ++m)
+            for (int i = 1; i <= n; ++i) {
+                double& dim = d[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(i - 1)];
+                dim = g.InPlane(u_.subspan(static_cast<std::size_t>(m - 1) * ndof, ndof), i);
+                if (kase_ == 3 && model.tflag == 1) dim += SlabExpansion(run_, j, i);
+            }
+        if (kase_ == 1) PrintDrifts(run_.listing, j, d, model.nroot);
+
+        VlsForcesFile file = first_ ? VlsForcesFile::Start(run_.projectName, j, header_)
+                                    : VlsForcesFile::Append(run_.projectName, j);
+        if (blocks_) {
+            const std::vector<double>& k = run_.frameMatrices[static_cast<std::size_t>(j - 1)];
+            const std::vector<double> held =
+                kase_ > 3 ? FrameHeldForces(run_, j, kase_ - 3) : std::vector<double>();
+            const std::optional<MemberFrameLinks> links =
+                group ? std::optional<MemberFrameLinks>(std::in_place, run_, *group, j)
+                      : std::nullopt;
+            for (std::size_t m = 0; m < d.size(); ++m) {
+                std::vector<double> b = PackedTimes(k, d[m]);
+                for (std::size_t l = 0; l < held.size(); ++l)
+                    b[l] += held[l];
+                std::vector<double> linkForces;
+                if (links) {
+                    const std::vector<double> signedForces = links->SignedForces(x[m]);
+                    const std::vector<double> z = links->StoreyForces(signedForces);
+                    for (std::size_t l = 0; l < z.size(); ++l)
+                        b[l] += z[l];
+                    for (double force : signedForces)
+                        linkForces.push_back(-force);
+                }
+                file.Block(b, linkForces);
+            }
+        }
+        file.Close();
+    }
+
+private:
+    BuildingRun& run_;
+    int kase_;
+    std::span<const double> u_;
+    VlsForcesHeader header_;
+    bool first_;
+    bool blocks_;
+    int s_;
+};
+
 } // namespace
 
 void FinalForces(BuildingRun& run, int kase, const WorkBlocks&, std::span<double> u) {
@@ -80,39 +167,23 @@ void FinalForces(BuildingRun& run, int kase, const WorkBlocks&, std::span<double
     if (model.nwall > 0)
         throw SolverStop("  Крайните усилия на BHK-шайби още не се изчисляват от тази версия на"
                          " mezor!!!");
-    const VlsForcesHeader header = Header(run);
-    const bool first = FirstPass(header.nb, kase);
-    // A temperature pass without the temperature case only starts the files.
-    const bool blocks = kase != 3 || model.tflag == 1;
-    const int s = BlockCount(model, kase);
-    const auto ndof = static_cast<std::size_t>(model.ndof);
-    for (int j = 1; j <= model.nvnk; ++j) {
-        const int n = model.vnk[static_cast<std::size_t>(j - 1)].vnst;
-        const VnkGeometry& g = run.vgeo[static_cast<std::size_t>(j - 1)];
-        Blocks d(static_cast<std::size_t>(s), std::vector<double>(static_cast<std::size_t>(n)));
-        for (int m = 1; m <= s; ++m)
-            for (int i = 1; i <= n; ++i) {
-                double& dim = d[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(i - 1)];
-                dim = g.InPlane(u.subspan(static_cast<std::size_t>(m - 1) * ndof, ndof), i);
-                if (kase == 3 && model.tflag == 1) dim += SlabExpansion(run, j, i);
-            }
-        if (kase == 1) PrintDrifts(run.listing, j, d, model.nroot);
-
-        VlsForcesFile file = first ? VlsForcesFile::Start(run.projectName, j, header)
-                                   : VlsForcesFile::Append(run.projectName, j);
-        if (blocks) {
-            const std::vector<double>& k = run.frameMatrices[static_cast<std::size_t>(j - 1)];
-            const std::vector<double> held =
-                kase > 3 ? FrameHeldForces(run, j, kase - 3) : std::vector<double>();
-            for (const std::vector<double>& dm : d) {
-                std::vector<double> b = PackedTimes(k, dm);
-                for (std::size_t l = 0; l < held.size(); ++l)
-                    b[l] += held[l];
-                file.Block(b);
-            }
-        }
-        file.Close();
+    std::vector<bool> member(static_cast<std::size_t>(model.nvnk), false);
+    for (const Group& group : run.groups)
+        for (int j : group.members)
+            member[static_cast<std::size_t>(j - 1)] = true;
+    // kif reads as many link forces per block as the frame's files hold
+    // unknowns: a frame with unknowns in no group would misread its file.
+    for (int j = 1; j <= model.nvnk; ++j)
+        if (!member[static_cast<std::size_t>(j - 1)])
+            CheckLinkUnknowns(j, 0, model.vnk[static_cast<std::size_t>(j - 1)].nx);
+    FinalForcesPass pass(run, kase, u);
+    for (const Group& group : run.groups) {
+        const Blocks x = GroupX(run, group, kase, pass.LoadBlocks(), u);
+        for (int j : group.members)
+            pass.Vnk(j, &group, x);
     }
+    for (int j = 1; j <= model.nvnk; ++j)
+        if (!member[static_cast<std::size_t>(j - 1)]) pass.Vnk(j);
 }
 
 } // namespace quarnel::solvers::building

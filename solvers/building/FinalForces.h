@@ -19,13 +19,19 @@ struct BuildingRun;
 //     then D(i, m) of at most nine forms, all times 1000 (millimetres in a
 //     metre project);
 //   - a frame's storey forces B = K D, K its condensed storey matrix, plus in
-//     a vertical pass its held-storey forces of the state; a storey force is
-//     positive along its plane's (cos, sin), in the project's force units.
-// Every frame's forces file gets B block by block: the run's first pass starts
-// it with its head, every later pass appends. The temperature pass of a
+//     a vertical pass its held-storey forces of the state, plus for a member
+//     of a group the forces C G of its links, G the link forces on the frame
+//     (the sign of each link at the frame times the X of the block); a
+//     storey force is positive along its plane's (cos, sin), in the
+//     project's force units.
+// The VNK are taken group by group, each group's members in their order,
+// then the VNK of no group. Every frame's forces file gets B and -G block by
+// block: the run's first pass starts it with its head, every later pass
+// appends. The temperature pass of a
 // project without the temperature case writes no block (kif reads one only
-// when the head announces it). Groups and shear walls are not handled here:
-// a project with walls stops with a message.
+// when the head announces it). A frame whose files hold link unknowns while it is in
+// no group stops the run before any file is written. Shear walls are not
+// handled here: a project with walls stops with a message.
 void FinalForces(BuildingRun& run, int kase, const WorkBlocks& blocks, std::span<double> u);
 
 } // namespace quarnel::solvers::building

@@ -156,6 +156,7 @@ void ReadFrameMatrices(BuildingRun& run) {
                              " състояния от вертикален товар, а предишните рамки имат " +
                              std::to_string(model.nvl) + " !");
         model.nvl = matrix.states;
+        model.vnk[j - 1].nx = matrix.nx;
         first = false;
         run.frameMatrices[j - 1].assign(run.vmat.begin(), run.vmat.begin() + n * (n + 1) / 2);
     }

@@ -5,7 +5,6 @@
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/SolverStop.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace quarnel::solvers::building {
@@ -13,13 +12,7 @@ namespace quarnel::solvers::building {
 VlsMatrixFile ReadVlsMatrix(const std::string& project, int vnk, int storeys,
                             std::vector<double>& a) {
     const std::string name = VlsMatrixFileName(project, vnk);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error))
-        throw SolverStop(" Фaйл " + name + " нe cъщecтвувa  ! ");
-    VlsMatrixFile matrix{0, 0,
-                         ExchangeReader(name, " Фaйл " + name +
-                                                  " е непълен: свършва преди края на данните си !")};
-    if (!matrix.file.IsOpen()) throw SolverStop(" Фaйл " + name + " не може да се отвори !");
+    VlsMatrixFile matrix{0, 0, OpenExchangeFile(name)};
     const int n = matrix.file.Byte();
     matrix.nx = matrix.file.Int16();
     matrix.states = matrix.file.Byte();

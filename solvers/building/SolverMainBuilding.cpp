@@ -70,8 +70,6 @@ void Zero(std::vector<double>& work, const WorkBlocks& blocks) {
 void Solve(BuildingRun& run, const BuildingPhases& phases) {
     const BuildingModel& model = run.model;
     SolverConsole& console = run.console;
-    if (model.ngr > 0 && !phases.processGroups)
-        throw SolverStop("  Групите от BHK още не се решават от тази версия на mezor!!!");
     phases.assembleSystemStiffness(run);
     if (model.nvl > 0) phases.buildVerticalLoadStates(run);
     if (model.tflag == 1) phases.buildTemperatureLoad(run);

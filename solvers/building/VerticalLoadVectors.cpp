@@ -9,8 +9,7 @@ namespace quarnel::solvers::building {
 std::vector<double> FrameHeldForces(BuildingRun& run, int j, int s) {
     const int n = run.model.vnk[static_cast<std::size_t>(j - 1)].vnst;
     VlsMatrixFile matrix = ReadVlsMatrix(run.projectName, j, n, run.vmat);
-    for (long long i = 0; i < 1LL * matrix.nx * n; ++i)
-        matrix.file.Real(); // the link vectors
+    matrix.file.SkipReals(1LL * matrix.nx * n); // the link vectors
     std::vector<double> held(static_cast<std::size_t>(n));
     for (int state = 1; state <= s; ++state)
         for (double& value : held)

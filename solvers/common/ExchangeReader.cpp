@@ -10,13 +10,17 @@ ExchangeReader::ExchangeReader(const std::filesystem::path& file, std::string en
     : in_(file, std::ios::binary), endMessage_(std::move(endMessage)) {}
 
 std::uint64_t ExchangeReader::Bytes(int count) {
+    unsigned char bytes[8];
+    if (!in_.read(reinterpret_cast<char*>(bytes), count)) throw SolverStop(endMessage_);
     std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        const int byte = in_.get();
-        if (byte == std::ifstream::traits_type::eof()) throw SolverStop(endMessage_);
-        value |= static_cast<std::uint64_t>(byte) << (8 * i);
-    }
+    for (int i = 0; i < count; ++i)
+        value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
     return value;
+}
+
+void ExchangeReader::SkipReals(long long count) {
+    const std::streamsize bytes = static_cast<std::streamsize>(8 * count);
+    if (count > 0 && in_.ignore(bytes).gcount() != bytes) throw SolverStop(endMessage_);
 }
 
 std::uint8_t ExchangeReader::Byte() {

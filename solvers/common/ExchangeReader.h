@@ -22,6 +22,8 @@ public:
     std::uint8_t Byte();
     std::int16_t Int16();
     double Real();
+    // Passes over `count` reals.
+    void SkipReals(long long count);
 
 private:
     std::uint64_t Bytes(int count);

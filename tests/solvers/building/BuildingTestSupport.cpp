@@ -1,24 +1,54 @@
 #include "solvers/building/BuildingTestSupport.h"
 
+#include "solvers/building/SolveGroupLinks.h"
 #include "solvers/building/SolverMainBuilding.h"
+#include "solvers/building/StaticCasePhases.h"
+#include "solvers/building/StoreySystemPhases.h"
 
 #include <bit>
+#include <cmath>
+#include <cstring>
+#include <numbers>
 #include <cstdint>
 #include <sstream>
 
 namespace quarnel::solvers::building::testing {
 
-std::string VlsMatrixBytes(int storeys, int nx, int states, const std::vector<double>& reals) {
-    std::string bytes;
-    bytes += static_cast<char>(storeys);
-    bytes += static_cast<char>(nx & 0xFF);
-    bytes += static_cast<char>((nx >> 8) & 0xFF);
-    bytes += static_cast<char>(states);
+namespace {
+
+void AddInt16(std::string& bytes, int value) {
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void AddReals(std::string& bytes, const std::vector<double>& reals) {
     for (double real : reals) {
         const auto bits = std::bit_cast<std::uint64_t>(real);
         for (int i = 0; i < 8; ++i)
             bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
     }
+}
+
+} // namespace
+
+std::string VlsMatrixBytes(int storeys, int nx, int states, const std::vector<double>& reals) {
+    std::string bytes;
+    bytes += static_cast<char>(storeys);
+    AddInt16(bytes, nx);
+    bytes += static_cast<char>(states);
+    AddReals(bytes, reals);
+    return bytes;
+}
+
+std::string VlsLinkBytes(int storeys, int nr, const std::vector<int>& links,
+                         const std::vector<double>& reals) {
+    std::string bytes;
+    bytes += static_cast<char>(storeys);
+    AddInt16(bytes, nr);
+    bytes += static_cast<char>(links.size());
+    for (int link : links)
+        bytes += static_cast<char>(link);
+    AddReals(bytes, reals);
     return bytes;
 }
 
@@ -56,6 +86,14 @@ MezorResult RunMezor(const std::filesystem::path& folder, const std::vector<std:
     return result;
 }
 
+BuildingPhases AllPhases() {
+    BuildingPhases phases;
+    AddStoreySystemPhases(phases);
+    AddStaticCasePhases(phases);
+    AddGroupPhases(phases);
+    return phases;
+}
+
 void WriteProject(const std::filesystem::path& folder, const std::string& name,
                   const std::string& bytes, const std::vector<int>& frames, int storeys,
                   int states) {
@@ -78,6 +116,55 @@ std::vector<double> ShearFrame(const std::vector<double>& k) {
             packed.push_back(r == l - 1 ? -k[l - 1] : 0.0);
     }
     return packed;
+}
+
+ForcesFile ReadForcesFile(const std::filesystem::path& file, int ns, int nx) {
+    const std::string bytes = ReadBytes(file);
+    std::size_t at = 0;
+    ForcesFile forces;
+    auto byte = [&] { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : -1; };
+    auto real = [&] {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i)
+            bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes.at(at++))) << (8 * i);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    };
+    forces.nb = byte();
+    forces.nf = byte();
+    forces.nvl = byte();
+    if (forces.nb >= 4)
+        for (int m = 0; m < forces.nf; ++m)
+            forces.theta.push_back(real());
+    const bool wind = forces.nb == 2 || forces.nb == 3 || forces.nb == 6 || forces.nb == 7;
+    const int count = (forces.nb >= 4 ? forces.nf : 0) + (wind ? 2 : 0) + forces.nb % 2 + forces.nvl;
+    for (int b = 0; b < count; ++b) {
+        forces.blocks.emplace_back();
+        for (int l = 0; l < ns; ++l)
+            forces.blocks.back().push_back(real());
+        forces.links.emplace_back();
+        for (int u = 0; u < nx; ++u)
+            forces.links.back().push_back(real());
+    }
+    forces.unread = bytes.size() - at;
+    return forces;
+}
+
+std::vector<double> Projected(int nst, const std::vector<std::vector<double>>& b,
+                              const std::vector<std::array<double, 3>>& frames,
+                              const std::vector<double>& xm, const std::vector<double>& ym) {
+    std::vector<double> sum(static_cast<std::size_t>(3 * nst), 0.0);
+    for (std::size_t j = 0; j < b.size(); ++j) {
+        const double a = frames[j][2] * std::numbers::pi / 180;
+        for (std::size_t k = 0; k < b[j].size(); ++k) {
+            const double r = (frames[j][0] - xm[k]) * std::sin(a) - (frames[j][1] - ym[k]) * std::cos(a);
+            sum[3 * k] += b[j][k] * std::cos(a);
+            sum[3 * k + 1] += b[j][k] * std::sin(a);
+            sum[3 * k + 2] += b[j][k] * r;
+        }
+    }
+    return sum;
 }
 
 InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys, std::string_view rest)

@@ -10,6 +10,7 @@
 #include "solvers/common/SolverConsole.h"
 #include "solvers/common/SolverDeck.h"
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,6 +26,11 @@ using quarnel::solvers::testing::WriteBytes;
 // little-endian), the vertical-load states (1 byte), then every real as the 8
 // bytes of its IEEE double, lowest byte first.
 std::string VlsMatrixBytes(int storeys, int nx, int states, const std::vector<double>& reals);
+
+// A ".V" file: the storey count (1 byte), the link unknowns (2 bytes), the
+// link count and the link numbers (1 byte each), then the reals as above.
+std::string VlsLinkBytes(int storeys, int nr, const std::vector<int>& links,
+                         const std::vector<double>& reals);
 
 // The packed storey matrix of a frame of n storeys with the terms 1, 2, 3 ...
 std::vector<double> CountingMatrix(int n);
@@ -51,11 +57,36 @@ MezorResult RunMezor(const std::filesystem::path& folder, const std::vector<std:
                      const std::string& input = "", const std::string& listing = "",
                      const BuildingPhases& phases = BuildingPhases());
 
+// Every phase of mezor's run.
+BuildingPhases AllPhases();
+
 // A folder holding the project `name` (bytes) and a ".K" file of `storeys`
 // storeys for each of the VNK `frames`, named from the project name.
 void WriteProject(const std::filesystem::path& folder, const std::string& name,
                   const std::string& bytes, const std::vector<int>& frames, int storeys,
                   int states = 0);
+
+// The forces file of one frame as kif reads it: the kind NB, the forms NF
+// and the static cases NVL one byte each; NF form angles when NB >= 4; then
+// one block per building case present (the forms, the x and y wind when NB
+// is 2, 3, 6 or 7, the temperature when NB is odd) and per static case, each
+// of NS storey forces and NX link forces. Reals are 8 bytes, lowest first.
+struct ForcesFile {
+    int nb = -1, nf = -1, nvl = -1;
+    std::vector<double> theta;
+    std::vector<std::vector<double>> blocks; // the storey forces of every block
+    std::vector<std::vector<double>> links;  // its link forces
+    std::size_t unread = 0; // bytes after the last block
+};
+ForcesFile ReadForcesFile(const std::filesystem::path& file, int ns, int nx = 0);
+
+// The storey loads that the storey forces b of the frames j (at [j-1], each
+// {x, y, angle in degrees}) exert on the building: each projected with its
+// frame's cos, sin and lever arm about the mass centres xm, ym, in the
+// layout of the storey degrees of freedom.
+std::vector<double> Projected(int nst, const std::vector<std::vector<double>>& b,
+                              const std::vector<std::array<double, 3>>& frames,
+                              const std::vector<double>& xm, const std::vector<double>& ym);
 
 // A building run in memory, for the phases after the input: storeys with
 // their mass centres and heights, then VNK added in order (walls first).

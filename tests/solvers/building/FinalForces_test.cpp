@@ -6,8 +6,6 @@
 
 #include "solvers/building/AssembleSystemStiffness.h"
 #include "solvers/building/BuildingTestSupport.h"
-#include "solvers/building/StaticCasePhases.h"
-#include "solvers/building/StoreySystemPhases.h"
 #include "solvers/common/ListingLine.h"
 #include "solvers/common/SolverStop.h"
 
@@ -21,67 +19,6 @@
 
 namespace quarnel::solvers::building::testing {
 namespace {
-
-// The forces file of one frame as kif reads it: the kind NB, the forms NF
-// and the static cases NVL one byte each; NF form angles when NB >= 4; then
-// one block of NS storey forces per building case present (the forms, the x
-// and y wind when NB is 2, 3, 6 or 7, the temperature when NB is odd) and per
-// static case. Reals are 8 bytes, lowest first.
-struct ForcesFile {
-    int nb = -1, nf = -1, nvl = -1;
-    std::vector<double> theta;
-    std::vector<std::vector<double>> blocks;
-    std::size_t unread = 0; // bytes after the last block
-};
-
-ForcesFile ReadForcesFile(const std::filesystem::path& file, int ns) {
-    const std::string bytes = ReadBytes(file);
-    std::size_t at = 0;
-    ForcesFile forces;
-    auto byte = [&] { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : -1; };
-    auto real = [&] {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes.at(at++))) << (8 * i);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    };
-    forces.nb = byte();
-    forces.nf = byte();
-    forces.nvl = byte();
-    if (forces.nb >= 4)
-        for (int m = 0; m < forces.nf; ++m)
-            forces.theta.push_back(real());
-    const bool wind = forces.nb == 2 || forces.nb == 3 || forces.nb == 6 || forces.nb == 7;
-    const int count = (forces.nb >= 4 ? forces.nf : 0) + (wind ? 2 : 0) + forces.nb % 2 + forces.nvl;
-    for (int b = 0; b < count; ++b) {
-        forces.blocks.emplace_back();
-        for (int l = 0; l < ns; ++l)
-            forces.blocks.back().push_back(real());
-    }
-    forces.unread = bytes.size() - at;
-    return forces;
-}
-
-// The storey loads that the storey forces b of the frames j (at [j-1])
-// exert on the building: each projected with its frame's cos, sin and
-// lever arm, in the layout of the storey degrees of freedom.
-std::vector<double> Projected(int nst, const std::vector<std::vector<double>>& b,
-                              const std::vector<std::array<double, 3>>& frames,
-                              const std::vector<double>& xm, const std::vector<double>& ym) {
-    std::vector<double> sum(static_cast<std::size_t>(3 * nst), 0.0);
-    for (std::size_t j = 0; j < b.size(); ++j) {
-        const double a = frames[j][2] * std::numbers::pi / 180;
-        for (std::size_t k = 0; k < b[j].size(); ++k) {
-            const double r = (frames[j][0] - xm[k]) * std::sin(a) - (frames[j][1] - ym[k]) * std::cos(a);
-            sum[3 * k] += b[j][k] * std::cos(a);
-            sum[3 * k + 1] += b[j][k] * std::sin(a);
-            sum[3 * k + 2] += b[j][k] * r;
-        }
-    }
-    return sum;
-}
 
 std::string Fixed(const char* format, double value) {
     char text[32];
@@ -245,12 +182,6 @@ void WriteFrames(const std::filesystem::path& folder, int states) {
     }
 }
 
-BuildingPhases AllPhases() {
-    BuildingPhases phases;
-    AddStoreySystemPhases(phases);
-    AddStaticCasePhases(phases);
-    return phases;
-}
 
 void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
                 const std::string& what) {
@@ -326,19 +257,6 @@ TEST(FinalForces, ForcesFilesHoldTheHeadAndEveryPassesBlocksInTheirOrder) {
             ++tables;
         EXPECT_EQ(tables, nroot > 0 ? 4 : 0) << label;
     }
-}
-
-TEST(FinalForces, AProjectWithGroupsIsRefused) {
-    TemporaryFolder folder;
-    std::string project = Project("*W*");
-    project = WithLine(project, 2, " 30000000.  0.2  0.00001  1");
-    WriteBytes(folder.path() / "house.dvk", project);
-    WriteFrames(folder.path(), 0);
-    const MezorResult run = RunMezor(folder.path(), {"house.dvk"}, "", "", AllPhases());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.console.find("  Групите от BHK още не се решават от тази версия на mezor!!!"),
-              std::string::npos)
-        << run.console;
 }
 
 } // namespace
