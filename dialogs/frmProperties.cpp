@@ -3,6 +3,7 @@
 #include "dialogs/clsTable.h"
 #include "dialogs/FlexGrid.h"
 #include "dialogs/PropertyTable.h"
+#include "dialogs/Sketch.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QScrollBar>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -32,22 +32,6 @@ const Boundary kBoundary = Boundary::InClass("frmProperties");
 constexpr int MarkerWidth = 12;
 constexpr const char* Open = ">>>";
 constexpr const char* Shut = "<<<";
-
-// A sketch of the panel, drawn from its picture at its own size.
-QLabel* Sketch(const char* name, const QString& file, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QSvgRenderer renderer(file);
-    QPixmap picture(renderer.defaultSize());
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    label->setPixmap(picture);
-    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    label->setContentsMargins(6, 6, 6, 6);
-    label->hide();
-    return label;
-}
 
 // The row marker: a small triangle pointing at the row.
 QPixmap MarkerPicture() {
@@ -114,6 +98,8 @@ void frmProperties::BuildControls() {
     panel->addWidget(cmdHelp_);
     imgSection_ = Sketch("imgSection", ":/sketches/regular-section.svg", pcrHelp_);
     imgOffset_ = Sketch("imgOffset", ":/sketches/rigid-zones.svg", pcrHelp_);
+    imgSection_->hide();
+    imgOffset_->hide();
     panel->addWidget(imgSection_);
     panel->addWidget(imgOffset_);
     row->addWidget(pcrHelp_);

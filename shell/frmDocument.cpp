@@ -20,6 +20,7 @@
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
 #include "shell/ModelDrawingCommands.h"
+#include "shell/LoadCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
@@ -76,6 +77,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
+    loadCommands_ = std::make_unique<LoadCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();

@@ -46,6 +46,7 @@ class ViewCommands;
 class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
+class LoadCommands;
 class EditingCommands;
 
 // The single document window: every new or opened document is loaded into
@@ -265,6 +266,7 @@ private:
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
+    std::unique_ptr<LoadCommands> loadCommands_;
     std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;

@@ -5,6 +5,7 @@
 #include "design/model/DesignDataFiles.h"
 #include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
+#include "dialogs/LoadDialogs.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::dialogs::InstallTableDialogs(services);
+    quarnel::dialogs::InstallLoadDialogs(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     // File ▸ New, NEW and the start of the program: the start dialog.
     services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
