@@ -4,6 +4,7 @@
 #include "dialogs/FlexGrid.h"
 #include "dialogs/PropertyTable.h"
 #include "dialogs/RowMarker.h"
+#include "dialogs/Sketch.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -14,10 +15,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QSvgRenderer>
 
 namespace quarnel::dialogs {
 
@@ -27,22 +26,6 @@ const Boundary kBoundary = Boundary::InClass("frmProperties");
 
 constexpr const char* Open = ">>>";
 constexpr const char* Shut = "<<<";
-
-// A sketch of the panel, drawn from its picture at its own size.
-QLabel* Sketch(const char* name, const QString& file, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QSvgRenderer renderer(file);
-    QPixmap picture(renderer.defaultSize());
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    label->setPixmap(picture);
-    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    label->setContentsMargins(6, 6, 6, 6);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -84,6 +67,8 @@ void frmProperties::BuildControls() {
     panel->addWidget(cmdHelp_);
     imgSection_ = Sketch("imgSection", ":/sketches/regular-section.svg", pcrHelp_);
     imgOffset_ = Sketch("imgOffset", ":/sketches/rigid-zones.svg", pcrHelp_);
+    imgSection_->hide();
+    imgOffset_->hide();
     panel->addWidget(imgSection_);
     panel->addWidget(imgOffset_);
     row.addWidget(pcrHelp_);

@@ -140,8 +140,14 @@ constexpr std::string_view ToolPictures[] = {
     "release-hinged-fixed", "release-hinged-hinged", "release-fixed-hinged",
     "release-fixed-fixed",
     "replicate-unit", "replicate-total", "replicate-one-by-one",
+    "load-qx", "load-qy", "load-qz", "load-mt",
+    "load-fx", "load-fy", "load-mz", "load-mx", "load-my", "load-fz",
 };
-constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19;
+constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19,
+              LoadDirections = 22;
+// The captions of the load directions, in the order of their pictures.
+constexpr std::string_view LoadDirectionCaptions[] = {"qx", "qy", "qz", "mt", "Fx",
+                                                      "Fy", "Mz", "Mx", "My", "Fz"};
 
 // The cursors' size in device-independent pixels and the width of the
 // dark rim that keeps their white lines visible on any background.
@@ -183,6 +189,12 @@ std::string_view ReleasePicture(int button) {
 
 std::string_view DistributionPicture(int button) {
     return ToolPictures[Distributions + std::clamp(button, 0, 2)];
+}
+
+std::string_view LoadDirectionPicture(std::string_view caption) {
+    const auto* found = std::ranges::find(LoadDirectionCaptions, caption);
+    if (found == std::end(LoadDirectionCaptions)) return {};
+    return ToolPictures[LoadDirections + (found - std::begin(LoadDirectionCaptions))];
 }
 
 std::span<const std::string_view> ToolWindowPictures() {

@@ -33,6 +33,10 @@ std::string_view ReleasePicture(int button);
 // The replication's distribution buttons: 0 the picked vector is one step,
 // 1 it is the whole run, 2 each copy's point is picked.
 std::string_view DistributionPicture(int button);
+// The load windows' direction buttons by their captions: "qx", "qy" (plane
+// frame) and "qz", "mt" (grillage) of distributed loads, "Fx", "Fy", "Mz"
+// and "Mx", "My", "Fz" of joint and point loads; empty for another caption.
+std::string_view LoadDirectionPicture(std::string_view caption);
 // Every picture of the tool windows, for the picture tests.
 std::span<const std::string_view> ToolWindowPictures();
 

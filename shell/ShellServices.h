@@ -87,6 +87,17 @@ struct ShellServices {
     // The combination table of the document, shown without waiting, owned
     // by the main window.
     std::function<void(frmDocument&)> combinations;
+    // The load windows over the document's model, shown without waiting,
+    // owned by the main window: loads on joints, point loads, distributed
+    // loads and temperature loads on elements, and area loads on the plate areas (mesher false) or the
+    // preliminary loads of the construction layer (mesher true). Callers
+    // close the other tool windows first and set the model's pick filter and
+    // load display as their command needs.
+    std::function<void(frmDocument&)> jointLoads;
+    std::function<void(frmDocument&)> pointLoads;
+    std::function<void(frmDocument&)> lineLoads;
+    std::function<void(frmDocument&)> temperatureLoads;
+    std::function<void(frmDocument&, bool mesher)> plateLoads;
     // The plate-type table of the document's model, shown without waiting,
     // owned by the main window.
     std::function<void(frmDocument&)> plateTypes;

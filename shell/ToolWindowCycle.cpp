@@ -27,6 +27,12 @@ void DeSelect(frmDocument& document, const SelectionKinds& kinds) {
 
 bool ChangeSelected(frmDocument& document, QWidget& window, const SelectionKinds& kinds,
                     const std::function<void()>& backUp, const std::function<void()>& set) {
+    return ChangeSelected(document, window, kinds, [] { return true; }, backUp, set);
+}
+
+bool ChangeSelected(frmDocument& document, QWidget& window, const SelectionKinds& kinds,
+                    const std::function<bool()>& accept, const std::function<void()>& backUp,
+                    const std::function<void()>& set) {
     // The window may be closed while the pick waits; it comes back only if
     // it is still there.
     const QPointer<QWidget> tool(&window);
@@ -36,7 +42,7 @@ bool ChangeSelected(frmDocument& document, QWidget& window, const SelectionKinds
     {
         const FreezeScope freeze(document);
         Guard([&] {
-            if (document.SelectObjects(kinds) == 0) return;
+            if (document.SelectObjects(kinds) == 0 || !accept()) return;
             backUp();
             set();
             changed = true;

@@ -19,5 +19,11 @@ struct SelectionKinds;
 // True when the change was made.
 bool ChangeSelected(frmDocument& document, QWidget& window, const SelectionKinds& kinds,
                     const std::function<void()>& backUp, const std::function<void()>& set);
+// The same, with a last word on the picked objects before the undo copy:
+// when `accept` says no, nothing changes and the selection stays, so that a
+// corrected value can go to the same objects.
+bool ChangeSelected(frmDocument& document, QWidget& window, const SelectionKinds& kinds,
+                    const std::function<bool()>& accept, const std::function<void()>& backUp,
+                    const std::function<void()>& set);
 
 } // namespace quarnel::shell

@@ -22,6 +22,7 @@
 #include "shell/MainToolbars.h"
 #include "shell/MeshToolCommands.h"
 #include "shell/ModelDrawingCommands.h"
+#include "shell/LoadCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/ReportCommands.h"
 #include "shell/SelectionCommands.h"
@@ -81,6 +82,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     drawingCommands_ = std::make_unique<ModelDrawingCommands>(*this);
     propertyCommands_ = std::make_unique<PropertyCommands>(*this);
+    loadCommands_ = std::make_unique<LoadCommands>(*this);
     editingCommands_ = std::make_unique<EditingCommands>(*this);
     meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
     meshCommands_ = std::make_unique<MeshCommands>(*this);

@@ -47,6 +47,7 @@ class ViewCommands;
 class PictureCommands;
 class ModelDrawingCommands;
 class PropertyCommands;
+class LoadCommands;
 class EditingCommands;
 class MeshToolCommands;
 class MeshCommands;
@@ -281,6 +282,7 @@ private:
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<ModelDrawingCommands> drawingCommands_;
     std::unique_ptr<PropertyCommands> propertyCommands_;
+    std::unique_ptr<LoadCommands> loadCommands_;
     std::unique_ptr<EditingCommands> editingCommands_;
     std::unique_ptr<MeshToolCommands> meshToolCommands_;
     std::unique_ptr<MeshCommands> meshCommands_;

@@ -5,6 +5,7 @@
 #include "design/model/DesignDataFiles.h"
 #include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
+#include "dialogs/LoadDialogs.h"
 #include "dialogs/SelectionDialogs.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     quarnel::drawing::InstallHatchPalette(services);
     quarnel::dialogs::InstallTableDialogs(services);
     quarnel::dialogs::InstallSelectionDialogs(services);
+    quarnel::dialogs::InstallLoadDialogs(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     quarnel::mesher::InstallOptimalNumbering(services);
     // File ▸ New, NEW and the start of the program: the start dialog.

@@ -1,0 +1,62 @@
+#!/bin/sh
+# A scripted walk of the load windows on the X server named by DISPLAY
+# (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/dialogs/load-dialogs-walk.sh [pictures folder]
+# Over a portal with its beam selected: "Разпределени товари" as it opens
+# ("1-line"), qx chosen and 2,5 typed into q1, which q2 follows ("2-line-qx"),
+# "&Добави" on the beam ("3-line-added"); "Възлови товари" ("4-joint"), the
+# grillage's distributed and joint loads ("5-grillage-line",
+# "6-grillage-joint"), "Площни товари" ("7-area") and "Предварителни товари"
+# ("8-pre"); "Точкови товари" of a frame and of a grillage ("9-point",
+# "10-grillage-point") and "Температурни товари" ("11-temp").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/load-dialogs-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+program=
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+grab() { import -window root "$out/$1.png"; }
+window() { xdotool search --name "$1" | head -1; }
+# Starts the program with the load window of the kind.
+start() {
+  [ -n "$program" ] && kill $program 2>/dev/null && wait $program 2>/dev/null || true
+  "$here/../../build/bin/load_dialogs_window" "$1" &
+  program=$!
+  sleep 5
+}
+# Clicks at (x, y) inside the window titled $1.
+at() {
+  eval "$(xdotool getwindowgeometry --shell "$(window "$1")")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.6
+}
+start line
+grab 1-line
+# The qx button is the first of the direction frame, under the case list.
+at "Разпределени товари" 40 110
+at "Разпределени товари" 120 215
+xdotool key ctrl+a
+xdotool type --delay 80 "2,5"
+sleep 0.5
+grab 2-line-qx
+# "&Добави", the first item of the menu bar.
+at "Разпределени товари" 25 12
+sleep 1
+grab 3-line-added
+for kind in joint grillage-line grillage-joint area pre point grillage-point temp; do
+  start $kind
+  case $kind in
+    joint) grab 4-joint ;;
+    grillage-line) grab 5-grillage-line ;;
+    grillage-joint) grab 6-grillage-joint ;;
+    area) grab 7-area ;;
+    pre) grab 8-pre ;;
+    point) grab 9-point ;;
+    grillage-point) grab 10-grillage-point ;;
+    temp) grab 11-temp ;;
+  esac
+done
+echo "$out"
