@@ -4,8 +4,6 @@
 // finishes every frame with those forces (route 2).
 #include "solvers/ListingTables.h"
 #include "solvers/building/BuildingTestSupport.h"
-#include "solvers/building/StaticCasePhases.h"
-#include "solvers/building/StoreySystemPhases.h"
 #include "solvers/frame/BuildingFrameDeck.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +79,7 @@ TEST(BuildingProjectKifMezor, EveryFrameIsFinishedWithTheBuildingsForcesWithoutA
         ASSERT_EQ(route1.status, 0) << route1.console;
     }
     WriteBytes(folder.path() / "house.dvk", Project());
-    BuildingPhases phases;
-    AddStoreySystemPhases(phases);
-    AddStaticCasePhases(phases);
-    const MezorResult mezor = RunMezor(folder.path(), {"house.dvk"}, "", "house.pvk", phases);
+    const MezorResult mezor = RunMezor(folder.path(), {"house.dvk"}, "", "house.pvk", AllPhases());
     ASSERT_EQ(mezor.status, 0) << mezor.console;
 
     // Each frame: two forms, the wind in x and in y, the temperature and the
