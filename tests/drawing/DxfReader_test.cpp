@@ -5,6 +5,8 @@
 
 #include "platform/CodePage.h"
 
+#include "DxfText.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,18 +18,7 @@ using quarnel::drawing::ReadDxf;
 
 namespace {
 
-// Pairs of group code and value, written with three-character codes and the
-// line end given.
-std::string Dxf(std::initializer_list<std::pair<int, const char*>> pairs,
-                const char* lineEnd = "\r\n") {
-    std::string text;
-    for (const auto& [code, value] : pairs) {
-        char field[8];
-        std::snprintf(field, sizeof field, "%3d", code);
-        text.append(field).append(lineEnd).append(value).append(lineEnd);
-    }
-    return text;
-}
+using quarnel::drawing::test::Dxf;
 
 std::string Fixture(const std::string& name) {
     std::ifstream in(std::string(QUARNEL_TEST_DATA) + "/drawing/" + name, std::ios::binary);

@@ -9,6 +9,8 @@
 #include "model/Global.h"
 #include "support/RecordingMessageSink.h"
 
+#include "DxfText.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,20 +24,12 @@ namespace Global = quarnel::Global;
 
 namespace {
 
+using quarnel::drawing::test::Dxf;
+
 ShellServices Import() {
     ShellServices services;
     services.dxfImport = [](frmDocument& document) { quarnel::drawing::ImportDxf(document); };
     return services;
-}
-
-std::string Dxf(std::initializer_list<std::pair<int, const char*>> pairs) {
-    std::string text;
-    for (const auto& [code, value] : pairs) {
-        char field[8];
-        std::snprintf(field, sizeof field, "%3d", code);
-        text.append(field).append("\r\n").append(value).append("\r\n");
-    }
-    return text;
 }
 
 // The layers 0, STRUCTURE and Axes (blue); two structure lines from (0, 0)
