@@ -61,6 +61,28 @@ public:
     // error 9, the fields holding the sums reached.
     void Calculate();
 
+    // ---- The vertical load-bearing structures ----
+    // The largest structure number of the elements, 0 when none has one.
+    std::uint8_t GetMaxVLS() const;
+    // The members of structure `label` in entries 1..count of the seven
+    // arrays: type (2 beam, 3 column, 4 wall), the position x, y (metres; a
+    // beam's or wall's midpoint, a column's point), b and h (a section's B
+    // and H, for a wall its thickness and length), alfa (radians, a beam's
+    // or wall's direction from its first point to its second, a column's
+    // Angle) and l (a beam's or wall's length, a column's H). First the
+    // structure's beams and walls and the columns on which no numbered beam
+    // ends, in table order; then, beam by beam, every numbered column at the
+    // ends of the structure's beams, once per point whatever its own number.
+    // Returns the count; with none the arrays stay as they were.
+    std::int32_t GetVLS(std::uint8_t label, std::vector<std::uint8_t>& type, std::vector<float>& x,
+                        std::vector<float>& y, std::vector<float>& b, std::vector<float>& h,
+                        std::vector<float>& alfa, std::vector<float>& l) const;
+    // The structure numbers of every two numbered walls whose centre lines
+    // meet (ends within 0.05 m count), in entries 1..count; returns count.
+    std::int32_t GetLinks(std::vector<std::int32_t>& vls1, std::vector<std::int32_t>& vls2) const;
+    // Every wall's structure number becomes its label; not on a hidden layer.
+    void Walls2VLS();
+
     // ---- The type filter of selection ----
     void SetFilter(std::uint8_t type) override;
     void AddFilter(std::uint8_t type) override;
@@ -282,6 +304,13 @@ private:
     // of the cases 0..c.
     float Weight(std::int32_t row, const std::vector<double>& selfWeightFactors) const;
     void AddMass(std::int32_t row, float w);
+    // The numbered columns (at their point) and walls (at both ends) of every
+    // point row, in table order, with the point's visited flag.
+    struct PointMembers {
+        bool Visited = false;
+        std::vector<std::int32_t> Members;
+    };
+    std::vector<PointMembers> IndexVerticalMembers() const;
     // UndoPointToElement without the purge: point rows stay as they are.
     bool RemoveCorner(std::int32_t element, float& x, float& y, std::int32_t point);
 

@@ -139,6 +139,11 @@ TEST_F(MassTest, AnIndexOutsideTheCombinationStopsWithError9) {
     layer.Calculate();
     EXPECT_TRUE(messages.Listed("9: Subscript out of range in class 'clsMesher'."));
     EXPECT_EQ(layer.Area, 0);
+    // Nor does a negative one, which an older file may hold.
+    layer.MassCombo = -1;
+    messages.list.clear();
+    layer.Calculate();
+    EXPECT_TRUE(messages.Listed("9: Subscript out of range in class 'clsMesher'."));
 }
 
 // Random simple polygons (star-shaped about a random centre) in both
