@@ -34,13 +34,14 @@ std::string StoreyLine(double xm, double ym) {
 // walls first, then the frames, then the wind records (Fx, Fy, Mz of the
 // wind along x, then of the wind along y, per storey).
 std::string Project(int nst, const std::vector<Vnk>& vnk, const std::vector<double>& xm,
-                    const std::vector<double>& ym, const std::vector<std::array<double, 6>>& wind) {
+                    const std::vector<double>& ym, const std::vector<std::array<double, 6>>& wind,
+                    const std::string& marks = "*W*") {
     int walls = 0;
     for (const Vnk& v : vnk)
         walls += v.wi.empty() ? 0 : 1;
     std::ostringstream text;
     text << " " << nst << "  " << vnk.size() << "  " << walls << "\r\n " << kEmod << "  " << kPois
-         << "  0.00001  0\r\n*W*\r\n"
+         << "  0.00001  0\r\n" << marks << "\r\n"
          << " 1.0  0.25  0.15  2  0  1.0  1.0  0.8  2.5  0.4  0.8  1.0  0.0\r\n"
          << "Client\r\n\r\nObject\r\n\r\nEngineer\r\nReviewer\r\nkN, m, deg\r\n";
     for (int i = 0; i < nst; ++i)
@@ -65,14 +66,6 @@ std::string Project(int nst, const std::vector<Vnk>& vnk, const std::vector<doub
     return text.str();
 }
 
-std::vector<double> Numbers(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<double> numbers;
-    for (double value; in >> value;)
-        numbers.push_back(value);
-    return numbers;
-}
-
 // The rows of a wall's block after its heading: storey, M-lower, M-upper,
 // Q, N, displacement times 1000.
 std::vector<std::vector<double>> WallRows(const std::string& listing, int wall,
@@ -88,7 +81,7 @@ std::vector<std::vector<double>> WallRows(const std::string& listing, int wall,
         at = listing.find("\r\n", at) + 2;
     for (int s = 0; s < storeys; ++s) {
         const std::size_t end = listing.find("\r\n", at);
-        rows.push_back(Numbers(listing.substr(at, end - at)));
+        rows.push_back(LineNumbers(listing.substr(at, end - at)));
         at = end + 2;
     }
     return rows;
@@ -103,15 +96,21 @@ struct WindRun {
 // stiffness k each.
 void RunWind(WindRun& run, int nst, const std::vector<Vnk>& vnk, const std::vector<double>& xm,
              const std::vector<double>& ym, const std::vector<std::array<double, 6>>& wind,
-             double k) {
-    WriteBytes(run.folder.path() / "house.dvk", Project(nst, vnk, xm, ym, wind));
+             double k, const std::string& marks = "*W*", int states = 0) {
+    WriteBytes(run.folder.path() / "house.dvk", Project(nst, vnk, xm, ym, wind, marks));
     for (std::size_t j = 0; j < vnk.size(); ++j)
         if (vnk[j].wi.empty()) {
             char name[32];
             std::snprintf(name, sizeof name, "house.k%02zu", j + 1);
             WriteBytes(run.folder.path() / name,
-                       VlsMatrixBytes(nst, 0, 0, ShearFrame(std::vector<double>(
-                                                     static_cast<std::size_t>(nst), k))));
+                       VlsMatrixBytes(nst, 0, states,
+                                      [&] {
+                                          std::vector<double> reals = ShearFrame(std::vector<double>(
+                                              static_cast<std::size_t>(nst), k));
+                                          reals.resize(reals.size() + static_cast<std::size_t>(
+                                                                          nst * states), 1.0);
+                                          return reals;
+                                      }()));
         }
     run.result = RunMezor(run.folder.path(), {"house.dvk"}, "", "house.pvk", AllPhases());
 }
@@ -169,7 +168,7 @@ TEST(WallFinalForces, AWallAloneAlongXCarriesTheXWindAsACantilever) {
     const std::size_t at = run.result.listing.find(combined);
     ASSERT_NE(at, std::string::npos);
     const std::vector<double> slots =
-        Numbers(run.result.listing.substr(at + combined.size(),
+        LineNumbers(run.result.listing.substr(at + combined.size(),
                                           run.result.listing.find("\r\n", at) - at - combined.size()));
     ASSERT_EQ(slots.size(), 10u);
     EXPECT_NEAR(slots[0], 420, 0.051);
@@ -231,6 +230,29 @@ TEST(WallFinalForces, WallsAndFramesTogetherAreInEquilibriumWithTheWind) {
                             wind[static_cast<std::size_t>(k)][static_cast<std::size_t>(3 * direction + m)],
                             1.0)
                     << "direction " << direction << " storey " << k + 1 << " dof " << m + 1;
+    }
+}
+
+TEST(WallFinalForces, TemperatureAndVerticalLoadsWithWallsStopTheRun) {
+    const std::vector<Vnk> vnk = {{0, 0, 0, {2, 2}, {1.5, 1.5}}, {5, 0, 90, {}, {}},
+                                  {-5, 0, 90, {}, {}}};
+    const std::vector<std::array<double, 6>> wind = {{10, 0, 0, 0, 5, 0}, {20, 0, 0, 0, 5, 0}};
+    const struct {
+        const char* marks;
+        int states;
+        const char* message;
+    } cases[] = {
+        {"*WT", 0, "\n\n!!! Пpoгpaмaтa paбoти зa TEMПEPATУPA caмo c BHK - paмки !!!\n"},
+        {"*W*", 1, "\n\n!!!Пpoгpaмaтa paбoти зa BEPTИKAЛEH TOBAP само c BHK - paмки!!!\n"},
+    };
+    for (const auto& c : cases) {
+        WindRun run;
+        RunWind(run, 2, vnk, {0, 0}, {0, 0}, wind, 1000, c.marks, c.states);
+        EXPECT_EQ(run.result.status, 1) << c.marks;
+        const std::string message = c.message;
+        ASSERT_GE(run.result.console.size(), message.size()) << c.marks;
+        EXPECT_EQ(run.result.console.substr(run.result.console.size() - message.size()), message)
+            << run.result.console;
     }
 }
 

@@ -27,21 +27,6 @@ constexpr double kArea = 3, kModulus = 2;
 //   block 2:  1 - 3 = -2, 1 + 3 = 4,   1 + 1 = 2,  1 - 1 = 0
 const WallStoreyForces kBlock1{10, 4, 2, 6}, kBlock2{-6, 2, -1, 3};
 
-std::vector<double> Numbers(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<double> numbers;
-    std::string token;
-    while (in >> token) {
-        try {
-            std::size_t used = 0;
-            const double value = std::stod(token, &used);
-            if (used == token.size()) numbers.push_back(value);
-        } catch (const std::exception&) {
-        }
-    }
-    return numbers;
-}
-
 struct Printed {
     std::ostringstream bytes;
     ListingWriter writer{bytes};
@@ -141,12 +126,12 @@ TEST(PrintWallResults, TheEarthquakeCombinesTheFormsAndTheirDirectionalSums) {
             sigma.push_back(share == std::cos(t1) ? std::cos(t1) * e1[i] + std::cos(t2) * e2[i]
                                                   : std::sin(t1) * e1[i] + std::sin(t2) * e2[i]);
     // SigX/SigY: E of the X sum and the Y sum at each edge, lower then upper.
-    const std::vector<double> printed = Numbers(lines[2]);
+    const std::vector<double> printed = LineNumbers(lines[2]);
     ASSERT_EQ(printed.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_NEAR(printed[i], sigma[i], 0.05) << lines[2];
     const double sx = (sigma[0] + sigma[4]) / 2, sy = (sigma[1] + sigma[5]) / 2;
-    const std::vector<double> resultant = Numbers(lines[3]);
+    const std::vector<double> resultant = LineNumbers(lines[3]);
     ASSERT_EQ(resultant.size(), 4u);
     EXPECT_NEAR(resultant[0], std::hypot(sx, sy), 0.05);
     EXPECT_NEAR(resultant[1], StressAngle(sx, sy), 0.05);
