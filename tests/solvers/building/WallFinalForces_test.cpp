@@ -42,7 +42,8 @@ std::string Project(int nst, const std::vector<Vnk>& vnk, const std::vector<doub
     std::ostringstream text;
     text << " " << nst << "  " << vnk.size() << "  " << walls << "\r\n " << kEmod << "  " << kPois
          << "  0.00001  0\r\n" << marks << "\r\n"
-         << " 1.0  0.25  0.15  2  0  1.0  1.0  0.8  2.5  0.4  0.8  1.0  0.0\r\n"
+         << " 1.0  0.25  0.15  2  " << (marks[0] == 'E' ? 2 : 0)
+         << "  1.0  1.0  0.8  2.5  0.4  0.8  1.0  0.0\r\n"
          << "Client\r\n\r\nObject\r\n\r\nEngineer\r\nReviewer\r\nkN, m, deg\r\n";
     for (int i = 0; i < nst; ++i)
         text << StoreyLine(xm[static_cast<std::size_t>(i)], ym[static_cast<std::size_t>(i)])
@@ -231,6 +232,45 @@ TEST(WallFinalForces, WallsAndFramesTogetherAreInEquilibriumWithTheWind) {
                             1.0)
                     << "direction " << direction << " storey " << k + 1 << " dof " << m + 1;
     }
+}
+
+TEST(WallFinalForces, TheEarthquakePassPrintsEachFormAndTheirCombinations) {
+    // The wall of the x-wind case with two forms: a block per form under its
+    // heading, the form number and the link title on one line, and per
+    // storey the forms' and the directions' combinations with the stresses.
+    const std::vector<Vnk> vnk = {{0, 0, 0, {2, 2, 2}, {1.5, 1.5, 1.5}}, {5, 0, 90, {}, {}},
+                                  {-5, 0, 90, {}, {}}};
+    WindRun run;
+    RunWind(run, 3, vnk, {0.5, 0.5, 0.5}, {0.3, 0.3, 0.3}, {}, 1000, "E**");
+    ASSERT_EQ(run.result.status, 0) << run.result.console;
+    const std::string& listing = run.result.listing;
+    for (const char* heading : {" ФOPMA N# 1", " ФOPMA N# 2"})
+        EXPECT_NE(listing.find(ToListingPage(std::string(heading) + std::string(60, ' ') +
+                                             " ГPУПOBA BPЪЗKA Nш\r\n")),
+                  std::string::npos)
+            << heading;
+    std::size_t at = listing.find(ToListingPage("  BHK  1  ГPAHИЧHИ УCИЛИЯ "));
+    ASSERT_NE(at, std::string::npos);
+    for (const char* row : {"    1   KK ", "       XY ", "     SigX/SigY", "   Sig-SR/Theta",
+                            "    2   KK ", "    3   KK "}) {
+        at = listing.find(ToListingPage(row), at);
+        EXPECT_NE(at, std::string::npos) << row;
+    }
+    // The forms' combination of the base shear is the square root of the
+    // sum of the forms' base shears squared.
+    std::vector<double> shears;
+    for (const char* heading : {" ФOPMA N# 1", " ФOPMA N# 2"}) {
+        std::size_t row = listing.find(ToListingPage(heading));
+        for (int skip = 0; skip < 2; ++skip)
+            row = listing.find("\r\n", row) + 2;
+        shears.push_back(LineNumbers(listing.substr(row, listing.find("\r\n", row) - row))[3]);
+    }
+    const std::size_t kk = listing.find(ToListingPage("    1   KK "));
+    const std::vector<double> slots =
+        LineNumbers(listing.substr(kk + 11, listing.find("\r\n", kk) - kk - 11));
+    ASSERT_EQ(slots.size(), 10u);
+    EXPECT_NEAR(slots[4], std::hypot(shears[0], shears[1]), 0.1);
+    EXPECT_GT(slots[4], 0.0);
 }
 
 TEST(WallFinalForces, TemperatureAndVerticalLoadsWithWallsStopTheRun) {
