@@ -126,6 +126,60 @@ struct WallGroupRun {
     GroupRun group;
 };
 
+// E times the wall's rotation across storey t per unit moment along storey
+// k, from the beam.
+double WallRotation(int t, int k) {
+    std::vector<double> couples(3, 0.0);
+    couples[static_cast<std::size_t>(k - 1)] = 1;
+    couples[static_cast<std::size_t>(k)] = -1;
+    return Rotation(Beam().Moments({0, 0}, couples), t);
+}
+
+TEST(WallGroups, TwoLinksAtOneWallCoupleThroughItWithTheirSignsAndDistances) {
+    // Link 1: the wall (I, a = 1.5) to frame 2, two X, spring 500; link 2:
+    // frame 3 (I) to the wall (II, a = -2), one X, rigid. At the wall the
+    // unknowns X1(1), X1(2) of link 1 and X2(1) of link 2 couple with the
+    // product of the signs (+1)(-1) and of the distances, through the
+    // rotation across storey 1 and its axial flexibility.
+    GroupRun memory(kStoreys,
+                    GroupText(3, {{1, 2, kDistance, 0, kSpring, 2}, {3, 1, 0, -2, -1, 1}}), kEmod);
+    BuildingRun& run = memory.run();
+    run.model.pois = 0.2;
+    run.model.g2 = kG2;
+    memory.memory.AddWall(kPlaces[0][0], kPlaces[0][1], kPlaces[0][2], kWi, kWa);
+    memory.AddFrame(kPlaces[1][0], kPlaces[1][1], kPlaces[1][2], LinkedFrame());
+    GroupFrame third = PlainFrame();
+    third.links = {2};
+    third.g = {{0.2, -0.1}};
+    third.f = {{0.006}};
+    memory.AddFrame(kPlaces[2][0], kPlaces[2][1], kPlaces[2][2], third);
+    run.model.ngr = 1;
+    AssembleSystemStiffness(run);
+    run.linkLists.assign(3, {});
+    const Group group = ReadGroupLinks(run, 1);
+    const std::vector<long long> pointers = DikProfile(group.links);
+    BuildGroupFlexibility(run, group, pointers);
+
+    const GroupFrame frame = LinkedFrame();
+    const double a2 = -2, axial1 = kHeight / (1.2 * kWa[0] * kEmod);
+    Dense f = DenseZero(3, 3);
+    for (int t = 1; t <= 2; ++t)
+        for (int k = 1; k <= 2; ++k)
+            f[t - 1][k - 1] = kDistance * kDistance * WallRotation(t, k) / kEmod +
+                              frame.f[t - 1][k - 1] +
+                              (t == k ? kHeight / (1.2 * kWa[static_cast<std::size_t>(t - 1)] * kEmod) +
+                                            1 / kSpring
+                                      : 0.0);
+    f[2][2] = a2 * a2 * WallRotation(1, 1) / kEmod + axial1 + 0.006;
+    for (int t = 1; t <= 2; ++t)
+        f[t - 1][2] = -kDistance * a2 * WallRotation(t, 1) / kEmod - (t == 1 ? axial1 : 0.0);
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= c; ++r)
+            EXPECT_NEAR(run.work[static_cast<std::size_t>(pointers[static_cast<std::size_t>(c - 1)] - 1 + c - r)],
+                        kEmod * f[r - 1][c - 1], 1e-9 * kEmod * f[0][0])
+                << r << ", " << c;
+}
+
 TEST(WallGroups, DikHoldsTheWallsBendingAndAxialFlexibilityBesideTheFrames) {
     WallGroupRun memory;
     BuildingRun& run = memory.group.run();
