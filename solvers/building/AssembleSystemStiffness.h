@@ -11,9 +11,11 @@ struct BuildingRun;
 // takes the lateral stiffness of a cantilever of the storey height with
 // bending and shear deformation,
 //   3 E I / H^3 / (1 + 6 (1 + nu) I / (A H^2)),
-// its base springs not counted. A wall that is not one-storey, or whose
-// section or storey height is not positive, stops the run with a console
-// message.
+// its base springs not counted. A taller wall takes the forces of its unit
+// states (WallMatrix) at its levels, and its record in run.frameMatrices
+// becomes those unit states. A wall whose section or storey height is not
+// positive, or whose base springs are neither positive nor -1, stops the run
+// with a console message.
 void AssembleSystemStiffness(BuildingRun& run);
 
 } // namespace quarnel::solvers::building

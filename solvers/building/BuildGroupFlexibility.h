@@ -14,7 +14,9 @@ struct Group;
 // unit value of unknown c: per member frame its flexibilities from its ".V"
 // file times the signs of the two links at the frame, summed over the
 // members the two unknowns share, plus EMOD / C on the diagonal of every
-// unknown of a link with a spring (C = -1: none).
+// unknown of a link with a spring (C = -1: none). A member shear wall adds
+// its bending (WallFlexibility) and axial flexibility at the link unknowns,
+// unknown t of a link at a wall acting at the wall's storey t.
 void BuildGroupFlexibility(BuildingRun& run, const Group& group,
                            const std::vector<long long>& pointers);
 

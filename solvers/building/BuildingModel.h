@@ -9,6 +9,7 @@ namespace quarnel::solvers::building {
 
 // Capacities of the building solver, tested when the project is read.
 constexpr int kMaxStoreys = 50;              // storey arrays: 150 degrees of freedom
+constexpr int kMaxStoreysWithWalls = 48;     // a wall's heights run two storeys above the top
 constexpr int kMaxVnk = 99;                  // exchange files carry a two-digit VNK number
 constexpr int kMaxForms = 18;                // eigen forms
 constexpr int kMaxVerticalLoadStates = 127;  // vertical-load states of the frames

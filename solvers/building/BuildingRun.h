@@ -68,7 +68,8 @@ struct BuildingRun {
     // The packed condensed storey matrix of every frame VNK j at [j-1]: column
     // l of n, from its diagonal term up to row 1, the term (k, l), k <= l, at
     // l(l+1)/2 - k + 1 (from 1). A one-storey wall gets its one term with the
-    // system matrix; the other walls have none.
+    // system matrix, a taller wall its unit states (WallMatrix: per state
+    // k of the nst storeys the moments at the joints 1..nst+2).
     std::vector<std::vector<double>> frameMatrices;
 
     // The storey system matrix KSYS, ndof x ndof, in the project's force and

@@ -7,9 +7,9 @@
 #include "solvers/building/VerticalLoadVectors.h"
 #include "solvers/building/VlsForcesFile.h"
 #include "solvers/building/VlsLinkFile.h"
+#include "solvers/building/WallFinalForces.h"
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/ListingLine.h"
-#include "solvers/common/SolverStop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +121,14 @@ public:
                 if (kase_ == 3 && model.tflag == 1) dim += SlabExpansion(run_, j, i);
             }
         if (kase_ == 1) PrintDrifts(run_.listing, j, d, model.nroot);
+        // A wall has no forces file; its forces are printed. Temperature and
+        // vertical loads are refused for projects with walls, so a wall
+        // reaches only a temperature pass without the temperature case,
+        // where it has nothing to print.
+        if (j <= model.nwall) {
+            if (kase_ <= 2) WallFinalForces(run_, kase_, j, d, group, x);
+            return;
+        }
 
         VlsForcesFile file = first_ ? VlsForcesFile::Start(run_.projectName, j, header_)
                                     : VlsForcesFile::Append(run_.projectName, j);
@@ -164,9 +172,6 @@ private:
 
 void FinalForces(BuildingRun& run, int kase, const WorkBlocks&, std::span<double> u) {
     const BuildingModel& model = run.model;
-    if (model.nwall > 0)
-        throw SolverStop("  Крайните усилия на BHK-шайби още не се изчисляват от тази версия на"
-                         " mezor!!!");
     std::vector<bool> member(static_cast<std::size_t>(model.nvnk), false);
     for (const Group& group : run.groups)
         for (int j : group.members)

@@ -30,8 +30,9 @@ struct BuildingRun;
 // appends. The temperature pass of a
 // project without the temperature case writes no block (kif reads one only
 // when the head announces it). A frame whose files hold link unknowns while it is in
-// no group stops the run before any file is written. Shear walls are not
-// handled here: a project with walls stops with a message.
+// no group stops the run before any file is written. A shear wall has no
+// forces file: in the earthquake and wind passes its forces and their
+// combinations are printed (WallFinalForces).
 void FinalForces(BuildingRun& run, int kase, const WorkBlocks& blocks, std::span<double> u);
 
 } // namespace quarnel::solvers::building

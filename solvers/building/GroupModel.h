@@ -8,6 +8,7 @@ namespace quarnel::solvers::building {
 // Capacities of a group, tested when the group is read.
 constexpr int kMaxGroupLinks = 100;       // links in one group
 constexpr int kMaxLinksOnVnk = 20;        // group links at one VNK
+constexpr int kMaxLinksOnWall = 10;       // group links at one shear wall: its results table
 constexpr int kMaxListedX = 200;          // entries of the explicit X lists of a group
 constexpr int kMaxGroupUnknowns = 5'000;  // link unknowns X of one group
 constexpr long long kMaxDikValues = 1'000'000; // stored terms of a group's flexibility matrix

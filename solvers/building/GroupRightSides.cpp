@@ -36,6 +36,29 @@ std::vector<double> MemberDisplacements(const BuildingRun& run, const Group& gro
     return w;
 }
 
+// A wall's displacements w at its unknowns for the unit state `storey`,
+// times E: the rotation across storey t of the wall's axis (its moments
+// M(t), M(t+1) at the storey's ends, (M(t) + M(t+1)) H / (2 I)) times the
+// link's distance a.
+std::vector<double> WallDisplacements(const BuildingRun& run, const Group& group, int v,
+                                      int storey) {
+    const BuildingModel& model = run.model;
+    const BuildingVnk& wall = model.vnk[static_cast<std::size_t>(v - 1)];
+    const std::vector<double>& record = run.frameMatrices[static_cast<std::size_t>(v - 1)];
+    const std::size_t state =
+        static_cast<std::size_t>(storey - 1) * static_cast<std::size_t>(model.nst + 2);
+    std::vector<double> w;
+    for (const MemberLink& entry : run.linkLists[static_cast<std::size_t>(v - 1)]) {
+        const GroupLink& link = group.Link(entry.Link());
+        for (int t = 1; t <= link.count; ++t) {
+            const auto at = static_cast<std::size_t>(t - 1);
+            w.push_back((record[state + at] + record[state + at + 1]) * model.hst[at] / 2 *
+                        entry.distance / wall.wi[at]);
+        }
+    }
+    return w;
+}
+
 } // namespace
 
 std::vector<double> GroupRightSides(const BuildingRun& run, const Group& group, int storey,
@@ -45,7 +68,11 @@ std::vector<double> GroupRightSides(const BuildingRun& run, const Group& group, 
     std::vector<double> r((storeyCase ? 3 : 1) * neq, 0.0);
     for (int v : group.members) {
         if (storeyCase && storey > run.model.vnk[static_cast<std::size_t>(v - 1)].vnst) continue;
-        const std::vector<double> w = MemberDisplacements(run, group, v, storey, state);
+        // Walls take part in the storey states only: temperature and
+        // vertical loads are refused for projects with walls.
+        const std::vector<double> w = v <= run.model.nwall
+                                          ? WallDisplacements(run, group, v, storey)
+                                          : MemberDisplacements(run, group, v, storey, state);
         const std::vector<MemberUnknown> unknowns =
             MemberUnknowns(group, run.linkLists[static_cast<std::size_t>(v - 1)]);
         const VnkGeometry& g = run.vgeo[static_cast<std::size_t>(v - 1)];

@@ -18,6 +18,9 @@ struct Group;
 //   - storey 0, state 0: one column, the temperature case, the slab
 //     expansion at every storey of each member;
 //   - state s > 0: one column, the vertical-load state s of the members.
+// A member shear wall (storey states only) gives at each of its unknowns
+// the rotation across the unknown's storey in the wall's unit state of the
+// storey, times the link's distance from the wall's axis.
 std::vector<double> GroupRightSides(const BuildingRun& run, const Group& group, int storey,
                                     int state);
 

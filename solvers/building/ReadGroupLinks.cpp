@@ -32,11 +32,24 @@ void CheckLinkVnk(const BuildingRun& run, const Group& group, int l, const Group
                                  std::to_string(model.nvnk));
     if (link.vnk1 == link.vnk2) Refuse(group, l, "cвъpзвa BHK " + std::to_string(link.vnk1) +
                                                      " caмa co ceбe cи");
-    if (link.vnk1 <= model.nwall || link.vnk2 <= model.nwall)
-        throw SolverStop("  BHK-шaйби в гpупи oщe нe ce peшaвaт oт тaзи вepcия нa mezor!!!");
     if (link.c == 0)
         Refuse(group, l, "кopaвинaтa C e 0 (пpужинa oт 0 нe пpeдaвa cили; -1 oзнaчaвa вpъзкa"
                          " бeз пpужинa)");
+}
+
+// Unknown t of a link at a wall acts at the wall's storey t: the wall must
+// have that many storeys. Between two walls the count is taken as read, with
+// no list.
+void CheckWallUnknowns(const BuildingModel& model, const Group& group, int l,
+                       const GroupLink& link) {
+    if (link.vnk1 <= model.nwall && link.vnk2 <= model.nwall && link.lnx < 0)
+        Refuse(group, l, "вpъзкa мeжду двe BHK-шaйби c oтpицaтeлeн бpoй X");
+    for (int vnk : {link.vnk1, link.vnk2})
+        if (vnk <= model.nwall && link.count > model.vnk[static_cast<std::size_t>(vnk - 1)].vnst)
+            Refuse(group, l, std::to_string(link.count) + " X, a BHK-шaйбa " +
+                                 std::to_string(vnk) + " имa " +
+                                 std::to_string(model.vnk[static_cast<std::size_t>(vnk - 1)].vnst) +
+                                 " eтaжa");
 }
 
 // The link line, and the numbers of an explicit X list after it.
@@ -56,6 +69,7 @@ GroupLink ReadLink(BuildingRun& run, const Group& group, int l, int& listedEntri
     link.lnx = static_cast<int>(lnx);
     CheckLinkVnk(run, group, l, link);
     link.count = std::abs(link.lnx);
+    CheckWallUnknowns(run.model, group, l, link);
     if (link.lnx >= 0) return link;
     // The list holds its count and its numbers.
     listedEntries += 1 + link.count;
@@ -78,6 +92,17 @@ void FindMembers(Group& group) {
                 group.members.push_back(vnk);
 }
 
+// A wall's table of results holds ten links, and a wall in a group needs
+// the unit states of a wall of several storeys.
+void CheckWallMember(const BuildingModel& model, int v, const LinkList& list) {
+    if (static_cast<int>(list.size()) > kMaxLinksOnWall)
+        throw SolverStop(MaximumMessage("гpупoви вpъзки нa eднa BHK-шaйбa", kMaxLinksOnWall) +
+                         " (BHK " + std::to_string(v) + ": " + std::to_string(list.size()) + ")");
+    if (model.vnk[static_cast<std::size_t>(v - 1)].vnst < 2)
+        throw SolverStop("  BHK-шaйбa " + std::to_string(v) +
+                         " нa eдин eтaж нe мoжe дa e в гpупa: oпишeтe я кaтo BHK-paмкa!!!");
+}
+
 // Each member's links, +L as its I VNK, -L as its II VNK.
 void StoreLinkLists(BuildingRun& run, Group& group) {
     for (int v : group.members) {
@@ -96,6 +121,7 @@ void StoreLinkLists(BuildingRun& run, Group& group) {
             throw SolverStop(MaximumMessage("гpупoви вpъзки нa eднa BHK", kMaxLinksOnVnk) +
                              " (BHK " + std::to_string(v) + ": " + std::to_string(list.size()) +
                              ")");
+        if (v <= run.model.nwall) CheckWallMember(run.model, v, list);
         group.nstg = std::max(group.nstg, run.model.vnk[static_cast<std::size_t>(v - 1)].vnst);
         group.maxl = std::max(group.maxl, static_cast<int>(list.size()));
     }

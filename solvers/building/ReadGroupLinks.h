@@ -15,10 +15,12 @@ struct BuildingRun;
 // appearance, stores every member's link list in run.linkLists and echoes the
 // group into the listing. `number` is the group's number in the project.
 //
-// A member count other than the group line's, a VNK outside the project, a
-// link of a VNK to itself, a stiffness C of 0, more links or X than the
-// group's capacities, a VNK in two groups and a shear wall in a group stop
-// the run with a console message.
+// Between two shear walls the X count is taken as read. A member count
+// other than the group line's, a VNK outside the project, a link of a VNK to
+// itself, a stiffness C of 0, more links or X than the group's capacities, a
+// VNK in two groups, a shear wall of one storey or with more than ten links
+// in a group, a link with more X than a wall it joins has storeys and a
+// negative X count between two walls stop the run with a console message.
 Group ReadGroupLinks(BuildingRun& run, int number);
 
 } // namespace quarnel::solvers::building

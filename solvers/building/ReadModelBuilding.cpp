@@ -53,6 +53,8 @@ void CheckCounts(const BuildingModel& model) {
     if (model.nwall < 0 || model.nwall > model.nvnk)
         throw SolverStop("  Броят на BHK-шайбите трябва да е от 0 до броя на BHK!!!");
     if (model.ngr < 0) throw SolverStop("  Броят на групите не може да е отрицателен!!!");
+    if (model.nwall > 0 && model.nst > kMaxStoreysWithWalls)
+        throw SolverStop(MaximumMessage("eтaжи нa cгpaдa c BHK-шaйби", kMaxStoreysWithWalls));
 }
 
 void ReadSeismicData(SolverDeck& project, BuildingModel& model) {

@@ -3,6 +3,7 @@
 #include "solvers/building/AssembleSystemStiffness.h"
 
 #include "solvers/building/BuildingTestSupport.h"
+#include "solvers/building/GroupTestSupport.h"
 #include "solvers/common/SolverStop.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 
 namespace quarnel::solvers::building::testing {
 namespace {
-
-using Dense = std::vector<std::vector<double>>; // [row-1][column-1]
 
 Dense Zero(int n) { return Dense(n, std::vector<double>(n, 0.0)); }
 
@@ -190,9 +189,9 @@ TEST(AssembleSystemStiffness, AWallItCannotSolveStopsTheRun) {
         std::string message;
     };
     const Case cases[] = {
-        {{2, 2}, {1.5, 1.5}, 3,
-         "  Шайба BHK 1 на 2 етажа: шайбите на повече от един етаж още не се решават от тази"
-         " версия на mezor!!!"},
+        {{2, 2}, {1.5, 0}, 3,
+         "  Шайба BHK 1: инерционният момент, сечението за срязване и височината на етажа"
+         " трябва да са положителни!!!"},
         {{0}, {1.5}, 3, "  Шайба BHK 1: инерционният момент, сечението за срязване и височината"
                         " на етажа трябва да са положителни!!!"},
         {{2}, {0}, 3, "  Шайба BHK 1: инерционният момент, сечението за срязване и височината"
@@ -210,6 +209,55 @@ TEST(AssembleSystemStiffness, AWallItCannotSolveStopsTheRun) {
             EXPECT_EQ(stop.what(), c.message);
         }
     }
+    // Base springs are positive or -1 for none.
+    for (double spring : {0.0, -2.0}) {
+        InMemoryRun memory({{0, 0, 3}, {0, 0, 3}});
+        memory.AddWall(0, 0, 0, {2, 2}, {1.5, 1.5});
+        memory.run.model.vnk[0].vcf = spring;
+        EXPECT_THROW(AssembleSystemStiffness(memory.run), SolverStop) << spring;
+    }
+}
+
+TEST(AssembleSystemStiffness, ATallerWallEntersWithTheInverseOfItsCantileverFlexibility) {
+    // A uniform wall of three storeys of 3 m (E 3e7, I 2, shear area 1.5,
+    // nu 0.2) in a four-storey building, at 30 degrees and off the mass
+    // centres, beside a frame: for the levels z_i <= z_j its flexibility is
+    //   z_i^2 (3 z_j - z_i) / (6 E I) + z_i 2 (1 + nu) / (E A).
+    const std::vector<InMemoryRun::Storey> storeys = {{1, 2}, {1.5, 2}, {2, 2.5}, {2, 3}};
+    Dense f = Zero(3);
+    for (int p = 1; p <= 3; ++p)
+        for (int q = 1; q <= 3; ++q) {
+            const double zi = 3.0 * std::min(p, q), zj = 3.0 * std::max(p, q);
+            f[p - 1][q - 1] = zi * zi * (3 * zj - zi) / (6 * 3e7 * 2) + zi * 2.4 / (3e7 * 1.5);
+        }
+    Dense k = Zero(3);
+    for (int c = 0; c < 3; ++c) {
+        std::vector<double> unit(3, 0.0);
+        unit[c] = 1;
+        const std::vector<double> column = SolveDense(f, unit);
+        for (int r = 0; r < 3; ++r)
+            k[r][c] = column[r];
+    }
+    InMemoryRun memory(storeys);
+    memory.run.model.emod = 3e7;
+    memory.run.model.pois = 0.2;
+    memory.run.model.g2 = 2.4;
+    memory.AddWall(6, -3, 30, {2, 2, 2}, {1.5, 1.5, 1.5});
+    const Frame frame{-2, 5, 90, kE};
+    const Dense ksys = Assembled(storeys, {frame}, memory);
+    const Dense expected = Reference(storeys, {{6, -3, 30, k}, frame});
+    double scale = 0;
+    for (const auto& row : expected)
+        for (double term : row)
+            scale = std::max(scale, std::abs(term));
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(ksys[r][c], expected[r][c], 1e-9 * scale) << r + 1 << "," << c + 1;
+    // The wall's record holds its unit states: three of six joints, and the
+    // fourth storey's state is nought.
+    ASSERT_EQ(memory.run.frameMatrices[0].size(), 4u * 6u);
+    for (int joint = 0; joint < 6; ++joint)
+        EXPECT_EQ(memory.run.frameMatrices[0][18 + joint], 0.0);
 }
 
 } // namespace

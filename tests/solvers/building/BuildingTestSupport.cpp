@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <cstdint>
@@ -182,6 +183,17 @@ InMemoryRun::InMemoryRun(const std::vector<Storey>& storeys, std::string_view re
     }
     for (long long i = 1; i <= model.ndof + 1; ++i)
         model.diagaddr.push_back(i * (i - 1) / 2 + 1);
+}
+
+std::vector<double> LineNumbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> numbers;
+    for (std::string word; in >> word;) {
+        char* end = nullptr;
+        const double value = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() && *end == '\0') numbers.push_back(value);
+    }
+    return numbers;
 }
 
 void InMemoryRun::AddFrame(double vx, double vy, double valpha,

@@ -39,6 +39,10 @@ std::vector<double> CountingMatrix(int n);
 // stiffness k[i-1]: K(i,i) = k(i) + k(i+1), K(i,i+1) = -k(i+1).
 std::vector<double> ShearFrame(const std::vector<double>& k);
 
+// The numbers of a listing line, separated by blanks; a word that is not a
+// number is skipped.
+std::vector<double> LineNumbers(const std::string& line);
+
 // A fixture of tests/data/solvers/building.
 std::string FixtureBytes(const std::string& name);
 

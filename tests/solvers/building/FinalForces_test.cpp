@@ -119,16 +119,6 @@ TEST(FinalForces, TheDriftTableCombinesTheFormsBySrssWhereTheReportReadsIt) {
     }
 }
 
-TEST(FinalForces, ShearWallsAreRefused) {
-    InMemoryRun memory({{0, 0, 3}});
-    memory.AddWall(0, 0, 0, {1}, {1});
-    memory.AddFrame(0, 0, 90, {1});
-    memory.AddFrame(5, 0, 90, {1});
-    AssembleSystemStiffness(memory.run);
-    std::vector<double> u(6);
-    EXPECT_THROW(FinalForces(memory.run, 2, WorkBlocks(), u), SolverStop);
-}
-
 // A two-storey project of four frames: two along x at (3, 2) and (-3, -2)
 // and one along y at (4, 1) over both storeys, and a one-storey frame along y
 // at (-4, -1). No rigid motion of storey 1 follows the slab's expansion at

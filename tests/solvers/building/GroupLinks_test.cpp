@@ -685,7 +685,7 @@ TEST(ReadGroupLinks, ChecksOfTheGroupInputStopWithTheirMessages) {
     }
 }
 
-TEST(ReadGroupLinks, AVnkInTwoGroupsAndAShearWallInAGroupAreRefused) {
+TEST(ReadGroupLinks, AVnkInTwoGroupsAndWallsTheTablesCannotHoldAreRefused) {
     const std::string two = GroupText(2, {{1, 2, 0, 0, -1, 1}}) + GroupText(2, {{2, 3, 0, 0, -1, 1}});
     InMemoryRun memory(std::vector<InMemoryRun::Storey>(1), two);
     for (int j = 0; j < 3; ++j)
@@ -695,12 +695,35 @@ TEST(ReadGroupLinks, AVnkInTwoGroupsAndAShearWallInAGroupAreRefused) {
     EXPECT_EQ(StopMessage([&] { ReadGroupLinks(memory.run, 2); }),
               "  BHK 2 e в двe гpупи: вcякa BHK мoжe дa e caмo в eднa гpупa!!!");
 
-    InMemoryRun walls(std::vector<InMemoryRun::Storey>(1), GroupText(2, {{1, 2, 0, 0, -1, 1}}));
-    walls.AddWall(0, 0, 0, {1}, {1});
-    walls.AddFrame(0, 0, 0, {1});
-    walls.run.linkLists.assign(2, {});
-    EXPECT_EQ(StopMessage([&] { ReadGroupLinks(walls.run, 1); }),
-              "  BHK-шaйби в гpупи oщe нe ce peшaвaт oт тaзи вepcия нa mezor!!!");
+    // Walls 1 and 2 (of the storeys given), then frames; the group.
+    struct Case {
+        std::vector<int> wallStoreys;
+        std::string group;
+        std::string message;
+    };
+    std::vector<LinkLine> eleven;
+    for (int frame = 3; frame <= 13; ++frame)
+        eleven.emplace_back(1, frame, 1, 0, -1, 1);
+    const Case cases[] = {
+        {{1, 2}, GroupText(2, {{1, 3, 1, 0, -1, 1}}),
+         "  BHK-шaйбa 1 нa eдин eтaж нe мoжe дa e в гpупa: oпишeтe я кaтo BHK-paмкa!!!"},
+        {{2, 2}, GroupText(2, {{1, 3, 1, 0, -1, 3}}),
+         "  гpупa 1, вpъзкa 1: 3 X, a BHK-шaйбa 1 имa 2 eтaжa!!!"},
+        {{2, 2}, GroupText(2, {{1, 2, 1, 1, -1, -2}}),
+         "  гpупa 1, вpъзкa 1: вpъзкa мeжду двe BHK-шaйби c oтpицaтeлeн бpoй X!!!"},
+        {{2, 2}, GroupText(12, eleven),
+         "  Maкcимaлeн бpoй гpупoви вpъзки нa eднa BHK-шaйбa e 10!!! (BHK 1: 11)"},
+    };
+    for (const Case& c : cases) {
+        InMemoryRun walls(std::vector<InMemoryRun::Storey>(2), c.group);
+        for (int n : c.wallStoreys)
+            walls.AddWall(0, 0, 0, std::vector<double>(static_cast<std::size_t>(n), 1.0),
+                          std::vector<double>(static_cast<std::size_t>(n), 1.0));
+        for (int frame = 3; frame <= 13; ++frame)
+            walls.AddFrame(0, 0, 0, {1, 0, 1});
+        walls.run.linkLists.assign(13, {});
+        EXPECT_EQ(StopMessage([&] { ReadGroupLinks(walls.run, 1); }), c.message);
+    }
 }
 
 // The group of HandGroup read, its ".V" file of frame 1 replaced by `bytes`

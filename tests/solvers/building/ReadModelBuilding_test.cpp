@@ -153,6 +153,8 @@ TEST(ReadModelBuilding, StopsPrintTheirMessageAndEndTheRun) {
          WithLine(walls, 2, " 30000000.  0.2  0.00001  1"), {3}, 3,
          "\n Bъвeдeтe вcички BHK-шaиби c пpужини кaтo  BHK-paмки\n"
          "  и ги oпишeтe в KIFZUP  кaтo вepтикaлни кoнзoли!!!\n\n"},
+        {"49 storeys with walls", WithLine(walls, 1, " 49 3 2"), {3}, 3,
+         "  Maкcимaлeн бpoй eтaжи нa cгpaдa c BHK-шaйби e 48!!!\n"},
         {"no matrix file", project, {1}, 2, " Фaйл frames.k02 нe cъщecтвувa  ! \n"},
         {"another storey count", project, {1, 2}, 3,
          "  * HECЪOTBETCTBИE  БPOЙ ETAЖИ PAMKA - ШAЙБA - BHK   1\n"},
