@@ -14,13 +14,16 @@ namespace quarnel::solvers::building {
 
 namespace {
 
-// A wall's sections and storey heights must be positive, and its base
+// A wall's sections and storey heights must be positive, and the height of
+// the storey above it, whose level the wall's top shear reaches; its base
 // springs positive or -1 (none).
 void CheckWall(const BuildingModel& model, int j) {
     const BuildingVnk& wall = model.vnk[static_cast<std::size_t>(j - 1)];
     for (int s = 0; s < wall.vnst; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        if (!(wall.wi[at] > 0 && wall.wa[at] > 0 && model.hst[at] > 0))
+        const bool above = s + 1 == wall.vnst && wall.vnst > 1 && wall.vnst < model.nst;
+        if (!(wall.wi[at] > 0 && wall.wa[at] > 0 && model.hst[at] > 0 &&
+              (!above || model.hst[at + 1] > 0)))
             throw SolverStop("  Шайба BHK " + std::to_string(j) +
                              ": инерционният момент, сечението за срязване и височината на етажа"
                              " трябва да са положителни!!!");

@@ -209,6 +209,12 @@ TEST(AssembleSystemStiffness, AWallItCannotSolveStopsTheRun) {
             EXPECT_EQ(stop.what(), c.message);
         }
     }
+    // The storey above a taller wall needs its height too.
+    {
+        InMemoryRun memory({{0, 0, 3}, {0, 0, 3}, {0, 0, 0}});
+        memory.AddWall(0, 0, 0, {2, 2}, {1.5, 1.5});
+        EXPECT_THROW(AssembleSystemStiffness(memory.run), SolverStop);
+    }
     // Base springs are positive or -1 for none.
     for (double spring : {0.0, -2.0}) {
         InMemoryRun memory({{0, 0, 3}, {0, 0, 3}});
