@@ -37,6 +37,9 @@ namespace {
 constexpr const char* Caption = "Изкълчвателни дължини";
 // Where the groups and the top row sit from the window's sides, pixels.
 constexpr int Side = 8, Inset = 6;
+// The column right of the boxes, for the calculator buttons and the units,
+// so that every box of the window ends at one line.
+constexpr int UnitColumn = 26;
 
 // The element labels of the schemes: RC stage buckling lengths; steel stage
 // buckling lengths and bending data.
@@ -47,7 +50,10 @@ QString U(const char* text) {
 }
 
 QLabel* Unit() {
-    return new QLabel("m");
+    auto* unit = new QLabel("m");
+    unit->setFixedWidth(UnitColumn);
+    unit->setAlignment(Qt::AlignCenter);
+    return unit;
 }
 
 // What an apply gives the selected elements; -1 leaves a value as it is.
@@ -81,18 +87,15 @@ frmBuckling::frmBuckling(shell::frmDocument& document)
     for (int g = 0; g < kGroups; ++g)
         inner = std::max({inner, body_[std::size_t(g)]->sizeHint().width(),
                           chkPlane_[std::size_t(g)]->sizeHint().width()});
-    const int lengthRow = lblLength->sizeHint().width() + txtLength_->width() +
-                          lengthUnit->sizeHint().width() + 2 * Inset;
+    const int lengthRow = lblLength->sizeHint().width() + txtLength_->width() + UnitColumn + Inset;
     const int width = std::max({inner + 2 * Inset, lengthRow, bottomBar_->sizeHint().width()}) +
                       2 * Side;
     const int rowHeight = txtLength_->sizeHint().height();
     const int rowTop = std::max(0, (shell::Pixels(this, kFirstTop) - rowHeight) / 2);
-    txtLength_->move(width - Side - lengthUnit->sizeHint().width() - Inset - txtLength_->width(),
-                     rowTop);
+    txtLength_->move(width - Side - Inset - UnitColumn - txtLength_->width(), rowTop);
     txtLength_->setFixedHeight(rowHeight);
     lblLength->setGeometry(Side, rowTop, txtLength_->x() - Side - Inset, rowHeight);
-    lengthUnit->setGeometry(txtLength_->geometry().right() + Inset, rowTop,
-                            lengthUnit->sizeHint().width(), rowHeight);
+    lengthUnit->setGeometry(txtLength_->geometry().right() + 1, rowTop, UnitColumn, rowHeight);
     for (int g = 0; g < kGroups; ++g) {
         QFrame* frame = fraPlane_[std::size_t(g)];
         frame->setGeometry(Side, 0, width - 2 * Side, shell::Pixels(this, kCollapsed));
@@ -167,17 +170,21 @@ QWidget* frmBuckling::BuildPlaneBody(int plane, const char* lengthCaption) {
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(0);
     txtMu_[std::size_t(plane)] = LengthBox(qPrintable(QString("txtMu(%1)").arg(plane)), "1");
     auto* calc = new QToolButton;
     calc->setObjectName(QString("cmdCalc(%1)").arg(plane));
     calc->setIcon(shell::Picture("buckling-calculator"));
     calc->setToolTip(U("Изчисляване на коефициента на изкълчване"));
+    calc->setFixedSize(UnitColumn, txtMu_[std::size_t(plane)]->sizeHint().height());
+    calc->setIconSize(QSize(UnitColumn - 6, UnitColumn - 6));
     cmdCalc_[std::size_t(plane)] = calc;
     txtLeff_[std::size_t(plane)] = LengthBox(qPrintable(QString("txtLeff(%1)").arg(plane)), "0");
     auto* either = new QLabel(U("или"));
     QFont italic = either->font();
     italic.setItalic(true);
     either->setFont(italic);
+    either->setFixedWidth(QFontMetrics(italic).horizontalAdvance(either->text()) + Inset);
     grid->addWidget(new QLabel(U("Коефициент на изкълчване")), 0, 1);
     grid->addWidget(txtMu_[std::size_t(plane)], 0, 2);
     grid->addWidget(calc, 0, 3);
@@ -196,6 +203,7 @@ QWidget* frmBuckling::BuildBendingBody() {
     grid->setVerticalSpacing(2);
     txtLeff_[2] = LengthBox("txtLeff(2)", "0");
     auto* length = new QHBoxLayout;
+    length->setSpacing(0);
     length->addWidget(new QLabel(U("Изкълчвателна дължина - Lb")), 1);
     length->addWidget(txtLeff_[2]);
     length->addWidget(Unit());
@@ -246,6 +254,7 @@ QWidget* frmBuckling::BuildLocalBody() {
     txtRibBeam_->setEnabled(false);
     chkRibCol_ = new QCheckBox(U("Надлъжно ребро"));
     chkRibCol_->setObjectName("chkRibCol");
+    grid->setHorizontalSpacing(0);
     grid->addWidget(chkRibBeam_, 0, 0);
     grid->addWidget(txtRibBeam_, 0, 1);
     grid->addWidget(Unit(), 0, 2);

@@ -75,9 +75,6 @@ frmSRF::frmSRF(shell::frmDocument& document) : ToolWindow(document, "frmSRF", Ca
         optGama_[std::size_t(k)] = option;
     }
     optGama_[1]->setChecked(true);
-    QSizePolicy keep = fraGama_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    fraGama_->setSizePolicy(keep);
 
     auto* lblGamma = new QLabel(U("γ"));
     lblGamma->setObjectName("lblGamma");
@@ -85,6 +82,10 @@ frmSRF::frmSRF(shell::frmDocument& document) : ToolWindow(document, "frmSRF", Ca
     lblR_ = SubscriptLabel(Subscripts[1], font());
     lblR_->setObjectName("lblR");
     lblR_->setMinimumWidth(QFontMetrics(lblR_->font()).horizontalAdvance("bt") + 2);
+    // The subscript sits a little below the letter's line.
+    lblR_->setFixedHeight(lblGamma->sizeHint().height() + QFontMetrics(lblR_->font()).descent());
+    lblGamma->setFixedHeight(lblR_->height());
+    lblGamma->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* equals = new QLabel("=");
     equals->setFont(GreekFont(font()));
     txtGamma_ = new QLineEdit("1");
@@ -117,6 +118,7 @@ frmSRF::frmSRF(shell::frmDocument& document) : ToolWindow(document, "frmSRF", Ca
     auto* row = new QHBoxLayout(this);
     row->addWidget(fraGama_);
     row->addLayout(factor);
+    factor->setAlignment(Qt::AlignVCenter);
     row->addSpacing(8);
     row->addWidget(lblCase);
     row->addWidget(cmbCombos_);
@@ -149,7 +151,13 @@ frmSRF* frmSRF::Open(shell::frmDocument& document, std::uint8_t strenght) {
 void frmSRF::Strenght(std::uint8_t value) {
     Guard([&] {
         strenght_ = value;
-        fraGama_->setVisible(value < kSteel);
+        if (fraGama_->isVisibleTo(this) != (value < kSteel)) {
+            // The window is as wide as its controls: the kind options only
+            // take room in RC mode.
+            fraGama_->setVisible(value < kSteel);
+            layout()->activate();
+            setFixedSize(layout()->sizeHint());
+        }
         lblR_->setText(U(value < kSteel ? Subscripts[std::min<int>(value, 4)] : Subscripts[kSteel]));
     });
 }

@@ -4,7 +4,8 @@
 #   tests/design/model/buckling-walk.sh [pictures folder]
 # Pictures the calculator's standard cases, case 2 chosen, the frame tab
 # without data ("####") and with a two-storey column; the buckling-length
-# window of the steel stage with every group open and values typed, and its
+# window of the steel stage with every group open, values typed and the
+# bending group closed again, and its
 # short mode of the RC stage; the factors window in steel and in RC mode.
 set -e
 bin=$(dirname "$0")/../../../build/bin
@@ -24,10 +25,10 @@ run calc "Изкълчвателна дължина"
 xdotool windowmove "$window" 0 0
 sleep 0.5
 shot calc-euler 620x520+0+0
-xdotool key Tab key Tab key Tab key space   # the focus to case 2, chosen
+xdotool mousemove 348 110 click 1          # case 2
 sleep 0.5
 shot calc-euler-case2 620x520+0+0
-xdotool key ctrl+Tab                       # the frame tab
+xdotool mousemove 106 23 click 1           # the frame tab
 sleep 0.5
 shot calc-frame-empty 620x520+0+0
 stop
@@ -39,32 +40,36 @@ shot calc-frame-two-storeys 620x520+0+0
 xdotool key Return                         # "Запис"
 wait $pid || true
 
+# The tool windows beside the main window's command window, at 600,40.
 run buckling "Изкълчвателни дължини"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool windowmove "$window" 0 0
+xdotool windowmove "$window" 600 40
 sleep 0.5
-xdotool key ctrl+a type 4
-xdotool key Tab key Tab key ctrl+a type "2,5"
+shot buckling-steel-open 420x500+600+40
+xdotool mousemove 912 52 click --repeat 3 1 type 4       # L
+xdotool mousemove 912 94 click --repeat 3 1 type 2.5     # the in-plane coefficient
+xdotool mousemove 912 205 click --repeat 3 1 type 6      # Lef.z
 sleep 0.5
-shot buckling-steel 520x700+0+0
+shot buckling-steel-typed 420x500+600+40
+xdotool mousemove 620 247 click 1                        # the bending group closes
+sleep 0.5
+shot buckling-steel-bending-closed 420x500+600+40
 stop
 
 run buckling-rc "Изкълчвателни дължини"
-xdotool windowmove "$window" 0 0
+xdotool windowmove "$window" 600 40
 sleep 0.5
-shot buckling-rc-short 520x420+0+0
+shot buckling-rc-short 420x400+600+40
 stop
 
 run srf-steel "Коефициенти за условие на работа"
-xdotool windowmove "$window" 0 0
+xdotool windowmove "$window" 600 40
 sleep 0.5
-shot srf-steel 420x140+0+0
+shot srf-steel 420x120+600+40
 stop
 
 run srf-rc "Коефициенти за условие на работа"
-xdotool windowmove "$window" 0 0
+xdotool windowmove "$window" 600 40
 sleep 0.5
-xdotool key Tab
-shot srf-rc 420x140+0+0
+shot srf-rc 420x120+600+40
 stop
 ls "$out"
