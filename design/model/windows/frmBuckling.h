@@ -36,6 +36,8 @@ public:
     // lengths L, Ly, Lz; for steel in full, preset by the document kind
     // (a grillage or plate has only the bending group ticked and the
     // "огъване" scheme), the elements labelled with their buckling lengths.
+    // The selection display and the steel results drawing are the calling
+    // command's to switch off first.
     static frmBuckling* Open(shell::frmDocument& document, Stage stage);
 
     // The window as it loads: the in-plane group ticked, coefficients 1,

@@ -156,7 +156,8 @@ void frmSRF::Strenght(std::uint8_t value) {
             // take room in RC mode.
             fraGama_->setVisible(value < kSteel);
             layout()->activate();
-            setFixedSize(layout()->sizeHint());
+            if (isVisible()) setFixedSize(layout()->sizeHint());
+            else Place(Centre::OnScreen);
         }
         lblR_->setText(U(value < kSteel ? Subscripts[std::min<int>(value, 4)] : Subscripts[kSteel]));
     });

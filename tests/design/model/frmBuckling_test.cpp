@@ -198,7 +198,9 @@ private Q_SLOTS:
         Group(window, 1)->setChecked(true);
         Type(Box(window, "txtMu(1)"), "0,7");
         portal.Frame().QuickSelect("1-3", 1);
-        Apply(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(Box(window, "txtMu(1)"), Qt::Key_Return); // the default button
         QCOMPARE(portal.Element(2).L, 6.f);
         QCOMPARE(portal.Element(2).LeffY, 6.f);
         QCOMPARE(portal.Element(2).LeffZ, 4.2f);
