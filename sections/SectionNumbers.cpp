@@ -24,7 +24,11 @@ std::string PlainNumberText(double value) {
 }
 
 std::string OneDecimalText(double value) {
-    return WithUserSeparator(Functions::FormatDot(value, "0.0"));
+    return MaskedNumberText(value, "0.0");
+}
+
+std::string MaskedNumberText(double value, std::string_view mask) {
+    return WithUserSeparator(Functions::FormatDot(value, mask));
 }
 
 } // namespace quarnel::sections

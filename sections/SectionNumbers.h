@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quarnel::sections {
 
@@ -10,5 +11,7 @@ namespace quarnel::sections {
 std::string PlainNumberText(double value);
 // One decimal, rounded half away from zero ("7.1", "200.0").
 std::string OneDecimalText(double value);
+// The value with a number mask of Functions::FormatDot ("0.00").
+std::string MaskedNumberText(double value, std::string_view mask);
 
 } // namespace quarnel::sections

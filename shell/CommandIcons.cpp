@@ -131,7 +131,8 @@ constexpr CommandIconSpec Table[] = {
 
 // The tool windows' pictures: the support kinds 0 to 7 of a plane frame,
 // kinds 1 to 7 of a grillage, the end-release buttons 0 to 3 (type 2 with the
-// ends swapped, types 1, 2 and 3), the replication's distribution buttons.
+// ends swapped, types 1, 2 and 3), the replication's distribution buttons,
+// the load directions and the buckling calculator.
 constexpr std::string_view ToolPictures[] = {
     "support-none",  "support-x",  "support-y",          "support-rotation",
     "support-xy",    "support-x-rotation", "support-y-rotation", "support-fixed",
@@ -142,6 +143,7 @@ constexpr std::string_view ToolPictures[] = {
     "replicate-unit", "replicate-total", "replicate-one-by-one",
     "load-qx", "load-qy", "load-qz", "load-mt",
     "load-fx", "load-fy", "load-mz", "load-mx", "load-my", "load-fz",
+    "buckling-calculator",
 };
 constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19,
               LoadDirections = 22;

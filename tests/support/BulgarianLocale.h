@@ -1,24 +1,17 @@
-// The Bulgarian locale (decimal comma) made from the system's locale sources
-// into a folder of the test's own, and the C library pointed at it through
-// the environment: the next setlocale(LC_ALL, "") or Qt application object
-// takes it. The locale is the whole process's.
+// The Bulgarian locale of BulgarianLocaleFolder.h for a GoogleTest: the
+// test fails when the locale cannot be made.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+
+#include "support/BulgarianLocaleFolder.h"
 
 namespace quarnel::testing {
 
 inline void UseBulgarianLocale(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    const std::string command =
-        "localedef -i bg_BG -f UTF-8 '" + (folder / "bg_BG.UTF-8").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make bg_BG.UTF-8";
-    setenv("LOCPATH", folder.c_str(), 1);
-    setenv("LC_ALL", "bg_BG.UTF-8", 1);
+    ASSERT_TRUE(MakeBulgarianLocale(folder)) << "localedef could not make bg_BG.UTF-8";
 }
 
 } // namespace quarnel::testing
