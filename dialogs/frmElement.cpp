@@ -133,7 +133,6 @@ frmElement::frmElement(shell::frmDocument& document)
     setObjectName("frmElement");
     setWindowTitle(QStringLiteral("Свойства"));
     setWindowModality(Qt::ApplicationModal);
-    contents_.PrecisionFormat = Global::PrecisionFormat;
     contents_.DecimalSeparator = UserDecimalPoint();
     contents_.ReadLocaleNumber = LocaleNumber;
     contents_.BackUp = [this](int32_t kind) { document_.BackUp(kind); };
@@ -303,6 +302,8 @@ void frmElement::SetFrame(clsFrame* frame) {
 void frmElement::Frame_Click(int32_t joint, int32_t element, int16_t button) {
     Guard(
         [&] {
+            // The options dialog may have changed the number format since.
+            contents_.PrecisionFormat = Global::PrecisionFormat;
             if (!contents_.Show(joint, element, button)) return;
             filling_ = true;
             ShowPages();

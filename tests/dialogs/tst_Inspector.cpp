@@ -12,6 +12,7 @@
 #include "sections/windows/SectionPictures.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/Global.h"
 #include "shell/ShellFixture.h"
 #include "shell/SolvedBeam.h"
 #include "view/clsView.h"
@@ -185,6 +186,12 @@ private Q_SLOTS:
         QCOMPARE(sections->toolTip(), QString("Правилно сечение: b, h, bf, bh, bf', hf'"));
         QVERIFY2(DarkPixels(dialog->Picture()) > 200, "the solid section is drawn");
         QCOMPARE(Control<QComboBox>(*dialog, "cmbEndJoint")->count(), 3);
+        // The length in the program's number format of the moment.
+        Press(*dialog, "Exit");
+        quarnel::Global::PrecisionFormat = "0.0";
+        RightClick(scene.document, 2, 0);
+        QCOMPARE(Text(*dialog, "txtLenght"), QString("4.0"));
+        quarnel::Global::PrecisionFormat = "0.000";
 
         const std::string before = model_test::Fingerprint(f);
         // Equal joints: the message, the dialog stays, nothing written.
