@@ -1,5 +1,8 @@
 #include "dialogs/FlexGrid.h"
 
+#include "dialogs/TableText.h"
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -61,6 +64,21 @@ void FlexGrid::AddItem(const std::string& text) {
         SetTextMatrix(row, c, text.substr(start, tab == std::string::npos ? tab : tab - start));
         if (tab == std::string::npos) break;
         start = tab + 1;
+    }
+}
+
+void FlexGrid::SetFormat(std::string_view format) {
+    const std::vector<TableText::FormatColumn> columns = TableText::FormatColumns(format);
+    SetRows(1);
+    SetCols(static_cast<int>(columns.size()));
+    SetFixedRows(1);
+    SetFixedCols(1);
+    const QFontMetrics metrics(font());
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        SetTextMatrix(0, c, columns[c].header);
+        const int width = std::max(metrics.averageCharWidth() * static_cast<int>(columns[c].width),
+                                   metrics.horizontalAdvance(QString::fromStdString(columns[c].header)));
+        setColumnWidth(c, width + 8);
     }
 }
 

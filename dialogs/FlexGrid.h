@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quarnel::dialogs {
 
@@ -37,6 +38,10 @@ public:
     void SetTextMatrix(int row, int col, const std::string& text);
     // Appends a row whose cells are the parts of `text` between TABs.
     void AddItem(const std::string& text);
+    // One header row and one key column, the header texts and the column
+    // widths from a format string (TableText::FormatColumns): a character of
+    // the format is a character of the grid's font, and every header fits.
+    void SetFormat(std::string_view format);
 
     // The current cell; both −1 while there is none.
     int Row() const { return currentRow(); }

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -87,20 +86,7 @@ void TableToolWindow::DeleteUnusedLastRow(bool& cancel) {
 }
 
 void TableToolWindow::SetGrid(const std::string& format, const TableText::Block& rows) {
-    const std::vector<TableText::FormatColumn> columns = TableText::FormatColumns(format);
-    Table_->SetRows(1);
-    Table_->SetCols(static_cast<int>(columns.size()));
-    Table_->SetFixedRows(1);
-    Table_->SetFixedCols(1);
-    const QFontMetrics metrics(Table_->font());
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        Table_->SetTextMatrix(0, c, columns[c].header);
-        // A character of the format string is a character of the grid's font,
-        // and the header must fit whatever the width.
-        const int width = std::max(metrics.averageCharWidth() * static_cast<int>(columns[c].width),
-                                   metrics.horizontalAdvance(QString::fromStdString(columns[c].header)));
-        Table_->setColumnWidth(c, width + 8);
-    }
+    Table_->SetFormat(format);
     for (const TableText::Row& row : rows) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c)

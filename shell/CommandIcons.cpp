@@ -117,6 +117,9 @@ constexpr CommandIconSpec Table[] = {
     {"Word", "open-writer", ""},
     {"OO", "open-office", ""},
     {"Exit", "window-close", ""},
+    // Element inspector: its stepping keys ("Exit" above, its save the table's)
+    {"Prev", "step-previous", ""},
+    {"Next", "step-next", ""},
     // Object-snap toolbar (its keys are not commands)
     {"All", "snap-all", ""},
     {"Joi", "snap-joint", ""},

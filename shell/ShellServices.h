@@ -11,6 +11,7 @@
 
 class QPoint;
 class QWidget;
+class clsFrame;
 
 namespace quarnel::platform {
 class AppLauncher;
@@ -144,6 +145,11 @@ struct ShellServices {
     // DXFIN in the editing stage: a DXF file read into locked drawing layers
     // of the document, its "STRUCTURE" lines into elements of the model.
     std::function<void(frmDocument&)> dxfImport;
+    // The element and joint inspector: handed the document's model whenever
+    // the window is activated, names itself after a document or binds a new
+    // model, and null before the model goes; it shows a joint or element
+    // picked with the right button, modally over the main window.
+    std::function<void(frmDocument&, clsFrame* frame)> inspector;
 };
 
 } // namespace quarnel::shell

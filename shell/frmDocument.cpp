@@ -211,12 +211,17 @@ void frmDocument::SetViewers() {
     drawing_->Precision = Global::PrecisionFormat;
     picking_ = std::make_unique<view::FramePicking>(*Frame, *view_, *drawing_);
     // A pick with the right button or Shift raises Frame->Click, on which the
-    // element inspector is to show the object; the inspector is not built
-    // yet, so the event has no handler.
+    // element inspector shows the object.
+    GiveInspector(Frame.get());
+}
+
+void frmDocument::GiveInspector(clsFrame* frame) {
+    if (const auto& inspector = main_.Services().inspector) inspector(*this, frame);
 }
 
 void frmDocument::ReleaseModel() {
     main_.HideTools();
+    GiveInspector(nullptr);
     picking_.reset();
     drawing_.reset();
     if (Frame) Frame->Terminate();
@@ -507,6 +512,7 @@ void frmDocument::Form_Activate() {
             copy->setVisible(own->isVisible());
         }
         viewCommands_->Command_ZOOM("LIMITS");
+        GiveInspector(Frame.get());
         SetStatusPanel("Grid", view_->GridOn);
         SetStatusPanel("Snap", view_->SnapOn);
         SetStatusPanel("Ortho", view_->OrthoOn);
@@ -599,6 +605,7 @@ void frmDocument::SetForm() {
         default:
             break;
         }
+        GiveInspector(Frame.get());
     });
 }
 

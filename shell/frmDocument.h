@@ -269,6 +269,8 @@ private:
     void ShowStage(std::int32_t job);
     void ModelChanged();
     void View_Redraw();
+    // Hands the model (or null) to the element inspector.
+    void GiveInspector(clsFrame* frame);
 
     frmMain& main_;
     view::clsView* view_;

@@ -7,6 +7,7 @@
 #include "design/model/windows/DesignSectionPictures.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/SelectionDialogs.h"
+#include "dialogs/frmElement.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
 #include "dialogs/frmRestraints.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     quarnel::dialogs::InstallTableDialogs(services);
     quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::dialogs::InstallLoadDialogs(services);
+    quarnel::dialogs::frmElement::Install(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     quarnel::mesher::InstallOptimalNumbering(services);
     // File ▸ New, NEW and the start of the program: the start dialog.

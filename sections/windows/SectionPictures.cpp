@@ -1,19 +1,24 @@
 #include "sections/windows/SectionPictures.h"
 
+#include "dialogs/frmElement.h"
 #include "files/SteelSectionHtml.h"
 #include "sections/clsSection.h"
 #include "sections/windows/SectionImage.h"
 
 namespace quarnel::sections {
 
-bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
-                        const std::string& path, const char* format, bool compact) {
+void DrawSectionPicture(const SectionRecord& section, SectionImage& picture, bool compact) {
     clsSection table;
     table.Add();
     table.Row() = section;
     table.HideDims = compact;
     table.Properties();
     table.Draw(picture);
+}
+
+bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
+                        const std::string& path, const char* format, bool compact) {
+    DrawSectionPicture(section, picture, compact);
     return picture.Image().save(QString::fromStdString(path), format);
 }
 
@@ -25,6 +30,22 @@ bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPa
 void InstallSectionPictures() {
     files::SteelSectionHtml::Picture = [](const SectionRecord& section, const std::string& path) {
         return SaveSectionBitmap(section, path);
+    };
+    dialogs::frmElement::Drawing.Library = [](SteelSectionTable& table, int32_t row,
+                                              QImage& image) {
+        // The model's own table, so that the holes set for the row show.
+        auto* sections = dynamic_cast<clsSection*>(&table);
+        if (sections == nullptr || row < 1 || row > sections->Count()) return;
+        sections->SetCurrent(row);
+        sections->Properties();
+        SectionImage picture(image.width(), image.height());
+        sections->Draw(picture);
+        image = picture.Image();
+    };
+    dialogs::frmElement::Drawing.Temporary = [](const SectionRecord& section, QImage& image) {
+        SectionImage picture(image.width(), image.height());
+        DrawSectionPicture(section, picture, true);
+        image = picture.Image();
     };
 }
 

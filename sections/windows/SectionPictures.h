@@ -12,9 +12,11 @@ namespace quarnel::sections {
 class SectionImage;
 
 // Draws the section (its properties recomputed on a copy; no holes) on the
-// picture and writes it to `path` in the image format ("BMP", "PNG"); true
-// when the file was written. With `compact` the picture has no grid, axes or
-// dimension names.
+// picture; with `compact` the picture has no grid, axes or dimension names.
+void DrawSectionPicture(const SectionRecord& section, SectionImage& picture, bool compact);
+
+// Draws the section as DrawSectionPicture does and writes it to `path` in
+// the image format ("BMP", "PNG"); true when the file was written.
 bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
                         const std::string& path, const char* format, bool compact);
 
@@ -22,7 +24,7 @@ bool SaveSectionPicture(const SectionRecord& section, SectionImage& picture,
 bool SaveSectionBitmap(const SectionRecord& section, const std::string& bitmapPath,
                        bool compact = false);
 
-// Gives the results page its section pictures.
+// Gives the results page and the element inspector their section pictures.
 void InstallSectionPictures();
 
 } // namespace quarnel::sections

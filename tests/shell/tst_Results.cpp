@@ -17,6 +17,7 @@
 #include "PdfDialogs.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
+#include "SolvedBeam.h"
 #include "view/clsView.h"
 
 #include <QAction>
@@ -42,48 +43,9 @@ using quarnel::files::frmPreview;
 using quarnel::files::ResultsDisplay;
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
+using quarnel::testing::SolvedBeam;
 
 namespace {
-
-constexpr int32_t kFixed = 7; // built-in support row: restrained in every direction
-
-// The beam of frame.pra saved as beam.dra in a folder of its own, its
-// listing beside it, read with POST.
-struct SolvedBeam {
-    QTemporaryDir folder;
-    ShellFixture shell;
-    frmDocument& document;
-    std::string file;
-
-    SolvedBeam() : document(shell.main->Document()) {
-        quarnel::Global::TempDir = folder.path().toStdString();
-        document.NewDocument(1);
-        clsFrame& f = *document.Frame;
-        files_test::AddJoint(f, 0, 0, kFixed);
-        files_test::AddJoint(f, 3, 0);
-        files_test::AddJoint(f, 6, 0, kFixed);
-        const int32_t zone = f.AddOffset(0, 0, -0.3f, 0, 0, 0, 0, false);
-        files_test::AddElement(f, 1, 2);
-        files_test::AddElement(f, 2, 3, zone);
-        files_test::SetCasesAndCombos(f, {"Вертикален товар", "Полезен товар"},
-                                      {{1.1f, 1.3f}, {1.0f, 0.0f}});
-        // The listing's q = 10 and 5 kN/m over both elements, in the sense
-        // its shear forces fall in (from +qL/2 to -qL/2 along each span).
-        f.SelectAll();
-        f.SetDLoad(1, 2, 10, 10, 0, 0, true, false);
-        f.SetDLoad(2, 2, 5, 5, 0, 0, true, false);
-        f.DeSelectAll();
-        file = folder.filePath("beam.dra").toStdString();
-        shell.prompter.fileNames = {file};
-        document.Command("SAVEAS");
-    }
-
-    std::string Listing() const { return quarnel::Functions::CompanionFile(file, 'p'); }
-    void Post() {
-        std::filesystem::copy_file(files_test::FixturePath("frame.pra"), Listing());
-        document.Command("POST");
-    }
-};
 
 template <class T> T* Control(QWidget& window, const char* name) {
     T* control = window.findChild<T*>(name);

@@ -1,0 +1,77 @@
+#!/bin/sh
+# A scripted walk of the element and joint inspector in the real program on
+# the X server named by DISPLAY (Xvfb, 1600x1000, no window manager), after
+# the build:
+#   tests/dialogs/inspector-walk.sh [pictures folder]
+# It opens a copy of tests/data/files/portal.dra ("0-portal"), right-clicks
+# joint 1 ("1-joint": its page), steps to the last joint with Prev
+# ("2-last-joint"), closes, right-clicks element 2 ("3-element": its page
+# and section picture), runs kif (RUN), reads the results (POST) and
+# right-clicks element 2 again ("4-results": its end forces, read-only),
+# then steps to element 3 ("5-next-results").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/inspector-walk}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR" "$root/work"
+cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
+"$here/../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 10
+grab() { import -window root "$out/$1.png"; }
+window() { xdotool search --name "$1" | head -1; }
+# A command typed into the command line of the command window.
+command() {
+  xdotool mousemove 1250 826 click 1
+  sleep 0.3
+  xdotool key Escape
+  xdotool type "$1"
+  xdotool key Return
+}
+# Should the 3-D window be in front, its "Изход" puts the main window back.
+xdotool mousemove 98 8 click 1
+sleep 1
+xdotool mousemove 26 8 click 1 # "Файл"
+sleep 1
+xdotool key Down Return # "Нов": the start dialog
+sleep 2
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
+command OPEN
+sleep 2
+xdotool type "$root/work/portal.dra"
+xdotool key Return
+sleep 3
+grab 0-portal
+xdotool mousemove 267 935 click 3 # joint 1
+sleep 2
+grab 1-joint
+# A toolbar button of the dialog, wherever its size put it.
+button() {
+  eval "$(xdotool getwindowgeometry --shell "$(window "Свойства")")"
+  xdotool mousemove $((X + $1)) $((Y + 28)) click 1
+  sleep 1.5
+}
+prev=51 next=131 save=203 leave=259
+button $prev
+grab 2-last-joint
+button $leave
+xdotool mousemove 534 225 click 3 # element 2
+sleep 2
+grab 3-element
+button $leave
+command RUN
+sleep 10
+command POST
+sleep 4
+xdotool mousemove 534 225 click 3 # element 2
+sleep 2
+grab 4-results
+button $next
+grab 5-next-results
+button $leave
+echo "$out"
