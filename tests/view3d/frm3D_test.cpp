@@ -244,6 +244,17 @@ private Q_SLOTS:
         }
     }
 
+    // While the window is hidden (no picture yet), the MDI area passing the
+    // activation on to it leaves the main window as it was.
+    void hiddenWindowStaysInactive() {
+        Window3D w;
+        const int state = w.Main().WindowState();
+        w.Main().MdiArea()->setActiveSubWindow(w.window);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Main().WindowState(), state);
+        QVERIFY(!w.window->isVisible());
+    }
+
     // "Изход" hides the window and the main window leaves its 3-D state;
     // the next build shows it again.
     void exitHidesTheWindow() {

@@ -97,7 +97,9 @@ frm3D::frm3D(shell::frmMain& main) : QMdiSubWindow(main.MdiArea()), main_(main) 
     connect(
         main.MdiArea(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* window) {
-            if (window == this) Activate();
+            // The MDI area may pass the activation on to the window while it
+            // is hidden (no picture yet): only a shown window is activated.
+            if (window == this && isVisible()) Activate();
         },
         Qt::QueuedConnection);
     Init3D();
