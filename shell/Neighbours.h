@@ -22,6 +22,7 @@ class clsFrame;
 
 namespace quarnel::view {
 class clsView;
+class Scene3D;
 }
 
 namespace quarnel::shell {
@@ -289,6 +290,18 @@ public:
     }
 };
 
+// The object a 3-D picture is made of (the document, the building project):
+// the options dialog's "Старт" hands it the height limits (model units), the
+// shortening of the members at each end (a fraction of their length) and,
+// for a building, which parts to draw and whether the vertical structures
+// and the plates have their thickness.
+class ThreeDBuilder {
+public:
+    virtual ~ThreeDBuilder() = default;
+    virtual void Get3D(float hMin, float hMax, float offset, bool areas, bool beams,
+                       bool columns, bool vThick, bool pThick) = 0;
+};
+
 // The 3-D window.
 class ThreeDWindow {
 public:
@@ -296,6 +309,30 @@ public:
     virtual bool Visible() const = 0;
     // Its menus, which stand in the main window's menu bar while it is active.
     virtual std::vector<QAction*> MenuBarItems() const = 0;
+
+    // The options dialog for the builder, shown without waiting; without
+    // the building's choices it asks only for the heights and the shrink.
+    virtual void Options(ThreeDBuilder& sender, bool buildingChoices) = 0;
+    // What a builder calls, in the order of view/Scene3D.h: a new, empty
+    // scene and view; the window shown; the scene emptied and filled; the
+    // limits box bounding solids only or everything; the faces built; the
+    // line and point pens; the display switches (each redraws); last the
+    // limits reset to the extents.
+    virtual void Init3D() = 0;
+    virtual void Display() = 0;
+    virtual void Remove() = 0;
+    virtual view::Scene3D& Scene() = 0;
+    virtual void SetBoundSolidsOnly(bool on) = 0;
+    virtual void Start3D() = 0;
+    virtual void SetLineColor(std::int32_t colour) = 0;
+    virtual void SetLineWidth(std::int32_t width) = 0;
+    virtual void SetPointColor(std::int32_t colour) = 0;
+    virtual void SetPointWidth(std::int32_t width) = 0;
+    virtual void SetDrawPoints(bool on) = 0;
+    virtual void SetDrawLines(bool on) = 0;
+    virtual void SetDrawLabels(bool on) = 0;
+    virtual void SetOutline(bool on) = 0;
+    virtual void ResetLimits3D() = 0;
 };
 
 } // namespace quarnel::shell

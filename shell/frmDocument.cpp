@@ -25,6 +25,7 @@
 #include "shell/LoadCommands.h"
 #include "shell/PropertyCommands.h"
 #include "shell/ReportCommands.h"
+#include "shell/ThreeDCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -87,6 +88,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     meshToolCommands_ = std::make_unique<MeshToolCommands>(*this);
     meshCommands_ = std::make_unique<MeshCommands>(*this);
     reportCommands_ = std::make_unique<ReportCommands>(*this);
+    threeDCommands_ = std::make_unique<ThreeDCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });

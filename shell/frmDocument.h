@@ -52,6 +52,7 @@ class EditingCommands;
 class MeshToolCommands;
 class MeshCommands;
 class ReportCommands;
+class ThreeDCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -289,6 +290,7 @@ private:
     std::unique_ptr<MeshToolCommands> meshToolCommands_;
     std::unique_ptr<MeshCommands> meshCommands_;
     std::unique_ptr<ReportCommands> reportCommands_;
+    std::unique_ptr<ThreeDCommands> threeDCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

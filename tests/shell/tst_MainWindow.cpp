@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <stdexcept>
 #include <tuple>
 
 using quarnel::shell::frmMain;
@@ -55,6 +56,23 @@ class ThreeDShown : public quarnel::shell::ThreeDWindow {
 public:
     bool Visible() const override { return true; }
     std::vector<QAction*> MenuBarItems() const override { return {}; }
+    // The main window's states use none of a builder's side.
+    void Options(quarnel::shell::ThreeDBuilder&, bool) override {}
+    void Init3D() override {}
+    void Display() override {}
+    void Remove() override {}
+    quarnel::view::Scene3D& Scene() override { throw std::logic_error("no scene"); }
+    void SetBoundSolidsOnly(bool) override {}
+    void Start3D() override {}
+    void SetLineColor(std::int32_t) override {}
+    void SetLineWidth(std::int32_t) override {}
+    void SetPointColor(std::int32_t) override {}
+    void SetPointWidth(std::int32_t) override {}
+    void SetDrawPoints(bool) override {}
+    void SetDrawLines(bool) override {}
+    void SetDrawLabels(bool) override {}
+    void SetOutline(bool) override {}
+    void ResetLimits3D() override {}
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The 3-D window inside a real main window, offscreen: its view settings and
 // activation, the right-button rotation, zooms and pan, copying the picture,
 // the reset of the limits and "Изход".
-#include "../shell/ShellFixture.h"
+#include "Window3D.h"
 #include "shell/ThreeDPanel.h"
 #include "view/clsView.h"
 #include "view3d/windows/frm3D.h"
@@ -23,74 +23,12 @@
 using quarnel::shell::frmMain;
 using quarnel::shell::ThreeDPanel;
 using quarnel::testing::ShellFixture;
+using quarnel::testing::Window3D;
+using quarnel::testing::Degree;
 using quarnel::view::clsView;
 using quarnel::view3d::frm3D;
 
 namespace {
-
-constexpr double Degree = std::numbers::pi / 180;
-
-// A main window with its 3-D window, the window filled by `fill` after
-// Init3D and shown, then its limits reset as every builder ends.
-struct Window3D {
-    frm3D* window = nullptr;
-    std::unique_ptr<ShellFixture> shell;
-
-    Window3D() {
-        quarnel::shell::ShellServices services;
-        services.threeD = [this](frmMain& main) {
-            window = new frm3D(main);
-            return window;
-        };
-        shell = std::make_unique<ShellFixture>(services);
-        shell->main->resize(1000, 700);
-        shell->main->show();
-    }
-    frmMain& Main() const { return *shell->main; }
-    ThreeDPanel& Panel() const { return *Main().ViewControl(); }
-    clsView& View() const { return window->View(); }
-
-    // As a builder runs: the events (the window's activation among them)
-    // are processed once it has ended.
-    template <class Fill> void Build(Fill&& fill, bool reset = true) {
-        window->Init3D();
-        window->Display();
-        window->Remove();
-        fill(*window);
-        window->Start3D();
-        if (reset) window->ResetLimits3D();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
-    }
-
-    // The pointer's place in the view for a world point.
-    QPointF At(double x, double y) const {
-        const auto& t = View().Transform();
-        return {(x - t.ScaleLeft()) * t.ZoomFactor(), (t.ScaleTop() - y) * t.ZoomFactor()};
-    }
-    QPointF Centre() const { return {View().width() / 2.0, View().height() / 2.0}; }
-    // Half the scene's X extent, the unit of the pointer's angles, in pixels.
-    double UnitPixels() const {
-        return std::abs(View().ExtentFront - View().ExtentBack) / 2 * View().ZoomFactor();
-    }
-
-    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button) const {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                         : Qt::RightButton;
-        QMouseEvent event(type, at, View().mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&View(), &event);
-    }
-    // A right-button drag from the window's centre through a middle point
-    // to the pointer turned by the angle `da` about the vertical axis.
-    void DragBy(double da) const {
-        const QPointF centre = Centre();
-        const QPointF end = centre + QPointF(UnitPixels() * std::tan(da * Degree), 0);
-        Mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
-        Mouse(QEvent::MouseMove, (centre + end) / 2, Qt::NoButton);
-        Mouse(QEvent::MouseMove, end, Qt::NoButton);
-        Mouse(QEvent::MouseButtonRelease, end, Qt::RightButton);
-    }
-};
 
 void UnitBox(frm3D& window, float x0, float size) {
     window.AddSolid("", {x0, x0 + size, x0 + size, x0}, {0, 0, size, size}, {0, 0, 0, 0}, 0, 0,
@@ -304,6 +242,17 @@ private Q_SLOTS:
             QCOMPARE(box.Min[axis], -1.0);
             QCOMPARE(box.Max[axis], 1.0);
         }
+    }
+
+    // While the window is hidden (no picture yet), the MDI area passing the
+    // activation on to it leaves the main window as it was.
+    void hiddenWindowStaysInactive() {
+        Window3D w;
+        const int state = w.Main().WindowState();
+        w.Main().MdiArea()->setActiveSubWindow(w.window);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Main().WindowState(), state);
+        QVERIFY(!w.window->isVisible());
     }
 
     // "Изход" hides the window and the main window leaves its 3-D state;

@@ -7,6 +7,8 @@
 #include "shell/frmMain.h"
 #include "view/clsView.h"
 #include "view3d/windows/SceneViewer.h"
+#include "view3d/windows/ThreeDPanelHandlers.h"
+#include "view3d/windows/frm3DOptions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,10 +97,14 @@ frm3D::frm3D(shell::frmMain& main) : QMdiSubWindow(main.MdiArea()), main_(main) 
     connect(
         main.MdiArea(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* window) {
-            if (window == this) Activate();
+            // The MDI area may pass the activation on to the window while it
+            // is hidden (no picture yet): only a shown window is activated.
+            if (window == this && isVisible()) Activate();
         },
         Qt::QueuedConnection);
     Init3D();
+    // The main window's 3-D panel drives the window (a child of it).
+    new ThreeDPanelHandlers(main, *this);
 }
 
 frm3D::~frm3D() {
@@ -231,16 +237,20 @@ void frm3D::Limits(double xMin, double xMax, double yMin, double yMax, double zM
     UpdateView();
 }
 
+void frm3D::Extents() {
+    ViewExtents extents;
+    solid_->Extents(extents);
+    view_->ExtentBack = extents.ExtentBack;
+    view_->ExtentFront = extents.ExtentFront;
+    view_->ExtentLeft = extents.ExtentLeft;
+    view_->ExtentRight = extents.ExtentRight;
+    view_->ExtentBottom = extents.ExtentBottom;
+    view_->ExtentTop = extents.ExtentTop;
+}
+
 void frm3D::ResetLimits3D() {
     Guard([&] {
-        ViewExtents extents;
-        solid_->Extents(extents);
-        view_->ExtentBack = extents.ExtentBack;
-        view_->ExtentFront = extents.ExtentFront;
-        view_->ExtentLeft = extents.ExtentLeft;
-        view_->ExtentRight = extents.ExtentRight;
-        view_->ExtentBottom = extents.ExtentBottom;
-        view_->ExtentTop = extents.ExtentTop;
+        Extents();
         shell::ThreeDPanel& panel = Panel();
         SetBox(panel.txtXmin, view_->ExtentBack);
         SetBox(panel.txtYmin, view_->ExtentLeft);
@@ -441,6 +451,10 @@ void frm3D::CopyPicture(PictureKind kind) {
 
 std::vector<QAction*> frm3D::MenuBarItems() const {
     return {mnuCopy_->menuAction(), mnuExit_};
+}
+
+void frm3D::Options(shell::ThreeDBuilder& sender, bool buildingChoices) {
+    frm3DOptions::Start(main_, sender, buildingChoices);
 }
 
 void frm3D::Exit() {

@@ -54,25 +54,25 @@ public:
     void AddPoint(float x, float y, float z) override;
     void AddLine(double x1, double y1, double z1, double x2, double y2, double z2) override;
     std::int32_t LineColor() const { return solid_->LineColor; }
-    void SetLineColor(std::int32_t colour) { solid_->LineColor = colour; }
+    void SetLineColor(std::int32_t colour) override { solid_->LineColor = colour; }
     std::int32_t PointColor() const { return solid_->PointColor; }
-    void SetPointColor(std::int32_t colour) { solid_->PointColor = colour; }
+    void SetPointColor(std::int32_t colour) override { solid_->PointColor = colour; }
     std::int32_t PointWidth() const { return solid_->PointWidth; }
-    void SetPointWidth(std::int32_t width) { solid_->PointWidth = width; }
+    void SetPointWidth(std::int32_t width) override { solid_->PointWidth = width; }
     std::int32_t LineWidth() const { return solid_->LineWidth; }
-    void SetLineWidth(std::int32_t width) { solid_->LineWidth = width; }
+    void SetLineWidth(std::int32_t width) override { solid_->LineWidth = width; }
     bool BoundSolidsOnly() const { return solid_->BoundSolidsOnly; }
-    void SetBoundSolidsOnly(bool on) { solid_->BoundSolidsOnly = on; }
+    void SetBoundSolidsOnly(bool on) override { solid_->BoundSolidsOnly = on; }
 
     // ---- Display switches: each set redraws ----
     bool DrawPoints() const { return solid_->DrawPoints; }
-    void SetDrawPoints(bool on);
+    void SetDrawPoints(bool on) override;
     bool DrawLines() const { return solid_->DrawLines; }
-    void SetDrawLines(bool on);
+    void SetDrawLines(bool on) override;
     bool DrawLabels() const { return solid_->DrawLabels; }
-    void SetDrawLabels(bool on);
+    void SetDrawLabels(bool on) override;
     bool Outline() const { return solid_->Outline(); }
-    void SetOutline(bool on);
+    void SetOutline(bool on) override;
     bool Shade() const { return solid_->Shade(); }
     void SetShade(bool on);
     bool Perspective() const { return solid_->Perspective(); }
@@ -80,12 +80,17 @@ public:
 
     // A new, empty scene and a new view with the 3-D window's settings; the
     // scene's perspective follows the panel's "Перспектива".
-    void Init3D();
+    void Init3D() override;
     // Shows the window, maximised and active (not modal); its activation
     // follows once the events are processed.
-    void Display();
+    void Display() override;
     // Sets the limits box and redraws.
     void Limits(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax);
+    // The scene's extents given to the view (and to the limits box, with the
+    // grid rebuilt), without a redraw.
+    void Extents();
+    // View.Change, then View.Regen.
+    void UpdateView();
     // Zoom in by 1.5 and out by 0.5 about the window's centre.
     void ViewZoomIn();
     void ViewZoomOut();
@@ -97,12 +102,12 @@ public:
     void ViewPan();
     // The limits box becomes the scene's extents: written into the panel's
     // limit boxes, read back and applied, with a redraw.
-    void ResetLimits3D();
+    void ResetLimits3D() override;
     // Shows or hides group `key` (the next Bounds follows).
     void ShowKey(std::int32_t key, bool visible);
-    void Remove();
+    void Remove() override;
     // Builds the faces of every solid added so far.
-    void Start3D();
+    void Start3D() override;
 
     enum class PictureKind { Bitmap, Metafile };
     // Copies the picture as it stands to the clipboard and reports it.
@@ -116,6 +121,8 @@ public:
     // ---- shell::ThreeDWindow ----
     bool Visible() const override { return isVisible(); }
     std::vector<QAction*> MenuBarItems() const override;
+    void Options(shell::ThreeDBuilder& sender, bool buildingChoices) override;
+    view::Scene3D& Scene() override { return *this; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,8 +137,6 @@ private:
     // the view has no X extent (before the first ResetLimits3D).
     std::optional<Angles> PointerAngles(float x, float y) const;
     void Activate();
-    // View.Change, then View.Regen.
-    void UpdateView();
     void RightPress(float x, float y);
     void RightMove(float x, float y);
     void RightRelease(float x, float y);

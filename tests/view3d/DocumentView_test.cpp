@@ -1,0 +1,351 @@
+// The document in 3-D, offscreen: the options dialog and what its "Старт"
+// hands on, VIEW3D with its menu guard, and the picture of a grillage and of
+// a plane frame in the 3-D window with the panel as a new picture has it.
+#include "Window3D.h"
+#include "model/clsFrame.h"
+#include "shell/Global.h"
+#include "shell/Neighbours.h"
+#include "shell/ThreeDPanel.h"
+#include "shell/frmDocument.h"
+#include "sections/SectionEngine.h"
+#include "view/clsView.h"
+#include "view3d/windows/frm3D.h"
+#include "view3d/windows/frm3DOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using quarnel::shell::ThreeDBuilder;
+using quarnel::shell::ThreeDPanel;
+using quarnel::shell::frmDocument;
+using quarnel::testing::Degree;
+using quarnel::testing::Window3D;
+using quarnel::view::clsView;
+using quarnel::view3d::frm3D;
+using quarnel::view3d::frm3DOptions;
+
+namespace {
+
+// What "Старт" handed on, and whether the dialog still showed then.
+struct Recorder : ThreeDBuilder {
+    struct Call {
+        float hMin, hMax, offset;
+        bool areas, beams, columns, vThick, pThick;
+        bool dialogShown;
+    };
+    std::vector<Call> calls;
+    QPointer<frm3DOptions> dialog;
+
+    void Get3D(float hMin, float hMax, float offset, bool areas, bool beams, bool columns,
+               bool vThick, bool pThick) override {
+        calls.push_back({hMin, hMax, offset, areas, beams, columns, vThick, pThick,
+                         dialog && dialog->isVisible()});
+    }
+};
+
+void DeleteLater() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window with its 3-D window and a document opened from a copy of
+// a fixture.
+struct DocumentView : Window3D {
+    QTemporaryDir folder;
+
+    DocumentView() { quarnel::Global::TempDir = folder.path().toStdString(); }
+
+    frmDocument& Document() const { return Main().Document(); }
+    clsFrame& Frame() const { return *Document().Frame; }
+
+    void Open(const char* fixture) {
+        const QString copy = folder.filePath(fixture);
+        QFile::copy(QStringLiteral(QUARNEL_TEST_DATA "/files/") + fixture, copy);
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        Document().NewDocument(1);
+        shell->prompter.fileNames = {copy.toStdString()};
+        Document().Command("OPEN");
+        QCoreApplication::processEvents();
+    }
+    std::vector<frm3DOptions*> Dialogs() const {
+        DeleteLater();
+        const QList<frm3DOptions*> dialogs = Main().findChildren<frm3DOptions*>();
+        return {dialogs.begin(), dialogs.end()};
+    }
+    // VIEW3D, the heights typed into the dialog, "Старт".
+    void View3D(const char* hMin = "-1E+20", const char* hMax = "1E+20") {
+        Document().Command("VIEW3D");
+        const std::vector<frm3DOptions*> dialogs = Dialogs();
+        QCOMPARE(dialogs.size(), std::size_t(1));
+        dialogs[0]->txtHmin->setText(hMin);
+        dialogs[0]->txtHmax->setText(hMax);
+        dialogs[0]->OKButton->click();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+    QStringList Groups() const {
+        QStringList names;
+        for (int i = 0; i < Panel().lstSelect->count(); ++i) {
+            const QListWidgetItem* entry = Panel().lstSelect->item(i);
+            if (entry->checkState() == Qt::Checked) names << entry->text();
+        }
+        return names;
+    }
+    // The view angles, degrees, as the view tells its scene.
+    std::pair<double, double> Angles() const {
+        std::pair<double, double> angles{-1, -1};
+        const auto connection = View().Events().Change3D.Subscribe(
+            [&](float, float, float, float alpha, float beta) {
+                angles = {alpha / Degree, beta / Degree};
+            });
+        View().Change();
+        return angles;
+    }
+    // A new picture's display: outlines and shading on, lines, points and
+    // labels off, in the panel's boxes and in the scene alike.
+    void ExpectNewPictureDisplay() const {
+        const ThreeDPanel& panel = Panel();
+        QVERIFY(!panel.chkLines->isChecked() && !window->DrawLines());
+        QVERIFY(!panel.chkPoints->isChecked() && !window->DrawPoints());
+        QVERIFY(!panel.chkLabels->isChecked() && !window->DrawLabels());
+        QVERIFY(panel.chkOutline->isChecked() && window->Outline());
+        QVERIFY(panel.chkShade->isChecked() && window->Shade());
+    }
+    void ExpectAngles(double alpha, double beta) const {
+        QCOMPARE(Panel().txtAlpha->text(), QString::number(alpha));
+        QCOMPARE(Panel().txtBeta->text(), QString::number(beta));
+        const auto [a, b] = Angles();
+        QVERIFY2(std::abs(a - alpha) < 1e-3 && std::abs(b - beta) < 1e-3,
+                 qPrintable(QString("%1, %2").arg(a).arg(b)));
+    }
+};
+
+} // namespace
+
+class DocumentViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The library sections of the documents are worked out as in the program.
+    void initTestCase() { quarnel::sections::InstallSectionEngine(); }
+
+    // "Старт" reads the heights and the shrink with NumVal (per cent to a
+    // fraction), hides the dialog, hands them on once and unloads it.
+    void startHandsOnTheBoxes_data() {
+        QTest::addColumn<QString>("hMin");
+        QTest::addColumn<QString>("hMax");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<float>("hMinPassed");
+        QTest::addColumn<float>("hMaxPassed");
+        QTest::addColumn<float>("offsetPassed");
+        QTest::newRow("defaults") << "-1E+20" << "1E+20" << "0" << -1e20f << 1e20f << 0.0f;
+        QTest::newRow("shrink 25 %") << "0" << "3" << "25" << 0.0f << 3.0f << 0.25f;
+        QTest::newRow("empty boxes") << "" << "" << "" << 0.0f << 0.0f << 0.0f;
+        QTest::newRow("decimal comma") << "-1,5" << "2,25" << "12,5" << -1.5f << 2.25f << 0.125f;
+    }
+    void startHandsOnTheBoxes() {
+        QFETCH(QString, hMin);
+        QFETCH(QString, hMax);
+        QFETCH(QString, offset);
+        QFETCH(float, hMinPassed);
+        QFETCH(float, hMaxPassed);
+        QFETCH(float, offsetPassed);
+        DocumentView w;
+        Recorder sender;
+        w.window->Options(sender, true);
+        sender.dialog = w.Dialogs().at(0);
+        QVERIFY(sender.dialog->isVisible());
+        QCOMPARE(sender.dialog->txtHmin->text(), QString("-1E+20"));
+        QCOMPARE(sender.dialog->txtHmax->text(), QString("1E+20"));
+        QCOMPARE(sender.dialog->txtOffset->text(), QString("0"));
+        sender.dialog->txtHmin->setText(hMin);
+        sender.dialog->txtHmax->setText(hMax);
+        sender.dialog->txtOffset->setText(offset);
+        sender.dialog->OKButton->click();
+        QCOMPARE(sender.calls.size(), std::size_t(1));
+        const Recorder::Call& call = sender.calls[0];
+        QCOMPARE(call.hMin, hMinPassed);
+        QCOMPARE(call.hMax, hMaxPassed);
+        QCOMPARE(call.offset, offsetPassed);
+        QVERIFY(!call.dialogShown);
+        DeleteLater();
+        QVERIFY(sender.dialog.isNull());
+    }
+
+    // The building's choices start as plates, beams and columns without
+    // thickness, and are handed on as checked.
+    void buildingChoices() {
+        DocumentView w;
+        Recorder sender;
+        w.window->Options(sender, true);
+        frm3DOptions& dialog = *w.Dialogs().at(0);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 dialog.lblDraw, dialog.chkPlates, dialog.chkBeams, dialog.chkColumns,
+                 dialog.chkThick[0], dialog.chkThick[1]})
+            QVERIFY(control->isVisible());
+        dialog.chkBeams->click();
+        dialog.chkThick[1]->click();
+        dialog.OKButton->click();
+        const Recorder::Call& call = sender.calls.at(0);
+        QVERIFY(call.areas && !call.beams && call.columns && !call.vThick && call.pThick);
+    }
+
+    // "Отказ" unloads the dialog without a picture; the next opening starts
+    // from the defaults. The dialog is a tool window of the main window,
+    // not modal.
+    void cancelAndReopen() {
+        DocumentView w;
+        Recorder sender;
+        w.window->Options(sender, true);
+        QPointer<frm3DOptions> dialog = w.Dialogs().at(0);
+        QCOMPARE(dialog->windowTitle(), QString("3D  Опции"));
+        QCOMPARE(dialog->property("Tag").toString(), QString("Tool"));
+        QCOMPARE(dialog->parentWidget(), &w.Main());
+        QVERIFY(!dialog->isModal());
+        QVERIFY(dialog->OKButton->isDefault());
+        dialog->txtHmin->setText("1");
+        dialog->txtOffset->setText("10");
+        dialog->chkPlates->click();
+        dialog->CancelButton->click();
+        DeleteLater();
+        QVERIFY(dialog.isNull());
+        QVERIFY(sender.calls.empty());
+        w.window->Options(sender, true);
+        frm3DOptions& again = *w.Dialogs().at(0);
+        QCOMPARE(again.txtHmin->text(), QString("-1E+20"));
+        QCOMPARE(again.txtOffset->text(), QString("0"));
+        QVERIFY(again.chkPlates->isChecked());
+    }
+
+    // VIEW3D shows the dialog without the building's choices, and does
+    // nothing while "&3D" is disabled.
+    void view3dCommand() {
+        DocumentView w;
+        w.Open("portal.dra");
+        QAction* item = w.Document().MenuItem("mnuView3D");
+        QVERIFY(item->isEnabled());
+        item->setEnabled(false);
+        w.Document().Command("VIEW3D");
+        QVERIFY(w.Dialogs().empty());
+        item->setEnabled(true);
+        w.Document().Command("VIEW3D");
+        const std::vector<frm3DOptions*> dialogs = w.Dialogs();
+        QCOMPARE(dialogs.size(), std::size_t(1));
+        frm3DOptions& dialog = *dialogs[0];
+        QVERIFY(dialog.isVisible() && dialog.txtHmin->isVisible() && dialog.txtOffset->isVisible());
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 dialog.lblDraw, dialog.chkPlates, dialog.chkBeams, dialog.chkColumns,
+                 dialog.chkThick[0], dialog.chkThick[1]})
+            QVERIFY(!control->isVisible());
+    }
+
+    // A grillage is seen from below, alpha 30 and beta 330, with a column
+    // 3.0 long under each named supported joint; its groups are listed.
+    void grillage() {
+        DocumentView w;
+        w.Open("grillage.dsk");
+        clsFrame& frame = w.Frame();
+        QCOMPARE(frame.StructureType(), 2);
+        int supported = 0;
+        for (int j = 1; j <= frame.JointCount() && supported == 0; ++j)
+            if (frame.JointTable[j].Support > 0) supported = j;
+        QVERIFY(supported > 0);
+        frame.SetJointName("K1", supported);
+        w.View3D();
+        w.ExpectAngles(30, 330);
+        w.ExpectNewPictureDisplay();
+        QVERIFY(w.window->BoundSolidsOnly());
+        QCOMPARE(w.window->LineColor(), frame.ElementColor);
+        QCOMPARE(w.window->PointColor(), frame.JointColor);
+        QCOMPARE(w.window->LineWidth(), 2);
+        QCOMPARE(w.window->PointWidth(), 6);
+        QVERIFY(w.Groups().contains("Колони "));
+        QVERIFY(w.Groups().contains("Плоча "));
+        QCOMPARE(w.Panel().lstSelect->count(), w.Groups().size());
+        // The lowest points are the column's foot, 3.0 below the plate's
+        // level 0, around the joint.
+        const auto& vertices = w.window->Solid().Vertices();
+        float lowest = std::numeric_limits<float>::max();
+        for (const auto& v : vertices) lowest = std::min(lowest, v.Z);
+        QCOMPARE(lowest, -3.0f);
+        const auto& joint = frame.JointTable[supported];
+        int feet = 0;
+        for (const auto& v : vertices)
+            if (v.Z == -3.0f && std::abs(std::abs(v.X - joint.X) - 0.125) < 1e-5 &&
+                std::abs(std::abs(v.Y - joint.Y) - 0.125) < 1e-5)
+                ++feet;
+        QCOMPARE(feet, 4);
+    }
+
+    // A plane frame from alpha 30, beta 30, a group per element; a second
+    // build gives the same display and angles whatever the user changed.
+    void planeFrameTwice() {
+        DocumentView w;
+        w.Open("portal.dra");
+        w.View3D();
+        w.ExpectAngles(30, 30);
+        w.ExpectNewPictureDisplay();
+        QCOMPARE(w.Groups(), QStringList({"Eлемент 1", "Eлемент 2", "Eлемент 3", "Eлемент 4"}));
+        ThreeDPanel& panel = w.Panel();
+        panel.chkLines->click();
+        panel.chkOutline->click();
+        panel.chkShade->click();
+        panel.chkLabels->click();
+        panel.txtAlpha->setText("100");
+        QTest::keyClick(panel.txtAlpha, Qt::Key_Return);
+        panel.lstSelect->item(0)->setCheckState(Qt::Unchecked);
+        QVERIFY(w.window->DrawLines() && !w.window->Outline() && !w.window->Shade());
+        w.View3D();
+        w.ExpectAngles(30, 30);
+        w.ExpectNewPictureDisplay();
+        QCOMPARE(w.Groups().size(), 4);
+    }
+
+    // Only the elements whose ends both lie within the heights (0.1 spare)
+    // are drawn, and only their groups are listed.
+    void heightLimits_data() {
+        QTest::addColumn<QString>("hMin");
+        QTest::addColumn<QString>("hMax");
+        QTest::addColumn<QStringList>("groups");
+        // Columns 1 and 4 from 0 to 3, rafters 2 and 3 from 3 up to 4.5;
+        // rafter 2 lies 0.25 lower by its rigid end zones (2.75 to 4.25).
+        QTest::newRow("all") << "-1E+20" << "1E+20"
+                             << QStringList{"Eлемент 1", "Eлемент 2", "Eлемент 3", "Eлемент 4"};
+        QTest::newRow("0 to 3") << "0" << "3" << QStringList{"Eлемент 1", "Eлемент 4"};
+        QTest::newRow("2.5 to 4.5") << "2.5" << "4.5" << QStringList{"Eлемент 2", "Eлемент 3"};
+        QTest::newRow("3 to 4.5") << "3" << "4.5" << QStringList{"Eлемент 3"};
+        QTest::newRow("1 to 4") << "1" << "4" << QStringList{};
+    }
+    void heightLimits() {
+        QFETCH(QString, hMin);
+        QFETCH(QString, hMax);
+        QFETCH(QStringList, groups);
+        DocumentView w;
+        w.Open("portal.dra");
+        clsFrame& frame = w.Frame();
+        frame.SetJoint(2, 0, 3);
+        frame.SetJoint(4, 6, 3);
+        for (int e = 1; e <= frame.ElementCount(); ++e) frame.CalcElementGeometry(e);
+        w.View3D(hMin.toUtf8().constData(), hMax.toUtf8().constData());
+        QCOMPARE(w.Groups(), groups);
+        QCOMPARE(w.Panel().lstSelect->count(), groups.size());
+        // Every solid drawn belongs to a listed group.
+        for (const auto& solid : w.window->Solid().Solids())
+            QVERIFY(solid.Key >= 1 && solid.Key <= groups.size());
+    }
+};
+
+QTEST_MAIN(DocumentViewTest)
+#include "DocumentView_test.moc"
