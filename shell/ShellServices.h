@@ -144,6 +144,10 @@ struct ShellServices {
     // DXFIN in the editing stage: a DXF file read into locked drawing layers
     // of the document, its "STRUCTURE" lines into elements of the model.
     std::function<void(frmDocument&)> dxfImport;
+    // SECTION S or STEEL: the steel-section list of the document, shown
+    // without waiting, owned by the main window; it closes the other tool
+    // windows and sets the model's section labels and pick filter itself.
+    std::function<void(frmDocument&)> steelSections;
 };
 
 } // namespace quarnel::shell
