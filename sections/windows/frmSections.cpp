@@ -381,6 +381,7 @@ void frmSections::AssignPicked() {
         }
     }
     SelectionChanged();
+    frame_.Refresh(); // the new section labels
     Global::Message("Тип сечение зададено на избраните на елементи.");
 }
 
