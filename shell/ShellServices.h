@@ -150,6 +150,10 @@ struct ShellServices {
     // model, and null before the model goes; it shows a joint or element
     // picked with the right button, modally over the main window.
     std::function<void(frmDocument&, clsFrame* frame)> inspector;
+    // SECTION S or STEEL: the steel-section list of the document, shown
+    // without waiting, owned by the main window; it closes the other tool
+    // windows and sets the model's section labels and pick filter itself.
+    std::function<void(frmDocument&)> steelSections;
 };
 
 } // namespace quarnel::shell

@@ -31,6 +31,7 @@
 #include "platform/QtPrompter.h"
 #include "sections/SectionEngine.h"
 #include "sections/windows/SectionPictures.h"
+#include "sections/windows/frmSections.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmStart.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::drawing::InstallHatchPalette(services);
     quarnel::dialogs::InstallTableDialogs(services);
+    quarnel::sections::InstallSteelSections(services);
     quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::dialogs::InstallLoadDialogs(services);
     quarnel::dialogs::frmElement::Install(services);

@@ -271,6 +271,10 @@ void frmSection::Init(int32_t id) {
     });
 }
 
+void frmSection::SetCaptionText(const std::string& caption) {
+    caption_->setText(Q(caption));
+}
+
 void frmSection::LayoutDimensionBoxes(const std::string& shape) {
     for (int i = 0; i < kBoxes; ++i) labels_[i]->clear();
     shape_ = shape;

@@ -41,6 +41,8 @@ public:
     void SetShape(const std::string& shape);
     // A new record with the identifier id + 1, of the shape laid out last.
     void Init(int32_t id);
+    // The text of the name box.
+    void SetCaptionText(const std::string& caption);
 
     clsSection& EditedSection() { return edited_; }
 

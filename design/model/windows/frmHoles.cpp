@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -299,7 +300,12 @@ void frmHoles::ShowPicture() {
 
 void frmHoles::closeEvent(QCloseEvent* event) {
     Guard([&] { sections_.ClearHoles(); });
-    QDialog::closeEvent(event);
+    event->accept();
+}
+
+// Esc closes the window the same way as its close box.
+void frmHoles::reject() {
+    close();
 }
 
 // A box that gets the focus selects its whole text; Enter in a box is the
@@ -330,6 +336,10 @@ frmHoles* frmHoles::Open(shell::frmDocument& document, platform::Prompter& promp
         document.Main().HideTools();
         auto* holes = new frmHoles(frame, prompter, &document.Main());
         holes->setAttribute(Qt::WA_DeleteOnClose);
+        // The main window's children outlive the model; a window still open
+        // when the program ends goes first.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, holes,
+                         [holes] { delete holes; });
         holes->show();
         frame.ElementLabels = 7;
         frame.Refresh();

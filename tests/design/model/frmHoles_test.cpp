@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPointer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -18,6 +19,9 @@
 #include "platform/NumberLocale.h"
 #include "sections/SectionEngine.h"
 #include "sections/clsSection.h"
+#include "shell/ShellFixture.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 
@@ -207,6 +211,44 @@ private Q_SLOTS:
         }
     }
 
+    // Opened as the steel design menu does: the design results along the
+    // elements switched off first (only while shown), then the other tool
+    // windows closed; the window modeless over the main window, the elements
+    // labelled with the holes of their first end.
+    void opensAsTheSteelDesignMenuAsks() {
+        sections::InstallSectionEngine();
+        testing::ShellFixture shell;
+        shell.main->show();
+        shell::frmDocument& document = shell.main->Document();
+        document.NewDocument(1);
+        for (const uint8_t results : {uint8_t(0), uint8_t(1)}) {
+            auto* other = new QDialog(shell.main.get(), Qt::Tool);
+            other->setProperty("Tag", "Tool");
+            other->show();
+            document.Frame->AsLabels = results;
+            document.Frame->ElementLabels = 4;
+            std::vector<bool> otherShownWhenResultsWentOff;
+            frmHoles* holes = frmHoles::Open(document, shell.prompter, [&] {
+                otherShownWhenResultsWentOff.push_back(other->isVisible());
+            });
+            QVERIFY(holes != nullptr);
+            QCOMPARE(otherShownWhenResultsWentOff, std::vector<bool>(results, true));
+            QVERIFY(!other->isVisible());
+            QVERIFY(holes->isVisible());
+            QVERIFY(!holes->isModal());
+            QCOMPARE(holes->parentWidget(), static_cast<QWidget*>(shell.main.get()));
+            QCOMPARE(int(document.Frame->ElementLabels), 7);
+            QVERIFY(holes->testAttribute(Qt::WA_DeleteOnClose));
+            holes->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // One left open goes before the model when the program ends.
+        QPointer<frmHoles> open = frmHoles::Open(document, shell.prompter, {});
+        QVERIFY(open);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+        QVERIFY(!open);
+    }
+
     void closingEmptiesTheHoleList() {
         Model model;
         frmHoles window(*model.frame, model.prompter);
@@ -216,6 +258,13 @@ private Q_SLOTS:
         QCOMPARE(model.Sections().Holes().size(), std::size_t(3));
         window.close();
         QCOMPARE(model.Sections().Holes().size(), std::size_t(1)); // the blank slot only
+        // Esc closes it the same way.
+        window.show();
+        Box(window, "txtNw")->setText("3");
+        QCOMPARE(model.Sections().Holes().size(), std::size_t(4));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(model.Sections().Holes().size(), std::size_t(1));
     }
 };
 

@@ -1,0 +1,52 @@
+#!/bin/sh
+# A scripted walk of the steel-section list on the running X server named by
+# DISPLAY (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/sections/list-walk.sh [pictures folder]
+# The list over a steel portal as SECTION STEEL opens it ("1-opened"); the
+# used IPE 300 picked and the Delete key, refused in the message list
+# ("2-used"); the unused SHS viewed in the editor ("3-editor"), left with
+# "Quit"; Esc on the list asks "Запис на данни?" ("4-question"), and "Не"
+# closes it, the portal labelled with its sections ("5-closed").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+bin="$here/../../build/bin"
+out=${1:-build/section-list-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR"
+program=
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+grab() { import -window root "$out/$1.png"; }
+
+"$bin/sections_window" &
+program=$!
+list=$(xdotool search --sync --name "Напр. сечения - стомана" | head -1)
+sleep 2
+# The list is centred on the screen; the clicks below are from its corner.
+eval "$(xdotool getwindowgeometry --shell "$list")"
+at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+grab 1-opened
+at 40 70         # "2 - IPE 300"
+sleep 0.3
+xdotool key Delete
+sleep 0.7
+grab 2-used
+at 40 84         # "3 - SHS 100x5"
+sleep 0.3
+at 92 22         # "View"
+sleep 1.5
+grab 3-editor
+editor=$(xdotool search --name "Напречно сечение" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+at 327 22        # the editor's "Quit"
+sleep 0.7
+eval "$(xdotool getwindowgeometry --shell "$list")"
+at 40 56
+xdotool key Escape
+sleep 1
+grab 4-question
+at 145 153       # "Не"
+sleep 1
+grab 5-closed
+ls "$out"
