@@ -62,7 +62,7 @@ public:
     bool DrawQ() const override { return drawQ_; }
     void SetDrawQ(bool on) override;
     // Gives the selected objects the weight q.
-    void SetQ(float q);
+    void SetQ(float q) override;
     // Undo and Redo swap the collections with their copies; BackUp takes the
     // copies and raises Changed. None of them acts on a hidden or locked layer.
     void Undo() override;

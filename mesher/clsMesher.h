@@ -45,21 +45,14 @@ public:
     explicit clsMesher(platform::Prompter& prompter);
 
     // ---- The storey mass ----
-    // The weight of the storey and its moments about the plan's axes
-    // (origin 0, 0; x, y in metres; weights in the model's force unit):
-    // Area = Σ w, Sx = Σ w·y, Sy = Σ w·x, Ix = Σ w·y², Iy = Σ w·x²,
-    // Ixy = Σ w·x·y, plates by area (w per m²), beams and walls along their
-    // centre line (w per m), columns at their point (w the whole column).
-    double Area = 0, Ix = 0, Iy = 0, Ixy = 0, Sx = 0, Sy = 0;
-    float G = 0; // unit weight of the material, per m³
-    // Fills the six fields: w is an element's weight coefficient (Loads 0)
-    // for MassCombo 0, else the sum over the cases of (self weight · the
-    // case's self-weight factor + the case's load) · the case's factor in
-    // combination MassCombo. Asks the storey height first while Hst is 0
-    // (an empty answer computes nothing). A hidden layer computes nothing;
-    // an index outside the case texts or the combination factors stops with
-    // error 9, the fields holding the sums reached.
-    void Calculate();
+    // Fills the six sums of ConstructionLayer: w is an element's weight
+    // coefficient (Loads 0) for MassCombo 0, else the sum over the cases of
+    // (self weight · the case's self-weight factor + the case's load) · the
+    // case's factor in combination MassCombo. Asks the storey height first
+    // while Hst is 0 (an empty answer computes nothing). A hidden layer
+    // computes nothing; an index outside the case texts or the combination
+    // factors stops with error 9, the fields holding the sums reached.
+    bool Calculate() override;
 
     // ---- The vertical load-bearing structures ----
     // The largest structure number of the elements, 0 when none has one.

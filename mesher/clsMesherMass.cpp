@@ -34,20 +34,21 @@ template <class T> const T& At(const std::vector<T>& table, std::int64_t index) 
 
 } // namespace
 
-void clsMesher::Calculate() {
-    Guard(
+bool clsMesher::Calculate() {
+    return Guard(
         [&] {
-            if (!Visible) return;
+            if (!Visible) return false;
             if (Hst == 0) {
                 const std::optional<std::string> answer =
                     prompter_.Input("Височина на етажа: ", "", "");
-                if (!answer || answer->empty()) return;
+                if (!answer || answer->empty()) return false;
                 Hst = static_cast<float>(Functions::NumVal(*answer));
             }
             const std::vector<double> factors = SelfWeightFactors(caseTexts_);
             Area = Sx = Sy = Ix = Iy = Ixy = 0;
             for (std::int32_t row = 1; row <= ElementCount(); ++row)
                 AddMass(row, Weight(row, factors));
+            return true;
         },
         kBoundary);
 }

@@ -5,6 +5,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/CommandInputs.h"
 #include "shell/CommandProtocol.h"
 #include "shell/FreezeScope.h"
 #include "shell/frmDocument.h"
@@ -28,20 +29,6 @@ constexpr SelectionKinds EveryKind{true, true, true, true, true};
 constexpr SelectionKinds TransformedKinds{.lJoint = true, .lLayer = true, .lMesher = true};
 constexpr SelectionKinds OffsetKinds{.lElement = true, .lLayer = true, .lMesher = true};
 constexpr SelectionKinds Elements{.lElement = true};
-
-// While it lives, a click that selects an object also ends the selection
-// input.
-class SinglePointPick {
-public:
-    explicit SinglePointPick(view::clsView& view) : view_(view) { view_.SelectPoint = true; }
-    ~SinglePointPick() { Off(); }
-    SinglePointPick(const SinglePointPick&) = delete;
-    SinglePointPick& operator=(const SinglePointPick&) = delete;
-    void Off() { view_.SelectPoint = false; }
-
-private:
-    view::clsView& view_;
-};
 
 } // namespace
 

@@ -75,7 +75,8 @@ bool LoadCommands::RunOption(const std::string& option) {
         {"A", "AREA", areaRuns, bool(services.plateLoads), &LoadCommands::Load_Area},
         {"T", "TEMP", document_.MenuItemEnabled("mnuLoadTemperature"),
          bool(services.temperatureLoads), &LoadCommands::Load_Temp},
-        {"PR", "PRE", document_.MenuItemEnabled("mnuModifyLoadPre"), false, nullptr},
+        {"PR", "PRE", document_.MenuItemEnabled("mnuModifyLoadPre") && document_.Mesher,
+         bool(services.plateLoads), &LoadCommands::Load_Pre},
     }};
     for (const Option& entry : options) {
         if (option != entry.brief && option != entry.word) continue;
@@ -134,6 +135,16 @@ void LoadCommands::Load_Temp() {
     frame.ElementLabels = NoElementLabel;
     document_.Main().HideTools();
     document_.Main().Services().temperatureLoads(document_);
+}
+
+void LoadCommands::Load_Pre() {
+    if (!document_.Mesher) return;
+    ConstructionLayer& layer = *document_.Mesher;
+    layer.SetDrawLabels(false);
+    layer.SetDrawSections(false);
+    layer.SetDrawQ(true);
+    document_.Main().HideTools();
+    document_.Main().Services().plateLoads(document_, true);
 }
 
 void LoadCommands::Command_COMB() {

@@ -24,6 +24,10 @@ public:
 
     void Command_LOAD(std::string argument);
     void Command_COMB();
+    // LOAD PRE: the construction layer shows its loads, the other tool
+    // windows close and the area-load window opens on the layer's selected
+    // elements.
+    void Load_Pre();
 
 private:
     // Runs the option's routine; false when the text is no option.

@@ -4,13 +4,12 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "platform/Prompter.h"
+#include "shell/CommandInputs.h"
 #include "shell/FreezeScope.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/ShellServices.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,14 +20,6 @@ namespace {
 constexpr SelectionKinds Elements{.lElement = true};
 // The count DIVIDE proposes before it has been given one.
 constexpr std::int32_t FirstParts = 2;
-
-// The typed count as a whole number (halves to even); an empty answer is 0.
-std::int32_t WholeNumber(const std::string& answer) {
-    const double value = std::nearbyint(Functions::NumVal(answer));
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max())
-        RaiseError(ErrorNumber::Overflow);
-    return static_cast<std::int32_t>(value);
-}
 
 } // namespace
 

@@ -201,6 +201,18 @@ public:
     // The storey height in metres.
     float Hst = 0;
 
+    // The weight of the storey and its moments about the plan's axes
+    // (origin 0, 0; x, y in metres; weights in the model's force unit):
+    // Area = Σ w, Sx = Σ w·y, Sy = Σ w·x, Ix = Σ w·y², Iy = Σ w·x²,
+    // Ixy = Σ w·x·y, plates by area (w per m²), beams and walls along their
+    // centre line (w per m), columns at their point (w the whole column).
+    double Area = 0, Ix = 0, Iy = 0, Ixy = 0, Sx = 0, Sy = 0;
+    float G = 0; // unit weight of the material, per m³
+    // Fills the six sums; true when they were computed, false when nothing
+    // was (a hidden layer, no storey height given) or an error was reported
+    // part way.
+    virtual bool Calculate() = 0;
+
 private:
     bool drawLabels_ = false, drawSections_ = false, drawQ_ = false;
     std::int32_t visibleCase_ = 0;
@@ -238,6 +250,8 @@ public:
     virtual void SetColor(view::Colour colour) = 0;
     virtual view::Colour FillColor() const = 0;
     virtual void SetFillColor(view::Colour colour) = 0;
+    // Gives the selected polygons, polylines, circles and points the weight.
+    virtual void SetQ(float q) = 0;
 
     // ---- The layer's polylines as the cable data dialog treats them ----
     // The number of selected polylines.

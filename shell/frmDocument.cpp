@@ -26,6 +26,8 @@
 #include "shell/PropertyCommands.h"
 #include "shell/ReportCommands.h"
 #include "shell/ThreeDCommands.h"
+#include "shell/ConstructionLayerCommands.h"
+#include "shell/StoreyMassCommand.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -89,6 +91,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     meshCommands_ = std::make_unique<MeshCommands>(*this);
     reportCommands_ = std::make_unique<ReportCommands>(*this);
     threeDCommands_ = std::make_unique<ThreeDCommands>(*this);
+    layerCommands_ = std::make_unique<ConstructionLayerCommands>(*this);
+    storeyMassCommand_ = std::make_unique<StoreyMassCommand>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -259,6 +263,12 @@ void frmDocument::RegisterCommand(std::string_view word, CommandHandler handler)
     if (spec == nullptr)
         throw std::invalid_argument("no command word " + std::string(word) + " in the table");
     commands_[std::string(word)] = {spec->rule, std::move(handler)};
+    std::erase_if(withheld_,
+                  [word](const std::string& line) { return SplitLine(line).word == word; });
+}
+
+void frmDocument::WithholdCommand(std::string_view line) {
+    withheld_.emplace(line);
 }
 
 void frmDocument::RegisterRoute(FixedRoute route, CommandHandler tool) {
@@ -268,7 +278,7 @@ void frmDocument::RegisterRoute(FixedRoute route, CommandHandler tool) {
 bool frmDocument::CommandAvailable(std::string_view line) const {
     if (const FixedRoute route = RouteOf(line); route != FixedRoute::None)
         return routes_.contains(route);
-    return commands_.contains(SplitLine(line).word);
+    return commands_.contains(SplitLine(line).word) && !withheld_.contains(line);
 }
 
 bool frmDocument::MenuItemEnabled(std::string_view name) const {
@@ -483,6 +493,10 @@ bool frmDocument::Dispatch(const std::string& line) {
     const auto entry = commands_.find(command.word);
     if (entry == commands_.end()) {
         Global::Message("Командата " + std::string(command.word) + " не е налична.");
+        return false;
+    }
+    if (withheld_.contains(line)) {
+        Global::Message("Командата " + line + " не е налична.");
         return false;
     }
     // A command does nothing while the menu item that sends it is disabled.

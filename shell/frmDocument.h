@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ class MeshToolCommands;
 class MeshCommands;
 class ReportCommands;
 class ThreeDCommands;
+class ConstructionLayerCommands;
+class StoreyMassCommand;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -134,6 +137,10 @@ public:
     // The tool of a fixed route, given the whole line.
     void RegisterRoute(FixedRoute route, CommandHandler tool);
     bool HasCommand(std::string_view word) const { return commands_.contains(word); }
+    // A command line of a registered word that its handler cannot run here
+    // (its window is not in the build): its menu items and buttons stay
+    // disabled and typing it says so. Registering the word again forgets it.
+    void WithholdCommand(std::string_view line);
     // Whether a command line can run here: its route's tool or its word's
     // handler is present.
     bool CommandAvailable(std::string_view line) const;
@@ -276,6 +283,7 @@ private:
     frmMain& main_;
     view::clsView* view_;
     std::map<std::string, CommandEntry, std::less<>> commands_;
+    std::set<std::string, std::less<>> withheld_;
     std::map<FixedRoute, CommandHandler> routes_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, std::function<void()>, std::less<>> menuRoutines_;
@@ -291,6 +299,8 @@ private:
     std::unique_ptr<MeshCommands> meshCommands_;
     std::unique_ptr<ReportCommands> reportCommands_;
     std::unique_ptr<ThreeDCommands> threeDCommands_;
+    std::unique_ptr<ConstructionLayerCommands> layerCommands_;
+    std::unique_ptr<StoreyMassCommand> storeyMassCommand_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

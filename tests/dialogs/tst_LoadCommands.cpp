@@ -250,11 +250,19 @@ private Q_SLOTS:
         QVERIFY(!s.Frame().LoadDistributedOn);
     }
 
-    void preliminaryLoadsAreNotInTheBuild() {
+    // LOAD PRE shows the construction layer's loads and opens the area-load
+    // window on the layer's elements.
+    void preliminaryLoadsOpenTheLayerMode() {
         Scenario s(2);
         s.document.Mesher->AddColumn(1, 1, 1, 0);
+        s.document.Mesher->SetDrawLabels(true);
         s.document.Command("LOAD PRE");
-        QVERIFY(s.Open<dialogs::frmLoadPlate>() == nullptr);
+        auto* window = s.Open<dialogs::frmLoadPlate>();
+        QVERIFY(window != nullptr);
+        QVERIFY(window->Mesher());
+        QVERIFY(s.document.Mesher->DrawQ());
+        QVERIFY(!s.document.Mesher->DrawLabels());
+        QVERIFY(!s.document.Mesher->DrawSections());
     }
 
     // COMB closes the open tool windows before the combination table shows.

@@ -108,17 +108,17 @@ TEST_F(MassTest, NothingIsComputedOnAHiddenLayerOrWithoutAStoreyHeight) {
     Load(column, 0, 5);
     layer.Area = 99;
     layer.Visible = false;
-    layer.Calculate();
+    EXPECT_FALSE(layer.Calculate());
     EXPECT_EQ(layer.Area, 99);
     layer.Visible = true;
     layer.Hst = 0;
     prompter.inputs = {std::string()};
-    layer.Calculate();
+    EXPECT_FALSE(layer.Calculate());
     EXPECT_EQ(layer.Area, 99);
     EXPECT_EQ(layer.Hst, 0);
     EXPECT_EQ(prompter.asked.back(), "Височина на етажа: ");
     prompter.inputs = {std::string("2,8")};
-    layer.Calculate();
+    EXPECT_TRUE(layer.Calculate());
     EXPECT_FLOAT_EQ(layer.Hst, 2.8f);
     EXPECT_NEAR(layer.Area, 5, 1e-9);
 }
@@ -130,7 +130,7 @@ TEST_F(MassTest, AnIndexOutsideTheCombinationStopsWithError9) {
     const std::int32_t first = layer.AddColumn(1, 0, 0, 0);
     Load(first, 1, 3);
     layer.MassCombo = 1;
-    layer.Calculate();
+    EXPECT_FALSE(layer.Calculate());
     EXPECT_TRUE(messages.Listed("9: Subscript out of range in class 'clsMesher'."));
     // Combination 4 does not exist at all.
     layer.SetCombos({{0, 0}, {0, 1}, {0, 1}});
