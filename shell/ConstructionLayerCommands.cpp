@@ -87,12 +87,11 @@ std::array<SectionOption, 5> SectionOptions(const ShellServices& services) {
             document.Frame->ElementLabels = BeamTypeLabels;
             services.beamTypes(document);
         };
-    // The steel-section list is not part of the build yet.
     return {{{"P", "PRE", "mnuModifySectionsPre", pre},
              {"B", "BEAM", "mnuPlateBeams", beam},
              {"G", "GENERAL", "mnuModifySectionsGeneral", table(ArbitrarySections)},
              {"C", "CONC", "mnuModifySectionsRegular", table(RegularSections)},
-             {"S", "STEEL", "mnuModifySectionsRegular", {}}}};
+             {"S", "STEEL", "mnuModifySectionsRegular", services.steelSections}}};
 }
 
 } // namespace

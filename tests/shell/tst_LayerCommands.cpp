@@ -115,6 +115,7 @@ private:
         };
         services.beamTypes = [this](frmDocument&) { opened.push_back("beam types"); };
         services.loadCases = [this](frmDocument&) { opened.push_back("cases"); };
+        services.steelSections = [this](frmDocument&) { opened.push_back("steel"); };
         if (recordingLayer)
             services.newConstructionLayer = [this] {
                 return std::make_unique<RecordingLayer>(shell.prompter);
@@ -372,22 +373,18 @@ private Q_SLOTS:
         QCOMPARE(s.opened.size(), std::size_t(4));
     }
 
-    // The steel-section list is not in the build: its menu item and button
-    // are disabled and the typed option says so.
-    void steelSectionsAreNotInTheBuild() {
+    // The steel-section list opens by its short command, by the option
+    // word and by the option question; its menu item is enabled.
+    void steelSectionsOpenTheList() {
         Scenario s;
         QVERIFY(s.document.MenuItemEnabled("mnuModifySectionsRegular"));
-        QVERIFY(!s.document.MenuItemEnabled("mnuModifySectionsSteel"));
-        QVERIFY(!s.document.CommandAvailable("SECTION STEEL"));
-        QVERIFY(s.document.CommandAvailable("SECTION CONC"));
+        QVERIFY(s.document.CommandAvailable("SECTION STEEL"));
         s.document.Command("SS");
-        QVERIFY(s.shell.Messages().contains("Командата SECTION STEEL не е налична."));
-        // Chosen in the option question, it says the same.
+        s.document.Command("SECTION STEEL");
         s.shell.prompter.inputs = {std::string("s")};
-        const qsizetype said = s.shell.Messages().count("Командата SECTION STEEL не е налична.");
         s.document.Command("SECTION");
-        QCOMPARE(s.shell.Messages().count("Командата SECTION STEEL не е налична."), said + 1);
-        QVERIFY(s.opened.empty());
+        QCOMPARE(s.opened, (std::vector<std::string>{"steel", "steel", "steel"}));
+        QVERIFY(!s.shell.Messages().contains("Командата SECTION STEEL не е налична."));
     }
 
     void caseOpensTheLoadCases() {
