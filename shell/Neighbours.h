@@ -280,15 +280,6 @@ public:
     virtual bool LoadDesignData(frmDocument& document) = 0;
 };
 
-// Until the member design has its own: nothing can be loaded.
-class NoDesignData final : public DesignData {
-public:
-    bool LoadDesignData(frmDocument&) override {
-        Global::Message("Данните за оразмеряване не могат да бъдат заредени.");
-        return false;
-    }
-};
-
 // The 3-D window.
 class ThreeDWindow {
 public:
