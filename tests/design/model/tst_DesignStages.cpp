@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -264,6 +265,12 @@ private Q_SLOTS:
         frame.Stages().DesignCheck(false, false, true, false);
         // "Покажи записката": the page at its top.
         QCOMPARE(frame.document.Preview().FileShown(), frame.page);
+        // Under Xvfb (QT_QPA_PLATFORM=xcb), DESIGN_PAGE_PICTURE names a file
+        // for the picture of the page in the preview window.
+        if (const char* picture = std::getenv("DESIGN_PAGE_PICTURE")) {
+            QTest::qWait(500);
+            frame.document.Preview().grab().save(picture);
+        }
         frame.Stages().DesignViewResults(12);
         QCOMPARE(frame.document.Preview().FileShown(), frame.page + "#E\u041BEMEHT12");
         frame.document.MenuItem("mnuDesignView")->trigger();
