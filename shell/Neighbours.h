@@ -295,15 +295,6 @@ public:
     virtual bool LoadDesignData(frmDocument& document) = 0;
 };
 
-// Until the member design has its own: nothing can be loaded.
-class NoDesignData final : public DesignData {
-public:
-    bool LoadDesignData(frmDocument&) override {
-        Global::Message("Данните за оразмеряване не могат да бъдат заредени.");
-        return false;
-    }
-};
-
 // The object a 3-D picture is made of (the document, the building project):
 // the options dialog's "Старт" hands it the height limits (model units), the
 // shortening of the members at each end (a fraction of their length) and,

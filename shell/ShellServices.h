@@ -40,8 +40,13 @@ struct ShellServices {
     // SAVE and PREP in a design stage); without it they are left alone.
     files::DesignCompanions* design = nullptr;
     // The design data of a saved document, loaded for the reinforcement
-    // pictures of a report; null takes NoDesignData.
+    // pictures of a report; without it nothing is loaded.
     DesignData* designData = nullptr;
+    // The command sets of the later subsystems (the member design), each
+    // registered on the document window as it is made, through its
+    // RegisterCommand and BindMenuItem; what they make lives as long as the
+    // window.
+    std::vector<std::function<void(frmDocument&)>> documentCommands;
     // The 3-D window, made once as the main window loads (a child of its MDI
     // area, which owns it); without it there is no 3-D view.
     std::function<ThreeDWindow*(frmMain&)> threeD;

@@ -103,6 +103,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
             jointTable(*this);
         });
     BuildMenus();
+    for (const auto& install : main_.Services().documentCommands) install(*this);
     ErrLog::SetPreview([this](const std::string& page) { Preview().Display(page); });
 }
 
@@ -146,9 +147,8 @@ void frmDocument::ReportGenerate(const files::ReportRequest& request) {
 }
 
 bool frmDocument::LoadDesignData() {
-    static NoDesignData none;
     DesignData* design = main_.Services().designData;
-    return (design != nullptr ? *design : none).LoadDesignData(*this);
+    return design != nullptr && design->LoadDesignData(*this);
 }
 
 std::int32_t frmDocument::StructureType() const {
@@ -499,9 +499,10 @@ bool frmDocument::Dispatch(const std::string& line) {
         Global::Message("Командата " + line + " не е налична.");
         return false;
     }
-    // A command does nothing while the menu item that sends it is disabled.
+    // A command does nothing while the menu item that sends it is disabled;
+    // typed, DESIGN enters its stage from any other.
     if (const MenuItemSpec* item = MenuItemOfCommand(line);
-        item != nullptr && !MenuItemEnabled(item->name))
+        item != nullptr && command.word != "DESIGN" && !MenuItemEnabled(item->name))
         return true;
     // A failure inside the handler is the handler's own: the dispatch went well.
     Guard([&] { entry->second.run(std::string(command.argument)); });
@@ -716,22 +717,7 @@ void frmDocument::Command_HELP() {
 }
 
 void frmDocument::Command_PREP() {
-    if (!Frame) return;
-    files::DesignCompanions* design = main_.Services().design;
-    const std::int32_t job = Frame->Job();
-    if (job == 3 || job == 2) {
-        if (design != nullptr) design->SaveStage(*Frame, FileName, job);
-        ExitDesignMode();
-    } else if (diagrams_ && diagrams_->isVisible()) {
-        diagrams_->close();
-    }
-}
-
-void frmDocument::ExitDesignMode() {
-    Frame->ShowSelection = false;
-    Frame->AsLabels = 0;
-    Frame->SetJob(0);
-    view_->Regen();
+    if (diagrams_ && diagrams_->isVisible()) diagrams_->close();
 }
 
 namespace {

@@ -219,6 +219,8 @@ public:
     void Command_SNAP();
     void Command_ORTHO();
     void Command_OSNAP();
+    // Outside the design stages (whose own PREP the member design
+    // registers) it closes the results window.
     void Command_PREP();
     // The help file in the PDF reader; in every stage, also while an input
     // waits (it changes nothing in the document).
@@ -256,7 +258,6 @@ private:
     void ReleaseModel();
     void SetStatusPanel(std::string_view key, bool on);
     void ToggleDrawingAid(bool& flag, std::string_view panel);
-    void ExitDesignMode();
     // The toolbars by the working stage.
     void SetToolbars(std::int32_t job);
     void BuildMenus();

@@ -5,6 +5,7 @@
 #include "design/model/DesignDataFiles.h"
 #include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
+#include "design/model/windows/DesignStageCommands.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/SelectionDialogs.h"
 #include "dialogs/frmElement.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     // The design data files beside every document.
     quarnel::design::DesignDataFiles designFiles;
     services.design = &designFiles;
+    // The design stages of every document, their runs and pages.
+    quarnel::design::InstallDesignStages(services);
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::drawing::InstallHatchPalette(services);

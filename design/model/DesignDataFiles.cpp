@@ -29,12 +29,12 @@ bool SaveCompanion(const clsFrame& frame, const std::string& document, char lett
 
 // Reads the companion when it exists; a file that cannot be read leaves the
 // built-in data in the model.
-void ReadCompanion(clsFrame& frame, const std::string& document, char letter, ReadFile read,
+CompanionRead ReadCompanion(clsFrame& frame, const std::string& document, char letter, ReadFile read,
                    ReadBuiltIn builtIn) {
     const std::optional<std::string> path =
         Guard([&] { return std::optional(Functions::CompanionFile(document, letter)); });
     std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(*path, error)) return;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return CompanionRead::Missing;
     Global::Message("Чете се файл с данни за оразмеряване: '" + *path + "'...");
     const bool good = Guard([&] {
         files::DeckReader file = files::DeckReader::FromFile(*path);
@@ -42,10 +42,11 @@ void ReadCompanion(clsFrame& frame, const std::string& document, char letter, Re
     });
     if (good) {
         Global::Message("Край на четене на файл.");
-        return;
+        return CompanionRead::Read;
     }
     Global::Message("Файлът е повреден или не е актуален. Зададени са стойности по подразбиране.");
     builtIn(frame);
+    return CompanionRead::Damaged;
 }
 
 } // namespace
@@ -58,9 +59,14 @@ bool mnuSteelSave_Click(const clsFrame& frame, const std::string& document) {
     return SaveCompanion(frame, document, 'y', SaveSteel);
 }
 
+CompanionRead ReadStageCompanion(clsFrame& frame, const std::string& document, int32_t job) {
+    if (job == 2) return ReadCompanion(frame, document, 'm', ReadDesign, ReadDesign);
+    return ReadCompanion(frame, document, 'y', ReadSteel, ReadSteel);
+}
+
 void ReadDesignCompanions(clsFrame& frame, const std::string& document) {
-    ReadCompanion(frame, document, 'm', ReadDesign, ReadDesign);
-    ReadCompanion(frame, document, 'y', ReadSteel, ReadSteel);
+    ReadStageCompanion(frame, document, 2);
+    ReadStageCompanion(frame, document, 3);
 }
 
 void DesignDataFiles::ReadCompanions(clsFrame& frame, const std::string& file) {

@@ -28,6 +28,16 @@ bool mnuSteelSave_Click(const clsFrame& frame, const std::string& document);
 // стойности по подразбиране." and the built-in tables with the defaults.
 void ReadDesignCompanions(clsFrame& frame, const std::string& document);
 
+// What became of one design data file.
+enum class CompanionRead {
+    Missing, // no such file: the model is as it was
+    Read,    // read whole
+    Damaged, // not readable: reported, the built-in tables with the defaults
+};
+// The design data file of the stage `job` (2 the "m", else the "y"
+// companion) read as the document reader reads it.
+CompanionRead ReadStageCompanion(clsFrame& frame, const std::string& document, int32_t job);
+
 // The files as the document store and the document window reach them.
 class DesignDataFiles final : public files::DesignCompanions {
 public:

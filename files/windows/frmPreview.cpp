@@ -1,5 +1,7 @@
 #include "files/windows/frmPreview.h"
 
+#include <filesystem>
+
 #include "files/PreviewPage.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -105,7 +107,16 @@ void frmPreview::Display(const std::string& file) {
                 setGeometry(screen->availableGeometry());
             showMaximized();
         }
-        ShowFile(file);
+        // A page may be asked for at one of its anchors: "page.html#name".
+        std::error_code error;
+        const std::size_t mark = file.rfind('#');
+        if (mark != std::string::npos && !std::filesystem::exists(file, error) &&
+            std::filesystem::is_regular_file(file.substr(0, mark), error)) {
+            ShowFile(file.substr(0, mark));
+            brwPreview_->scrollToAnchor(QString::fromStdString(file.substr(mark + 1)));
+        } else {
+            ShowFile(file);
+        }
     } catch (...) {
         // The viewer itself shows what it cannot read.
     }

@@ -55,7 +55,8 @@ public:
                AppOpener openAppFile = {}, std::unique_ptr<PrintDialogs> dialogs = nullptr);
     ~frmPreview() override;
 
-    // Shows the file, the window maximised.
+    // Shows the file, the window maximised; a page name followed by "#" and
+    // an anchor shows the page at that anchor.
     void Display(const std::string& file);
     // A toolbar button's action, by its key; another key does nothing.
     void ButtonClick(std::string_view key);

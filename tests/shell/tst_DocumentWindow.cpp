@@ -21,16 +21,6 @@ using quarnel::testing::ShellFixture;
 
 namespace {
 
-class FakeDesign : public quarnel::files::DesignCompanions {
-public:
-    std::vector<std::string> saved;
-    void ReadCompanions(clsFrame&, const std::string&) override {}
-    bool SaveStage(const clsFrame&, const std::string&, int32_t job) override {
-        saved.push_back(job == 2 ? "m" : "y");
-        return true;
-    }
-};
-
 QString PanelText(const frmMain& main, const char* key) {
     return main.Panel(key)->text();
 }
@@ -262,29 +252,32 @@ private Q_SLOTS:
         QVERIFY(main.Button("Design", "DRAWAS 4")->isChecked());
     }
 
-    void prepReturnsToThePreprocessor() {
-        FakeDesign design;
-        quarnel::shell::ShellServices services;
-        services.design = &design;
-        ShellFixture shell(services);
+    void prepOutsideTheDesignStagesClosesOnlyTheResults() {
+        ShellFixture shell;
         frmDocument& document = shell.main->Document();
         document.NewDocument(1);
         const int messages = shell.Messages().size();
-        document.Command_PREP(); // pre-processor, no results window: nothing
-        QCOMPARE(shell.Messages().size(), messages);
+        document.Command("PREP"); // pre-processor, no results window: nothing
+        QCOMPARE(shell.Messages().size(), messages + 1); // the echo alone
         QVERIFY(document.Results() == nullptr);
-
-        document.Frame->SetJob(2);
-        document.Frame->ShowSelection = true;
-        document.Frame->AsLabels = 3;
-        document.Command("PREP");
         QCOMPARE(document.Frame->Job(), 0);
-        QVERIFY(!document.Frame->ShowSelection);
-        QCOMPARE(int(document.Frame->AsLabels), 0);
-        QCOMPARE(shell.Messages().last(), QString("Изход в препроцесор."));
-        document.Frame->SetJob(3);
+    }
+
+    void laterSubsystemsRegisterTheirCommandsOnTheWindow() {
+        std::vector<std::string> calls;
+        quarnel::shell::ShellServices services;
+        services.documentCommands.push_back([&calls](frmDocument& document) {
+            document.RegisterCommand("PREP", [&calls](const std::string&) { calls.push_back("PREP"); });
+            document.BindMenuItem("mnuDesignQuantities", [&calls] { calls.push_back("quantities"); });
+        });
+        ShellFixture shell(services);
+        frmDocument& document = shell.main->Document();
+        document.NewDocument(1);
+        document.Frame->SetJob(2);
         document.Command("PREP");
-        QCOMPARE(design.saved, (std::vector<std::string>{"m", "y"}));
+        QVERIFY(document.MenuItemEnabled("mnuDesignQuantities"));
+        document.MenuItem("mnuDesignQuantities")->trigger();
+        QCOMPARE(calls, (std::vector<std::string>{"PREP", "quantities"}));
     }
 
     void wheelZoomsAboutThePointer() {
