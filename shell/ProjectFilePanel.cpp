@@ -14,12 +14,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMdiArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quarnel::shell {
@@ -87,6 +90,10 @@ ProjectFilePanel::ProjectFilePanel(frmMain& main, QWidget* parent)
     column->setSpacing(0);
     column->addLayout(heading);
     column->addWidget(lvFiles, 1);
+    // The main window sizes the list by its own height: the panel takes the
+    // height its row has and never pushes the top strip.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 
     connect(cmdHideFiles, &QToolButton::clicked, this, [this] { cmdHideFiles_Click(); });
     connect(Timer, &QTimer::timeout, this, [this] { Timer_Tick(); });
@@ -101,11 +108,25 @@ QTreeWidgetItem* ProjectFilePanel::AddEntry(const std::string& key, const std::s
     entry->setData(0, Qt::UserRole, QString::fromStdString(key));
     entry->setData(0, KindRole, kind);
     entry->setIcon(0, QIcon(KindPicture(kind)));
+    ShowOpening();
     return entry;
 }
 
+int ProjectFilePanel::OpenPixels() const {
+    // At least as wide as the longest entry needs in the desktop's font.
+    int widest = 0;
+    for (int i = 0; i < lvFiles->topLevelItemCount(); ++i)
+        widest = std::max(widest,
+                          lvFiles->fontMetrics().horizontalAdvance(lvFiles->topLevelItem(i)->text(0)));
+    const int picture = lvFiles->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    // The picture, the gaps beside it and the text, the frame and a scroll bar.
+    const int entries = picture + 12 + widest + 2 * lvFiles->frameWidth() +
+                        lvFiles->verticalScrollBar()->sizeHint().width();
+    return std::max(Pixels(this, OpenWidth), entries);
+}
+
 void ProjectFilePanel::ShowOpening() {
-    setFixedWidth(Pixels(this, opening_.Open() ? OpenWidth : NarrowWidth));
+    setFixedWidth(opening_.Open() ? OpenPixels() : Pixels(this, NarrowWidth));
     cmdHideFiles->setText(opening_.Caption());
     if (opening_.TimerRunning() && !Timer->isActive()) Timer->start();
     if (!opening_.TimerRunning()) Timer->stop();
@@ -207,6 +228,9 @@ void ProjectFilePanel::OpenEntry(QTreeWidgetItem& entry) {
         document.SetForm();
         document.showMaximized();
         main_.MdiArea()->setActiveSubWindow(&document);
+        // Shown from the project window's state, the document may not be
+        // told by the area that it is active.
+        if (!document.IsActive()) document.Form_Activate();
     } else {
         document.CloseDocument();
         project->Show();

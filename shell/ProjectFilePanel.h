@@ -56,6 +56,8 @@ protected:
 private:
     // The width, the button's caption and the timer by the opening state.
     void ShowOpening();
+    // The open width: 1455 twips, or what the longest entry needs.
+    int OpenPixels() const;
     // The steps of an entry click; an error leaves them to the caller.
     void OpenEntry(QTreeWidgetItem& entry);
     // The project data the loaded document needs, by its kind.

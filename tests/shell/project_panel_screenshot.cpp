@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     };
     const auto main = quarnel::Global::Main(std::move(services));
     if (!main) return 1;
-    QTimer::singleShot(1500, [&] {
+    QTimer::singleShot(3000, [&] {
         QApplication::exit(QGuiApplication::primaryScreen()->grabWindow(0).save(picture) ? 0 : 1);
     });
     return application.exec();

@@ -141,8 +141,12 @@ private Q_SLOTS:
 
     void aNarrowedPanelOpensOnTheTenthMoveAndClosesASecondLater() {
         Scenario s;
-        QCOMPARE(s.panel.width(), s.Width(1455));
+        // Open: 1455 twips, or wider where the longest entry needs it.
+        QVERIFY(s.panel.width() >= s.Width(1455));
+        QVERIFY(s.panel.width() >
+                s.panel.lvFiles->fontMetrics().horizontalAdvance("Плоча - 12") + 16);
         QCOMPARE(s.panel.lblFiles->text(), QString("  Файлове"));
+        const int open = s.panel.width();
         QCOMPARE(s.panel.cmdHideFiles->text(), QString(">"));
         s.panel.cmdHideFiles->click();
         QCOMPARE(s.panel.cmdHideFiles->text(), QString("<"));
@@ -151,7 +155,7 @@ private Q_SLOTS:
             s.Move();
         QCOMPARE(s.panel.width(), s.Width(285));
         s.Move();
-        QCOMPARE(s.panel.width(), s.Width(1455));
+        QCOMPARE(s.panel.width(), open);
         QVERIFY(s.panel.Timer->isActive());
         QCOMPARE(s.panel.Timer->interval(), 100);
         // Ten ticks of the real timer.
@@ -160,7 +164,7 @@ private Q_SLOTS:
         // Opened again, a click on an entry closes it at once.
         for (int i = 0; i < 10; ++i)
             s.Move();
-        QCOMPARE(s.panel.width(), s.Width(1455));
+        QCOMPARE(s.panel.width(), open);
         s.Click(0);
         QCOMPARE(s.panel.width(), s.Width(285));
         QVERIFY(!s.panel.Timer->isActive());
@@ -171,7 +175,7 @@ private Q_SLOTS:
             s.panel.Timer_Tick();
         }
         s.Click(0);
-        QCOMPARE(s.panel.width(), s.Width(1455));
+        QCOMPARE(s.panel.width(), open);
     }
 
     // A missing file becomes a new document of the entry's kind, saved under
@@ -187,6 +191,7 @@ private Q_SLOTS:
         QVERIFY(!s.document.Foundation);
         QCOMPARE(s.document.Mesher->Hst, 3.2f);
         QVERIFY(s.document.isVisible());
+        QCOMPARE(s.main.WindowState(), int(frmMain::DocumentState));
         QCOMPARE(s.Selected(), s.Path("house.ds1"));
         // The open plate is saved before the next one opens.
         s.document.Mesher->Hst = 0;
