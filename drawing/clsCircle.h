@@ -11,6 +11,7 @@
 #include "drawing/clsDrawingObject.h"
 #include "drawing/ViewInput.h"
 #include "model/FrameEvent.h"
+#include "shell/Neighbours.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +19,9 @@
 
 namespace quarnel::drawing {
 
-class clsCircle final : public clsDrawingObject, public ViewClient {
+class clsCircle final : public clsDrawingObject,
+                        public ViewClient,
+                        public shell::DrawingCircles {
 public:
     // Raised before a pick moves an object between selected and unselected.
     FrameEvent<> Selected;
@@ -80,7 +83,7 @@ public:
 
     // A new unselected object of weight 0; with `draw` it is drawn at once
     // as an unselected object.
-    void Add(const std::string& text, float x, float y, float r, bool draw = false);
+    void Add(const std::string& text, float x, float y, float r, bool draw = false) override;
     // Parallel offset of the selected circles by `distance`, towards the
     // inside when the side point lies within the circle; with `copy` the
     // offset circles are new unselected objects.

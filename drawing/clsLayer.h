@@ -117,6 +117,13 @@ public:
     std::int32_t SelectedPolylines() const override { return Polylines.SelCount(); }
     std::int32_t SetCables(float p0, float pn, float mu, float k) override;
 
+    // The collections the drawing tools add to (shell::DrawingLayer).
+    shell::DrawingCircles& PointObjects() override { return Points; }
+    shell::DrawingCircles& CircleObjects() override { return Circles; }
+    shell::DrawingCircles& TextObjects() override { return Texts; }
+    shell::DrawingPolys& PolygonObjects() override { return Polygons; }
+    shell::DrawingPolys& PolylineObjects() override { return Polylines; }
+
     // Releases the collections from the view or surface.
     void Terminate();
 

@@ -12,6 +12,7 @@
 #include "drawing/PolyRecord.h"
 #include "drawing/ViewInput.h"
 #include "model/FrameEvent.h"
+#include "shell/Neighbours.h"
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ struct CableForces {
     std::string Elements;      // the model elements the cable loads
 };
 
-class clsPoly final : public clsDrawingObject, public ViewClient {
+class clsPoly final : public clsDrawingObject, public ViewClient, public shell::DrawingPolys {
 public:
     bool Visible = false;
     bool Locked = false;
@@ -87,11 +88,11 @@ public:
     // Builds an object: a new unselected object with one vertex, then further
     // vertices appended to the last unselected object; with `draw` the
     // object is drawn again with its new vertex.
-    void Add(const std::string& name, float x, float y);
-    void AddPoint(float x, float y, bool draw = false);
+    void Add(const std::string& name, float x, float y) override;
+    void AddPoint(float x, float y, bool draw = false) override;
     // Erases the last unselected object (the one being built) and removes it;
     // nothing when there is none.
-    void Cancel();
+    void Cancel() override;
 
     // Offsets every selected object by `distance` towards the side of
     // (sideX, sideY), each corner mitred; with `copy` the offset objects are

@@ -271,6 +271,15 @@ bool DocumentCommands::FileOpen(const std::string& file) {
     return store_->FileOpen(file);
 }
 
+bool DocumentCommands::FileSave(const std::string& file) {
+    bool saved = false;
+    OnDocument([&] {
+        store_->FileName = file;
+        saved = store_->FileSave(file);
+    });
+    return saved;
+}
+
 void DocumentCommands::Command_NEW() {
     frmMain& main = document_.Main();
     if (main.Services().startDialog) main.Services().startDialog(main);

@@ -35,6 +35,9 @@ public:
     // Opens a document file, with the offer to restore a damaged one from its
     // backup; false when nothing could be read.
     bool FileOpen(const std::string& file);
+    // Saves the document under the name, which it takes; true when the
+    // document is whole on disk.
+    bool FileSave(const std::string& file);
 
     void Command_NEW();
     void Command_OPEN();

@@ -218,6 +218,30 @@ private:
     std::int32_t visibleCase_ = 0;
 };
 
+// The points, circles or texts of a drawing layer, as the drawing tools add
+// to them.
+class DrawingCircles {
+public:
+    virtual ~DrawingCircles() = default;
+    // Appends a point, a circle or a text at (x, y): r is the radius, for a
+    // text its angle in degrees; drawn at once when `draw` is set.
+    virtual void Add(const std::string& text, float x, float y, float r, bool draw) = 0;
+};
+
+// The polygons or polylines of a drawing layer, as the drawing tools build
+// them vertex by vertex.
+class DrawingPolys {
+public:
+    virtual ~DrawingPolys() = default;
+    // Starts a new object at its first vertex.
+    virtual void Add(const std::string& name, float x, float y) = 0;
+    // Appends a vertex to the object being built; with `draw` its outline is
+    // drawn again.
+    virtual void AddPoint(float x, float y, bool draw) = 0;
+    // Erases and drops the object being built.
+    virtual void Cancel() = 0;
+};
+
 // A drawing layer of a document (drawing/clsLayer): Name is its key in the
 // document's layers; the document file reads and writes its record. Its
 // Offset works on the layer's polygons, polylines and circles.
@@ -263,6 +287,13 @@ public:
     // number of polylines that were not cables before.
     virtual std::int32_t SetCables(float p0, float pn, float mu, float k) = 0;
 
+    // The collections the drawing tools add to.
+    virtual DrawingCircles& PointObjects() = 0;
+    virtual DrawingCircles& CircleObjects() = 0;
+    virtual DrawingCircles& TextObjects() = 0;
+    virtual DrawingPolys& PolygonObjects() = 0;
+    virtual DrawingPolys& PolylineObjects() = 0;
+
     std::string Name;
     // Raised when the layer takes its undo copy.
     FrameEvent<> Changed;
@@ -281,6 +312,26 @@ public:
     // Closes the project (and the document window with it); the main
     // window's Project becomes false.
     virtual void Unload() = 0;
+
+    // ---- What the project file panel asks ----
+    // The project file's path ("Document" while unnamed, empty when none).
+    virtual std::string FileName() const = 0;
+    // Writes the project file; the previous one becomes its backup.
+    virtual void FileSave(const std::string& file) = 0;
+    // Whether the window is shown; Show shows it and brings it to the top.
+    virtual bool Visible() const = 0;
+    virtual void Show() = 0;
+    // The largest storey height (m) among the storeys on the plate; 0
+    // without storeys.
+    virtual float GetStoreyHeight(std::int32_t plate) const = 0;
+    // Copies the project's load-case names and combination factors into the
+    // model of a frame of the project.
+    virtual void GetLoadCasesCombos(clsFrame& frame) const = 0;
+    // Plan X, Y (m) and angle (degrees) of vertical structure i; 0 outside
+    // 1 … the number of structures.
+    virtual float GetXVLS(std::int32_t i) const = 0;
+    virtual float GetYVLS(std::int32_t i) const = 0;
+    virtual float GetAngleVLS(std::int32_t i) const = 0;
 };
 
 // The member design's loading of the design data of a saved document.

@@ -218,7 +218,30 @@ void SelectionCommands::SelectEverything(bool select) {
 }
 
 void SelectionCommands::Command_UNDO() {
+    if (document_.DrawingPlate()) {
+        Guard([&] {
+            if (document_.MenuItemEnabled("mnuEditUndo")) UndoPlateCorner();
+        });
+        return;
+    }
     Exchange(true);
+}
+
+void SelectionCommands::UndoPlateCorner() {
+    view::clsView& view = document_.View();
+    if (ConstructionLayer* mesher = document_.Mesher.get()) {
+        float x = 0, y = 0;
+        // Element 0 and corner 0: the last corner of the last element.
+        if (mesher->UndoPointToElement(0, x, y, 0)) {
+            // The rubber band starts again from the corner now last.
+            view.SetOLDX(x);
+            view.SetOLDY(y);
+        } else {
+            // No corner left: PLATE drops the outline as on ESC.
+            view.Cancel();
+        }
+    }
+    view.Regen();
 }
 
 void SelectionCommands::Command_REDO() {

@@ -33,6 +33,7 @@ public:
     void Command_SELECTALL();
     // Nothing at all while nothing is selected: no undo copy is taken.
     void Command_DESELECTALL();
+    // While PLATE collects an outline: its last corner taken back instead.
     void Command_UNDO();
     void Command_REDO();
 
@@ -53,6 +54,9 @@ private:
     // UNDO (true) or REDO: the model, every drawing layer and the
     // construction layer swap with their undo copies, and the view shows it.
     void Exchange(bool undo);
+    // The last corner of the plate outline being entered taken back; the
+    // undo copies and flags stay as they are.
+    void UndoPlateCorner();
 
     frmDocument& document_;
 };

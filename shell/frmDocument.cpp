@@ -13,6 +13,7 @@
 #include "platform/Prompter.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
+#include "shell/DrawingTools.h"
 #include "shell/EditingCommands.h"
 #include "shell/frmCommon.h"
 #include "shell/MeshCommands.h"
@@ -93,6 +94,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     threeDCommands_ = std::make_unique<ThreeDCommands>(*this);
     layerCommands_ = std::make_unique<ConstructionLayerCommands>(*this);
     storeyMassCommand_ = std::make_unique<StoreyMassCommand>(*this);
+    drawingTools_ = std::make_unique<DrawingTools>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -246,6 +248,15 @@ std::int32_t frmDocument::SelectObjects(const SelectionKinds& kinds) {
     return selectionCommands_->SelectObjects(kinds);
 }
 
+void frmDocument::SetDrawingPlate(bool on) {
+    drawingPlate_ = on;
+    if (Frame) SetMenus(Frame->Job() + 1, true);
+}
+
+bool frmDocument::UndoesPlateCorner(const std::string& text) const {
+    return drawingPlate_ && ExpandAlias(UpperCase(text)) == "UNDO";
+}
+
 void frmDocument::DeSelectAll() {
     selectionCommands_->Command_DESELECTALL();
 }
@@ -368,7 +379,10 @@ void frmDocument::SetMenus(std::int32_t job, bool command) {
         state.project = main_.Project;
         for (const MenuItemSpec& item : MenuItems()) {
             QAction* action = MenuItem(item.name);
-            action->setEnabled(MenuItemAvailable(item) && shell::MenuItemEnabled(item, state));
+            // UNDO takes back the corners of a plate outline while PLATE runs.
+            const bool plateUndo = drawingPlate_ && item.name == "mnuEditUndo";
+            action->setEnabled(MenuItemAvailable(item) &&
+                               (plateUndo || shell::MenuItemEnabled(item, state)));
             if (item.name == "mnuPlate" || item.name == "mnuDrawArea" || item.name == "mnuConnect")
                 action->setVisible(MenuItemVisible(item, state));
         }
@@ -462,7 +476,7 @@ void frmDocument::Command(const std::string& text) {
         line = LastCommand;
     }
     line = ExpandAlias(UpperCase(line));
-    if (view_->InputWaiting() && !AvailableDuringInput(line)) {
+    if (view_->InputWaiting() && !AvailableDuringInput(line) && !UndoesPlateCorner(line)) {
         // Another command waits for a point, line or selection: nothing but
         // the view commands may run inside it.
         Global::Message("Команда: " + line);

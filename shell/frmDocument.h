@@ -56,6 +56,7 @@ class ReportCommands;
 class ThreeDCommands;
 class ConstructionLayerCommands;
 class StoreyMassCommand;
+class DrawingTools;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -95,6 +96,14 @@ public:
     // The document-wide undo copy before an edit of the kind (clsFrame
     // EditKind): every drawing layer, the construction layer and the model.
     void BackUp(std::int32_t what);
+    // True exactly while PLATE collects the corners of a plate outline:
+    // UNDO then takes back the last corner, and stays available although
+    // the commands are frozen (set only within that freeze).
+    bool DrawingPlate() const { return drawingPlate_; }
+    void SetDrawingPlate(bool on);
+    // Whether a typed line takes back a corner of that outline (UNDO while
+    // DrawingPlate): it runs although the view waits for a point.
+    bool UndoesPlateCorner(const std::string& text) const;
     // The selection a command works on (SelectionCommands.h): the number of
     // selected objects of the kinds, 0 when the user cancelled.
     std::int32_t SelectObjects(const SelectionKinds& kinds);
@@ -302,6 +311,7 @@ private:
     std::unique_ptr<ThreeDCommands> threeDCommands_;
     std::unique_ptr<ConstructionLayerCommands> layerCommands_;
     std::unique_ptr<StoreyMassCommand> storeyMassCommand_;
+    std::unique_ptr<DrawingTools> drawingTools_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;
@@ -312,6 +322,7 @@ private:
     bool saved_ = true;
     bool undoAvailable_ = false;
     bool redoAvailable_ = false;
+    bool drawingPlate_ = false;
 };
 
 } // namespace quarnel::shell

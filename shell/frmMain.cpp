@@ -11,6 +11,8 @@
 #include "shell/frmOutput.h"
 #include "shell/Global.h"
 #include "shell/MainToolbars.h"
+#include "shell/ProjectFilePanel.h"
+#include "shell/SectionPanel.h"
 #include "shell/StatusPanels.h"
 #include "shell/ThreeDPanel.h"
 #include "shell/Twips.h"
@@ -73,6 +75,8 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     output_->SetCommandHandler([this](const std::string& line) { document_->Command(line); });
     output_->SetCoordinateHandler(
         [this](float x, float y, long mode) { document_->View().MouseDown(x, y, mode); });
+    output_->SetInputCommands(
+        [this](const std::string& line) { return document_->UndoesPlateCorner(line); });
     output_->SetDocumentFocus([this] {
         if (document_->isVisible()) document_->View().setFocus();
     });
@@ -213,6 +217,9 @@ void frmMain::BuildLayout() {
         row->addStretch(1);
         top->addLayout(row);
     }
+    // The section panel at the right end of the strip's first row.
+    sections_ = new SectionPanel(*this, pcrTop_);
+    qobject_cast<QHBoxLayout*>(top->itemAt(0)->layout())->addWidget(sections_);
     rows->addWidget(pcrTop_);
 
     auto* middle = new QHBoxLayout;
@@ -240,12 +247,9 @@ void frmMain::BuildLayout() {
     lstSelect_ = pcrViewControl_->lstSelect;
     middle->addWidget(pcrViewControl_);
 
-    pcrProject_ = new QWidget(central);
-    pcrProject_->setObjectName("pcrProject");
-    lvFiles_ = new QTreeWidget(pcrProject_);
-    lvFiles_->setObjectName("lvFiles");
-    lvFiles_->setHeaderHidden(true);
-    (new QVBoxLayout(pcrProject_))->addWidget(lvFiles_);
+    filePanel_ = new ProjectFilePanel(*this, central);
+    pcrProject_ = filePanel_;
+    lvFiles_ = filePanel_->lvFiles;
     middle->addWidget(pcrProject_);
 
     rows->addLayout(middle, 1);
@@ -356,6 +360,14 @@ void frmMain::SnapButtonClick(int button) {
     } else {
         document_->SetOsnapMode(button - 1, pressed);
     }
+}
+
+void frmMain::ShowSections(bool area) {
+    sections_->ShowSections(area);
+}
+
+void frmMain::HideSections() {
+    sections_->HideSections();
 }
 
 void frmMain::Freeze() {

@@ -26,6 +26,8 @@ namespace quarnel::shell {
 
 class frmDocument;
 class frmOutput;
+class ProjectFilePanel;
+class SectionPanel;
 class ThreeDPanel;
 
 // The tag that marks a tool window: the main window closes every open one
@@ -110,12 +112,19 @@ public:
     void PanelClick(std::string_view key);
     void SnapButtonClick(int button);
 
+    // The section panel of the top strip, shown while the structural-object
+    // tool runs: the thickness box (area) or the section list.
+    void ShowSections(bool area);
+    void HideSections();
+    SectionPanel& Sections() const { return *sections_; }
+
     QWidget* TopStrip() const { return pcrTop_; }
     QWidget* LeftStrip() const { return pcrLeft_; }
     ThreeDPanel* ViewControl() const { return pcrViewControl_; }
     // The 3-D window, made as the main window loads; null without one.
     ThreeDWindow* ThreeD() const { return threeD_; }
     QWidget* ProjectPanel() const { return pcrProject_; }
+    ProjectFilePanel& FilePanel() const { return *filePanel_; }
     QTreeWidget* ProjectFiles() const { return lvFiles_; }
     QListWidget* GroupList() const { return lstSelect_; }
     QMenu* FileMenu() const { return mnuFile_; }
@@ -166,9 +175,11 @@ private:
     MessageSink* previousSink_ = nullptr;
 
     QWidget* pcrTop_ = nullptr;
+    SectionPanel* sections_ = nullptr;
     QWidget* pcrLeft_ = nullptr;
     ThreeDPanel* pcrViewControl_ = nullptr;
     QWidget* pcrProject_ = nullptr;
+    ProjectFilePanel* filePanel_ = nullptr;
     QTreeWidget* lvFiles_ = nullptr;
     QListWidget* lstSelect_ = nullptr;
     QToolBar* tbrSnap_ = nullptr;

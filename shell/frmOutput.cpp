@@ -282,7 +282,8 @@ void frmOutput::RunCommandLine() {
                 Global::Message(PromptText() + text);
                 if (coordinateHandler_) coordinateHandler_(entry.x, entry.y, entry.mode);
                 if (entry.kind == CoordinateEntry::Kind::Point) return;
-            } else if (IsToggleCommand(text) || !numericInput_) {
+            } else if (IsToggleCommand(text) || !numericInput_ ||
+                       (inputCommands_ && inputCommands_(text))) {
                 if (commandHandler_) commandHandler_(text);
             } else {
                 Global::Message("Невалидни координати.");

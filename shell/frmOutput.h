@@ -66,6 +66,11 @@ public:
     }
     // Gives the keyboard focus to the document window.
     void SetDocumentFocus(std::function<void()> focus) { documentFocus_ = std::move(focus); }
+    // Besides the drawing aids, the lines that run as commands while
+    // coordinates are asked for.
+    void SetInputCommands(std::function<bool(const std::string&)> accepts) {
+        inputCommands_ = std::move(accepts);
+    }
 
     QComboBox* CommandLine() const { return cmbCommand_; }
     QString InputHint() const { return inputHint_; }
@@ -97,6 +102,7 @@ private:
     std::function<void(const std::string&)> commandHandler_;
     std::function<void(float, float, long)> coordinateHandler_;
     std::function<void()> documentFocus_;
+    std::function<bool(const std::string&)> inputCommands_;
 };
 
 } // namespace quarnel::shell

@@ -3,6 +3,7 @@
 #include "shell/frmDocument.h"
 #include "shell/frmStart.h"
 #include "shell/Global.h"
+#include "RecordingProject.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 
@@ -101,28 +102,6 @@ QStringList Written(const Files& files) {
         names.pop_back();
     return names;
 }
-
-// A project window that records what is asked of it.
-class RecordingProject : public quarnel::shell::ProjectWindow {
-public:
-    explicit RecordingProject(frmMain*& main) : main_(main) {}
-    std::vector<std::string> calls;
-    bool FileOpen(const std::string& file) override {
-        calls.push_back("FileOpen " + file);
-        return true;
-    }
-    void CreateProject() override {
-        calls.push_back("CreateProject");
-        main_->Project = true;
-    }
-    void Unload() override {
-        calls.push_back("Unload");
-        main_->Project = false;
-    }
-
-private:
-    frmMain*& main_;
-};
 
 QAction* TaskButton(const frmStart& dialog, const char* key) {
     for (QAction* button : dialog.findChild<QToolBar*>("tbr")->actions())
@@ -500,7 +479,7 @@ private Q_SLOTS:
         const QString project = files.Make("house.dvk");
         Store(Recent, "1", project);
         frmMain* mainWindow = nullptr;
-        RecordingProject projects(mainWindow);
+        quarnel::testing::RecordingProject projects(mainWindow);
         quarnel::shell::ShellServices services;
         services.project = &projects;
         ShellFixture shell(services);
