@@ -46,14 +46,16 @@ std::string ResultsHeaderRow(RcModelKind kind) {
     return row + "<th rowspan='2'>Заб</th></tr>";
 }
 
-// Header row 2 in its plain "cm2" form.
+// Header row 2 in its plain "cm2" form. It opens a row of its own: without
+// it the units and every result row fall out of the table in the preview.
 std::string UnitsRow(RcModelKind kind, const std::string& force, const std::string& moment) {
     const std::string th = "<th>" + force + "</th>";
     const std::string u1 = "<th>cm</th><th>cm2</th><th>%</th><th>cm2</th><th>%</th>" + th + th +
                            "<th style='font-size:7pt'>cm2/m</th><th>%</th>";
     const std::string m = "<th>" + moment + "</th>";
-    if (kind == RcModelKind::Grillage) return m + " " + u1 + m + "<th>cm2/m</th><th>cm2</th></tr>";
-    return m + th + u1 + "<th>cm2</th></tr>";
+    if (kind == RcModelKind::Grillage)
+        return "<tr>" + m + " " + u1 + m + "<th>cm2/m</th><th>cm2</th></tr>";
+    return "<tr>" + m + th + u1 + "<th>cm2</th></tr>";
 }
 
 } // namespace

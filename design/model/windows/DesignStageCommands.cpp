@@ -1,6 +1,8 @@
 #include "design/model/windows/DesignStageCommands.h"
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include <QAction>
 
@@ -26,6 +28,10 @@
 namespace quarnel::design {
 
 namespace {
+
+bool InDesignStage(const clsFrame& frame) {
+    return frame.Job() == 2 || frame.Job() == 3;
+}
 
 // The report's way to the design data of its document.
 class DocumentDesignData final : public shell::DesignData {
@@ -90,9 +96,25 @@ void DesignStageCommands::ExitDesignMode() {
     Check("mnuSteelResultsDraw", false);
 }
 
+void DesignStageCommands::WatchPicks(clsFrame& frame) {
+    auto tokens = std::make_shared<std::pair<int, int>>();
+    tokens->first = frame.Click.Subscribe(
+        [this, &frame](std::int16_t button, std::int32_t, std::int32_t element) {
+            const std::int32_t job = frame.Job();
+            if (button == 2 && frame.AsLabels != 0 && (job == 2 || (job == 3 && element > 0)))
+                DesignViewResults(element);
+        });
+    tokens->second = frame.JobChanged.Subscribe([&frame, tokens](std::int32_t job) {
+        if (job == 2 || job == 3) return;
+        frame.Click.Unsubscribe(tokens->first);
+        frame.JobChanged.Unsubscribe(tokens->second);
+    });
+}
+
 void DesignStageCommands::Command_DESIGN() {
     Guard([&] {
         if (!document_.Frame) return;
+        if (!InDesignStage(*document_.Frame)) WatchPicks(*document_.Frame);
         EnterDesignMode();
         clsFrame& frame = *document_.Frame;
         frame.ElementLabels = 0;
@@ -107,6 +129,7 @@ void DesignStageCommands::Command_DESIGN() {
 void DesignStageCommands::Command_STEEL() {
     Guard([&] {
         if (!document_.Frame) return;
+        if (!InDesignStage(*document_.Frame)) WatchPicks(*document_.Frame);
         EnterSteelMode();
         document_.Frame->ElementLabels = 0;
         document_.Frame->JointLabels = 3;

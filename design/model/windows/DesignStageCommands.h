@@ -13,6 +13,8 @@
 
 #include <QObject>
 
+class clsFrame;
+
 namespace quarnel::shell {
 class frmDocument;
 struct ShellServices;
@@ -65,6 +67,10 @@ public:
 private:
     // False, after the message, for an untitled document without edits.
     bool DocumentNamed() const;
+    // From entering a design stage until the model leaves both: a pick with
+    // the right button while the design values are drawn shows the page at
+    // the picked element (an RC pick of no element: at its top).
+    void WatchPicks(clsFrame& frame);
     void Check(const char* item, bool on) const;
 
     shell::frmDocument& document_;

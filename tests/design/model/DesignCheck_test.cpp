@@ -313,7 +313,7 @@ TEST_F(DesignCheckTest, WithoutCombinationsAnElementHasHeaderRowsOnlyAndNoReinfo
             EXPECT_EQ(E(1).GoverningError[kind][end], 0);
         }
     EXPECT_NE(page.find("<tr><td rowspan=' 6 '>"), std::string::npos);
-    EXPECT_NE(page.find("<th rowspan='2'>Заб</th></tr>\r\n<th>kN.m</th>"), std::string::npos);
+    EXPECT_NE(page.find("<th rowspan='2'>Заб</th></tr>\r\n<tr><th>kN.m</th>"), std::string::npos);
     EXPECT_NE(page.find("<th>cm<sup>2</sup></th></tr>\r\n</table>"), std::string::npos);
 }
 

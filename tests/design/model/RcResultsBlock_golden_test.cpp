@@ -5,6 +5,7 @@
 // here or follows from these by the unit factors and the masks.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "RcDesignFixture.h"
@@ -29,6 +30,24 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
            "\n  expected ..." + b.substr(from, 120);
 }
 
+// The first table cell written after a row ended and before the next one
+// began, with what follows it; empty when every cell sits in a row (a
+// stray cell throws the rest of the table out in the preview).
+std::string CellOutsideRow(const std::string& page) {
+    std::string text = page;
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool inRow = false;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const std::string tag = text.substr(at, 4);
+        if (tag == "<tr>" || tag == "<tr ") inRow = true;
+        if (tag == "</tr" || text.compare(at, 6, "<table") == 0) inRow = false;
+        if (!inRow && (tag == "<th>" || tag == "<th " || tag == "<td>" || tag == "<td "))
+            return page.substr(at, 60);
+    }
+    return {};
+}
+
 class RcResultsBlockGoldenTest : public RcDesignFixture {};
 
 TEST_F(RcResultsBlockGoldenTest, FrameWithEveryCombination) {
@@ -50,6 +69,7 @@ TEST_F(RcResultsBlockGoldenTest, FrameWithEveryCombination) {
     const std::string page = Run(false, true);
     EXPECT_EQ(page, Golden("frame_block.html"))
         << FirstDifference(page, Golden("frame_block.html"));
+    EXPECT_EQ(CellOutsideRow(page), "");
     // The anchor: Latin E, M, H, T around the Cyrillic El (0xCB in Windows-1251).
     EXPECT_EQ(page.substr(0, 17), std::string("<A NAME='E\xCB"
                                               "EMEHT1"));
@@ -82,6 +102,7 @@ TEST_F(RcResultsBlockGoldenTest, BuildingFrameInTonnesWithTheGoverningRows) {
     const std::string page = Run(false, false);
     EXPECT_EQ(page, Golden("building_block.html"))
         << FirstDifference(page, Golden("building_block.html"));
+    EXPECT_EQ(CellOutsideRow(page), "");
     EXPECT_EQ(E(1).GoverningError[3][1], 7);
 }
 
@@ -102,6 +123,7 @@ TEST_F(RcResultsBlockGoldenTest, GrillagePlateStrip) {
     const std::string page = Run(false, false);
     EXPECT_EQ(page, Golden("grillage_block.html"))
         << FirstDifference(page, Golden("grillage_block.html"));
+    EXPECT_EQ(CellOutsideRow(page), "");
 }
 
 } // namespace

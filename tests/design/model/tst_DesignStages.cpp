@@ -10,6 +10,7 @@
 #include "design/model/windows/DesignSectionPictures.h"
 #include "design/model/windows/DesignStageCommands.h"
 #include "design/model/windows/frmSteelDesign.h"
+#include "dialogs/frmElement.h"
 #include "files/ResultModels.h"
 #include "files/windows/frmPreview.h"
 #include "model/clsFrame.h"
@@ -73,10 +74,13 @@ bool HeldOpen(const std::string& path) {
     return false;
 }
 
-quarnel::shell::ShellServices DesignServices(quarnel::design::DesignDataFiles& files) {
+// The design stages, and with inspector the element inspector too.
+quarnel::shell::ShellServices DesignServices(quarnel::design::DesignDataFiles& files,
+                                             bool inspector = false) {
     quarnel::shell::ShellServices services;
     services.design = &files;
     quarnel::design::InstallDesignStages(services);
+    if (inspector) quarnel::dialogs::frmElement::Install(services);
     return services;
 }
 
@@ -90,7 +94,8 @@ struct SavedFrame {
     frmDocument& document;
     std::string file, listing, page, media;
 
-    SavedFrame() : shell(DesignServices(files)), document(shell.main->Document()) {
+    explicit SavedFrame(bool inspector = false)
+        : shell(DesignServices(files, inspector)), document(shell.main->Document()) {
         quarnel::Global::TempDir = folder.path().toStdString();
         document.NewDocument(1);
         clsFrame& f = *document.Frame;
@@ -275,6 +280,26 @@ private Q_SLOTS:
         QCOMPARE(frame.document.Preview().FileShown(), frame.page + "#E\u041BEMEHT12");
         frame.document.MenuItem("mnuDesignView")->trigger();
         QCOMPARE(frame.document.Preview().FileShown(), frame.page);
+    }
+
+    void aPickWithTheDesignValuesDrawnOpensThePageAtTheElement() {
+        SavedFrame frame(true);
+        frame.document.Command("DESIGN");
+        frame.Stages().DesignCheck(false, false, false, false);
+        // The right button on element 2 with the bottom bars drawn.
+        frame.Frame().AsLabels = 1;
+        frame.Frame().Click.Raise(2, 0, 2);
+        QCOMPARE(frame.document.Preview().FileShown(), frame.page + "#E\u041BEMEHT2");
+        auto* inspector = frame.shell.main->findChild<QWidget*>("frmElement");
+        QVERIFY(inspector == nullptr || !inspector->isVisible());
+        // Without the drawing the pick is the inspector's again.
+        frame.document.Preview().close();
+        frame.Frame().AsLabels = 0;
+        frame.Frame().Click.Raise(2, 0, 1);
+        QCOMPARE(frame.document.Preview().FileShown(), frame.page + "#E\u041BEMEHT2");
+        inspector = frame.shell.main->findChild<QWidget*>("frmElement");
+        QVERIFY(inspector != nullptr && inspector->isVisible());
+        inspector->hide();
     }
 
     void anUntitledDocumentHasNoPage() {

@@ -1,0 +1,76 @@
+#!/bin/sh
+# A scripted walk of the reinforced-concrete design stage in the real program
+# on the X server named by DISPLAY (Xvfb, 1600x1000, no window manager),
+# after the build:
+#   tests/design/model/design-walk.sh [pictures folder]
+# It opens a copy of tests/data/files/portal.dra and runs kif (RUN) for the
+# listing beside it ("0-solved"), enters the RC stage by "Ст.Б." > "Вход"
+# ("1-rc-stage": the design toolbar and the stage in the status bar),
+# starts the design run by "Ст.Б." > "Оразмеряване" ("2-run-options": the
+# options dialog), checks "Покажи записката" ("2-run-options-chosen"), runs
+# it ("3-results-page": the page in the preview), follows the menu link of
+# element 4 ("4-element-4"), closes the preview, opens the page again by
+# "Файл с резултати" ("5-page-again") and leaves the stage with PREP
+# ("6-left": the pre-processor again).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/design-walk}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR" "$root/work"
+cp "$here/../../data/files/portal.dra" "$root/work/portal.dra"
+"$here/../../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 10
+grab() { import -window root "$out/$1.png"; }
+# A command typed into the command line of the command window.
+command() {
+  xdotool mousemove 1250 826 click 1
+  sleep 0.3
+  xdotool key Escape
+  xdotool type "$1"
+  xdotool key Return
+}
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
+command OPEN
+sleep 2
+xdotool type "$root/work/portal.dra"
+xdotool key Return
+sleep 3
+command RUN
+sleep 10
+grab 0-solved
+menu() { xdotool mousemove 553 8 click 1; sleep 1; } # "Ст.Б."
+menu
+xdotool key Down Return # "Вход"
+sleep 3
+grab 1-rc-stage
+menu
+xdotool mousemove 607 271 click 1 # "Оразмеряване"
+sleep 2
+grab 2-run-options
+xdotool mousemove 676 494 click 1 # "Покажи записката"
+sleep 0.5
+grab 2-run-options-chosen
+xdotool key Return # "Старт"
+sleep 12
+grab 3-results-page
+xdotool mousemove 42 148 click 1 # "EЛEMEHT 4" in the page's menu
+sleep 2
+grab 4-element-4
+xdotool mousemove 218 18 click 1 # the preview's "Exit"
+sleep 1
+menu
+xdotool mousemove 617 315 click 1 # "Файл с резултати"
+sleep 3
+grab 5-page-again
+xdotool mousemove 218 18 click 1 # "Exit"
+sleep 1
+command PREP
+sleep 2
+grab 6-left
+echo "$out"
