@@ -1,8 +1,8 @@
 // The fixed-fixed beam of tests/data/results/frame.pra in a real document
 // window: 6 m in two elements (joints 1 (0, 0) and 3 (6, 0) fixed, 2 (3, 0)),
-// q = 10 kN/m in case 1 and 5 kN/m in case 2, two combinations; saved as
-// beam.dra in a folder of its own, its listing put beside it and read with
-// POST.
+// q = 10 kN/m in case 1 and 5 kN/m in case 2, two combinations; saved
+// (beam.dra unless named) in a folder of its own, its listing put beside it
+// and read with POST.
 #pragma once
 
 #include "files/ResultModels.h"
@@ -27,7 +27,7 @@ struct SolvedBeam {
     shell::frmDocument& document;
     std::string file;
 
-    explicit SolvedBeam(shell::ShellServices services = {})
+    explicit SolvedBeam(shell::ShellServices services = {}, const char* name = "beam.dra")
         : shell(std::move(services)), document(shell.main->Document()) {
         Global::TempDir = folder.path().toStdString();
         document.NewDocument(1);
@@ -46,7 +46,7 @@ struct SolvedBeam {
         f.SetDLoad(1, 2, 10, 10, 0, 0, true, false);
         f.SetDLoad(2, 2, 5, 5, 0, 0, true, false);
         f.DeSelectAll();
-        file = folder.filePath("beam.dra").toStdString();
+        file = folder.filePath(name).toStdString();
         shell.prompter.fileNames = {file};
         document.Command("SAVEAS");
     }

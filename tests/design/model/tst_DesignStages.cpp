@@ -19,11 +19,11 @@
 #include "sections/SectionEngine.h"
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
+#include "shell/SolvedBeam.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,12 +39,11 @@
 using quarnel::design::DesignStageCommands;
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
+using quarnel::testing::SolvedBeam;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int32_t kFixed = 7; // built-in support row: restrained in every direction
 
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -85,38 +84,24 @@ quarnel::shell::ShellServices DesignServices(quarnel::design::DesignDataFiles& f
 }
 
 // The beam of frame.pra saved as frame.dra in a folder of its own, with the
-// listing beside it: 6 m in two elements of the default RC section, the
-// second with a rigid zone at its end, two load cases and two combinations.
+// listing beside it (not read): 6 m in two elements of the default RC
+// section, the second with a rigid zone at its end, two load cases and two
+// combinations.
 struct SavedFrame {
-    QTemporaryDir folder;
     quarnel::design::DesignDataFiles files;
-    ShellFixture shell;
+    SolvedBeam beam;
+    ShellFixture& shell;
     frmDocument& document;
     std::string file, listing, page, media;
 
     explicit SavedFrame(bool inspector = false)
-        : shell(DesignServices(files, inspector)), document(shell.main->Document()) {
-        quarnel::Global::TempDir = folder.path().toStdString();
-        document.NewDocument(1);
-        clsFrame& f = *document.Frame;
-        files_test::AddJoint(f, 0, 0, kFixed);
-        files_test::AddJoint(f, 3, 0);
-        files_test::AddJoint(f, 6, 0, kFixed);
-        const int32_t zone = f.AddOffset(0, 0, -0.3f, 0, 0, 0, 0, false);
-        files_test::AddElement(f, 1, 2);
-        files_test::AddElement(f, 2, 3, zone);
-        files_test::SetCasesAndCombos(f, {"Вертикален товар", "Полезен товар"},
-                                      {{1.1f, 1.3f}, {1.0f, 0.0f}});
-        file = Path("frame.dra");
-        shell.prompter.fileNames = {file};
-        document.Command("SAVEAS");
-        listing = Path("frame.pra");
+        : beam(DesignServices(files, inspector), "frame.dra"), shell(beam.shell),
+          document(beam.document), file(beam.file), listing(beam.Listing()),
+          page(Path("frame.ara.html")), media(page + "_files") {
         fs::copy_file(files_test::FixturePath("frame.pra"), listing);
-        page = Path("frame.ara.html");
-        media = page + "_files";
     }
 
-    std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return beam.folder.filePath(name).toStdString(); }
     DesignStageCommands& Stages() const { return *DesignStageCommands::Of(document); }
     clsFrame& Frame() const { return *document.Frame; }
     ElementRecord& E(int32_t i) const { return Frame().ElementTable[static_cast<std::size_t>(i)]; }
