@@ -403,23 +403,28 @@ double BucklingCoefficient(bool sway, double eta1, double eta2) {
             double lo = sway ? 1.00001 : 0.50001;
             double hi = sway ? 100 : 1;
             auto F = [&](double mu) { return StabilityFunction(sway, 1.570796326794895 / mu, s, p); };
-            auto zero = [](double value) { return std::abs(value) < 0.0001; };
-            for (;;) {
-                const double fLo = F(lo);
-                if (zero(fLo)) return lo;
+            double fLo = F(lo);
+            const double fHi = F(hi);
+            if (fLo == 0) return lo;
+            if (fHi == 0) return hi;
+            // No root inside: it sits at a bound (fixed or hinged ends) or beyond the
+            // upper one (a sway column hinged at both ends, 100 standing for it).
+            if ((fLo < 0) == (fHi < 0)) return std::abs(fLo) < std::abs(fHi) ? lo : hi;
+            // Bisection to a bracket of 0.0001 in mu. F flattens as mu grows (about
+            // 5E-5 per unit of mu near mu = 19), so a test of F against a small
+            // value would stop short of the root there.
+            while (hi - lo >= 0.0001) {
                 const double mid = (lo + hi) / 2;
                 const double fMid = F(mid);
-                if (zero(fMid)) return mid;
+                if (fMid == 0) return mid;
                 if ((fLo < 0) != (fMid < 0)) {
                     hi = mid;
                 } else {
-                    const double fHi = F(hi);
-                    if (zero(fHi)) return hi;
-                    if ((fHi < 0) == (fMid < 0)) return mid;
                     lo = mid;
+                    fLo = fMid;
                 }
-                if (hi - lo < 0.0001) return mid;
             }
+            return (lo + hi) / 2;
         },
         Boundary::NumberHelper("BucklingCoefficient"));
 }

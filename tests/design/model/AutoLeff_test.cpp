@@ -10,6 +10,8 @@
 // sway: mu = 2. With the distribution factor eta = Kc / (Kc + k) of the
 // column's own stiffness Kc = 4 E I / L, eta = 0.5 is c = 4; the roots are
 // z = 5.32888 (mu = 0.58954) braced and z = 2.57043 (mu = 1.22220) sway.
+// A sway column free at its top and held at its base by a rotational spring
+// k alone (eta = 1 / (1 + c / 4) there): z tan z = c.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +88,20 @@ TEST(BucklingCoefficient, ReferenceTable) {
     for (const Case& c : cases)
         EXPECT_NEAR(BucklingCoefficient(c.sway, c.eta1, c.eta2), c.mu, 2e-4 * c.mu)
             << c.sway << " " << c.eta1 << " " << c.eta2;
+}
+
+// A weak base spring makes the column very slender, where the stability
+// function is flat: the coefficient must still be the root of z tan z = c.
+TEST(BucklingCoefficient, FreeColumnOnAWeakSpring) {
+    for (const double c : {0.0277, 0.1, 0.5, 2.0}) {
+        double lo = 1e-9, hi = 1.5;
+        for (int k = 0; k < 200; ++k) {
+            const double z = (lo + hi) / 2;
+            (z * std::tan(z) < c ? lo : hi) = z;
+        }
+        const double mu = 3.14159265358979 / lo;
+        EXPECT_NEAR(BucklingCoefficient(true, 1 / (1 + c / 4), 1), mu, 2e-4 * mu) << "c = " << c;
+    }
 }
 
 TEST(DirectionClass, ExactBoundsAreOtherDiagonals) {
