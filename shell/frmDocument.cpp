@@ -591,6 +591,9 @@ bool frmDocument::MayLeaveDocument() {
 bool frmDocument::QueryUnload(UnloadReason reason) {
     bool cancel = true; // a failure keeps the window
     Guard([&] {
+        // The tool windows go first: one with unsaved data asks about them
+        // and, cancelled, keeps the document (and the program) open.
+        if (!main_.HideTools()) return;
         if (!MayLeaveDocument()) return;
         view_->Cancel();
         if (reason == MainWindowClosing) {

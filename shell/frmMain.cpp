@@ -440,11 +440,13 @@ void frmMain::BringForward() {
     raise();
 }
 
-void frmMain::HideTools() {
+bool frmMain::HideTools() {
+    bool closed = true;
     for (QWidget* widget : QApplication::allWidgets())
         if (widget->isWindow() && widget->property(TagProperty).toString() == ToolWindowTag &&
-            widget->isVisible())
-            widget->close();
+            widget->isVisible() && !widget->close())
+            closed = false;
+    return closed;
 }
 
 void frmMain::ResizeSideLists(int heightTwips) {

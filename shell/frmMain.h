@@ -67,8 +67,9 @@ public:
     void Show3D();
     int WindowState() const { return state_; }
 
-    // Closes every open tool window.
-    void HideTools();
+    // Closes every open tool window; false when one stays open (its own
+    // question about unsaved data was cancelled).
+    bool HideTools();
 
     // ---- Documents ----
     // The number of recent files.

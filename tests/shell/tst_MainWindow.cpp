@@ -6,6 +6,7 @@
 #include "view/clsView.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,24 @@ QWidget* NewWindow(QWidget* owner, bool tool) {
     window->show();
     return window;
 }
+
+// A tool window with unsaved data: its own question is cancelled (the window
+// stays) until `keep` is cleared.
+class ToolWindowWithChanges : public QWidget {
+public:
+    explicit ToolWindowWithChanges(QWidget* owner) : QWidget(owner, Qt::Tool) {
+        setProperty(quarnel::shell::TagProperty, quarnel::shell::ToolWindowTag);
+        show();
+    }
+    bool keep = true;
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++asked;
+        event->setAccepted(!keep);
+    }
+};
 
 class ThreeDShown : public quarnel::shell::ThreeDWindow {
 public:
@@ -131,6 +150,42 @@ private Q_SLOTS:
         shell.main->ShowDocument();
         QVERIFY(!tool->isVisible());
         QVERIFY(other->isVisible());
+    }
+
+    // Closing the document or the program asks the open tool windows first:
+    // a window kept open (its unsaved data not given up) keeps the document,
+    // before the document's own question.
+    void closingAsksTheToolWindowsFirst_data() {
+        QTest::addColumn<bool>("programCloses");
+        QTest::newRow("document closed") << false;
+        QTest::newRow("program closed") << true;
+    }
+
+    void closingAsksTheToolWindowsFirst() {
+        QFETCH(bool, programCloses);
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        main.show();
+        quarnel::shell::frmDocument& document = main.Document();
+        document.NewDocument(1);
+        document.SetSaved(false);
+        auto close = [&] {
+            return programCloses
+                       ? !document.QueryUnload(quarnel::shell::frmDocument::MainWindowClosing)
+                       : document.CloseDocument();
+        };
+        auto* tool = new ToolWindowWithChanges(&main);
+        QVERIFY(!close());
+        QCOMPARE(tool->asked, 1);
+        QVERIFY(tool->isVisible());
+        QVERIFY(document.Frame != nullptr);
+        QVERIFY(shell.prompter.questions.empty());
+
+        tool->keep = false;
+        shell.prompter.answers = {quarnel::platform::Prompter::Answer::No};
+        QVERIFY(close());
+        QVERIFY(!tool->isVisible());
+        QCOMPARE(shell.prompter.questions.size(), std::size_t(1));
     }
 
     void secondShowProjectChangesNothing() {
