@@ -238,6 +238,14 @@ private Q_SLOTS:
             for (int k = 0; k <= 4; ++k)
                 QCOMPARE(grid.TextMatrix(i, k), std::string(expected[i - 1][k]));
 
+        // The table manager neither adds nor removes a row.
+        grid.SetCurrent(3, 1);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        QCOMPARE(grid.Rows(), 4);
+        QTest::keyClick(&grid, Qt::Key_Backspace);
+        QCOMPARE(grid.Rows(), 4);
+
         // Edited and saved: a factor array of the three combinations.
         const std::string before = model.Design(1);
         grid.SetTextMatrix(2, 3, "1,25");
@@ -526,9 +534,10 @@ private Q_SLOTS:
         QCOMPARE(sections.Holes().size(), std::size_t(1 + 3 + 2 * 4));
         QVERIFY(dialog->Picture() != plain);
         const QImage holes = dialog->Picture();
+        // A hole field taking the focus has its whole text selected.
         auto* count = Control<QLineEdit>(*dialog, "txtnws");
-        count->setFocus();
-        count->selectAll();
+        QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(count->selectedText(), QString("3"));
         QTest::keyClicks(count, "1");
         QCOMPARE(sections.Holes().size(), std::size_t(1 + 1 + 2 * 4));
         QVERIFY(dialog->Picture() != holes);
