@@ -139,6 +139,11 @@ protected:
     // section chosen before.
     virtual bool FillDesignPage(int32_t /*job*/) { return false; }
     virtual SaveOutcome SaveDesignPage() { return SaveOutcome::Nothing; }
+    // The undo copy of the edit kind that a save takes.
+    void TakeBackUp(int32_t kind);
+    // The number of regular RC sections, which come first in the section
+    // list.
+    int32_t RegularCount() const;
 
 private:
     void FillSections();
@@ -147,9 +152,7 @@ private:
     void FillJointPage();
     SaveOutcome SaveJoint();
     SaveOutcome SaveElement();
-    void TakeBackUp(int32_t kind);
     std::string Shown(float value) const;
-    int32_t RegularCount() const;
     int32_t LibraryCount() const;
 };
 

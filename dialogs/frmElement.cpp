@@ -34,6 +34,7 @@ namespace quarnel::dialogs {
 using shell::Pixels;
 
 frmElement::SectionDrawing frmElement::Drawing;
+std::function<std::unique_ptr<InspectorDesignPages>(frmElement&)> frmElement::DesignPages;
 
 namespace {
 
@@ -129,7 +130,9 @@ void AddRow(QGridLayout& grid, const char* label, QWidget* control) {
 frmElement::frmElement(shell::frmDocument& document)
     : QDialog(&document.Main(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                     Qt::MSWindowsFixedSizeDialogHint),
-      document_(document) {
+      document_(document), design_(DesignPages ? DesignPages(*this) : nullptr),
+      plain_(design_ ? nullptr : std::make_unique<ElementInspector>()),
+      contents_(design_ ? design_->Contents() : *plain_) {
     setObjectName("frmElement");
     setWindowTitle(QStringLiteral("Свойства"));
     setWindowModality(Qt::ApplicationModal);
@@ -159,6 +162,7 @@ frmElement::frmElement(shell::frmDocument& document)
     picShow_->setFrameShape(QFrame::Box);
     right->addWidget(lblPic_);
     right->addWidget(picShow_);
+    if (design_) design_->Build(*pages, *right);
     right->addStretch();
     body->addLayout(right);
     layout->addLayout(body);
@@ -334,6 +338,8 @@ void frmElement::ShowPages() {
         part->setSizePolicy(policy);
         part->setVisible(pages.Picture);
     }
+    if (design_)
+        if (FlexGrid* grid = design_->Show()) UseTable(*grid);
 }
 
 void frmElement::ShowJointPage() {
@@ -380,10 +386,18 @@ void frmElement::ShowPostPage() {
         width += tblPost_->columnWidth(c);
     tblPost_->setMinimumWidth(width);
     // The results take no edits: the table manager works on them read-only.
-    tblPost_->setObjectName("Table");
-    table_ = tblPost_;
+    UseTable(*tblPost_);
+}
+
+void frmElement::UseTable(FlexGrid& grid) {
+    if (table_ != &grid) {
+        if (table_ != nullptr) table_->setObjectName(tableName_);
+        tableName_ = grid.objectName();
+        grid.setObjectName("Table");
+        table_ = &grid;
+    }
     tableMan_->Container(this);
-    tableMan_->Min = tblPost_->Rows();
+    tableMan_->Min = grid.Rows();
     tableMan_->Max = tableMan_->Min;
     tableMan_->Fixed = true;
 }
@@ -436,6 +450,7 @@ void frmElement::ReadBack() {
     element.Material = cmbMaterial_->currentIndex();
     element.Section = cmbSection_->currentIndex();
     element.Zone = cmbZones_->currentIndex();
+    if (design_) design_->ReadBack();
 }
 
 bool frmElement::SaveData() {

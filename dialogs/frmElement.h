@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ElementInspector.h"
+#include "dialogs/InspectorDesignPages.h"
 
 #include <QDialog>
 #include <QImage>
@@ -48,6 +49,9 @@ public:
         std::function<void(const SectionRecord& section, QImage& picture)> Temporary;
     };
     static SectionDrawing Drawing;
+    // What makes the design pages of a new dialog; the member design
+    // installs it. Without it no design page shows.
+    static std::function<std::unique_ptr<InspectorDesignPages>(frmElement& dialog)> DesignPages;
 
     explicit frmElement(shell::frmDocument& document);
     ~frmElement() override;
@@ -68,6 +72,10 @@ public:
     FlexGrid* Table() const { return table_; }
     // The section picture as it stands.
     QImage Picture() const { return picture_; }
+    // Draws the section picture anew.
+    void DrawSection();
+    // A page of the dialog, named, beginning with its header bar.
+    QFrame* NewPage(const char* name, const char* header, QLabel** headerLabel = nullptr);
 
     // The inspector of every document window: made the first time a window
     // hands it a model, owned by the main window.
@@ -79,7 +87,6 @@ protected:
 
 private:
     void BuildToolbar();
-    QFrame* NewPage(const char* name, const char* header, QLabel** headerLabel = nullptr);
     QFrame* BuildJointPage();
     QFrame* BuildElementPage();
     QFrame* BuildPostPage();
@@ -88,7 +95,9 @@ private:
     void ShowElementPage();
     void ShowPostPage();
     void ReadBack();
-    void DrawSection();
+    // The table manager on the grid: it becomes the dialog's "Table", with
+    // its rows fixed.
+    void UseTable(FlexGrid& grid);
     void SectionChosen(int position);
     // Saves the page shown; true when the save went through (the dialog is
     // hidden then).
@@ -99,7 +108,10 @@ private:
     void ShowModal();
 
     shell::frmDocument& document_;
-    ElementInspector contents_;
+    // The design pages, or without them the plain contents.
+    std::unique_ptr<InspectorDesignPages> design_;
+    std::unique_ptr<ElementInspector> plain_;
+    ElementInspector& contents_;
     int clickToken_ = 0;
     bool filling_ = false;
 
@@ -114,6 +126,7 @@ private:
     QImage picture_;
     QLineEdit* txtEdit_ = nullptr;
     FlexGrid* table_ = nullptr;
+    QString tableName_; // the own name of the grid in table_
     FlexGrid* tblPost_ = nullptr;
     clsTable* tableMan_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include "design/model/DesignDataFiles.h"
 #include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
+#include "design/model/windows/DesignPageWidgets.h"
 #include "design/model/windows/DesignStageCommands.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/SelectionDialogs.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::dialogs::InstallLoadDialogs(services);
     quarnel::dialogs::frmElement::Install(services);
+    // The RC and steel design pages of the inspector.
+    quarnel::design::InstallInspectorDesignPages();
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     quarnel::mesher::InstallOptimalNumbering(services);
     // File ▸ New, NEW and the start of the program: the start dialog.

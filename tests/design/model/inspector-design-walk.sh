@@ -1,0 +1,93 @@
+#!/bin/sh
+# A scripted walk of the inspector's design pages in the real program on the
+# X server named by DISPLAY (Xvfb, 1600x1000, no window manager), after the
+# build:
+#   tests/design/model/inspector-design-walk.sh [pictures folder]
+# It opens a copy of tests/data/files/portal.dra and runs kif (RUN), enters
+# the RC stage (DESIGN) and right-clicks the left column, element 1, on the
+# RC section R1 ("1-rc-page": its RC design page), steps to element 2 on the
+# library section ("2-rc-steel-element": only the section picture, Save
+# disabled), leaves the stage (PREP), enters the steel stage (STEEL) and right-clicks element
+# 2 ("3-steel-page"), ticks "Чертай отвори" and types two web holes of 22 mm
+# at 80 and two flange holes of 18 mm at 50 ("4-steel-holes": the holes in
+# the picture), chooses "Първи възел" ("5-first-end": its holes, none yet),
+# then "Втори възел" ("6-second-end": the holes typed), saves, and shows
+# element 2 again ("7-saved": the holes read back from the model).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/inspector-design-walk}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR" "$root/work"
+cp "$here/../../data/files/portal.dra" "$root/work/portal.dra"
+"$here/../../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 10
+grab() { import -window root "$out/$1.png"; }
+window() { xdotool search --name "$1" | head -1; }
+# A command typed into the command line of the command window.
+command() {
+  xdotool mousemove 1250 826 click 1
+  sleep 0.3
+  xdotool key Escape
+  xdotool type "$1"
+  xdotool key Return
+}
+# A point of the inspector, from its top left corner.
+at() {
+  eval "$(xdotool getwindowgeometry --shell "$(window "Свойства")")"
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  sleep 1
+}
+prev=51 next=131 save=203 leave=259
+button() { at "$1" 28; sleep 0.5; }
+xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+sleep 2
+command OPEN
+sleep 2
+xdotool type "$root/work/portal.dra"
+xdotool key Return
+sleep 3
+command RUN
+sleep 10
+command DESIGN
+sleep 3
+xdotool mousemove 267 579 click 3 # element 1
+sleep 2
+grab 1-rc-page
+button $next
+grab 2-rc-steel-element
+button $leave
+command PREP
+sleep 2
+command STEEL
+sleep 3
+xdotool mousemove 534 225 click 3 # element 2
+sleep 2
+grab 3-steel-page
+# The steel page's controls, from the dialog's corner.
+holes=401,347 nw=190,330 dw=117,330 sw=262,330 nf=190,357 df=117,357 sf=262,357
+first=26,385 second=137,385
+point() { at "${1%,*}" "${1#*,}"; }
+field() { point "$1"; xdotool type "$2"; sleep 0.5; }
+point $holes
+field $nw 2
+field $dw 22
+field $sw 80
+field $nf 2
+field $df 18
+field $sf 50
+grab 4-steel-holes
+point $first
+grab 5-first-end
+point $second
+grab 6-second-end
+button $save
+xdotool mousemove 534 225 click 3 # element 2
+sleep 2
+grab 7-saved
+button $leave
+echo "$out"
