@@ -116,6 +116,15 @@ public:
     // The cable data of the polylines (shell::DrawingLayer).
     std::int32_t SelectedPolylines() const override { return Polylines.SelCount(); }
     std::int32_t SetCables(float p0, float pn, float mu, float k) override;
+    bool HoldsCables() const override { return Polylines.Cable; }
+    void ClearCables() override { Polylines.ClearCables(); }
+    void SetCableElements(const std::string& elements) override {
+        Polylines.SetCableElements(elements);
+    }
+    std::int32_t SelectCables() override { return Polylines.SelectCables(); }
+    std::int32_t GetCableForces(std::int32_t cable, CableForces& forces) const override {
+        return static_cast<std::int32_t>(Polylines.GetCableForces(cable, forces));
+    }
 
     // The collections the drawing tools add to (shell::DrawingLayer).
     shell::DrawingCircles& PointObjects() override { return Points; }

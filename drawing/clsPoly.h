@@ -21,11 +21,7 @@
 namespace quarnel::drawing {
 
 // The forces of one cable on the structure, vertex by vertex (world axes).
-struct CableForces {
-    std::vector<float> X, Y;   // the vertices
-    std::vector<float> FX, FY; // the force at each vertex, kN
-    std::string Elements;      // the model elements the cable loads
-};
+using CableForces = shell::CableForces;
 
 class clsPoly final : public clsDrawingObject, public ViewClient, public shell::DrawingPolys {
 public:

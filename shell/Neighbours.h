@@ -242,6 +242,16 @@ public:
     virtual void Cancel() = 0;
 };
 
+// The forces of one prestressing cable on the structure, vertex by vertex
+// 0..n (world axes): the jacking forces at the anchors 0 and n, the deviation
+// and friction forces at the inner vertices, kN; and the model elements the
+// cable loads, as a typed number list.
+struct CableForces {
+    std::vector<float> X, Y;
+    std::vector<float> FX, FY;
+    std::string Elements;
+};
+
 // A drawing layer of a document (drawing/clsLayer): Name is its key in the
 // document's layers; the document file reads and writes its record. Its
 // Offset works on the layer's polygons, polylines and circles.
@@ -286,6 +296,21 @@ public:
     // the polylines with their cable data and deselects them. Returns the
     // number of polylines that were not cables before.
     virtual std::int32_t SetCables(float p0, float pn, float mu, float k) = 0;
+
+    // ---- The layer's cables as the prestressing commands treat them ----
+    // Cable data has been applied to the layer's polylines (never cleared).
+    virtual bool HoldsCables() const = 0;
+    // Unmarks the selected cables; their data stays but is no longer saved.
+    virtual void ClearCables() = 0;
+    // Gives the selected cables the element list text ("1,4,7").
+    virtual void SetCableElements(const std::string& elements) = 0;
+    // Selects exactly the layer's cables, which become cables 1..count of
+    // GetCableForces; returns the count.
+    virtual std::int32_t SelectCables() = 0;
+    // The forces of selected cable i (from 1) on the structure: returns the
+    // upper vertex index n with the vertices and forces 0..n filled, or 0
+    // when the cable gives no forces (the reason reported).
+    virtual std::int32_t GetCableForces(std::int32_t cable, CableForces& forces) const = 0;
 
     // The collections the drawing tools add to.
     virtual DrawingCircles& PointObjects() = 0;

@@ -144,6 +144,9 @@ struct ShellServices {
     // The match-properties dialog, shown modally over the main window: it
     // copies properties of the source element to the selected elements.
     std::function<void(frmDocument&, std::int32_t source)> matchProperties;
+    // The prestressing-cable data window over the document's drawing layers,
+    // shown without waiting, owned by the main window.
+    std::function<void(frmDocument&)> cableData;
     // DXFOUT in the RC design stage: the export options, the file name and
     // the DXF file of the elements with the design values shown.
     std::function<void(frmDocument&)> dxfExport;

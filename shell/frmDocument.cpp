@@ -29,6 +29,7 @@
 #include "shell/ThreeDCommands.h"
 #include "shell/ConstructionLayerCommands.h"
 #include "shell/StoreyMassCommand.h"
+#include "shell/CableCommands.h"
 #include "shell/SelectionCommands.h"
 #include "shell/PictureCommands.h"
 #include "shell/ViewCommands.h"
@@ -94,6 +95,7 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     threeDCommands_ = std::make_unique<ThreeDCommands>(*this);
     layerCommands_ = std::make_unique<ConstructionLayerCommands>(*this);
     storeyMassCommand_ = std::make_unique<StoreyMassCommand>(*this);
+    cableCommands_ = std::make_unique<CableCommands>(*this);
     drawingTools_ = std::make_unique<DrawingTools>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();

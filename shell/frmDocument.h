@@ -56,6 +56,7 @@ class ReportCommands;
 class ThreeDCommands;
 class ConstructionLayerCommands;
 class StoreyMassCommand;
+class CableCommands;
 class DrawingTools;
 
 // The single document window: every new or opened document is loaded into
@@ -311,6 +312,7 @@ private:
     std::unique_ptr<ThreeDCommands> threeDCommands_;
     std::unique_ptr<ConstructionLayerCommands> layerCommands_;
     std::unique_ptr<StoreyMassCommand> storeyMassCommand_;
+    std::unique_ptr<CableCommands> cableCommands_;
     std::unique_ptr<DrawingTools> drawingTools_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;

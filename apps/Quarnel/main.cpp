@@ -9,6 +9,7 @@
 #include "design/model/windows/DesignStageCommands.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/SelectionDialogs.h"
+#include "dialogs/frmCables.h"
 #include "dialogs/frmElement.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmReplicate.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
     };
     services.transform = [](quarnel::shell::frmDocument& document, const std::string& word) {
         quarnel::dialogs::frmReplicate::Transform(document, word);
+    };
+    // The data of the prestressing cables drawn in the layers.
+    services.cableData = [](quarnel::shell::frmDocument& document) {
+        quarnel::dialogs::frmCables::Show(document);
     };
     // The help file and the preview's pages in outside programs.
     quarnel::platform::DesktopLauncher launcher;

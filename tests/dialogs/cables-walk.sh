@@ -1,0 +1,80 @@
+#!/bin/sh
+# A scripted walk of the prestressing cables on the running X server named
+# by DISPLAY (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/dialogs/cables-walk.sh [pictures folder]
+# Quarnel opens the portal frame from its recent files; POLYLINE draws a
+# cable under the rafters (two typed points and a click), a click on it
+# selects it, and "Данни" > "Напрягане" > "Данни за кабели" opens the
+# cable-data window; its four boxes are typed and "Прилагане" pressed
+# ("1-applied": the cable labelled with its data). "Изход"; a window from
+# right to left takes the cable and both rafters, "Кабели -> елементи" ties
+# them and "Генерирай натоварване" puts the cable's forces on the rafters in
+# the case "PS_Слой 0" ("2-loads").
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/cables-walk}
+mkdir -p "$out"
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME/.config/Quarnel" "$TMPDIR" "$root/work"
+cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
+cat > "$HOME/.config/Quarnel/Quarnel.ini" <<SETTINGS
+[Resent%20files]
+1=$root/work/portal.dra
+SETTINGS
+"${QUARNEL:-$here/../../build/bin/Quarnel}" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 8
+grab() { import -window root "$out/$1.png"; }
+line() { # a line typed into the command line
+    xdotool mousemove 1371 826 click 1
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+    sleep 1
+}
+cable_item() { # "Данни" > "Напрягане" > the item at the height given
+    xdotool mousemove 364 8 click 1
+    sleep 1
+    xdotool mousemove 401 205
+    sleep 0.7
+    xdotool mousemove 600 205
+    sleep 0.3
+    xdotool mousemove 700 "$1"
+    sleep 0.5
+    xdotool click 1
+    sleep 2
+}
+xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
+sleep 3
+line POLYLINE
+line "0;3.5"
+line "3;4"
+xdotool mousemove 1333 313 click 1 # the last point, near (6, 3.5)
+sleep 1
+xdotool key Return
+sleep 1
+xdotool mousemove 534 269 click 1 # the cable
+sleep 1
+cable_item 205 # "Данни за кабели"
+xdotool type --delay 60 "500"
+xdotool key Tab
+xdotool type --delay 60 "0"
+xdotool key Tab
+xdotool type --delay 60 "0,2"
+xdotool key Tab
+xdotool type --delay 60 "0,005"
+xdotool mousemove 918 416 click 1 # "Прилагане"
+sleep 2
+grab 1-applied
+xdotool mousemove 918 445 click 1 # "Изход"
+sleep 1
+xdotool mousemove 1200 330 click 1 # a window from right to left
+sleep 0.7
+xdotool mousemove 300 150 click 1
+sleep 1
+cable_item 249 # "Кабели -> елементи"
+cable_item 271 # "Генерирай натоварване"
+grab 2-loads
+echo "$out"
