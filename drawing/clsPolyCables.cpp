@@ -74,7 +74,10 @@ void CableLoads(const std::vector<Vertex>& v, const PolyRecord& cable, CableForc
     pf[n] = fromStart(alpha[n - 1], s[n]);
     for (std::size_t i = 0; i < n; ++i)
         force[i] = pf[i];
-    // Jacked from the end as well, down to where the two forces meet.
+    // Jacked from the end as well, down to where the two forces meet: inside
+    // segment j, or at Vj itself when the start's force arriving there beats
+    // the end's force past the deviation at Vj (the bend's loss falls on
+    // both sides of it, so each side keeps its own anchor's force).
     if (std::abs(pf[n]) < std::abs(pn)) {
         force[n - 1] = pn;
         for (std::size_t j = n - 1; j >= 1; --j) {
@@ -83,7 +86,9 @@ void CableLoads(const std::vector<Vertex>& v, const PolyRecord& cable, CableForc
                 force[j] = pf[j];
                 break;
             }
-            force[j - 1] = fromEnd(beta[j], t[j]);
+            const float pastFromEnd = fromEnd(beta[j], t[j]);
+            if (std::abs(fromStart(alpha[j - 1], s[j])) > std::abs(pastFromEnd)) break;
+            force[j - 1] = pastFromEnd;
         }
     }
     // At each vertex the force of the segment leaving it less that of the

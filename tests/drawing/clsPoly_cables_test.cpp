@@ -70,6 +70,31 @@ const std::vector<CableCase> cableCases = {
      0,
      0.02f,
      {{100, 0}, {-18.127f, 0}, {18.127f, 0}, {-100, 0}}},
+    // Both ends jacked over one bend: segments of L = sqrt(3² + 0.5²) =
+    // 3.04138, u0 = (0.98639, 0.16440), u1 = (0.98639, -0.16440), deviation
+    // 2·atan(1/6) = 0.33030, Mu 0.2, K 0.005. At V1 the force from the end
+    // past the bend, 500·e^-(0.066059 + 0.015207) = 460.974, is below the
+    // 492.454 arriving from the start (500·e^-0.015207): the ends meet at
+    // V1 and each anchor keeps its 500. Symmetric: V0 500·u0, V1 500·(u1 -
+    // u0), V2 -500·u1.
+    {"both ends meet at a bend",
+     {{0, 3.5f}, {3, 4}, {6, 3.5f}},
+     500,
+     500,
+     0.2f,
+     0.005f,
+     {{493.197f, 82.199f}, {0, -164.399f}, {-493.197f, 82.199f}}},
+    // The same with PN 480: from the end 472.756 arrives at V1, above the
+    // start's 460.974 past the bend, and 442.535 leaves the bend towards
+    // V0, below the start's 492.454 there: they meet at V1. Segments 500
+    // and 480: V0 500·u0, V1 480·u1 - 500·u0, V2 -480·u1.
+    {"unequal ends meet at a bend",
+     {{0, 3.5f}, {3, 4}, {6, 3.5f}},
+     500,
+     480,
+     0.2f,
+     0.005f,
+     {{493.197f, 82.199f}, {-19.728f, -161.111f}, {-473.469f, 78.912f}}},
     // One segment of 10, K 0.01: from the start 50·e^-0.1 = 45.242 < PN 80,
     // so the segment carries 80 from the end, at both anchors.
     {"one segment jacked from the end", {{0, 0}, {10, 0}}, 50, 80, 0, 0.01f, {{80, 0}, {-80, 0}}},
