@@ -15,7 +15,9 @@ constexpr double Tolerance = 1e-12;
 
 void ExpectCoefficient(const std::optional<double>& mu, std::optional<double> expected) {
     ASSERT_EQ(mu.has_value(), expected.has_value());
-    if (expected) EXPECT_NEAR(*mu, *expected, Tolerance);
+    if (expected) {
+        EXPECT_NEAR(*mu, *expected, Tolerance);
+    }
 }
 
 } // namespace
