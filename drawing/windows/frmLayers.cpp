@@ -286,19 +286,22 @@ void frmLayers::ShowYesNo(QTreeWidgetItem& item, int column, bool flag) {
 }
 
 void frmLayers::ShowPen(QTreeWidgetItem& item, const clsLayer& layer) {
-    QFont bold = lvLayers_->font();
-    bold.setBold(true);
-    item.setText(PenColumn, "||||");
-    item.setFont(PenColumn, bold);
-    item.setForeground(PenColumn, view::ToQColor(layer.Color()));
+    ShowColourCell(item, PenColumn, layer.Color());
 }
 
 void frmLayers::ShowBrush(QTreeWidgetItem& item, const clsLayer& layer) {
+    ShowColourCell(item, BrushColumn, layer.FillColor());
+}
+
+void frmLayers::ShowColourCell(QTreeWidgetItem& item, int column, view::Colour colour) {
     QFont bold = lvLayers_->font();
     bold.setBold(true);
-    item.setText(BrushColumn, "||||");
-    item.setFont(BrushColumn, bold);
-    item.setForeground(BrushColumn, view::ToQColor(layer.FillColor()));
+    item.setText(column, "||||");
+    item.setFont(column, bold);
+    item.setForeground(column, view::ToQColor(colour));
+    // On the view's own background, as the layer draws there: a white pen
+    // shows on a black view, and would not on the list's white.
+    item.setBackground(column, view::ToQColor(document_.View().BackColor()));
 }
 
 void frmLayers::SetRowImage(QTreeWidgetItem& item, int image) {

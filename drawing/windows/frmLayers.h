@@ -92,6 +92,8 @@ private:
     void ShowYesNo(QTreeWidgetItem& item, int column, bool flag);
     void ShowPen(QTreeWidgetItem& item, const clsLayer& layer);
     void ShowBrush(QTreeWidgetItem& item, const clsLayer& layer);
+    // "||||" in bold in the colour.
+    void ShowColourCell(QTreeWidgetItem& item, int column, view::Colour colour);
     void SetRowImage(QTreeWidgetItem& item, int image);
     void SetBold(QTreeWidgetItem& item, bool bold);
     void SetButtonImage(const std::string& key, int image);
