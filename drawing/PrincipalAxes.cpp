@@ -24,4 +24,27 @@ PrincipalAxes Principal(double ixc, double iyc, double ixyc) {
     return p;
 }
 
+SectionSums& SectionSums::operator+=(const SectionSums& other) {
+    Area += other.Area;
+    Sx += other.Sx;
+    Sy += other.Sy;
+    Ix += other.Ix;
+    Iy += other.Iy;
+    Ixy += other.Ixy;
+    return *this;
+}
+
+CentralSection Central(const SectionSums& s) {
+    CentralSection c;
+    if (std::abs(s.Area) > 1e-20) {
+        c.XC = s.Sy / s.Area;
+        c.YC = s.Sx / s.Area;
+    }
+    c.Ixc = s.Ix - c.YC * c.YC * s.Area;
+    c.Iyc = s.Iy - c.XC * c.XC * s.Area;
+    c.Ixyc = s.Ixy - c.XC * c.YC * s.Area;
+    c.Axes = Principal(c.Ixc, c.Iyc, c.Ixyc);
+    return c;
+}
+
 } // namespace quarnel::drawing

@@ -16,4 +16,22 @@ struct PrincipalAxes {
 // 1e-5), arctan(Ixyc / (Iyc - I1)) otherwise.
 PrincipalAxes Principal(double ixc, double iyc, double ixyc);
 
+// The weighted sums of a section about the global axes: the area A, the
+// first moments Sx = sum of y dA and Sy = sum of x dA, the second moments
+// Ix = sum of y^2 dA, Iy = sum of x^2 dA and the product Ixy = sum of x y dA.
+struct SectionSums {
+    double Area = 0, Sx = 0, Sy = 0, Ix = 0, Iy = 0, Ixy = 0;
+    SectionSums& operator+=(const SectionSums& other);
+};
+
+// What the sums give about the centroid: the centroid itself (0, 0 for an
+// area of magnitude 1e-20 or less), the moments about axes through it
+// parallel to the global ones, and the principal axes of those.
+struct CentralSection {
+    double XC = 0, YC = 0;
+    double Ixc = 0, Iyc = 0, Ixyc = 0;
+    PrincipalAxes Axes;
+};
+CentralSection Central(const SectionSums& sums);
+
 } // namespace quarnel::drawing

@@ -226,27 +226,26 @@ void clsLayer::Read(files::DeckReader& deck, bool echo, long version) {
 }
 
 void clsLayer::Calculate() {
-    Area = Ix = Iy = Ixy = Sx = Sy = XC = Yc = 0;
+    SectionSums sums;
     ForWeighted([&](clsDrawingObject& o) {
         o.Calculate();
-        Ix += o.Ix();
-        Iy += o.Iy();
-        Ixy += o.Ixy();
-        Area += o.Area();
-        Sx += o.Sx();
-        Sy += o.Sy();
+        sums += {o.Area(), o.Sx(), o.Sy(), o.Ix(), o.Iy(), o.Ixy()};
     });
-    if (std::abs(Area) > 1e-20) {
-        XC = Sy / Area;
-        Yc = Sx / Area;
-    }
-    Ixc = Ix - Yc * Yc * Area;
-    Iyc = Iy - XC * XC * Area;
-    Ixyc = Ixy - XC * Yc * Area;
-    const PrincipalAxes axes = Principal(Ixc, Iyc, Ixyc);
-    I1 = axes.I1;
-    I2 = axes.I2;
-    Alpha = axes.Alpha;
+    Area = sums.Area;
+    Sx = sums.Sx;
+    Sy = sums.Sy;
+    Ix = sums.Ix;
+    Iy = sums.Iy;
+    Ixy = sums.Ixy;
+    const CentralSection central = Central(sums);
+    XC = central.XC;
+    Yc = central.YC;
+    Ixc = central.Ixc;
+    Iyc = central.Iyc;
+    Ixyc = central.Ixyc;
+    I1 = central.Axes.I1;
+    I2 = central.Axes.I2;
+    Alpha = central.Axes.Alpha;
 }
 
 } // namespace quarnel::drawing

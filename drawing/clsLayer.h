@@ -10,6 +10,7 @@
 
 #include "drawing/clsCircle.h"
 #include "drawing/clsPoly.h"
+#include "drawing/PrincipalAxes.h"
 #include "shell/Neighbours.h"
 
 #include <array>
@@ -50,6 +51,8 @@ public:
     double Sx = 0, Sy = 0;             // first moments: the weighted sums of y and of x
     double Ixc = 0, Iyc = 0, Ixyc = 0; // about the centroid
     double XC = 0, Yc = 0;             // the weighted centroid
+    // The six sums about the origin of the last Calculate.
+    SectionSums Sums() const { return {Area, Sx, Sy, Ix, Iy, Ixy}; }
 
     clsPoly Polygons;
     clsPoly Polylines;

@@ -135,7 +135,8 @@ constexpr CommandIconSpec Table[] = {
 // The tool windows' pictures: the support kinds 0 to 7 of a plane frame,
 // kinds 1 to 7 of a grillage, the end-release buttons 0 to 3 (type 2 with the
 // ends swapped, types 1, 2 and 3), the replication's distribution buttons,
-// the load directions and the buckling calculator.
+// the load directions, the buckling calculator and the layer manager's 13
+// images.
 constexpr std::string_view ToolPictures[] = {
     "support-none",  "support-x",  "support-y",          "support-rotation",
     "support-xy",    "support-x-rotation", "support-y-rotation", "support-fixed",
@@ -147,9 +148,13 @@ constexpr std::string_view ToolPictures[] = {
     "load-qx", "load-qy", "load-qz", "load-mt",
     "load-fx", "load-fy", "load-mz", "load-mx", "load-my", "load-fz",
     "buckling-calculator",
+    "layer-new", "layer-delete", "layer-hidden", "layer-visible", "layer-unlocked",
+    "layer-locked", "layer-pen", "layer-brush", "layer-hatch", "layer-top", "layer-inertia",
+    "layer-row", "layer-current",
 };
 constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19,
-              LoadDirections = 22;
+              LoadDirections = 22, LayerImages = 33;
+static_assert(std::size(ToolPictures) == LayerImages + 13);
 // The captions of the load directions, in the order of their pictures.
 constexpr std::string_view LoadDirectionCaptions[] = {"qx", "qy", "qz", "mt", "Fx",
                                                       "Fy", "Mz", "Mx", "My", "Fz"};
@@ -200,6 +205,10 @@ std::string_view LoadDirectionPicture(std::string_view caption) {
     const auto* found = std::ranges::find(LoadDirectionCaptions, caption);
     if (found == std::end(LoadDirectionCaptions)) return {};
     return ToolPictures[LoadDirections + (found - std::begin(LoadDirectionCaptions))];
+}
+
+std::string_view LayerManagerPicture(int image) {
+    return ToolPictures[LayerImages + std::clamp(image, 1, 13) - 1];
 }
 
 std::span<const std::string_view> ToolWindowPictures() {

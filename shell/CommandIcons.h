@@ -37,6 +37,12 @@ std::string_view DistributionPicture(int button);
 // frame) and "qz", "mt" (grillage) of distributed loads, "Fx", "Fy", "Mz"
 // and "Mx", "My", "Fz" of joint and point loads; empty for another caption.
 std::string_view LoadDirectionPicture(std::string_view caption);
+// The layer manager's images 1 to 13: 1 new layer, 2 delete, 3 hidden and
+// 4 shown (the visibility button up and pressed), 5 unlocked and 6 locked
+// (the lock button pressed and up), 7 pen colour, 8 fill colour, 9 hatch,
+// 10 draw on top, 11 the section-property report, 12 a drawing layer's row,
+// 13 the rows of the model, the construction layer and the current layer.
+std::string_view LayerManagerPicture(int image);
 // Every picture of the tool windows, for the picture tests.
 std::span<const std::string_view> ToolWindowPictures();
 

@@ -1,6 +1,7 @@
 #include "shell/StoreyMassCommand.h"
 
 #include "files/DocumentStore.h"
+#include "files/WeightedPropertyReport.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
@@ -40,7 +41,7 @@ void StoreyMassCommand::Command_MASSPROP() {
         }
         const std::string file = Functions::CompanionFile(document_.FileName, 'i');
         const StoreySums sums{layer.Area, layer.Sx, layer.Sy, layer.Ix, layer.Iy, layer.Ixy};
-        if (!WriteStoreyMassFile(file,
+        if (!files::WriteWeightedReport(file,
                                  StoreyMassLines(document_.FileName, sums, layer.MassCombo)))
             RaiseError(ErrorNumber::PathFileAccessError,
                        "Файлът " + file + " не може да бъде записан.");

@@ -1,11 +1,9 @@
 #include "shell/StoreyMassFile.h"
 
-#include "model/Functions.h"
-#include "platform/TextFileWriter.h"
+#include "files/WeightedPropertyReport.h"
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <utility>
 
 namespace quarnel::shell {
@@ -16,12 +14,11 @@ constexpr double Pi = 3.14159265358979;
 // Below this weight the storey has no centre.
 constexpr double NoWeight = 1e-20;
 
-// The program's title lines; the Latin letters among the Cyrillic ones are
-// part of the text.
-constexpr const char* TitleLines[] = {
+// The program's title lines.
+const std::vector<std::string> TitleLines = {
     "Quarnel, версия " QUARNEL_VERSION,
-    "CTATИKO-ДИНАМИЧЕН HA PABHИHHИ PAMKИ, ГPEДOCKAPИ,",
-    "ЕТАЖНИ И ФУНДАМЕНТНИ ПЛОЧИ И НА CИCTEMИ OT BEPTИKAЛHИ HOCEЩИ KOHCTPУKЦИИ (BHK)",
+    files::WeightedReportTitle[0],
+    files::WeightedReportTitle[1],
     "ИЗЧИСЛЯВАНЕ НА ТЕГЛОВИ ИНЕРЦИОННИ ХАРАКТЕРИСТИКИ НА ЕТАЖА",
     "",
 };
@@ -66,38 +63,18 @@ StoreyMass DeriveStoreyMass(const StoreySums& s) {
 
 std::vector<std::string> StoreyMassLines(const std::string& documentPath,
                                          const StoreySums& sums, std::int32_t massCombo) {
-    const std::string stars(80, '*');
-    std::vector<std::string> lines{stars};
-    lines.insert(lines.end(), std::begin(TitleLines), std::end(TitleLines));
-    lines.push_back(stars);
-    lines.push_back("Файл с данни:  " + documentPath);
-    lines.emplace_back();
+    std::vector<std::string> lines = files::WeightedReportHead(TitleLines, documentPath);
     lines.push_back("Слоеве:  Конструкция   Натоварване от " +
                     (massCombo == 0 ? std::string("зададени тегла.")
                                     : "комбинация " + std::to_string(massCombo)));
     lines.insert(lines.end(), 4, std::string());
     const StoreyMass m = DeriveStoreyMass(sums);
-    const std::pair<const char*, double> values[] = {
-        {"     Ixc  = ", m.Ixc},  {"     Iyc  = ", m.Iyc},
-        {"     Ixyc = ", m.Ixyc}, {"     Ix   = ", sums.Ix},
-        {"     Iy   = ", sums.Iy}, {"     Ixy  = ", sums.Ixy},
-        {"     I1   = ", m.I1},   {"     I2   = ", m.I2},
-        {"     alpha= ", m.Alpha * 180 / Pi},
-        {"     XC   = ", m.XC},   {"     YC   = ", m.YC},
-        {"     Q    = ", sums.Q},  {"     Sx   = ", sums.Sx},
-        {"     Sy   = ", sums.Sy},
-    };
-    for (const auto& [label, value] : values)
-        lines.push_back(label + Functions::FormatFixed(static_cast<float>(value), 10, 2));
+    const std::vector<std::string> values = files::WeightedPropertyLines(
+        {m.Ixc, m.Iyc, m.Ixyc, sums.Ix, sums.Iy, sums.Ixy, m.I1, m.I2, m.Alpha, m.XC, m.YC,
+         sums.Q, sums.Sx, sums.Sy},
+        "Q");
+    lines.insert(lines.end(), values.begin(), values.end());
     return lines;
-}
-
-bool WriteStoreyMassFile(const std::string& path, const std::vector<std::string>& lines) {
-    platform::TextFileWriter out;
-    if (!out.Open(path, platform::CodePage::Windows1251)) return false;
-    for (const std::string& line : lines)
-        out.WriteLine(line);
-    return out.Close();
 }
 
 } // namespace quarnel::shell

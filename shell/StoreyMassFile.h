@@ -31,9 +31,6 @@ StoreyMass DeriveStoreyMass(const StoreySums& sums);
 // five after it: I1, I2, alpha, XC, YC, Q.
 std::vector<std::string> StoreyMassLines(const std::string& documentPath,
                                          const StoreySums& sums, std::int32_t massCombo);
-
-// Writes the lines in Windows-1251 with CR LF, replacing the file; false
-// when it could not be written whole.
-bool WriteStoreyMassFile(const std::string& path, const std::vector<std::string>& lines);
+// The lines are written by files::WriteWeightedReport.
 
 } // namespace quarnel::shell

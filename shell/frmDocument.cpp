@@ -36,6 +36,7 @@
 #include "view/clsView.h"
 #include "view/FrameDrawing.h"
 #include "view/FramePicking.h"
+#include "view/frmLabels.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -203,12 +204,34 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
 void frmDocument::TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
     Layers = std::move(layers);
     Layer = Layers.empty() ? nullptr : Layers.front().get();
-    // A copy a layer takes alone leaves the model's older copy behind.
     for (const auto& layer : Layers)
-        layer->Changed.Subscribe([this] {
-            if (Frame) Frame->ForgetBackUp();
-            ModelChanged();
-        });
+        AnswerUndoCopies(*layer);
+}
+
+void frmDocument::AnswerUndoCopies(DrawingLayer& layer) {
+    // A copy a layer takes alone leaves the model's older copy behind.
+    layer.Changed.Subscribe([this] {
+        if (Frame) Frame->ForgetBackUp();
+        ModelChanged();
+    });
+}
+
+DrawingLayer& frmDocument::AddLayer(std::unique_ptr<DrawingLayer> layer) {
+    AnswerUndoCopies(*layer);
+    Layers.push_back(std::move(layer));
+    return *Layers.back();
+}
+
+void frmDocument::RemoveLayer(const DrawingLayer* layer) {
+    const auto found = std::ranges::find_if(
+        Layers, [layer](const std::unique_ptr<DrawingLayer>& held) { return held.get() == layer; });
+    if (found == Layers.end()) return;
+    // The labels windows keep the layers' display switches: they forget this one.
+    for (view::frmLabels* labels : main_.findChildren<view::frmLabels*>())
+        labels->ForgetLayer(layer);
+    const std::unique_ptr<DrawingLayer> going = std::move(*found);
+    Layers.erase(found);
+    if (Layer == layer) Layer = Layers.empty() ? nullptr : Layers.front().get();
 }
 
 void frmDocument::SetViewers() {
@@ -216,6 +239,10 @@ void frmDocument::SetViewers() {
         layer->Viewer(*view_);
     if (Mesher) Mesher->Viewer(*view_);
     // The model draws after the layers, over them.
+    BindModel();
+}
+
+void frmDocument::BindModel() {
     picking_.reset();
     drawing_ = std::make_unique<view::FrameDrawing>(*Frame, *view_);
     drawing_->Precision = Global::PrecisionFormat;

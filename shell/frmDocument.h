@@ -115,11 +115,19 @@ public:
     // The drawing layers of the document from now on, the first of them the
     // current one; the document answers their undo copies.
     void TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);
+    // Appends a drawing layer, whose undo copies the document answers.
+    DrawingLayer& AddLayer(std::unique_ptr<DrawingLayer> layer);
+    // Deletes a drawing layer of the document; no window keeps it. When it
+    // was the current one, the first layer left becomes current.
+    void RemoveLayer(const DrawingLayer* layer);
 
     // Binds the layers and the model to the view again (their pens and
     // colours are taken anew): the model is drawn at every regeneration and
     // answers the mouse.
     void SetViewers();
+    // Binds the model alone to the view again, so that it draws over every
+    // layer bound before it.
+    void BindModel();
 
     // The model drawn into a picture of width × height pixels, saved to the
     // file or with "" put on the clipboard (PictureCommands::ExportPicture).
@@ -266,6 +274,7 @@ private:
     // Unbinds the model from the view and closes the tool windows, which
     // work on it, before it goes.
     void ReleaseModel();
+    void AnswerUndoCopies(DrawingLayer& layer);
     void SetStatusPanel(std::string_view key, bool on);
     void ToggleDrawingAid(bool& flag, std::string_view panel);
     // The toolbars by the working stage.

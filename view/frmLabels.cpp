@@ -279,6 +279,12 @@ void frmLabels::Load() {
     chkPreSections_->setEnabled(mesher_ != nullptr);
 }
 
+void frmLabels::ForgetLayer(const DrawingLayerDisplay* layer) {
+    std::erase(layers_, layer);
+    if (layer_ == layer) layer_ = nullptr;
+    chkWeight_->setEnabled(layer_ != nullptr || !layers_.empty() || mesher_ != nullptr);
+}
+
 void frmLabels::Connect() {
     for (int i = 0; i < 4; ++i)
         connect(optNodes_[i], &QRadioButton::toggled, this, [this, i](bool on) {

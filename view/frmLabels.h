@@ -44,6 +44,9 @@ public:
     frmLabels(clsFrame& frame, clsView& view, ConstructionLayerDisplay* mesher,
               std::vector<DrawingLayerDisplay*> layers, DrawingLayerDisplay* layer, QWidget* owner);
 
+    // A drawing layer that goes: its switches are no longer set here.
+    void ForgetLayer(const DrawingLayerDisplay* layer);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

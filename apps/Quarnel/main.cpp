@@ -20,6 +20,7 @@
 #include "drawing/windows/DxfImport.h"
 #include "drawing/windows/LayerView.h"
 #include "drawing/windows/frmHatch.h"
+#include "drawing/windows/frmLayers.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "mesher/windows/frmOptMesh.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     // The drawing layers of every document are the CAD layers.
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::drawing::InstallHatchPalette(services);
+    // LAYER and the status bar's layer panel: the layer manager.
+    quarnel::drawing::InstallLayerManager(services);
     quarnel::dialogs::InstallTableDialogs(services);
     quarnel::sections::InstallSteelSections(services);
     quarnel::dialogs::InstallSelectionDialogs(services);

@@ -115,8 +115,7 @@ private:
             if (SameName(layer->Name, name)) return dynamic_cast<clsLayer&>(*layer);
         std::unique_ptr<shell::DrawingLayer> made = document_.Main().Services().newDrawingLayer();
         made->Name = name;
-        document_.Layers.push_back(std::move(made));
-        return dynamic_cast<clsLayer&>(*document_.Layers.back());
+        return dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made)));
     }
 
     // A layer as the import leaves it: bound, coloured, unfilled, locked.

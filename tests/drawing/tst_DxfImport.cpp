@@ -122,6 +122,13 @@ private Q_SLOTS:
         QCOMPARE(ghost->Color(), quarnel::view::Rgb(128, 128, 128));
         QCOMPARE(ghost->Circles.Count(), 1);
         QVERIFY(std::abs(ghost->Circles.Unselected().back().R - 0.5f) < 1e-6f);
+        // A layer the drawing made answers to the document like the others:
+        // once unlocked, its own undo copy marks the document changed.
+        document.SetSaved(true);
+        ghost->SetLocked(false);
+        ghost->BackUp();
+        QVERIFY(!document.Saved());
+        QVERIFY(document.UndoAvailable());
     }
 
     void aFileCutShortKeepsWhatWasRead() {

@@ -1,0 +1,63 @@
+#!/bin/sh
+# A scripted walk of the layer manager on the running X server named by
+# DISPLAY (Xvfb, 1600x1000, no window manager), after the build:
+#   tests/drawing/layers-walk.sh [pictures folder]
+# It opens a copy of tests/data/files/portal.dra (one drawing layer "Слой 0"
+# with a triangle, a cable, a circle, a point and a text) from the start
+# dialog, clicks the status bar's layer panel (the layer manager opens),
+# presses Insert twice in the list (Слой 1 and Слой 2), clicks the "On"
+# cell of Слой 1 (hidden) and the "Lock" cell of Слой 2 (locked), clicks the
+# name of Слой 0 ("1-layers": three drawing layers, one hidden, one locked,
+# Слой 0 current), selects the construction layer and Слой 0, clicks "Calc",
+# answers the storey height question with 3 ("2-report": the weighted
+# section-property report portal.ira.txt in its text window).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-build/layers-walk}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+root=$(mktemp -d)
+export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$HOME" "$TMPDIR" "$root/work"
+cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
+"$here/../../build/bin/Quarnel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 8
+grab() { import -window root "$out/$1.png"; }
+xdotool mousemove 993 538 click 1 # the open button of the start dialog
+sleep 2
+xdotool type "$root/work/portal.dra"
+xdotool key Return
+sleep 5
+xdotool mousemove 1224 987 click 1 # the panel "Слой 0" of the status bar
+sleep 2
+# The list's rows lie 18 pixels apart from y = 126; the "On" and "Lock"
+# cells at x = 160 and 193.
+xdotool mousemove 80 161 click 1
+sleep 0.5
+xdotool key Insert
+sleep 0.5
+xdotool key Insert
+sleep 1
+xdotool mousemove 160 179 click 1 # Слой 1 hidden
+sleep 1
+xdotool mousemove 193 197 click 1 # Слой 2 locked
+sleep 1
+xdotool mousemove 70 161 click 1 # Слой 0 current
+sleep 1
+xdotool mousemove 700 600
+sleep 0.5
+grab 1-layers
+xdotool mousemove 70 143 click 1 # "Конструкция"
+sleep 0.5
+xdotool keydown ctrl mousemove 70 161 click 1 keyup ctrl # and Слой 0
+sleep 0.5
+xdotool mousemove 270 82 click 1 # "Calc"
+sleep 2
+xdotool type "3" # the storey height of the construction layer
+xdotool key Return
+sleep 3
+grab 2-report
+test -f "$root/work/portal.ira.txt"
+echo "$out"
