@@ -196,7 +196,11 @@ void DocumentStore::Command_SAVE() {
         if (!IsSavedOnDisk()) return Command_SAVEAS();
         const int32_t job = contents_.Frame().Job();
         if (job == 2 || job == 3) {
-            if (Design) Design->SaveStage(contents_.Frame(), FileName, job);
+            if (Design && Design->SaveStage(contents_.Frame(), FileName, job) && ModelSaved)
+                Saved = true;
+            else if (!ModelSaved)
+                Report("Промените в модела не са записани: излезте от оразмеряването (PREP) и "
+                       "запишете файла.");
         } else
             FileSave(FileName);
     });

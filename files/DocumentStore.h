@@ -78,6 +78,10 @@ public:
 
     std::string FileName = kUntitled;
     bool Saved = true;
+    // In a design stage: the model itself has no unsaved change, so a SAVE
+    // that writes the stage's design data file whole leaves the document
+    // saved.
+    bool ModelSaved = true;
     bool Foundation = false;
 
     void FileNew(int32_t kind);

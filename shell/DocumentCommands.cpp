@@ -207,6 +207,7 @@ public:
         : document_(document), store_(store) {
         store_.FileName = document_.FileName;
         store_.Saved = document_.Saved();
+        store_.ModelSaved = document_.SavedOnStageEntry();
         store_.Foundation = document_.Foundation;
     }
     ~StateHandover() { TakeState(document_, store_); }

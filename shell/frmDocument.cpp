@@ -198,6 +198,8 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
         };
     undoAvailable_ = false;
     redoAvailable_ = false;
+    designStage_ = false;
+    savedOnStageEntry_ = true;
     SetViewers();
 }
 
@@ -543,9 +545,11 @@ bool frmDocument::Dispatch(const std::string& line) {
         return false;
     }
     // A command does nothing while the menu item that sends it is disabled;
-    // typed, DESIGN enters its stage from any other.
+    // typed, DESIGN enters its stage from any other, and SELECTION has a way
+    // of its own outside the RC stage.
     if (const MenuItemSpec* item = MenuItemOfCommand(line);
-        item != nullptr && command.word != "DESIGN" && !MenuItemEnabled(item->name))
+        item != nullptr && command.word != "DESIGN" && command.word != "SELECTION" &&
+        !MenuItemEnabled(item->name))
         return true;
     // A failure inside the handler is the handler's own: the dispatch went well.
     Guard([&] { entry->second.run(std::string(command.argument)); });
@@ -784,6 +788,10 @@ void frmDocument::ShowStage(std::int32_t job) {
 
 void frmDocument::Frame_JobChanged(std::int32_t newJob) {
     Guard([&] {
+        const bool design = newJob == 2 || newJob == 3;
+        if (design && !designStage_) savedOnStageEntry_ = saved_;
+        designStage_ = design;
+        if (!design) savedOnStageEntry_ = true;
         SetMenus(newJob + 1, false);
         SetToolbars(newJob);
         // Back in the pre-processor (an edit, an undo) the results are gone.

@@ -92,6 +92,10 @@ public:
     // The document has not changed since it was created, read or saved.
     bool Saved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
+    // The document was saved when its design stage was entered: in a design
+    // stage only the design data change (an edit of the model leaves the
+    // stage), so the model itself is saved. True outside the design stages.
+    bool SavedOnStageEntry() const { return savedOnStageEntry_; }
     bool UndoAvailable() const { return undoAvailable_; }
     bool RedoAvailable() const { return redoAvailable_; }
     // The document-wide undo copy before an edit of the kind (clsFrame
@@ -331,6 +335,8 @@ private:
     QPointer<files::frmPreview> preview_;
     bool active_ = false;
     bool saved_ = true;
+    bool designStage_ = false;
+    bool savedOnStageEntry_ = true;
     bool undoAvailable_ = false;
     bool redoAvailable_ = false;
     bool drawingPlate_ = false;

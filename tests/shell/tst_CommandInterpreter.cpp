@@ -187,9 +187,10 @@ private Q_SLOTS:
                     : full.substr(0, blank) + "(" + full.substr(blank + 1) + ")";
             QVERIFY2(shell.calls.size() <= 1, full.c_str());
             // A command whose own menu item is disabled in the pre-processor
-            // stage of a grillage is stored but does nothing.
+            // stage of a grillage is stored but does nothing; SELECTION has
+            // a way of its own there.
             const auto* item = quarnel::shell::MenuItemOfCommand(full);
-            if (item != nullptr && !document.MenuItemEnabled(item->name)) {
+            if (item != nullptr && full != "SELECTION" && !document.MenuItemEnabled(item->name)) {
                 QVERIFY2(shell.calls.empty(), full.c_str());
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "design/model/DesignRun.h"
 #include "design/model/DesignStage.h"
 #include "design/model/MaterialQuantities.h"
+#include "design/model/windows/DesignDataCommands.h"
 #include "design/model/windows/frmSteelDesign.h"
 #include "files/windows/frmPreview.h"
 #include "model/clsFrame.h"
@@ -309,7 +310,10 @@ void InstallDesignStages(shell::ShellServices& services) {
     static DocumentDesignData designData;
     services.designData = &designData;
     services.documentCommands.push_back(
-        [](shell::frmDocument& document) { new DesignStageCommands(document); });
+        [](shell::frmDocument& document) {
+            new DesignStageCommands(document);
+            new DesignDataCommands(document);
+        });
 }
 
 } // namespace quarnel::design

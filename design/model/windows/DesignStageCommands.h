@@ -6,7 +6,8 @@
 // saving of the stage's design data file and the material quantities.
 //
 // One instance lives on the document window, made as the window is made; it
-// registers its commands and binds its menu items there.
+// registers its commands and binds its menu items there; InstallDesignStages
+// puts a DesignDataCommands beside it.
 #pragma once
 
 #include <cstdint>

@@ -64,6 +64,7 @@ frmHoles::frmHoles(clsFrame& frame, platform::Prompter& prompter, QWidget* owner
                          Qt::WindowCloseButtonHint),
       frame_(frame), sections_(SectionEngineTable(frame)), prompter_(prompter),
       picture_(sections::SectionImage::FromTwips(3075, 3075)) {
+    setObjectName("frmHoles");
     setWindowTitle("Отвори в сечението - mm");
     setProperty("Tag", "Tool");
 
@@ -153,7 +154,7 @@ frmHoles::frmHoles(clsFrame& frame, platform::Prompter& prompter, QWidget* owner
 }
 
 frmHoles::~frmHoles() {
-    frame_.Click.Unsubscribe(clickToken_);
+    if (clickToken_ != 0) frame_.Click.Unsubscribe(clickToken_);
 }
 
 QLineEdit* frmHoles::BuildBox(Box box, const char* name, const char* text) {
@@ -288,6 +289,7 @@ void frmHoles::Assign() {
         };
         put(1, kNw, kDw, kSw);
         put(4, kNf, kDf, kSf);
+        if (::Rows(frame_.SelElements) > 0 && backUp_) backUp_();
         SetHoles(frame_, optEnd_[0]->isChecked() ? 0 : 1, holes);
         frame_.DeSelectAll();
         frame_.Refresh();
@@ -300,6 +302,12 @@ void frmHoles::ShowPicture() {
 
 void frmHoles::closeEvent(QCloseEvent* event) {
     Guard([&] { sections_.ClearHoles(); });
+    // A window deleted on closing goes later, maybe after the model it
+    // follows: it lets go of the model now.
+    if (testAttribute(Qt::WA_DeleteOnClose) && clickToken_ != 0) {
+        frame_.Click.Unsubscribe(clickToken_);
+        clickToken_ = 0;
+    }
     event->accept();
 }
 
@@ -335,6 +343,7 @@ frmHoles* frmHoles::Open(shell::frmDocument& document, platform::Prompter& promp
         if (frame.AsLabels != 0 && resultsOff) resultsOff();
         document.Main().HideTools();
         auto* holes = new frmHoles(frame, prompter, &document.Main());
+        holes->BeforeAssign([&document] { document.BackUp(ekDesignMaterials); });
         holes->setAttribute(Qt::WA_DeleteOnClose);
         // The main window's children outlive the model; a window still open
         // when the program ends goes first.

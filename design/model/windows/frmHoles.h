@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QDialog>
 
@@ -47,6 +48,10 @@ public:
     static frmHoles* Open(shell::frmDocument& document, platform::Prompter& prompter,
                           const std::function<void()>& resultsOff);
 
+    // Runs before the holes are given to the selected elements: the
+    // document's undo copy, which Open sets.
+    void BeforeAssign(std::function<void()> backUp) { backUp_ = std::move(backUp); }
+
     // The six boxes by the field they hold.
     enum Box { kNw = 0, kDw, kSw, kNf, kDf, kSf };
     static constexpr int kBoxes = 6;
@@ -78,6 +83,7 @@ private:
     std::array<QRadioButton*, 2> optEnd_{};
     QLabel* pcrDraw_ = nullptr;
     QLabel* lblDraw_ = nullptr;
+    std::function<void()> backUp_;
 };
 
 } // namespace quarnel::design

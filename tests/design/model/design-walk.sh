@@ -10,8 +10,14 @@
 # options dialog), checks "Покажи записката" ("2-run-options-chosen"), runs
 # it ("3-results-page": the page in the preview), follows the menu link of
 # element 4 ("4-element-4"), closes the preview, opens the page again by
-# "Файл с резултати" ("5-page-again") and leaves the stage with PREP
-# ("6-left": the pre-processor again).
+# "Файл с резултати" ("5-page-again"), draws the bottom bars by DRAWAS,
+# answered 1 ("6-bottom-bars": the diagram along the elements, its button
+# pressed on the design toolbar) and the stirrups by the toolbar's button
+# ("7-stirrups"), asks COVER without a side ("8-cover-side": the question
+# box), answers "b" and leaves the pick with Esc, opens the concretes by
+# CONCRETE ("9-concretes": the property table, the elements labelled with
+# their concrete) and leaves the stage with PREP ("10-left": the
+# pre-processor again).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-build/design-walk}
@@ -70,7 +76,29 @@ sleep 3
 grab 5-page-again
 xdotool mousemove 218 18 click 1 # "Exit"
 sleep 1
+command DRAWAS # a blank in the command line ends the command: the option is asked
+sleep 2
+xdotool type 1
+xdotool key Return
+sleep 2
+grab 6-bottom-bars
+xdotool mousemove 18 586 click 1 # "DRAWAS 3" on the design toolbar
+sleep 2
+grab 7-stirrups
+command COVER
+sleep 2
+grab 8-cover-side
+xdotool type b
+xdotool key Return
+sleep 1
+xdotool mousemove 300 988 click 1 # the status bar: Esc ends the pick
+sleep 0.3
+xdotool key Escape
+sleep 1
+command CONCRETE
+sleep 3
+grab 9-concretes
 command PREP
 sleep 2
-grab 6-left
+grab 10-left
 echo "$out"

@@ -19,7 +19,7 @@
 #include "sections/SectionEngine.h"
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
-#include "shell/SolvedBeam.h"
+#include "DesignStageFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,8 +38,9 @@
 
 using quarnel::design::DesignStageCommands;
 using quarnel::shell::frmDocument;
+using quarnel::testing::DesignServices;
+using quarnel::testing::SavedFrame;
 using quarnel::testing::ShellFixture;
-using quarnel::testing::SolvedBeam;
 
 namespace fs = std::filesystem;
 
@@ -72,41 +73,6 @@ bool HeldOpen(const std::string& path) {
         if (fs::read_symlink(fd.path(), error) == wanted) return true;
     return false;
 }
-
-// The design stages, and with inspector the element inspector too.
-quarnel::shell::ShellServices DesignServices(quarnel::design::DesignDataFiles& files,
-                                             bool inspector = false) {
-    quarnel::shell::ShellServices services;
-    services.design = &files;
-    quarnel::design::InstallDesignStages(services);
-    if (inspector) quarnel::dialogs::frmElement::Install(services);
-    return services;
-}
-
-// The beam of frame.pra saved as frame.dra in a folder of its own, with the
-// listing beside it (not read): 6 m in two elements of the default RC
-// section, the second with a rigid zone at its end, two load cases and two
-// combinations.
-struct SavedFrame {
-    quarnel::design::DesignDataFiles files;
-    SolvedBeam beam;
-    ShellFixture& shell;
-    frmDocument& document;
-    std::string file, listing, page, media;
-
-    explicit SavedFrame(bool inspector = false)
-        : beam(DesignServices(files, inspector), "frame.dra"), shell(beam.shell),
-          document(beam.document), file(beam.file), listing(beam.Listing()),
-          page(Path("frame.ara.html")), media(page + "_files") {
-        fs::copy_file(files_test::FixturePath("frame.pra"), listing);
-    }
-
-    std::string Path(const char* name) const { return beam.folder.filePath(name).toStdString(); }
-    DesignStageCommands& Stages() const { return *DesignStageCommands::Of(document); }
-    clsFrame& Frame() const { return *document.Frame; }
-    ElementRecord& E(int32_t i) const { return Frame().ElementTable[static_cast<std::size_t>(i)]; }
-    bool Reported(const QString& text) const { return shell.Messages().contains(text); }
-};
 
 // Answers the next modal dialog by clicking its button of the name, and
 // notes that it came.
