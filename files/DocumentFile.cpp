@@ -44,7 +44,9 @@ void WriteView(DeckWriter& out, const ViewSettings& v) {
     out.Line(PrintSingle(v.FontSize));
 }
 
-ViewSettings ReadView(DeckReader& deck) {
+} // namespace
+
+ViewSettings DocumentFile::ReadView(DeckReader& deck) {
     ViewSettings v;
     auto flag = [&] { return deck.BooleanLine(deck.NextLine()); };
     auto number = [&] { return deck.LineNumberValue(deck.NextLine()); };
@@ -70,6 +72,8 @@ ViewSettings ReadView(DeckReader& deck) {
     v.FontSize = single();
     return v;
 }
+
+namespace {
 
 // After a grillage is read its automatic plate sections and loads are made
 // again with the stored rounding step, by the model's AutoLoadsSections once
@@ -188,14 +192,8 @@ void DocumentFile::ReadAsWritten(DeckReader& deck, DocumentParts doc, bool echo)
             mesher->Read(deck, version);
             item = deck.NextLine();
         }
-        if (Upper(platform::Trim(item)) == "IHAR") {
-            const long count = deck.NextWhole();
-            if (count < 0) deck.Fail(ErrorNumber::TypeMismatch, "Невалиден брой слоеве");
-            for (long i = 0; i < count; ++i) {
-                layers.push_back(LayerFactory());
-                layers.back()->Read(deck, echo, version);
-            }
-        }
+        if (Upper(platform::Trim(item)) == "IHAR")
+            layers = ReadLayers(deck, echo, version, LayerFactory);
         view = ReadView(deck);
         lockSections = false;
         round = 0.05f;

@@ -64,6 +64,21 @@ public:
     // The version of a version line: 10 times the number after its first
     // character, rounded ("V6.6" is 66).
     static long Version(DeckReader& deck, const std::string& line);
+    // The eighteen view-setting lines after the drawing layers.
+    static ViewSettings ReadView(DeckReader& deck);
+    // The layer count after "IHAR" and as many layers, each made by `make`
+    // (a std::unique_ptr of a DrawingLayerBlock) and read.
+    template <class Make> static auto ReadLayers(DeckReader& deck, bool echo, long version,
+                                                 const Make& make) {
+        std::vector<decltype(make())> layers;
+        const long count = deck.NextWhole();
+        if (count < 0) deck.Fail(ErrorNumber::TypeMismatch, "Невалиден брой слоеве");
+        for (long i = 0; i < count; ++i) {
+            layers.push_back(make());
+            layers.back()->Read(deck, echo, version);
+        }
+        return layers;
+    }
 
     // The file's bytes. Clears the selection of the model and of every layer.
     // Raises a ProgramError when a block cannot be written.

@@ -220,18 +220,58 @@ int32_t ModelSection(const ModelBlockImage& image, int32_t section, int32_t firs
     return section > image.rcCount ? section + firstLibraryRow : section;
 }
 
-void ApplyElements(const ModelBlockImage& image, clsFrame& frame, int32_t firstLibraryRow) {
+// The rows of the model's own tables in front of the file's: the file's
+// numbers of library sections, rigid zones and springs are shifted by them.
+struct OwnRows {
+    int32_t library = 0, zones = 0;
+};
+
+void ApplyElements(const ModelBlockImage& image, clsFrame& frame, const OwnRows& own) {
+    // The elements the file's replace no longer hold their loads.
+    for (const ElementRecord& e : frame.ElementTable) {
+        const std::pair<const LongList*, std::vector<LoadRecord>*> lists[] = {
+            {&e.PointLoads, &frame.CLoadTable},
+            {&e.DistLoads, &frame.DLoadTable},
+            {&e.TempLoads, &frame.TLoadTable}};
+        for (const auto& [list, table] : lists)
+            for (std::size_t k = 1; k < list->size(); ++k)
+                --(*table)[(*list)[k]].Use;
+    }
     frame.ElementTable.assign(1, ElementRecord{});
     for (JointRecord& joint : frame.JointTable)
         joint.Use = 0;
     for (int32_t r = 1; r <= frame.SSections().Count(); ++r)
         frame.SSections().Row(r).Use = 0;
+    for (RigidZoneRecord& zone : frame.OffsetTable)
+        zone.Use = 0;
     for (std::size_t j = 0; j < image.elements.size(); ++j) {
         const ElementLine& e = image.elements[j];
         const int32_t i = static_cast<int32_t>(j + 1);
         frame.SetElement(i, e.End1, e.End2, e.Type1, e.Material,
-                         ModelSection(image, e.Section, firstLibraryRow), e.Offset, e.Winkler);
+                         ModelSection(image, e.Section, own.library),
+                         e.Offset > 0 ? e.Offset + own.zones : 0, e.Winkler);
         frame.ElementTable[i].Beam = e.Beam;
+    }
+}
+
+// The joints of the open model that the file's joints overwrite lose their
+// supports and joint loads: they take the file's. The joints that stay keep
+// theirs, but for the loads of cases the file's case list no longer has.
+void ReleaseOverwrittenJoints(const ModelBlockImage& image, clsFrame& frame) {
+    const int32_t fileJoints = static_cast<int32_t>(image.joints.size());
+    const int32_t cases = static_cast<int32_t>(image.caseNames.size());
+    for (int32_t j = 1; j <= Rows(frame.JointTable); ++j) {
+        JointRecord& joint = frame.JointTable[j];
+        if (j <= fileJoints) joint.Support = 0;
+        LongList kept{0};
+        for (std::size_t k = 1; k < joint.JLoads.size(); ++k) {
+            LoadRecord& load = frame.JLoadTable[joint.JLoads[k]];
+            if (j > fileJoints && load.LoadCase >= 1 && load.LoadCase <= cases)
+                kept.push_back(joint.JLoads[k]);
+            else
+                --load.Use;
+        }
+        joint.JLoads = std::move(kept);
     }
 }
 
@@ -363,7 +403,8 @@ void ModelBlockReader::Apply(const ModelBlockImage& image, clsFrame& frame, bool
     OneRow(frame.SectionTable);
     OneRow(frame.MaterialTable);
     OneRow(frame.TSectionTable);
-    OneRow(frame.OffsetTable);
+    if (!insert) OneRow(frame.OffsetTable);
+    if (insert) ReleaseOverwrittenJoints(image, frame);
 
     for (std::size_t j = 0; j < image.joints.size(); ++j)
         frame.SetJoint(static_cast<int32_t>(j + 1), image.joints[j][0], image.joints[j][1]);
@@ -372,7 +413,7 @@ void ModelBlockReader::Apply(const ModelBlockImage& image, clsFrame& frame, bool
     for (const RcSectionRecord& r : image.rcSections)
         frame.AddTsection(r.B, r.H, r.Bf2, r.Hf2, r.Bf1, r.Hf1, 0);
     SteelSectionTable& steel = frame.SSections();
-    const int32_t firstLibraryRow = steel.Count();
+    const OwnRows own{steel.Count(), Rows(frame.OffsetTable)};
     for (const SectionLine& s : image.sections) {
         if (s.library) {
             steel.Add();
@@ -386,8 +427,10 @@ void ModelBlockReader::Apply(const ModelBlockImage& image, clsFrame& frame, bool
     }
     for (const RigidZoneRecord& z : image.zones)
         frame.AddOffset(z.DX1, z.DY1, z.DX2, z.DY2, z.A1, z.a2, 0, false);
-    ApplyElements(image, frame, firstLibraryRow);
+    ApplyElements(image, frame, own);
     if (image.oldGrillage && !insert) frame.HasAutoLoads = true;
+    // The automatic loads were made for the elements just replaced.
+    if (insert) frame.HasAutoLoads = false;
     ApplySupports(image, frame);
     frame.FloorTable.assign(1, FloorLinkRecord{});
     frame.FloorTable.insert(frame.FloorTable.end(), image.floors.begin(), image.floors.end());

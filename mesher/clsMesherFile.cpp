@@ -10,6 +10,7 @@
 #include "mesher/clsMesher.h"
 
 #include "files/DeckFields.h"
+#include "files/DocumentInsert.h"
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "platform/Utf8Text.h"
@@ -212,22 +213,9 @@ void clsMesher::Read(DeckReader& deck, long version) {
 
 void clsMesher::ReadFromDocument(DeckReader& deck) {
     long version = 0;
-    for (;;) {
-        const std::string line = deck.NextLine();
-        std::string word = platform::Trim(line);
-        for (char& c : word)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (word == "MESHER") break;
-        // Whatever follows the V counts as far as it is a number.
-        if (line.starts_with('V'))
-            version = std::lround(10 * Functions::NumVal(platform::Mid(line, 2)));
-    }
-    // Files up to version 60 have no Boolean lines: their header follows.
+    files::DocumentInsert::SkipToMarker(deck, "MESHER", version);
     bool visible = Visible, locked = Locked;
-    if (version > 60) {
-        visible = deck.BooleanLine(deck.NextLine());
-        locked = deck.BooleanLine(deck.NextLine());
-    }
+    files::DocumentInsert::ReadLayerFlags(deck, version, visible, locked);
     Read(deck, version);
     Visible = visible;
     Locked = locked;

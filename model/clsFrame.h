@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/DesignEngine.h"
@@ -355,7 +356,15 @@ public:
     // number in columns 1-5, a blank, the name. The caller opens the stream
     // (binary) and closes it.
     void SaveJointNames(std::ostream& file) const;
+    // Reading stops, with its message, at a line it cannot take.
     void ReadJointNames(std::istream& file);
+    // The (joint, name) pairs of such a file for a model of that many joints,
+    // all or none: a malformed line or a joint beyond them raises a
+    // ProgramError.
+    static std::vector<std::pair<int32_t, std::string>> JointNamesOf(std::istream& file,
+                                                                    int32_t joints);
+    // Names of joints the model has.
+    void SetJointNames(const std::vector<std::pair<int32_t, std::string>>& names);
     void AddFloor(const LongList& joints);
     // Raises a ProgramError (9) for a row outside the table.
     void GetFloor(int32_t i, LongList& joints) const;
@@ -552,7 +561,15 @@ private:
         std::vector<JointRecord> JointTable;
         LongList SelJoints{0}, UnselJoints{0}, SelElements{0}, UnselElements{0};
         std::vector<DesignMaterialRecord> ConcreteTypes, SteelTypes;
+        // What else a document's model block holds, with everything: the
+        // load cases and combinations, the title lines and the units.
+        std::vector<std::string> CaseNames;
+        std::vector<std::vector<float>> ComboMatrix;
+        std::array<std::string, 6> Titles;
+        int32_t Units = 0;
     };
+    // The title lines, in the order of the document file.
+    std::array<std::string*, 6> TitleLines();
 
     void Initialise();
     int32_t FindCornerJoint(bool left, bool bottom) const;

@@ -74,20 +74,41 @@ void clsFrame::SaveJointNames(std::ostream& file) const {
     });
 }
 
+namespace {
+
+// One line of the joint-names file: the joint (1..joints) and its name.
+std::pair<int32_t, std::string> JointNameLine(std::string bytes, int32_t joints) {
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    const std::string line = text::DecodeText(bytes, text::CodePage::Windows1251);
+    if (text::Len(line) < 6 || !WholeNumberField(text::Mid(line, 1, 5)))
+        quarnel::RaiseError(quarnel::ErrorNumber::TypeMismatch);
+    const double j = quarnel::Functions::NumVal(text::Mid(line, 1, 5));
+    if (j < 1 || j > joints) quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
+    return {static_cast<int32_t>(j), text::Mid(line, 7)};
+}
+
+} // namespace
+
+std::vector<std::pair<int32_t, std::string>> clsFrame::JointNamesOf(std::istream& file,
+                                                                   int32_t joints) {
+    std::vector<std::pair<int32_t, std::string>> names;
+    for (std::string bytes; std::getline(file, bytes);)
+        names.push_back(JointNameLine(bytes, joints));
+    return names;
+}
+
 void clsFrame::ReadJointNames(std::istream& file) {
     quarnel::Guard([&] {
-        std::string bytes;
-        while (std::getline(file, bytes)) {
-            if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-            const std::string line = text::DecodeText(bytes, text::CodePage::Windows1251);
-            if (text::Len(line) < 6 || !WholeNumberField(text::Mid(line, 1, 5)))
-                quarnel::RaiseError(quarnel::ErrorNumber::TypeMismatch);
-            const double j = quarnel::Functions::NumVal(text::Mid(line, 1, 5));
-            if (j < 1 || j > Rows(JointTable))
-                quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
-            JointTable[static_cast<int32_t>(j)].Name = text::Mid(line, 7);
+        for (std::string bytes; std::getline(file, bytes);) {
+            const auto [joint, name] = JointNameLine(bytes, Rows(JointTable));
+            JointTable[joint].Name = name;
         }
     });
+}
+
+void clsFrame::SetJointNames(const std::vector<std::pair<int32_t, std::string>>& names) {
+    for (const auto& [joint, name] : names)
+        JointTable[joint].Name = name;
 }
 
 void clsFrame::AddFloor(const LongList& joints) {

@@ -86,7 +86,19 @@ void clsFrame::BackUp(int32_t what) {
             if (job_ == 2) u.ConcreteTypes = ConcreteTypes;
             u.SteelTypes = SteelTypes;
         }
+        if (what == ekEverything) {
+            u.CaseNames = CaseNames;
+            u.ComboMatrix = ComboMatrix;
+            const auto titles = TitleLines();
+            for (std::size_t t = 0; t < titles.size(); ++t)
+                u.Titles[t] = *titles[t];
+            u.Units = Units;
+        }
     });
+}
+
+std::array<std::string*, 6> clsFrame::TitleLines() {
+    return {&Obect, &Podobect, &Shifur, &Zadacha, &Data, &KTK};
 }
 
 void clsFrame::ForgetBackUpWithoutJoints() {
@@ -150,6 +162,14 @@ void clsFrame::ExchangeUndo() {
     if (what == ekDesignMaterials) {
         if (job_ == 2) std::swap(u.ConcreteTypes, ConcreteTypes);
         std::swap(u.SteelTypes, SteelTypes);
+    }
+    if (what == ekEverything) {
+        std::swap(u.CaseNames, CaseNames);
+        std::swap(u.ComboMatrix, ComboMatrix);
+        const auto titles = TitleLines();
+        for (std::size_t t = 0; t < titles.size(); ++t)
+            std::swap(u.Titles[t], *titles[t]);
+        std::swap(u.Units, Units);
     }
     SnapJoint = 0;
     // The element and joint references came back: so do the use counts of

@@ -25,6 +25,27 @@ void TakeState(frmDocument& document, const files::DocumentStore& store) {
 
 } // namespace
 
+void ShowViewSettings(const files::ViewSettings& settings, view::clsView& v) {
+    v.WCSOn = settings.WCSOn;
+    v.WCSFollow = settings.WCSFollow;
+    v.SetWCSColor(settings.WCSColor);
+    v.LimitLeft = settings.LimitLeft;
+    v.LimitRight = settings.LimitRight;
+    v.LimitTop = settings.LimitTop;
+    v.LimitBottom = settings.LimitBottom;
+    v.GridOn = settings.GridOn;
+    v.GridStepX = settings.GridStepX;
+    v.GridStepY = settings.GridStepY;
+    v.SnapOn = settings.SnapOn;
+    v.SnapStepX = settings.SnapStepX;
+    v.SnapStepY = settings.SnapStepY;
+    v.OrthoOn = settings.OrthoOn;
+    v.OSnapOn = settings.OSnapOn;
+    v.SetGridColor(settings.GridColor);
+    v.SetBackColor(settings.BackColor);
+    v.SetFontSize(settings.FontSize);
+}
+
 // The document file's contents over the window's own objects: the model is
 // the window's Frame, the construction layer its Mesher, the drawing layers
 // its Layers, the view settings are those of its view, the rounding step its
@@ -123,27 +144,7 @@ private:
         document_.TakeLayers(std::move(taken));
     }
 
-    void ToView() {
-        view::clsView& v = document_.View();
-        v.WCSOn = view.WCSOn;
-        v.WCSFollow = view.WCSFollow;
-        v.SetWCSColor(view.WCSColor);
-        v.LimitLeft = view.LimitLeft;
-        v.LimitRight = view.LimitRight;
-        v.LimitTop = view.LimitTop;
-        v.LimitBottom = view.LimitBottom;
-        v.GridOn = view.GridOn;
-        v.GridStepX = view.GridStepX;
-        v.GridStepY = view.GridStepY;
-        v.SnapOn = view.SnapOn;
-        v.SnapStepX = view.SnapStepX;
-        v.SnapStepY = view.SnapStepY;
-        v.OrthoOn = view.OrthoOn;
-        v.OSnapOn = view.OSnapOn;
-        v.SetGridColor(view.GridColor);
-        v.SetBackColor(view.BackColor);
-        v.SetFontSize(view.FontSize);
-    }
+    void ToView() { ShowViewSettings(view, document_.View()); }
     void FromView() {
         const view::clsView& v = document_.View();
         view.WCSOn = v.WCSOn;

@@ -7,9 +7,20 @@
 #include <memory>
 #include <string>
 
+namespace quarnel::files {
+struct ViewSettings;
+} // namespace quarnel::files
+
+namespace quarnel::view {
+class clsView;
+} // namespace quarnel::view
+
 namespace quarnel::shell {
 
 class frmDocument;
+
+// The view settings a document file holds, given to the view.
+void ShowViewSettings(const files::ViewSettings& settings, view::clsView& view);
 
 // The file commands of the document window: NEW, OPEN, SAVE, SAVEAS, RUN,
 // POST and the model check of the Errors menu item, carried out by the

@@ -257,6 +257,28 @@ const MenuItemSpec* MenuItemOfCommand(std::string_view command) {
     return sender;
 }
 
+std::optional<ControlArrayItem> ControlArrayOf(std::string_view name) {
+    const std::size_t open = name.find('(');
+    if (open == std::string_view::npos || !name.ends_with(')')) return std::nullopt;
+    const std::string_view array = name.substr(0, open);
+    if (array != "mnuMeshAuto" && array != "mnuDesignSteelCovering" &&
+        array != "mnuDesignSymmetry" && array != "mnuDesignDrawAs")
+        return std::nullopt;
+    int index = 0;
+    for (const char digit : name.substr(open + 1, name.size() - open - 2)) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        index = 10 * index + (digit - '0');
+    }
+    return ControlArrayItem{array, index};
+}
+
+std::string ControlArrayCommand(std::string_view array, int index) {
+    if (array == "mnuMeshAuto") return index == 0 ? "MESH" : "MESH S";
+    const MenuItemSpec* item =
+        FindMenuItem(std::string(array) + "(" + std::to_string(index) + ")");
+    return item == nullptr ? std::string() : std::string(item->command);
+}
+
 bool MenuItemEnabled(const MenuItemSpec& item, const MenuState& state) {
     const std::string_view name = item.name;
     const std::string_view tag = item.tag;

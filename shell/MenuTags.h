@@ -10,7 +10,9 @@
 // and the current drawing layer to be visible and unlocked; "C" disables the
 // item while an interactive command runs.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarnel::shell {
@@ -34,6 +36,20 @@ const MenuItemSpec* FindMenuItem(std::string_view name);
 // The one item that sends exactly this command text; nullptr when none or
 // more than one does (such a command checks its own items).
 const MenuItemSpec* MenuItemOfCommand(std::string_view command);
+
+// The control arrays whose items share one handler that gets the index:
+// mnuMeshAuto, mnuDesignSteelCovering, mnuDesignSymmetry, mnuDesignDrawAs.
+struct ControlArrayItem {
+    std::string_view array;
+    int index = 0;
+};
+// The array and index of such an item ("mnuDesignDrawAs(5)"); nullopt for
+// any other item.
+std::optional<ControlArrayItem> ControlArrayOf(std::string_view name);
+// The command text the array's handler sends for the index: index 0 of
+// mnuMeshAuto "MESH" and any other "MESH S"; in the other arrays the text of
+// the item of that index, empty for an index without one.
+std::string ControlArrayCommand(std::string_view array, int index);
 
 // What the enabling of the menu items depends on.
 struct MenuState {

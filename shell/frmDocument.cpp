@@ -15,6 +15,8 @@
 #include "shell/DocumentCommands.h"
 #include "shell/DrawingTools.h"
 #include "shell/EditingCommands.h"
+#include "shell/InsertCommands.h"
+#include "shell/PurgeCommands.h"
 #include "shell/frmCommon.h"
 #include "shell/MeshCommands.h"
 #include "shell/frmMain.h"
@@ -98,6 +100,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     storeyMassCommand_ = std::make_unique<StoreyMassCommand>(*this);
     cableCommands_ = std::make_unique<CableCommands>(*this);
     drawingTools_ = std::make_unique<DrawingTools>(*this);
+    insertCommands_ = std::make_unique<InsertCommands>(*this);
+    purgeCommands_ = std::make_unique<PurgeCommands>(*this);
     files_ = std::make_unique<DocumentCommands>(*this, main_.Services().starter);
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
@@ -204,10 +208,15 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
 }
 
 void frmDocument::TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
-    Layers = std::move(layers);
-    Layer = Layers.empty() ? nullptr : Layers.front().get();
-    for (const auto& layer : Layers)
-        AnswerUndoCopies(*layer);
+    Layers.clear();
+    Layer = nullptr;
+    AppendLayers(std::move(layers));
+}
+
+void frmDocument::AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
+    for (auto& layer : layers)
+        AddLayer(std::move(layer));
+    if (!Layers.empty()) Layer = Layers.front().get();
 }
 
 void frmDocument::AnswerUndoCopies(DrawingLayer& layer) {
@@ -369,9 +378,19 @@ void frmDocument::BuildMenus() {
         MenuItem("mnuFileList(" + std::to_string(i) + ")")->setVisible(false);
 }
 
+void frmDocument::MenuArrayClick(std::string_view array, int index) {
+    const std::string command = ControlArrayCommand(array, index);
+    if (command.empty())
+        Global::Message("Невалидна опция.");
+    else
+        Command(command);
+}
+
 void frmDocument::MenuClick(const MenuItemSpec& item) {
     Guard([&] {
-        if (!item.command.empty()) {
+        if (const auto member = ControlArrayOf(item.name)) {
+            MenuArrayClick(member->array, member->index);
+        } else if (!item.command.empty()) {
             Command(std::string(item.command));
         } else if (const auto routine = menuRoutines_.find(item.name);
                    routine != menuRoutines_.end()) {

@@ -58,6 +58,8 @@ class ConstructionLayerCommands;
 class StoreyMassCommand;
 class CableCommands;
 class DrawingTools;
+class InsertCommands;
+class PurgeCommands;
 
 // The single document window: every new or opened document is loaded into
 // it. It owns the model objects of the open document, through which every
@@ -124,6 +126,9 @@ public:
     // Deletes a drawing layer of the document; no window keeps it. When it
     // was the current one, the first layer left becomes current.
     void RemoveLayer(const DrawingLayer* layer);
+    // Layers after the document's own; when there are any, the current
+    // layer becomes the document's first.
+    void AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);
 
     // Binds the layers and the model to the view again (their pens and
     // colours are taken anew): the model is drawn at every regeneration and
@@ -170,6 +175,9 @@ public:
     // ---- Menus (MenuTags.h) ----
     // The routine of a menu item that sends no command text.
     void BindMenuItem(std::string_view name, std::function<void()> routine);
+    // The shared handler of a control array's items (MenuTags.h): the
+    // index's command text, or "Невалидна опция." for an index without one.
+    void MenuArrayClick(std::string_view array, int index);
     // Whether a menu item of the window is enabled; false for one it lacks.
     bool MenuItemEnabled(std::string_view name) const;
     QAction* MenuItem(std::string_view name) const;
@@ -327,6 +335,8 @@ private:
     std::unique_ptr<StoreyMassCommand> storeyMassCommand_;
     std::unique_ptr<CableCommands> cableCommands_;
     std::unique_ptr<DrawingTools> drawingTools_;
+    std::unique_ptr<InsertCommands> insertCommands_;
+    std::unique_ptr<PurgeCommands> purgeCommands_;
     std::unique_ptr<view::FrameDrawing> drawing_;
     std::unique_ptr<view::FramePicking> picking_;
     std::unique_ptr<DocumentCommands> files_;

@@ -285,6 +285,31 @@ TEST_F(ModelBlockRules, InsertPutsTheFileLibrarySectionsBehindTheModelsOwn) {
     EXPECT_EQ(deck.NextLine(), "V6.6");
 }
 
+// Inserted over a model with rows of its own: the file's rigid zone and
+// spring come after the model's, and the file's element and joint name
+// them; the joints the file overwrites take its loads, not both.
+TEST_F(ModelBlockRules, InsertAddsZonesAndSpringsAfterTheModelsOwn) {
+    doc.Read(Fixture("portal.dra"));
+    const clsFrame& f = *doc.frame;
+    const std::size_t loadsOfJoint2 = f.JointTable[2].JLoads.size();
+    const int32_t jointLoads = Rows(f.JLoadTable), pointLoads = Rows(f.CLoadTable);
+    DeckReader deck(Fixture("portal.dra"));
+    ASSERT_TRUE(ModelBlockReader::Read(deck, *doc.frame, true, false, true));
+    ASSERT_EQ(Rows(f.OffsetTable), 2);
+    EXPECT_EQ(f.ElementTable[2].Offset, 2);
+    EXPECT_EQ(f.OffsetTable[1].Use, 0);
+    EXPECT_EQ(f.OffsetTable[2].Use, 1);
+    ASSERT_EQ(Rows(f.SpringTable), 9);
+    EXPECT_EQ(f.JointTable[5].Support, 9);
+    EXPECT_EQ(f.SpringTable[8].Use, 0);
+    EXPECT_EQ(f.SpringTable[9].Use, 1);
+    EXPECT_EQ(f.JointTable[2].JLoads.size(), loadsOfJoint2);
+    EXPECT_EQ(Rows(f.JLoadTable), jointLoads);
+    EXPECT_EQ(Rows(f.CLoadTable), pointLoads);
+    for (int32_t r = 1; r <= Rows(f.JLoadTable); ++r)
+        EXPECT_GT(f.JLoadTable[r].Use, 0) << "joint load " << r;
+}
+
 // Each non-zero column of a joint-load line is a load of its own; a
 // concentrated load takes the direction of its one non-zero column; missing
 // factors of a short combination line are 0.

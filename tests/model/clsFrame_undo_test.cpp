@@ -149,6 +149,30 @@ TEST_F(UndoTest, UndoAndRedoBeforeAnyBackUpChangeNothing) {
     EXPECT_GT(Rows(frame.DLoadTable), 0);
 }
 
+// Everything includes what else a document's model block holds: the load
+// cases and combinations, the title lines and the units.
+TEST_F(UndoTest, EverythingBringsBackCasesTitlesAndUnits) {
+    const std::vector<std::string> cases = frame.CaseNames;
+    const std::vector<std::vector<float>> combos = frame.ComboMatrix;
+    frame.Obect = "Склад";
+    frame.Units = 1;
+    frame.BackUp(ekEverything);
+    frame.CaseNames = {"", "a", "b", "c", "d"};
+    frame.ComboMatrix.assign(5, std::vector<float>(3, 1.0f));
+    frame.Obect = "Гараж";
+    frame.Units = 3;
+    frame.Undo();
+    EXPECT_EQ(frame.CaseNames, cases);
+    EXPECT_EQ(frame.ComboMatrix, combos);
+    EXPECT_EQ(frame.Obect, "Склад");
+    EXPECT_EQ(frame.Units, 1);
+    frame.Redo();
+    EXPECT_EQ(Rows(frame.CaseNames), 4);
+    EXPECT_EQ(frame.Obect, "Гараж");
+    EXPECT_EQ(frame.Units, 3);
+    frame.Undo();
+}
+
 TEST_F(UndoTest, PurgeAfterUndoKeepsTheRowsInUse) {
     Select("1-4");
     frame.BackUp(ekElements);

@@ -7,6 +7,7 @@
 #include "shell/frmOutput.h"
 #include "shell/ShellServices.h"
 #include "mesher/windows/clsMesherView.h"
+#include "model/Global.h"
 #include "support/ScriptedPrompter.h"
 #include "view/clsView.h"
 
@@ -60,6 +61,15 @@ struct ShellFixture {
                                  shell::FixedRoute::DrawStructure})
             document.RegisterRoute(
                 route, [this](const std::string& line) { calls.push_back("route(" + line + ")"); });
+    }
+
+    // The message list empties itself at every thousandth message of the
+    // program-wide count: empty messages up to that emptying, so that the
+    // list keeps what the test reports from here on, however many messages
+    // the tests before it gave.
+    void RoomInTheMessageList() {
+        while (Global::MessageCount() % 1000 != 0)
+            Global::Message("");
     }
 
     // Types the text into the command line and presses Enter.

@@ -8,6 +8,7 @@
 #include "shell/frmDocument.h"
 #include "shell/Global.h"
 #include "shell/ProcessStarter.h"
+#include "FixtureFiles.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
@@ -31,15 +32,11 @@ using quarnel::testing::ShellFixture;
 namespace {
 
 std::string Fixture(const char* name) {
-    return std::string(QUARNEL_TEST_DATA) + "/files/" + name;
+    return quarnel::testing::DocumentFixture(name);
 }
 
 std::vector<std::string> Lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return quarnel::testing::FileLines(path);
 }
 
 // Records the program line of job.bat and starts nothing.

@@ -51,6 +51,53 @@ MenuState StateNamed(const QString& name) {
     return state;
 }
 
+
+// The items of the menu table that send a command text, with their texts.
+constexpr std::pair<const char*, const char*> SentTexts[] = {
+    {"mnuFileNew", "NEW"}, {"mnuFileOpen", "OPEN"}, {"mnuFileSave", "SAVE"},
+    {"mnuFilePrint", "PRINT"}, {"mnuFilePurgeAll", "PURGE"}, {"mnuFileInsertAll", "FILEIN"},
+    {"mnuFileInsertDXF", "DXFIN"}, {"mnuEditLayers", "LAYER"}, {"mnuEditUndo", "UNDO"},
+    {"mnuEditRedo", "REDO"}, {"mnuEditMatch", "MATCHPROP"}, {"mnuEditDelete", "DELETE"},
+    {"mnuEditCopyBitmap", "COPYIMAGE BITMAP"}, {"mnuEditCopyMetafile", "COPYIMAGE METAFILE"},
+    {"mnuEditReplicate", "REPLICATE"}, {"mnuEditOffset", "OFFSET"},
+    {"mnuEditGetDist", "DISTANCE"}, {"mnuSelectAll", "SELECTALL"},
+    {"mnuDeselectAll", "DESELECTALL"}, {"mnuMeshAuto(0)", "MESH"},
+    {"mnuMeshAuto(1)", "MESH S"}, {"mnuMeshOptimize", "NUM"}, {"mnuDrawJoints", "JOINT"},
+    {"mnuDrawElements", "ELEMENT"}, {"mnuDrawArea", "AREA"}, {"mnuModifyType", "TYPE"},
+    {"mnuModifyISZ", "ZONES"}, {"mnuModifyMaterials", "MATERIAL"},
+    {"mnuModifySectionsRegular", "SECTION CONC"}, {"mnuModifySectionsSteel", "SECTION STEEL"},
+    {"mnuModifySectionsGeneral", "SECTION GENERAL"}, {"mnuModifyWinkler", "WINKLER"},
+    {"mnuSupportRestraints", "SUPPORT"}, {"mnuSupportSprings", "SPRING"},
+    {"mnuLoadCases", "CASE"}, {"mnuLoadJoint", "LOAD JOINT"}, {"mnuLoadPoint", "LOAD POINT"},
+    {"mnuLoadLine", "LOAD LINE"}, {"mnuLoadTemperature", "LOAD TEMP"},
+    {"mnuLoadCombos", "COMB"}, {"mnuModifySwap", "SWAP"}, {"mnuModifyDivide", "DIVIDE"},
+    {"mnuModifyVLSLabels", "VLSLABELS"}, {"mnuModifySectionsPre", "SECTION PRE"},
+    {"mnuModifyWeight", "WEIGHT"}, {"mnuPlateThickness", "PLATETHICKNESS"},
+    {"mnuPlateBeams", "SECTION BEAM"}, {"mnuPlateLoads", "LOAD AREA"},
+    {"mnuPlateColumns", "COLLABELS"}, {"mnuRun", "RUN"}, {"mnuPost", "POST"},
+    {"mnuDesignRead", "DESIGN"}, {"mnuDesignConcrete", "CONCRETE"}, {"mnuDesignBars", "BAR"},
+    {"mnuDesignStirrups", "STIRRUP"}, {"mnuDesignSteelCovering(1)", "COVER BOTTOM"},
+    {"mnuDesignSteelCovering(2)", "COVER TOP"}, {"mnuDesignSymmetry(0)", "SYMMETRY NO"},
+    {"mnuDesignSymmetry(1)", "SYMMETRY YES"}, {"mnuDesignShearC", "SHEARC"},
+    {"mnuDesignShearNW", "SHEARNW"}, {"mnuDesignGAMA", "GAMA"},
+    {"mnuDesignCheck", "DESIGNSTART"}, {"mnuDesignDrawAs(0)", "DRAWAS 0"},
+    {"mnuDesignDrawAs(1)", "DRAWAS 1"}, {"mnuDesignDrawAs(2)", "DRAWAS 2"},
+    {"mnuDesignDrawAs(3)", "DRAWAS 3"}, {"mnuDesignDrawAs(4)", "DRAWAS 4"},
+    {"mnuDesignDrawAs(5)", "DRAWAS 5"}, {"mnuDesignDrawSelection", "SELECTION"},
+    {"mnuDesignCAD", "DXFOUT"}, {"mnuDesignExit", "PREP"}, {"mnuSteelRead", "STEEL"},
+    {"mnuSteelExit", "PREP"}, {"mnuViewZoomIn", "ZOOM IN"}, {"mnuViewZoomOut", "ZOOM OUT"},
+    {"mnuViewZoomWindow", "ZOOM WINDOW"}, {"mnuViewZoomLimits", "ZOOM LIMITS"},
+    {"mnuViewRTPan", "RTPAN"}, {"mnuViewRedraw", "REDRAW"}, {"mnuViewLabes", "VIEWLABELS"},
+    {"mnuViewOptions", "OPTIONS"}, {"mnuView3D", "VIEW3D"}, {"mnuHelp", "HELP"},
+};
+
+// The stage (Frame.Job) in which an item of that tag is enabled: its first digit.
+int StageOf(std::string_view tag) {
+    return tag.find_first_of("1234") == std::string_view::npos
+               ? 0
+               : tag[tag.find_first_of("1234")] - '1';
+}
+
 } // namespace
 
 class MenuStateTests : public QObject {
@@ -215,6 +262,91 @@ private Q_SLOTS:
         action->trigger();
         QCOMPARE(scenario.shell.calls.size(), std::size_t(1));
         QTEST(QString::fromStdString(scenario.shell.calls[0]), "call");
+    }
+
+    // Every item of the menu table that sends a text, triggered in a stage
+    // where it is enabled, passes exactly that text to Command (its echo)
+    // and reaches the command's handler once, with the rest of the line.
+    void everyItemSendsExactlyItsText() {
+        for (const auto& [item, text] : SentTexts) {
+            const auto* spec = quarnel::shell::FindMenuItem(item);
+            QVERIFY2(spec != nullptr, item);
+            QCOMPARE(std::string(spec->command), std::string(text));
+            Scenario scenario(2);
+            scenario.document.Frame->SetJob(StageOf(spec->tag));
+            QAction* action = scenario.document.MenuItem(item);
+            QVERIFY2(action->isEnabled(), item);
+            scenario.shell.main->Output().ClearList();
+            action->trigger();
+            const auto line = quarnel::shell::SplitLine(text);
+            const std::string call =
+                std::string(line.word) + "(" + std::string(line.argument) + ")";
+            QCOMPARE(scenario.shell.calls, std::vector<std::string>{call});
+            QVERIFY2(scenario.shell.Messages().contains(QString("Команда: ") + text), item);
+        }
+    }
+
+    // A control array's handler gets the index: one without a command is
+    // refused with a message and sends nothing; the mesh array sends
+    // "MESH S" for every index but 0.
+    void controlArraysRefuseAnIndexWithoutCommand_data() {
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("covering 0") << "mnuDesignSteelCovering" << 0 << 2 << "";
+        QTest::newRow("covering 2") << "mnuDesignSteelCovering" << 2 << 2 << "COVER(TOP)";
+        QTest::newRow("covering 3") << "mnuDesignSteelCovering" << 3 << 2 << "";
+        QTest::newRow("symmetry 1") << "mnuDesignSymmetry" << 1 << 2 << "SYMMETRY(YES)";
+        QTest::newRow("symmetry 2") << "mnuDesignSymmetry" << 2 << 2 << "";
+        QTest::newRow("draw as 5") << "mnuDesignDrawAs" << 5 << 2 << "DRAWAS(5)";
+        QTest::newRow("draw as 6") << "mnuDesignDrawAs" << 6 << 2 << "";
+        QTest::newRow("mesh 0") << "mnuMeshAuto" << 0 << 0 << "MESH()";
+        QTest::newRow("mesh 7") << "mnuMeshAuto" << 7 << 0 << "MESH(S)";
+    }
+    void controlArraysRefuseAnIndexWithoutCommand() {
+        QFETCH(QString, array);
+        QFETCH(int, index);
+        QFETCH(int, job);
+        QFETCH(QString, call);
+        Scenario scenario(2);
+        scenario.document.Frame->SetJob(job);
+        scenario.document.MenuArrayClick(array.toStdString(), index);
+        if (call.isEmpty()) {
+            QVERIFY(scenario.shell.calls.empty());
+            QCOMPARE(scenario.shell.Messages().last(), QString("Невалидна опция."));
+        } else {
+            QCOMPARE(scenario.shell.calls, std::vector<std::string>{call.toStdString()});
+        }
+    }
+
+    // The items that call a routine: the inserts open the file dialog, the
+    // purges take their undo copy, the exit asks the save question; the
+    // connection tables are not part of the build and stay disabled.
+    void routineItemsCallTheirRoutines() {
+        for (const char* item : {"mnuFileInsertModel", "mnuFileInsertStructure",
+                                 "mnuFileInsertDrawing"}) {
+            Scenario scenario;
+            scenario.document.MenuItem(item)->trigger();
+            QCOMPARE(scenario.shell.prompter.dialogs.size(), std::size_t(1));
+            QVERIFY(scenario.shell.calls.empty());
+        }
+        for (const char* item :
+             {"mnuFilePurgeJoints", "mnuFilePurgeMaterials", "mnuFilePurgeSections",
+              "mnuFilePurgeOffsets", "mnuFilePurgeSprings", "mnuFilePurgeBeams",
+              "mnuFilePurgePlates"}) {
+            Scenario scenario(2);
+            scenario.document.BackUp(ekSelection);
+            scenario.document.MenuItem(item)->trigger();
+            QVERIFY2(scenario.document.Frame->UndoKind() != ekSelection, item);
+            QVERIFY(scenario.shell.calls.empty());
+        }
+        Scenario scenario(3);
+        QVERIFY(!scenario.Enabled("mnuConnectFloors") && !scenario.Enabled("mnuConnectVLS"));
+        scenario.document.SetSaved(false);
+        scenario.document.MenuItem("mnuExit")->trigger();
+        QCOMPARE(scenario.shell.prompter.questions,
+                 std::vector<std::string>{"Запис на " + scenario.document.FileName + " ?"});
     }
 
     // The main window shows the document's menu bar while the document is

@@ -91,6 +91,7 @@ private Q_SLOTS:
     // the right (4, 3), then 3 at -90 degrees, straight down (4, 0).
     void anElementChainTypedOnTheCommandLine() {
         DrawingScenario scenario;
+        scenario.shell.RoomInTheMessageList();
         scenario.TypeWhileWaiting("E", {[&] { scenario.Type("0;0"); },
                                         [&] { scenario.Type("0;3"); },
                                         [&] { scenario.Type("_4;0"); },
