@@ -11,23 +11,13 @@
 # them and "Генерирай натоварване" puts the cable's forces on the rafters in
 # the case "PS_Слой 0" ("2-loads").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/cables-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-unset XDG_CONFIG_HOME
-mkdir -p "$HOME/.config/Quarnel" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-cat > "$HOME/.config/Quarnel/Quarnel.ini" <<SETTINGS
-[Resent%20files]
-1=$root/work/portal.dra
-SETTINGS
-"${QUARNEL:-$here/../../build/bin/Quarnel}" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin cables-walk "$@"
+walk_fixture files/portal.dra
+walk_recent "$root/work/portal.dra"
+walk_start
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 line() { # a line typed into the command line
     xdotool mousemove 1371 826 click 1
     xdotool type --delay 40 "$1"

@@ -10,28 +10,12 @@
 # right-clicks element 2 again ("4-results": its end forces, read-only),
 # then steps to element 3 ("5-next-results").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/inspector-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin inspector-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 10
-grab() { import -window root "$out/$1.png"; }
-window() { xdotool search --name "$1" | head -1; }
-# A command typed into the command line of the command window.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  xdotool type "$1"
-  xdotool key Return
-}
 # Should the 3-D window be in front, its "Изход" puts the main window back.
 xdotool mousemove 98 8 click 1
 sleep 1
@@ -39,12 +23,7 @@ xdotool mousemove 26 8 click 1 # "Файл"
 sleep 1
 xdotool key Down Return # "Нов": the start dialog
 sleep 2
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-command OPEN
-sleep 2
-xdotool type "$root/work/portal.dra"
-xdotool key Return
+frame_open "$root/work/portal.dra"
 sleep 3
 grab 0-portal
 xdotool mousemove 267 935 click 3 # joint 1
@@ -64,9 +43,9 @@ xdotool mousemove 534 225 click 3 # element 2
 sleep 2
 grab 3-element
 button $leave
-command RUN
+command_line RUN
 sleep 10
-command POST
+command_line POST
 sleep 4
 xdotool mousemove 534 225 click 3 # element 2
 sleep 2

@@ -11,21 +11,13 @@
 # typed ("6-title-typed"), Enter stores them, and the window opened again
 # shows them ("7-title-again") before Esc closes it.
 set -eu
-out=${1:-build/options-walk}
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin options-walk "$@"
+walk_start
 sleep 6
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
-grab() { import -window root "$out/$1.png"; }
-line() { xdotool type --delay 60 -- "$1"; xdotool key Return; sleep 0.6; }
-window() { xdotool search --name "$1" | head -1; }
 xdotool mousemove 300 988 click 1
 sleep 0.3
 line OPTIONS

@@ -8,23 +8,13 @@
 # "МАТЕРИАЛ", "НЕ =" and 2 ("2-two-criteria"); "Маркирай" selects the
 # elements of either ("3-selected").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/select-list-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-unset XDG_CONFIG_HOME
-mkdir -p "$HOME/.config/Quarnel" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-cat > "$HOME/.config/Quarnel/Quarnel.ini" <<SETTINGS
-[Resent%20files]
-1=$root/work/portal.dra
-SETTINGS
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin select-list-walk "$@"
+walk_fixture files/portal.dra
+walk_recent "$root/work/portal.dra"
+walk_start
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 key() { xdotool key "$@"; sleep 0.3; }
 # Opens the drop-down list under the point and moves down n items.
 choose() {

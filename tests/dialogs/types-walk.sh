@@ -9,18 +9,10 @@
 # beam-type table ("5-beams") and the preliminary-section table
 # ("6-sections").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-bin="$here/../../build/bin"
-out=${1:-build/types-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-program=
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
-grab() { import -window root "$out/$1.png"; }
-"$bin/load_tables_window" plates &
-program=$!
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin types-walk "$@"
+walk_start load_tables_window plates
 sleep 4
 grab 1-plates
 window=$(xdotool search --name "Типове плоча" | head -1)
@@ -35,17 +27,13 @@ grab 3-palette-moved
 xdotool key Return
 sleep 1
 grab 4-chosen
-kill $program
-wait $program 2>/dev/null || true
+walk_stop
 
-"$bin/load_tables_window" beams &
-program=$!
+walk_start load_tables_window beams
 sleep 4
 grab 5-beams
-kill $program
-wait $program 2>/dev/null || true
+walk_stop
 
-"$bin/load_tables_window" sections &
-program=$!
+walk_start load_tables_window sections
 sleep 4
 grab 6-sections

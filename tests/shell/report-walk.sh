@@ -9,35 +9,15 @@
 # gives PRINT ("3-print-dialog"), types a title and starts it ("4-drawing":
 # the one-page print of the drawing).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/report-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin report-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+frame_open "$root/work/portal.dra"
 sleep 2
-grab() { import -window root "$out/$1.png"; }
-# A command typed into the command line of the command window.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  xdotool type "$1"
-  xdotool key Return
-}
-command OPEN
-sleep 2
-xdotool type "$root/work/portal.dra"
-xdotool key Return
-sleep 2
-command RUN
+command_line RUN
 sleep 12
 xdotool mousemove 730 8 click 1 # "Записка"
 sleep 1
@@ -49,7 +29,7 @@ sleep 15
 grab 2-report
 xdotool mousemove 218 18 click 1 # the preview's "Exit"
 sleep 1
-command PRINT
+command_line PRINT
 sleep 3
 grab 3-print-dialog
 xdotool mousemove 790 514 click 1 # "Заглавие на схемата"

@@ -10,38 +10,17 @@
 # page ("5-page") in the preview, closes the preview with its last button
 # and the results window with PREP ("6-closed", the pre-processor again).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/results-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin results-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
+frame_open "$root/work/portal.dra"
 sleep 2
-grab() { import -window root "$out/$1.png"; }
-# A command typed into the command line of the command window.
-# ESC there first ends any pick a click may have begun.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  xdotool type "$1"
-  xdotool key Return
-}
-command OPEN
-sleep 2
-xdotool type "$root/work/portal.dra"
-xdotool key Return
-sleep 2
-command RUN
+command_line RUN
 sleep 8
-command POST
+command_line POST
 sleep 3
 grab 1-results
 xdotool mousemove 162 128 click 1 # "M"
@@ -64,7 +43,7 @@ sleep 3
 grab 5-page
 xdotool mousemove 218 18 click 1 # "Exit"
 sleep 1
-command PREP
+command_line PREP
 sleep 1
 grab 6-closed
 echo "$out"

@@ -11,29 +11,23 @@
 # panel's alpha arrow turns it by three steps of 5 degrees and the beta box
 # takes a typed angle with Enter ("3-turned").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/view3d-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" TMP="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-cp "$here/../data/files/portal.dra" "$TMPDIR/portal.dra"
-cp "$here/../data/files/grillage.dsk" "$TMPDIR/plan.dsk"
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin view3d-walk "$@"
+export TMP="$TMPDIR"
+walk_fixture files/portal.dra
+walk_fixture files/grillage.dsk plan.dsk
 # The joint names beside the grillage: the joint number in 5 columns, a
 # blank, the name; CR LF lines.
-printf '    1 K1\r\n    3 K2\r\n    4 K3\r\n    6 K4\r\n' > "$TMPDIR/plan.nsk"
-program=
-trap 'test -n "$program" && kill $program 2>/dev/null; rm -rf "$root"' EXIT
-grab() { import -window root "$out/$1.png"; }
+printf '    1 K1\r\n    3 K2\r\n    4 K3\r\n    6 K4\r\n' > "$root/work/plan.nsk"
 
 # walk document prefix beta: one run of the program over the document.
 walk() {
-    "$here/../../build/bin/Quarnel" &
-    program=$!
+    walk_start
     sleep 8
     xdotool mousemove 993 538 click 1 # the open button of the start dialog
     sleep 3
-    xdotool type --delay 30 "$TMPDIR/$1"
+    xdotool type --delay 30 "$root/work/$1"
     xdotool key Return
     sleep 5
     xdotool mousemove 1371 826 click 1 # the command line
@@ -55,9 +49,7 @@ walk() {
     xdotool key Return
     sleep 2
     grab "$2-3-turned"
-    kill $program
-    wait $program 2>/dev/null || true
-    program=
+    walk_stop
 }
 
 walk portal.dra portal 20

@@ -19,35 +19,15 @@
 # their concrete) and leaves the stage with PREP ("10-left": the
 # pre-processor again).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/design-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin design-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 10
-grab() { import -window root "$out/$1.png"; }
-# A command typed into the command line of the command window.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  xdotool type "$1"
-  xdotool key Return
-}
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-command OPEN
-sleep 2
-xdotool type "$root/work/portal.dra"
-xdotool key Return
+frame_open "$root/work/portal.dra"
 sleep 3
-command RUN
+command_line RUN
 sleep 10
 grab 0-solved
 menu() { xdotool mousemove 553 8 click 1; sleep 1; } # "Ст.Б."
@@ -76,7 +56,7 @@ sleep 3
 grab 5-page-again
 xdotool mousemove 218 18 click 1 # "Exit"
 sleep 1
-command DRAWAS # a blank in the command line ends the command: the option is asked
+command_line DRAWAS # a blank in the command line ends the command: the option is asked
 sleep 2
 xdotool type 1
 xdotool key Return
@@ -85,7 +65,7 @@ grab 6-bottom-bars
 xdotool mousemove 18 586 click 1 # "DRAWAS 3" on the design toolbar
 sleep 2
 grab 7-stirrups
-command COVER
+command_line COVER
 sleep 2
 grab 8-cover-side
 xdotool type b
@@ -95,10 +75,10 @@ xdotool mousemove 300 988 click 1 # the status bar: Esc ends the pick
 sleep 0.3
 xdotool key Escape
 sleep 1
-command CONCRETE
+command_line CONCRETE
 sleep 3
 grab 9-concretes
-command PREP
+command_line PREP
 sleep 2
 grab 10-left
 echo "$out"

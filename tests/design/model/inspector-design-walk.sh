@@ -14,28 +14,12 @@
 # then "Втори възел" ("6-second-end": the holes typed), saves, and shows
 # element 2 again ("7-saved": the holes read back from the model).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/inspector-design-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin inspector-design-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 10
-grab() { import -window root "$out/$1.png"; }
-window() { xdotool search --name "$1" | head -1; }
-# A command typed into the command line of the command window.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  xdotool type "$1"
-  xdotool key Return
-}
 # A point of the inspector, from its top left corner.
 at() {
   eval "$(xdotool getwindowgeometry --shell "$(window "Свойства")")"
@@ -44,16 +28,11 @@ at() {
 }
 prev=51 next=131 save=203 leave=259
 button() { at "$1" 28; sleep 0.5; }
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-command OPEN
-sleep 2
-xdotool type "$root/work/portal.dra"
-xdotool key Return
+frame_open "$root/work/portal.dra"
 sleep 3
-command RUN
+command_line RUN
 sleep 10
-command DESIGN
+command_line DESIGN
 sleep 3
 xdotool mousemove 267 579 click 3 # element 1
 sleep 2
@@ -61,9 +40,9 @@ grab 1-rc-page
 button $next
 grab 2-rc-steel-element
 button $leave
-command PREP
+command_line PREP
 sleep 2
-command STEEL
+command_line STEEL
 sleep 3
 xdotool mousemove 534 225 click 3 # element 2
 sleep 2
