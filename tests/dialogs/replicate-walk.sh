@@ -9,21 +9,13 @@
 # ("3-copies"), takes it back with UNDO ("4-undone"), and shows the dialog
 # with the mirror chosen ("5-mirror") before ESC closes it.
 set -eu
-out=${1:-build/replicate-walk}
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin replicate-walk "$@"
+walk_start
 sleep 6
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
-grab() { import -window root "$out/$1.png"; }
-line() { xdotool type --delay 60 -- "$1"; xdotool key Return; sleep 0.6; }
-window() { xdotool search --name "$1" | head -1; }
 escape() { xdotool mousemove 300 988 click 1; sleep 0.3; xdotool key Escape; sleep 0.5; }
 line E
 line "0;0"

@@ -9,22 +9,14 @@
 # "Тип стави" ("5-types"); then opens a grillage and shows its "Опори"
 # ("6-grillage-supports") and its "Тип стави" ("7-grillage-types").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/tool-windows-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-cp "$here/../data/files/grillage.dsk" "$root/grillage.dsk"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin tool-windows-walk "$@"
+walk_fixture files/grillage.dsk
+walk_start
 sleep 6
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
-grab() { import -window root "$out/$1.png"; }
-line() { xdotool type --delay 60 "$1"; xdotool key Return; sleep 0.6; }
-window() { xdotool search --name "$1" | head -1; }
 # A click on the status bar's help text brings the keys back from the
 # command window to the view, where ESC ends the input and Enter a pick.
 escape() { xdotool mousemove 300 988 click 1; sleep 0.3; xdotool key Escape; sleep 0.5; }
@@ -73,7 +65,7 @@ hover "Тип стави" 30 100
 grab 5-types
 line OPEN
 sleep 2
-xdotool type --delay 30 "$root/grillage.dsk"
+xdotool type --delay 30 "$root/work/grillage.dsk"
 xdotool key Return
 sleep 2
 # "Запис на Document ?": No, the button after Yes.

@@ -7,25 +7,19 @@
 # UTF-8 question ("3-read": the drawing's layers locked and faded, the
 # STRUCTURE line an element, "DXF файл прочетен!" in the message list).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/dxfin-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-cp "$here/../data/drawing/r12_polylines.dxf" "$root/plan.dxf"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin dxfin-walk "$@"
+walk_fixture drawing/r12_polylines.dxf plan.dxf
+walk_start
 sleep 6
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
 xdotool type --delay 60 "DXFIN"
 xdotool key Return
 sleep 2
 grab 1-open
-xdotool type --delay 30 "$root/plan.dxf"
+xdotool type --delay 30 "$root/work/plan.dxf"
 xdotool key Return
 sleep 2
 grab 2-scale

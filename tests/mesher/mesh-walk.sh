@@ -11,21 +11,16 @@
 # model, the layer locked and faded, the counts in the message list) and
 # takes it back with the toolbar's undo ("5-undone").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/mesh-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" TMP="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-cp "$here/../data/files/grillage.dsk" "$TMPDIR/plan.dsk"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin mesh-walk "$@"
+export TMP="$TMPDIR"
+walk_fixture files/grillage.dsk plan.dsk
+walk_start
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 993 538 click 1 # the open button of the start dialog
 sleep 3
-xdotool type --delay 30 "$TMPDIR/plan.dsk"
+xdotool type --delay 30 "$root/work/plan.dsk"
 xdotool key Return
 sleep 5
 xdotool mousemove 608 38 click 1 # zoom to the limits

@@ -9,17 +9,11 @@
 # profile over it ("2-renumbered"); "Изход" and the plate with its new
 # numbers ("3-closed").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/renumber-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-"$here/../../build/bin/renumbering_window" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin renumber-walk "$@"
+walk_start renumbering_window
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 1371 826 click 1 # the command line
 xdotool type NUM
 xdotool key Return

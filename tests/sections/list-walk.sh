@@ -8,19 +8,11 @@
 # "Quit"; Esc on the list asks "Запис на данни?" ("4-question"), and "Не"
 # closes it, the portal labelled with its sections ("5-closed").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-bin="$here/../../build/bin"
-out=${1:-build/section-list-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-program=
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
-grab() { import -window root "$out/$1.png"; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin section-list-walk "$@"
 
-"$bin/sections_window" &
-program=$!
+walk_start sections_window
 list=$(xdotool search --sync --name "Напр. сечения - стомана" | head -1)
 sleep 2
 # The list is centred on the screen; the clicks below are from its corner.

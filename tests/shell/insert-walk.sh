@@ -8,21 +8,14 @@
 # model and the drawing layer of the portal), opens the purge submenu
 # ("3-purge-menu") and purges everything ("4-purged").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/insert-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin insert-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 7
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 43 8 click 1 # "Файл"
 sleep 1
 xdotool mousemove 74 183 # "Вмъкни"
