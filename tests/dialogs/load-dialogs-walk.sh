@@ -10,21 +10,13 @@
 # ("8-pre"); "Точкови товари" of a frame and of a grillage ("9-point",
 # "10-grillage-point") and "Температурни товари" ("11-temp").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/load-dialogs-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-program=
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
-grab() { import -window root "$out/$1.png"; }
-window() { xdotool search --name "$1" | head -1; }
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin load-dialogs-walk "$@"
 # Starts the program with the load window of the kind.
 start() {
-  [ -n "$program" ] && kill $program 2>/dev/null && wait $program 2>/dev/null || true
-  "$here/../../build/bin/load_dialogs_window" "$1" &
-  program=$!
+  walk_stop
+  walk_start load_dialogs_window "$1"
   sleep 5
 }
 # Clicks at (x, y) inside the window titled $1.

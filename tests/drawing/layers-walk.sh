@@ -12,19 +12,12 @@
 # answers the storey height question with 3 ("2-report": the weighted
 # section-property report portal.ira.txt in its text window).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/layers-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/portal.dra" "$root/work/portal.dra"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin layers-walk "$@"
+walk_fixture files/portal.dra
+walk_start
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 993 538 click 1 # the open button of the start dialog
 sleep 2
 xdotool type "$root/work/portal.dra"

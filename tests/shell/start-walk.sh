@@ -8,27 +8,16 @@
 # closes it, the grillage kept ("4-escape"); the New button again and a
 # double click on the second line opens that file ("5-opened").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/start-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-unset XDG_CONFIG_HOME
-mkdir -p "$HOME/.config/Quarnel" "$TMPDIR" "$root/work"
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin start-walk "$@"
 for name in "Склад ос 3.dra" "portal.dra" "Покривна рамка, вариант 2.dra"; do
-    cp "$here/../data/files/portal.dra" "$root/work/$name"
+    walk_fixture files/portal.dra "$name"
 done
-cat > "$HOME/.config/Quarnel/Quarnel.ini" <<SETTINGS
-[Resent%20files]
-1=$root/work/Склад ос 3.dra
-2=$root/work/portal.dra
-3="$root/work/Покривна рамка, вариант 2.dra"
-SETTINGS
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+walk_recent "$root/work/Склад ос 3.dra" "$root/work/portal.dra" \
+    "$root/work/Покривна рамка, вариант 2.dra"
+walk_start
 sleep 6
-grab() { import -window root "$out/$1.png"; }
 grab 1-start
 xdotool mousemove 676 462 click 1 # "Grid"
 sleep 2
