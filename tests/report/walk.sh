@@ -9,14 +9,10 @@
 # answering the save question "No". A picture of the screen
 # is saved after each step; the saved template's headings are printed.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-bin="$here/../../build/bin"
-out=${1:-build/report-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin report-walk "$@"
 unset XDG_DATA_HOME TMP TEMP
-mkdir -p "$HOME" "$TMPDIR"
 template="$HOME/.local/share/quarnel/report/Default.rpt"
 
 # The first visible window of the name given, once it is there (at most 10 s).
@@ -51,9 +47,7 @@ drop() {
     sleep 0.5
 }
 
-"$bin/report/report" "\"$template\"" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+walk_start report/report "\"$template\""
 window=$(window_named "Шаблон Записка - Default.rpt")
 sleep 0.5
 grab 1-opened
@@ -102,7 +96,7 @@ sleep 0.5
 grab 9-save-question
 xdotool key alt+n # "No"
 wait $program
-trap 'rm -rf "$root"' EXIT
+program=
 [ "$(md5sum < "$template")" = "$saved" ] && echo "Left without saving: the template is as saved."
 [ -z "$(ls -A "$TMPDIR/quarnel-$(id -u)/Quarnel")" ] && echo "Work folder removed."
 echo "Pictures in $out"

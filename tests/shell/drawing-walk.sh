@@ -8,17 +8,11 @@
 # saved ("2-added": the new section chosen); the beam's second point clicked,
 # the list opened ("3-list"); ESC ends the beam ("4-ended": the panel gone).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/drawing-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin drawing-walk "$@"
+walk_start
 sleep 8
-grab() { import -window root "$out/$1.png"; }
 # The program comes up in the 3-D window's state without the start dialog:
 # its "Изход", then File > New.
 xdotool mousemove 97 8 click 1

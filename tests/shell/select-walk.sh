@@ -6,19 +6,13 @@
 # disabled), runs "С посочване" ("2-pointing": the prompt for every kind) and
 # leaves the pick with ESC ("3-cancelled").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/select-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin select-walk "$@"
+walk_start
 sleep 6
 xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
 sleep 2
-grab() { import -window root "$out/$1.png"; }
 xdotool mousemove 179 8 click 1 # "Маркирай" on the menu bar
 sleep 1
 grab 1-menu
