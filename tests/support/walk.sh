@@ -58,9 +58,9 @@ walk_start() {
     if [ $# -eq 0 ]; then
         "${QUARNEL:-$bin/Quarnel}" &
     else
-        name=$1
+        walk_program=$bin/$1
         shift
-        "$bin/$name" "$@" &
+        "$walk_program" "$@" &
     fi
     program=$!
 }
