@@ -5,6 +5,7 @@
 //                       grillage-joint|grillage-point
 // The grillage windows and "area" and "pre" open over a grillage with the
 // portal's outline as a plate area and a column in the construction layer.
+#include "support/PortalFrame.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/TableDialogs.h"
 #include "drawing/windows/LayerView.h"
@@ -44,12 +45,7 @@ int main(int argc, char** argv) {
         clsFrame& frame = *document.Frame;
         frame.SetCases({"", "Постоянен товар\t1", "Полезен товар\t"});
         document.Mesher->SetCases(frame.GetCases());
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(frame);
         if (grillage) {
             LongList corners{1, 2, 3, 4};
             frame.SetArea(0, corners, 0, SingleList(3, 0.f), false);

@@ -3,6 +3,7 @@
 // the case list, the three commands on a selection made beforehand (the pick
 // cycle takes it as it is) and what they put into the model; a cantilever
 // loaded through the point-load window and solved by kif.
+#include "support/PortalFrame.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/TableDialogs.h"
 #include "dialogs/frmCombos.h"
@@ -53,12 +54,7 @@ struct Scenario {
     explicit Scenario(int kind = 1, const Cases& cases = {"", "G", "Q"}) {
         document.NewDocument(kind);
         clsFrame& frame = Frame();
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(frame);
         frame.SetCases(cases);
         frame.QuickSelect("2", 1);
         frame.Changed.Subscribe([this] { ++copies; });

@@ -2,6 +2,7 @@
 // case, the values read and copied, the three commands through the pick
 // cycle on a selection made beforehand (the cycle takes it as it is), and
 // what each puts into the model or the construction layer.
+#include "support/PortalFrame.h"
 #include "dialogs/LoadAction.h"
 #include "dialogs/LoadDialogs.h"
 #include "dialogs/frmLoadJoint.h"
@@ -63,12 +64,7 @@ struct Scenario {
     explicit Scenario(int kind, const Cases& cases) {
         document.NewDocument(kind);
         clsFrame& frame = Frame();
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(frame);
         frame.SetCases(cases);
         if (kind == 2) {
             LongList corners{1, 2, 3, 4};

@@ -1,6 +1,7 @@
 // The support-kinds window and the end-release picker over a real document
 // window, opened through their commands.
 
+#include "support/PortalFrame.h"
 #include "dialogs/frmRestraints.h"
 #include "dialogs/frmType.h"
 #include "model/clsFrame.h"
@@ -44,12 +45,7 @@ struct PortalScenario {
         shell.main->show();
         document.NewDocument(kind);
         clsFrame& frame = *document.Frame;
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(frame);
         frame.Changed.Subscribe([this] { ++copies; });
         document.Command("ZOOM LIMITS");
     }

@@ -3,6 +3,7 @@
 // elements, with recording layers in place of the drawing layers and the
 // construction layer.
 
+#include "support/PortalFrame.h"
 #include "drawing/clsLayer.h"
 #include "mesher/clsMesher.h"
 #include "model/clsFrame.h"
@@ -100,12 +101,7 @@ struct EditingScenario {
         auto layer = std::make_unique<RecordingMesher>(calls, "mesher");
         mesher = layer.get();
         document.Mesher = std::move(layer);
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            Frame().SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            Frame().AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(Frame());
         document.Command("ZOOM LIMITS");
         Frame().Changed.Subscribe([this] { ++copies; });
         document.SetSaved(true);

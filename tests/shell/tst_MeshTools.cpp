@@ -1,6 +1,7 @@
 // NUM and DIVIDE on a real document window. The positions of the new
 // joints are the thirds of the elements, worked out by hand.
 
+#include "support/PortalFrame.h"
 #include "mesher/windows/frmOptMesh.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
@@ -33,12 +34,7 @@ struct Scenario {
     explicit Scenario(ShellServices services = {}) : shell(std::move(services)) {
         shell.main->show();
         document.NewDocument(1);
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            Frame().SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            Frame().AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(Frame());
         Frame().DeSelectAll();
         document.Command("ZOOM LIMITS");
         Frame().Changed.Subscribe([this] { ++copies; });

@@ -1,3 +1,4 @@
+#include "support/PortalFrame.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
 #include "shell/frmOutput.h"
@@ -41,12 +42,7 @@ struct DrawingScenario {
     // A portal: joints 1 (0,0), 2 (0,3), 3 (4,3), 4 (4,0); elements 1-2, 2-3,
     // 3-4. The model's undo copies are counted from here on.
     void Portal() {
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            Frame().SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            Frame().AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(Frame());
         Frame().Changed.Subscribe([this] { ++copies; });
         document.SetSaved(true);
     }

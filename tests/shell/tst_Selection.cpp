@@ -1,3 +1,4 @@
+#include "support/PortalFrame.h"
 #include "drawing/clsLayer.h"
 #include "model/clsFrame.h"
 #include "shell/frmDocument.h"
@@ -85,12 +86,7 @@ struct SelectionScenario {
           view(document.View()) {
         document.NewDocument(1);
         clsFrame& frame = *document.Frame;
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (int32_t j = 1; j <= 3; ++j) {
-            int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        }
+        quarnel::testing::AddPortal(frame);
         auto second = std::make_unique<clsLayer>();
         second->Name = "Оси";
         second->SetLocked(true);

@@ -16,6 +16,7 @@
 
 #include <iostream>
 
+#include "support/PortalFrame.h"
 #include "design/model/windows/frmBuckling.h"
 #include "design/model/windows/frmBucklingCalc.h"
 #include "design/model/windows/frmSRF.h"
@@ -33,13 +34,10 @@ namespace {
 void Portal(quarnel::shell::frmDocument& document, int job) {
     document.NewDocument(1);
     clsFrame& frame = *document.Frame;
-    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-        frame.SetJoint(0, x, y);
     frame.ComboMatrix.assign(2, std::vector<float>(4, 1.f));
-    for (std::int32_t j = 1; j <= 3; ++j) {
-        std::int32_t element = 0;
-        frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-        ElementRecord& e = frame.ElementTable[std::size_t(element)];
+    quarnel::testing::AddPortal(frame);
+    for (std::size_t element = 1; element <= 3; ++element) {
+        ElementRecord& e = frame.ElementTable[element];
         e.L = e.LeffY = e.LeffZ = e.LeffB = 3;
         e.GAMA.assign(4, WorkingFactors{1, 1, 1, 1, 1});
     }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "support/PortalFrame.h"
 #include "design/model/windows/frmBuckling.h"
 #include "design/model/windows/frmBucklingCalc.h"
 #include "model/clsFrame.h"
@@ -47,12 +48,9 @@ struct Portal {
         shell.main->show();
         document.NewDocument(kind);
         clsFrame& frame = *document.Frame;
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {0.f, 3.f}, {4.f, 3.f}, {4.f, 0.f}})
-            frame.SetJoint(0, x, y);
-        for (std::int32_t j = 1; j <= 3; ++j) {
-            std::int32_t element = 0;
-            frame.AddElement(element, j, j + 1, 0, 0, 0, 0, false);
-            ElementRecord& e = frame.ElementTable[std::size_t(element)];
+        quarnel::testing::AddPortal(frame);
+        for (std::size_t element = 1; element <= 3; ++element) {
+            ElementRecord& e = frame.ElementTable[element];
             e.L = e.LeffY = e.LeffZ = e.LeffB = 3;
             e.LoadPos = 2;
             e.LoadType = 3;
