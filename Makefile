@@ -58,10 +58,12 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program as a user runs it: optimised, without sanitizers, in a build
-# folder of its own (the sanitizer build of the tests stays as it is).
+# folder of its own (the sanitizer build of the tests stays as it is). The
+# program's target brings every program it starts (kif, zup, mezor, report)
+# and the files beside them (help.pdf, templates, style sheets, tables).
 run: deps
 	cmake -S . -B $(BUILD)-run -DCMAKE_BUILD_TYPE=Release -DQUARNEL_SANITIZE=OFF $(LAUNCHER)
-	cmake --build $(BUILD)-run -j $(JOBS) --target Quarnel kif zup quarnel_resources
+	cmake --build $(BUILD)-run -j $(JOBS) --target Quarnel
 	$(BUILD)-run/bin/Quarnel
 
 test: build
