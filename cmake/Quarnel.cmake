@@ -50,6 +50,31 @@ function(quarnel_program target)
   add_dependencies(${target} quarnel_resources)
 endfunction()
 
+# Every test runs through tests/support/own-home.sh: its home, its XDG
+# settings, data, state and cache folders and its temporary folder are made
+# fresh under the build folder's "test-homes", so a test run writes nothing
+# into the folders of whoever runs it. quarnel_test_launcher(<target>) puts
+# the launcher before a test executable; quarnel_add_test(...) takes
+# add_test()'s arguments for any other test command.
+set(QUARNEL_TEST_LAUNCHER sh ${CMAKE_SOURCE_DIR}/tests/support/own-home.sh
+    ${CMAKE_BINARY_DIR}/test-homes)
+
+function(quarnel_test_launcher target)
+  if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
+    set_target_properties(${target} PROPERTIES TEST_LAUNCHER "${QUARNEL_TEST_LAUNCHER}")
+  else()
+    # Before TEST_LAUNCHER, add_test() and gtest_discover_tests() put the
+    # emulator of a target before each of its tests.
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${QUARNEL_TEST_LAUNCHER}")
+  endif()
+endfunction()
+
+# quarnel_add_test(NAME <name> COMMAND <command...> [other add_test() options])
+function(quarnel_add_test)
+  cmake_parse_arguments(ARG "" "NAME" "COMMAND" ${ARGN})
+  add_test(NAME ${ARG_NAME} COMMAND ${QUARNEL_TEST_LAUNCHER} ${ARG_COMMAND} ${ARG_UNPARSED_ARGUMENTS})
+endfunction()
+
 # quarnel_test(<name> [QTEST] SOURCES <files...> [DEPENDS <targets...>])
 # A GoogleTest executable "test_<name>", each test its own CTest entry; with
 # QTEST a Qt Test executable run headless. Tests find their fixtures through
@@ -64,18 +89,18 @@ function(quarnel_test name)
     QUARNEL_TEST_DATA="${QUARNEL_TEST_DATA}"
     QUARNEL_PROGRAM_DIR="${QUARNEL_PROGRAM_DIR}")
   add_dependencies(${target} quarnel_resources)
+  quarnel_test_launcher(${target})
   if(ARG_QTEST)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${target})
-    # Qt's own libraries keep caches alive to the end of the process. The
-    # program settings of the windows go to the build folder, never into the
-    # user's own.
+    # Qt's own libraries keep caches alive to the end of the process.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings")
+      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   else()
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${target} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
