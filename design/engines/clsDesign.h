@@ -288,28 +288,32 @@ private:
         double phiL;   // long-term factor 1 + KG
         double I;      // second moment of area of the gross section, cm⁴
     };
-    // One trial of the second-order search: the design moment and the bars.
-    struct Trial {
-        double eta;    // the second-order factor
-        bool designed; // false: the bending design stopped at its guard
+    // The second-order search of a variant: eta of the bars s1 (bottom) and
+    // s2 (top), cm²; the bending design; the eccentricity e0 it amplifies, cm.
+    struct SecondOrder {
+        std::function<double(double s1, double s2)> eta;
+        bool (clsDesign::*bending)();
+        double e0;
     };
-    // How the second-order search ended.
-    enum class SearchEnd { Settled, OneSign, Exhausted, Stopped };
+    // How the second-order search ended: with bars that carry the column;
+    // with the largest bars, which do not; or at a bending design's guard.
+    enum class SearchEnd { Settled, BeyondMost, Stopped };
     bool StartColumn();
     void DesignColumn();
     double MajorInertia() const;
     double MinorInertia() const;
     double MinRatioBySlenderness(double lambda);
-    Trial SecondOrderTrial(const SlenderColumn& column, double s1, double s2);
-    using TrialAt = std::function<Trial(double s1, double s2)>;
-    SearchEnd SearchSecondOrder(const TrialAt& trialAt, double AsMin, double AsMax, double& eta);
+    double SecondOrderFactor(const SlenderColumn& column, double s1, double s2) const;
+    double BarInertia(double s1, double s2) const;
+    double AmplificationFactor(double Ncr) const;
+    SearchEnd SearchSecondOrder(const SecondOrder& column, double AsMin, double AsMax, double& eta);
     double OutOfPlaneBars(double Ast);
     static double LongTermTableLookup(double& p, float& q, const CoefficientTable& table);
     static double TableRow(const CoefficientTable& table, int i, double q);
 
     // ---- Columns, EN 1992-1-1 variant (clsDesignColumnEC.cpp) --------------
     void DesignColumnEC();
-    Trial SecondOrderTrialEC(double e0, double EIc, double s1, double s2);
+    double SecondOrderFactorEC(double EIc, double s1, double s2) const;
 
     // ---- Shear and torsion (clsDesignShear.cpp, clsDesignTorsion.cpp) --------
     double AxialForceFactor(double concreteShear) const;

@@ -2,12 +2,11 @@
 //
 // The first-order eccentricity e0 = |M/N|, at least the accidental one, is
 // amplified by eta = 1/(1 - |N|/Ncr). The critical force Ncr depends on the
-// bars themselves, so the design searches for the bars (As1, As2) that the
-// bending design returns when it is given them as the trial areas of Ncr:
-// a bisection on the residual (returned - given) of each layer between a
-// least and a largest layer, three points each. Buckling out of the plane of
-// bending is checked with the tabulated coefficients phi of a centrally
-// compressed member: it gives the total bars Astotw.
+// bars themselves, so the design searches for bars that carry the moment
+// their own Ncr gives (SearchSecondOrder, shared with the EN 1992-1-1
+// variant). Buckling out of the plane of bending is checked with the
+// tabulated coefficients phi of a centrally compressed member: it gives the
+// total bars Astotw.
 //
 // Units and signs as in clsDesign.h: e0 in cm, Ncr in kN (Eb in MPa times
 // cm² gives 0.1 kN), second moments of area in cm⁴; N < 0 is compression.
@@ -22,17 +21,14 @@
 
 namespace {
 
-// The three points of the search of one layer, in the precision of the
-// areas themselves: a trial at the least bars then returns them exactly
-// (residual 0), not a rounding of either sign.
-enum Point { Lo, Mid, Hi };
-using Points = std::array<float, 3>;
-
 int Sign(double v) {
     return (v > 0) - (v < 0);
 }
 
 constexpr int kSearchPasses = 101;
+// The search ends when the bars' own second-order moment is within this
+// share of the moment they were designed for.
+constexpr double kSearchTolerance = 0.01;
 
 } // namespace
 
@@ -87,87 +83,103 @@ void clsDesign::DesignColumn() {
     const double AsMin = MinRatio * B * hMean;
     double eta = 0;
     const SearchEnd end = SearchSecondOrder(
-        [&](double s1, double s2) { return SecondOrderTrial(column, s1, s2); }, AsMin, AsMax, eta);
+        {[&](double s1, double s2) { return SecondOrderFactor(column, s1, s2); },
+         &clsDesign::DesignBending, column.e0},
+        AsMin, AsMax, eta);
 
     Astotw = static_cast<float>(OutOfPlaneBars(As1 + As2));
     CheckMaxReinforcement(0.03);
-    if (end == SearchEnd::Exhausted || end == SearchEnd::Stopped) ErrorNumber = 2;
+    if (end != SearchEnd::Settled) ErrorNumber = 2;
     if (eta > 2.5) ErrorNumber = 13;
 }
 
-// Leaves the bars of the last trial (or the bound both layers were set to)
-// in As1, As2 and eta of the last trial in eta. OneSign (no change of sign
-// within a layer's bounds) sets ErrorNumber 2 at once; Exhausted (no
-// convergence in 101 passes) and Stopped (a trial's bending design stopped
-// at its guard) leave it to the caller.
-clsDesign::SearchEnd clsDesign::SearchSecondOrder(const TrialAt& trialAt, double AsMin, double AsMax,
-                                                  double& eta) {
+// Bars (As1, As2) that carry the moment |N|·e0·eta their own Ncr gives.
+// The bending design of a moment gives the bars, and the more bars, the
+// higher Ncr and the smaller their own moment; so the moment Md the bars
+// are designed for is bisected between the moment of the least bars and
+// that of the largest, keeping the upper end at bars whose own moment is at
+// most Md:
+// - the least bars carry the column when the design of their moment asks
+//   for no more (within 0.1 cm² in all): both layers AsMin, or what that
+//   design asked for where it is more;
+// - the largest bars do not carry it when the design of their moment asks
+//   for more in a layer: both layers AsMax, ended as BeyondMost;
+// - otherwise the bisection ends when the bars' own moment is within 1 %
+//   below Md, or when the bracket has closed on a step of the bending
+//   design.
+// The fields hold the bending design of the moment M the bars returned were
+// designed for (As1, As2, Mu1, Mu2, X, SigS1, SigS2, M), and eta is the
+// factor of those bars. Stopped: a bending design stopped at its guard.
+clsDesign::SearchEnd clsDesign::SearchSecondOrder(const SecondOrder& column, double AsMin,
+                                                  double AsMax, double& eta) {
     const float least = static_cast<float>(AsMin), most = static_cast<float>(AsMax);
-    Points t1{least, 0, most}, t2{least, 0, most}; // trial areas of As1, As2
-    Points r1{}, r2{};                               // residuals: returned - trial
-    auto trial = [&](Point at) {
-        const Trial result = trialAt(t1[at], t2[at]);
-        eta = result.eta;
-        r1[at] = As1 - t1[at];
-        r2[at] = As2 - t2[at];
-        return result.designed;
+    // The moment of the bars s1, s2, kN·m.
+    auto momentOf = [&](double s1, double s2) {
+        return std::fabs(N) * column.e0 * column.eta(s1, s2) / 100;
     };
-    // Both layers at one bound.
-    auto setBoth = [&](double area) {
-        As1 = As2 = static_cast<float>(area);
-        Mu1 = Mu2 = static_cast<float>(area / WebEffectiveArea * 100);
-        return SearchEnd::Settled;
+    double designed = 0; // the moment of the bending design in the fields
+    auto designAt = [&](double moment) {
+        designed = moment;
+        M = static_cast<float>(Sign(M) * moment);
+        return (this->*column.bending)();
     };
-    // Moves the bounds of one layer to the current bars when these lie
-    // outside, then halves the bracket of the residual's change of sign.
-    auto narrow = [&](Points& t, Points& r, const float& current) {
-        if (current < t[Lo]) {
-            t[Lo] = current;
-            if (!trial(Lo)) return SearchEnd::Stopped;
-        }
-        if (current > t[Hi]) {
-            t[Hi] = current;
-            if (!trial(Hi)) return SearchEnd::Stopped;
-        }
-        if (Sign(r[Mid]) != Sign(r[Lo])) {
-            t[Hi] = t[Mid];
-            r[Hi] = r[Mid];
-        } else if (Sign(r[Hi]) == Sign(r[Mid])) {
-            ErrorNumber = 2;
-            return SearchEnd::OneSign;
-        } else {
-            t[Lo] = t[Mid];
-            r[Lo] = r[Mid];
-        }
-        return SearchEnd::Settled;
+    auto ratios = [&] {
+        Mu1 = static_cast<float>(As1 / WebEffectiveArea * 100);
+        Mu2 = static_cast<float>(As2 / WebEffectiveArea * 100);
     };
 
-    if (!trial(Lo) || !trial(Hi)) return SearchEnd::Stopped;
-    for (int pass = 0; pass < kSearchPasses; ++pass) {
-        t1[Mid] = (t1[Lo] + t1[Hi]) / 2;
-        t2[Mid] = (t2[Lo] + t2[Hi]) / 2;
-        if (!trial(Mid)) return SearchEnd::Stopped;
-        if (As1 + As2 < 2 * AsMin + 0.1) return setBoth(AsMin);
-        if (As1 + As2 > 2 * AsMax - 0.1) return setBoth(AsMax);
-        if ((std::fabs(r2[Mid]) + std::fabs(r1[Mid])) / (t2[Mid] + t1[Mid]) < 0.01)
-            return SearchEnd::Settled;
-        if (const SearchEnd end = narrow(t1, r1, As1); end != SearchEnd::Settled) return end;
-        if (const SearchEnd end = narrow(t2, r2, As2); end != SearchEnd::Settled) return end;
+    double upper = momentOf(least, least);
+    if (!designAt(upper)) return SearchEnd::Stopped;
+    if (As1 + As2 < 2 * AsMin + 0.1) {
+        As1 = std::max(As1, least);
+        As2 = std::max(As2, least);
+        ratios();
+        eta = column.eta(As1, As2);
+        return SearchEnd::Settled;
     }
-    return SearchEnd::Exhausted;
+    double lower = momentOf(most, most);
+    if (!designAt(lower)) return SearchEnd::Stopped;
+    if (As1 > most || As2 > most) {
+        As1 = As2 = most;
+        ratios();
+        eta = column.eta(most, most);
+        return SearchEnd::BeyondMost;
+    }
+    for (int pass = 0; pass < kSearchPasses && upper - lower > 0.001 * upper; ++pass) {
+        const double mid = (lower + upper) / 2;
+        if (!designAt(mid)) return SearchEnd::Stopped;
+        const double own = momentOf(As1, As2);
+        if (own > mid) {
+            lower = mid;
+            continue;
+        }
+        upper = mid;
+        if (own >= (1 - kSearchTolerance) * mid) break;
+    }
+    if (designed != upper && !designAt(upper)) return SearchEnd::Stopped;
+    eta = column.eta(As1, As2);
+    return SearchEnd::Settled;
 }
 
-// Ncr of the section with the trial bars s1 (bottom) and s2 (top), eta, and
-// the bending design at the amplified moment.
-clsDesign::Trial clsDesign::SecondOrderTrial(const SlenderColumn& column, double s1, double s2) {
-    const double yc = CentroidHeight;
-    const double Is = s1 * (yc - A1) * (yc - A1) + s2 * (H - yc - a2) * (H - yc - a2);
+// Ncr of the section with the bars s1 (bottom) and s2 (top), and eta.
+double clsDesign::SecondOrderFactor(const SlenderColumn& column, double s1, double s2) const {
     const double Ncr = 0.64 * Eb / (LefX * LefX) *
-                       ((0.11 / (column.deltaE + 0.1) + 0.1) * column.I / column.phiL + (Es / Eb) * Is);
+                       ((0.11 / (column.deltaE + 0.1) + 0.1) * column.I / column.phiL +
+                        (Es / Eb) * BarInertia(s1, s2));
+    return AmplificationFactor(Ncr);
+}
+
+// The second moment of the bars s1 (bottom) and s2 (top) about the
+// centroid (CentroidHeight), cm⁴.
+double clsDesign::BarInertia(double s1, double s2) const {
+    const double yc = CentroidHeight;
+    return s1 * (yc - A1) * (yc - A1) + s2 * (H - yc - a2) * (H - yc - a2);
+}
+
+// eta = 1/(1 - |N|/Ncr), or 8 when Ncr is not above 1.1·|N|.
+double clsDesign::AmplificationFactor(double Ncr) const {
     const double Na = std::fabs(N);
-    const double eta = Ncr > 1.1 * Na ? 1 / (1 - Na / Ncr) : 8;
-    M = static_cast<float>(Sign(M) * Na * column.e0 * eta / 100);
-    return {eta, DesignBending()};
+    return Ncr > 1.1 * Na ? 1 / (1 - Na / Ncr) : 8;
 }
 
 // About the horizontal axis through the centroid (CentroidHeight), cm⁴.

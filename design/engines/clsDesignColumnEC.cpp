@@ -7,7 +7,7 @@
 // stiffness EI = Kc·Ecd·Ic + Es·Is, Kc = k1·k2/(1 + phi_ef):
 // k1 = sqrt(fck/20), k2 = n·lambda/170 (at most 0.20), n = |N|/(A·fcd),
 // phi_ef = Fi8t0·KG. Ncr depends on the bars themselves; the bars come from
-// the same three-point search as in the national column design.
+// the same search as in the national column design.
 //
 // Units and signs as in clsDesign.h: e0 in cm, EI in kN·cm² (Eb and Es in
 // MPa are 0.1 kN/cm²), N < 0 is compression.
@@ -60,20 +60,15 @@ void clsDesign::DesignColumnEC() {
     const double AsMin = MinRatio * B * hMean;
     double eta = 0;
     const SearchEnd end = SearchSecondOrder(
-        [&](double s1, double s2) { return SecondOrderTrialEC(e0, EIc, s1, s2); }, AsMin, AsMax, eta);
-    if (end == SearchEnd::Exhausted || end == SearchEnd::Stopped) ErrorNumber = 2;
-    if (eta > 2.5) ErrorNumber = 13;
+        {[&](double s1, double s2) { return SecondOrderFactorEC(EIc, s1, s2); },
+         &clsDesign::DesignBendingEC, e0},
+        AsMin, AsMax, eta);
     CheckMaxReinforcement(0.04);
+    if (end != SearchEnd::Settled) ErrorNumber = 2;
+    if (eta > 2.5) ErrorNumber = 13;
 }
 
-// Ncr of the section with the trial bars s1 (bottom) and s2 (top), eta, and
-// the bending design at the amplified moment.
-clsDesign::Trial clsDesign::SecondOrderTrialEC(double e0, double EIc, double s1, double s2) {
-    const double yc = CentroidHeight;
-    const double Is = s1 * (yc - A1) * (yc - A1) + s2 * (H - yc - a2) * (H - yc - a2);
-    const double Ncr = (Is * Es / 10 + EIc) * kPiSquared / (LefX * LefX);
-    const double Na = std::fabs(N);
-    const double eta = Ncr > 1.1 * Na ? 1 / (1 - Na / Ncr) : 8;
-    M = static_cast<float>((M > 0) - (M < 0)) * static_cast<float>(Na * e0 * eta / 100);
-    return {eta, DesignBendingEC()};
+// Ncr of the section with the bars s1 (bottom) and s2 (top), and eta.
+double clsDesign::SecondOrderFactorEC(double EIc, double s1, double s2) const {
+    return AmplificationFactor((BarInertia(s1, s2) * Es / 10 + EIc) * kPiSquared / (LefX * LefX));
 }

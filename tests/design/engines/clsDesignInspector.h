@@ -49,10 +49,9 @@ public:
     double MajorInertia() const { return d_.MajorInertia(); }
     double MinorInertia() const { return d_.MinorInertia(); }
     double MinRatioBySlenderness(double lambda) { return d_.MinRatioBySlenderness(lambda); }
-    // One trial of the second-order search with the column's working values;
-    // returns eta, leaves the design moment and the bars in the object.
-    double SecondOrderTrial(double e0, double deltaE, double phiL, double I, double s1, double s2) {
-        return d_.SecondOrderTrial({e0, deltaE, phiL, I}, s1, s2).eta;
+    // eta of the bars s1, s2 with the column's working values.
+    double SecondOrderFactor(double e0, double deltaE, double phiL, double I, double s1, double s2) {
+        return d_.SecondOrderFactor({e0, deltaE, phiL, I}, s1, s2);
     }
     double OutOfPlaneBars(double Ast) { return d_.OutOfPlaneBars(Ast); }
     // Returns false when the part has no room for torsion reinforcement.

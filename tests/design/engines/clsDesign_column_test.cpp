@@ -133,24 +133,18 @@ TEST(ColumnDesign, AShortSquareColumnGetsTwoBarsALayer) {
     EXPECT_EQ(design.ErrorNumber, 0);
 }
 
-TEST(SecondOrderTrial, MatchesTheHandCriticalForce) {
-    // N -1000, M 100: e0 = 10 cm; deltaE,min = 0.5 - 0.01·600/50 - 0.145
-    // = 0.235 > 10/50, so deltaE = 0.235; phiL = 1.8. Trial bars 5 and 5 at
-    // 20 cm from the centroid: Is = 2·5·400 = 4000 cm⁴.
+TEST(SecondOrderFactor, MatchesTheHandCriticalForce) {
+    // N -1000: deltaE,min = 0.5 - 0.01·600/50 - 0.145 = 0.235; phiL = 1.8.
+    // Bars 5 and 5 at 20 cm from the centroid: Is = 2·5·400 = 4000 cm⁴.
     //   Ncr = 0.64·30000/600²·((0.11/0.335 + 0.1)·312500/1.8 + 6.6667·4000)
     //       = 0.053333·(74 367.7 + 26 666.7) = 5388.50 kN;
-    //   eta = 1/(1 - 1000/5388.50) = 1.227868; M = 1000·10·1.227868/100
-    //   = 122.787 kN·m.
+    //   eta = 1/(1 - 1000/5388.50) = 1.227868.
+    // Under N -5000 Ncr is below 1.1·|N|: eta 8.
     clsDesign design = Column(100, -1000);
-    const double eta = clsDesignInspector(design).SecondOrderTrial(10, 0.235, 1.8, 312500, 5, 5);
-    EXPECT_NEAR(eta, 1.227868, 1e-5);
-    EXPECT_NEAR(design.M, 122.787, 1e-3);
-    // The bending design ran at that moment.
-    EXPECT_GT(design.As1, 0.675);
-    // A hogging moment keeps its sign.
-    clsDesign hogging = Column(-100, -1000);
-    clsDesignInspector(hogging).SecondOrderTrial(10, 0.235, 1.8, 312500, 5, 5);
-    EXPECT_NEAR(hogging.M, -122.787, 1e-3);
+    EXPECT_NEAR(clsDesignInspector(design).SecondOrderFactor(10, 0.235, 1.8, 312500, 5, 5), 1.227868,
+                1e-5);
+    design.N = -5000;
+    EXPECT_EQ(clsDesignInspector(design).SecondOrderFactor(10, 0.235, 1.8, 312500, 5, 5), 8);
 }
 
 TEST(ColumnDesign, AtTheCriticalForceEtaIsEightAndThirteenComesLast) {
@@ -172,6 +166,44 @@ TEST(ColumnDesign, AtTheCriticalForceEtaIsEightAndThirteenComesLast) {
     EXPECT_NEAR(design.M, 800, 1e-3);
     EXPECT_NEAR(design.As1, 46.89, 0.01 * 46.89);
     EXPECT_NEAR(design.As2, 45.91, 0.01 * 45.91);
+}
+
+TEST(ColumnDesign, TheLargestBarsThatCannotCarryTheColumnAreErrorTwo) {
+    // l0 = 3 m, N -1000, M 1500 kN·m. The largest layer is 0.06·30·45
+    // = 81 cm²; whatever the state, two layers of 81 cm² at 365 MPa, 20 cm
+    // from the centroid, give at most 2·81·36.5·20 = 118 260 kN·cm and the
+    // concrete at most Rb·B·H²/8 = 1.45·30·2500/8 = 13 594 kN·cm about the
+    // centroid: 1318.5 kN·m, below even the first-order 1500. Both layers
+    // are shown at 81 cm² with 2 (which hides the 4 of more than 3 % of
+    // B·d), the moment of those bars amplified; their eta is small
+    // (Ncr ≈ 0.64·30000/300²·(0.1·312 500/1.8 + 6.667·64 800) = 95 800 kN).
+    clsDesign design = Column(1500, -1000);
+    design.L = design.LefX = design.LefY = 300;
+    design.ColumnDesign();
+    EXPECT_EQ(design.ErrorNumber, 2);
+    EXPECT_NEAR(design.As1, 81, 1e-4);
+    EXPECT_NEAR(design.As2, 81, 1e-4);
+    EXPECT_NEAR(design.Mu1, 81 / 13.5, 1e-4);
+    EXPECT_GT(design.M, 1500);
+    EXPECT_LT(design.M, 1500 * 1.02);
+}
+
+TEST(ColumnDesign, TheLeastBarsAreReturnedOnlyWhenTheyCarryTheirOwnMoment) {
+    // 40 x 40, covers 4 cm, l0 = 10 m, N -1500, M 60: lambda = 1000/11.547
+    // = 86.6, the least layer 0.2086 % of 40·36 = 3.00 cm²; e0 = 4 cm,
+    // deltaE = max(0.1, 0.5 - 0.25 - 0.145) = 0.105;
+    //   Ncr = 0.64·30000/1000²·((0.11/0.205 + 0.1)·213 333/1.8
+    //         + 6.667·2·3.00·16²) = 1645 kN,
+    // not above 1.1·1500: eta 8 at the least bars, whose design moment
+    // 1500·4·8/100 = 480 kN·m asks for far more than they are. Whatever the
+    // search ends with, it is not the least bars.
+    clsDesign design = Column(60, -1500);
+    design.B = design.H = 40;
+    design.A1 = design.a2 = 4;
+    design.L = design.LefX = design.LefY = 1000;
+    design.GetSecProps();
+    design.ColumnDesign();
+    EXPECT_GT(design.As1 + design.As2, 2 * 3.00 + 0.1);
 }
 
 TEST(ColumnDesign, AMomentBelowTheAccidentalOneGivesEqualLayers) {

@@ -314,30 +314,41 @@ clsDesign ColumnEC(float M, float N) {
 }
 
 TEST(ColumnDesign_EC, NominalStiffnessByHand) {
-    // N -1800, M 18: I = 312 500 cm⁴, i = 14.434, lambda = 1000/14.434
-    // = 69.28; n = 1800·10/(1500·20) = 0.6, n·lambda/170 = 0.2445, capped
-    // k2 = 0.20; k1 = sqrt(30/20) = 1.2247; phi_ef = 2·0.7 = 1.4:
-    //   EIc = 312 500·2700·1.2247·0.20/2.4 = 8.6115e7 kN·cm².
-    // alpha_h = 2/sqrt(10) = 0.6325 is raised to 2/3:
-    // e0 = 1 + (2/3)·0.005·1000/2 = 2.6667 cm (above e_min = 2). Layers
-    // between 0.001·30·45 = 1.35 and 0.08·30·45 = 108 cm²; the first
-    // midpoint trial has 54.675 a layer, 20 cm from the centroid:
-    // Is = 2·54.675·400 = 43 740 cm⁴,
-    //   Ncr = (43 740·20 000 + 8.6115e7)·pi²/1000² = 9483.8 kN,
-    //   eta = 1/(1 - 1800/9483.8) = 1.23426, M = 1800·2.6667·1.23426/100
-    //       = 59.244 kN·m.
-    // At e = 3.3 cm the concrete carries the force with the least bars, so
-    // the search ends there with both layers at 1.35 cm² (0.1 % of B·d) and
-    // the moment of that trial. Uncapped, k2 = 0.2445 would give
-    // Ncr = 9673.1, eta = 1.22863 and M = 58.975: too small.
+    // Without creep, l = l0 = 6 m, N -2700, M 10: I = 312 500 cm⁴,
+    // i = 14.434, lambda = 600/14.434 = 41.57; n = 2700·10/(1500·20) = 0.9,
+    // n·lambda/170 = 0.2201, capped k2 = 0.20; k1 = sqrt(30/20) = 1.224745:
+    //   EIc = 312 500·2700·1.224745·0.20 = 2.066756e8 kN·cm².
+    // alpha_h = 2/sqrt(6) = 0.816497: e0 = 0.37037 + 0.816497·0.005·600/2
+    // = 1.5951 cm, below e_min = max(50/30, 2) = 2: e0 = 2 and equal layers.
+    // The bars returned, 20 cm from the centroid, give
+    //   Ncr = (Is·20 000 + EIc)·pi²/600², eta = 1/(1 - 2700/Ncr),
+    // and their own moment 2700·2·eta/100, which the design moment matches
+    // from above within the 1 % of the search. Uncapped, k2 = 0.2201 would
+    // make it some 5 % smaller.
+    clsDesign design = ColumnEC(10, -2700);
+    design.Fi8t0 = 0;
+    design.L = design.LefX = design.LefY = 600;
+    design.ColumnDesign_EC();
+    EXPECT_EQ(design.ErrorNumber, 0);
+    EXPECT_TRUE(design.Symmetry);
+    EXPECT_FLOAT_EQ(design.As1, design.As2);
+    const double Is = (design.As1 + design.As2) * 400.0;
+    const double Ncr = (Is * 20000 + 2.066756e8) * 9.86960440108934 / (600.0 * 600);
+    const double own = 2700 * 2 / (1 - 2700 / Ncr) / 100;
+    EXPECT_GE(design.M, own * (1 - 1e-5));
+    EXPECT_LE(design.M, own / 0.99);
+    EXPECT_NEAR(clsDesignInspector(design).MinRatio(), 0.001, 1e-9);
+}
+
+TEST(ColumnDesign_EC, TheLeastBarsOfASlenderColumnAreNotADesign) {
+    // Creep 2 with 70 % of the load long-term, l0 = 10 m, N -1800, M 18. k2 = 0.20
+    // (n·lambda/170 = 0.6·69.28/170 = 0.2445), EIc = 312 500·2700·1.2247
+    // ·0.20/2.4 = 8.6115e7 kN·cm²; with the least bars, 1.35 a layer,
+    // Ncr = (1080·20 000 + 8.6115e7)·pi²/1000² = 1063.1 kN, below |N|:
+    // those bars buckle. The design ends with more bars or an error.
     clsDesign design = ColumnEC(18, -1800);
     design.ColumnDesign_EC();
-    EXPECT_NEAR(design.M, 59.244, 0.005);
-    EXPECT_NEAR(design.As1, 1.35, 1e-4);
-    EXPECT_NEAR(design.As2, 1.35, 1e-4);
-    EXPECT_NEAR(design.Mu1, 0.1, 1e-4);
-    EXPECT_EQ(design.ErrorNumber, 0);
-    EXPECT_NEAR(clsDesignInspector(design).MinRatio(), 0.001, 1e-9);
+    EXPECT_TRUE(design.ErrorNumber != 0 || design.As1 + design.As2 > 2 * 1.35 + 0.1);
 }
 
 TEST(ColumnDesign_EC, InadequateColumnIsErrorFour) {

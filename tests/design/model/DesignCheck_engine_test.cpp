@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "design/engines/clsDesign.h"
 #include "design/model/ElementDesignData.h"
+#include "design/model/MaxReinforcementFile.h"
 #include "files/ResultModels.h"
 #include "files/ResultsReader.h"
 #include "model/Functions.h"
@@ -107,6 +109,67 @@ TEST_F(DesignCheckEngineTest, ABeamFromACannedListingIsDesignedAndKeepsItsLarges
         EXPECT_TRUE(anyBars) << "element " << i;
         EXPECT_EQ(e.Id, i);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A slender column whose least bars buckle: the run shows it designed with
+// more bars, or with the error and its text; the file of the largest
+// reinforcement keeps the bars shown.
+TEST_F(DesignCheckEngineTest, AColumnItsLeastBarsCannotCarryIsNeverShownWithThem) {
+    // 30 x 50, B20 (Rb 11.5, Eb 27 000), covers 4 cm, l = l0 = 10 m, KG 0.8;
+    // N -1200, M 50. lambda = 1000/14.434 = 69.3: the least layer 0.1714 %
+    // of 30·46 = 2.366 cm². e0 = 4.17 cm, deltaE = 0.5 - 0.2 - 0.115 = 0.185;
+    // with the least bars, 21 cm from the centroid,
+    //   Ncr = 0.64·27 000/1000²·(0.48596·312 500/1.8 + 7.407·2·2.366·441)
+    //       = 1725 kN, eta = 1/(1 - 1200/1725) = 3.29,
+    // above 2.5.
+    Make(1, 1, 1);
+    frame.Design = std::make_unique<clsDesign>();
+    engine = nullptr;
+    ElementRecord& e = E(1);
+    e.L = e.LeffY = e.LeffZ = 10;
+    Forces(1, 2, 0, 50, -1200, 10);
+    Forces(1, 2, 1, 50, -1200, 10);
+    const std::string page = RunText(false, true);
+    const clsDesign::ErrorTextTable texts = clsDesign().GetErrorDescriptions();
+    const std::string saved = folder.File("frame.cra");
+    ASSERT_TRUE(quarnel::design::SaveReinfocemnt(frame, saved));
+    const std::string file = quarnel::testing::TempFolder::Read(saved);
+
+    int columns = 0;
+    std::istringstream lines(page);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("<tr><th>", 0) != 0 || line.find("<TD>") == std::string::npos) continue;
+        std::vector<double> cells;
+        for (std::size_t at = line.find("<td"); at != std::string::npos; at = line.find("<td", at + 1))
+            cells.push_back(quarnel::Functions::NumVal(line.substr(line.find('>', at) + 1)));
+        if (cells.at(1) > -1199) continue; // the rows of the load case
+        ++columns;
+        const int joint = std::stoi(line.substr(8));
+        SCOPED_TRACE("joint " + std::to_string(joint));
+        const std::size_t notes = line.find("<TD>") + 4;
+        const std::string note = line.substr(notes, line.find("</TD>", notes) - notes);
+        // M, N, x, As+, mu+, As-, mu-, ...
+        const double bars = cells.at(3) + cells.at(5);
+        if (note.empty()) {
+            EXPECT_GT(bars, 2 * 2.366 + 0.1);
+        } else {
+            const int number = std::stoi(note.substr(1));
+            EXPECT_NE(page.find("(" + std::to_string(number) + ") " + texts.at(number)),
+                      std::string::npos);
+        }
+        // The row governs its end: the file keeps its bars.
+        const int end = joint == e.End1 ? 0 : 1;
+        EXPECT_NEAR(e.MaxReinforcement[1][end], cells.at(3), 0.005);
+        EXPECT_NEAR(e.MaxReinforcement[2][end], cells.at(5), 0.005);
+        EXPECT_NE(file.find(quarnel::Functions::FormatFixed(e.MaxReinforcement[1][end], 8, 2)),
+                  std::string::npos);
+    }
+    EXPECT_EQ(columns, 2);
 }
 
 } // namespace
