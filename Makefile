@@ -3,7 +3,8 @@
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  install what is missing, build and run the benchmarks
 #   make fuzz   install what is missing, build the libFuzzer harnesses with
-#               clang and run each for FUZZ_SECONDS (600; not part of test)
+#               clang and run each for FUZZ_SECONDS (600); make test replays
+#               each over its seeds and kept inputs
 
 # Debian packages the build, the tests and the benchmarks need: the one list
 # (python3-ezdxf is the independent DXF reader of the export tests; xdotool
@@ -79,7 +80,7 @@ fuzz: PACKAGES += clang libclang-rt-dev
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_FUZZ=ON \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER)
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers kif zup
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers kif zup quarnel_resources
 	FUZZ_JOBS=$(JOBS) sh fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 clean:

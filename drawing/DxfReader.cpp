@@ -1,9 +1,12 @@
 #include "drawing/DxfReader.h"
 
+#include "files/DeckText.h"
+#include "model/ErrorMessageText.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8Text.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace quarnel::drawing {
@@ -13,6 +16,7 @@ namespace {
 struct Pair {
     int code = 0;
     std::string_view value;
+    long line = 0; // the number (from 1) of the value's line in the file
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -45,6 +49,7 @@ public:
             return std::nullopt;
         }
         pair.value = *valueLine;
+        pair.line = line_;
         if (!pair.value.empty() && pair.value.back() == '\r') pair.value.remove_suffix(1);
         return pair;
     }
@@ -58,11 +63,13 @@ private:
         const std::size_t stop = end == std::string_view::npos ? file_.size() : end;
         const std::string_view line = file_.substr(at_, stop - at_);
         at_ = stop + 1;
+        ++line_;
         return line;
     }
 
     std::string_view file_;
     std::size_t at_ = 0;
+    long line_ = 0; // the lines taken
 };
 
 // A value of the file as a UTF-8 text, its escapes replaced.
@@ -86,21 +93,32 @@ std::string Text(std::string_view value, bool utf8) {
     return out;
 }
 
-// A number of the file; a value that is not one is the entity's failure.
-struct NotANumber {
+// An entity left out, with its description.
+struct EntityFailure {
     std::string description;
 };
 
-// A decimal comma counts as a point.
-double Number(std::string_view value) {
-    std::string text(Trimmed(value));
-    for (char& c : text)
-        if (c == ',') c = '.';
-    const std::size_t from = !text.empty() && text.front() == '+' ? 1 : 0;
+// A number value that is not a number the drawing can hold: the whole file
+// is refused.
+struct Refusal {
+    int number;
+    std::string description;
+};
+
+// The value and its line, for a refusal's text.
+std::string Where(const Pair& pair) {
+    return " \"" + std::string(Trimmed(pair.value)) + "\" - ред " + std::to_string(pair.line) + ".";
+}
+
+// A number of the file, read as the document's numbers are; an empty value
+// is no number here.
+double Number(const Pair& pair) {
     double number = 0;
-    const auto [end, error] = std::from_chars(text.data() + from, text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || text.size() == from)
-        throw NotANumber{"Type mismatch: \"" + std::string(Trimmed(value)) + "\" is not a number"};
+    const int error = Trimmed(pair.value).empty() ? ErrorNumber::TypeMismatch
+                                                  : files::FileNumber(pair.value, number);
+    if (error == ErrorNumber::TypeMismatch)
+        throw Refusal{error, "Невалидно число" + Where(pair)};
+    if (error != 0) throw Refusal{error, "Число извън обхвата" + Where(pair)};
     return number;
 }
 
@@ -115,8 +133,11 @@ int EndIndex(int code) {
     }
 }
 
-int Integer(std::string_view value) {
-    return static_cast<int>(Number(value));
+int Integer(const Pair& pair) {
+    const double number = Number(pair);
+    if (std::fabs(number) >= 2147483647.5)
+        throw Refusal{ErrorNumber::Overflow, "Число извън обхвата" + Where(pair)};
+    return static_cast<int>(std::lround(number));
 }
 
 // The reader of the entities and the layer table over the pairs.
@@ -125,6 +146,17 @@ public:
     Reader(std::string_view file, bool utf8) : pairs_(file), utf8_(utf8) {}
 
     DxfReading Read() {
+        try {
+            return ReadPairs();
+        } catch (const Refusal& refusal) {
+            DxfReading refused;
+            refused.refusal = ErrorMessageText(ProgramError(refusal.number, refusal.description));
+            return refused;
+        }
+    }
+
+private:
+    DxfReading ReadPairs() {
         bool entities = false;
         Advance();
         while (pair_) {
@@ -152,7 +184,6 @@ public:
         return std::move(reading_);
     }
 
-private:
     static bool IsRead(std::string_view word) {
         return word == "LINE" || word == "POINT" || word == "LWPOLYLINE" || word == "POLYLINE" ||
                word == "CIRCLE" || word == "TEXT";
@@ -170,7 +201,7 @@ private:
     template <class Body> void Guarded(Body&& body) {
         try {
             body();
-        } catch (const NotANumber& failure) {
+        } catch (const EntityFailure& failure) {
             reading_.failures.push_back(failure.description);
             if (pair_ && pair_->code != 0) SkipEntity();
         }
@@ -181,7 +212,7 @@ private:
         for (Advance(); pair_ && pair_->code != 0; Advance()) {
             if (pair_->code == 2) entry.name = Text(pair_->value, utf8_);
             if (pair_->code == 62) {
-                entry.colour = Integer(pair_->value);
+                entry.colour = Integer(*pair_);
                 entry.hasColour = true;
             }
         }
@@ -203,16 +234,16 @@ private:
             if (code == 8) {
                 entity.layer = Text(value, utf8_);
             } else if (entity.kind == DxfEntity::Kind::Polyline) {
-                if (code == 70) entity.closed = (Integer(value) & 1) != 0;
+                if (code == 70) entity.closed = (Integer(*pair_) & 1) != 0;
                 if (vertexEntities) continue; // the header's point is no vertex
-                if (code == 10) entity.x.push_back(Number(value));
-                if (code == 20) entity.y.push_back(Number(value));
+                if (code == 10) entity.x.push_back(Number(*pair_));
+                if (code == 20) entity.y.push_back(Number(*pair_));
             } else if (const int end = EndIndex(code); end >= 0) {
-                ends[static_cast<std::size_t>(end)] = Number(value);
+                ends[static_cast<std::size_t>(end)] = Number(*pair_);
             } else if (code == 40) {
-                entity.radius = Number(value);
+                entity.radius = Number(*pair_);
             } else if (code == 50) {
-                entity.rotation = Number(value);
+                entity.rotation = Number(*pair_);
             } else if (code == 1) {
                 entity.text = Text(value, utf8_);
             }
@@ -227,7 +258,7 @@ private:
             }
         }
         if (entity.x.size() != entity.y.size())
-            throw NotANumber{"The polyline's vertices have " + std::to_string(entity.x.size()) +
+            throw EntityFailure{"The polyline's vertices have " + std::to_string(entity.x.size()) +
                              " X and " + std::to_string(entity.y.size()) + " Y values"};
         reading_.entities.push_back(std::move(entity));
     }
@@ -237,8 +268,8 @@ private:
         while (pair_ && pair_->code == 0 && Trimmed(pair_->value) == "VERTEX") {
             double x = 0, y = 0;
             for (Advance(); pair_ && pair_->code != 0; Advance()) {
-                if (pair_->code == 10) x = Number(pair_->value);
-                if (pair_->code == 20) y = Number(pair_->value);
+                if (pair_->code == 10) x = Number(*pair_);
+                if (pair_->code == 20) y = Number(*pair_);
             }
             polyline.x.push_back(x);
             polyline.y.push_back(y);

@@ -7,6 +7,9 @@
 // keyword counts only as the value of code 0, so a text reading "EOF" or
 // "LAYER" is a text. The file ends at the value "EOF" of code 0.
 //
+// Numbers are read as every number of the program is: a decimal comma
+// counts as a point.
+//
 // Texts and layer names are UTF-8 in memory: a file whose texts are not
 // UTF-8 is read as Windows-1251; in both, the escapes "\U+XXXX" become the
 // characters they name.
@@ -40,9 +43,14 @@ struct DxfEntity {
 struct DxfReading {
     std::vector<DxfLayerEntry> layers;
     std::vector<DxfEntity> entities;
-    // The description of every layer entry or entity left out because one
-    // of its values is not a number, in the order met.
+    // The description of every entity left out (a polyline whose X and Y
+    // values differ in number), in the order met.
     std::vector<std::string> failures;
+    // The error text of a file refused whole, empty when it is read: a
+    // number value that is empty, not one number, or not finite within
+    // single precision ("nan", "inf", "1e999"), named with its line. A
+    // refused file holds nothing.
+    std::string refusal;
     // Why the reading stopped before "EOF" (the file ended, a group code is
     // not a number); empty when it reached it. What was read before stays.
     std::string stopped;

@@ -1,11 +1,12 @@
 #include "files/AnalysisJob.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+#include "files/DeckText.h"
 #include "model/ErrorMessageText.h"
-#include "model/Functions.h"
 #include "platform/TextFileReader.h"
 #include "platform/Utf8Text.h"
 
@@ -118,7 +119,13 @@ ProjectCases ReadProjectCases(const std::string& document) {
     }
     const auto values = Items(lines[3]);
     if (values.size() < 5) RaiseError(ErrorNumber::InputPastEndOfFile);
-    return {lines[2], static_cast<int32_t>(Functions::NumVal(values[4]))};
+    double forms = 0;
+    const int error = FileNumber(values[4], forms);
+    if (error != 0 || forms < 0 || forms > kMostEigenForms || forms != std::floor(forms))
+        RaiseError(error == ErrorNumber::Overflow ? error : ErrorNumber::TypeMismatch,
+                   "Броят на формите \"" + values[4] + "\" не е цяло число от 0 до " +
+                       std::to_string(kMostEigenForms) + " - ред 4 на " + project + ".");
+    return {lines[2], static_cast<int32_t>(forms)};
 }
 
 ScriptCommand StartCommand(const std::string& script) {

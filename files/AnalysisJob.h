@@ -50,8 +50,10 @@ int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t e
 
 // Reads the project file of a building frame (the document with "dvk" in
 // place of its last three characters): the third line (case letters) and the
-// number of eigen forms, the fifth value of the fourth line. Raises a
-// ProgramError when the file cannot be read or ends early.
+// number of eigen forms, the fifth value of the fourth line, a whole number
+// from 0 to kMostEigenForms. Raises a ProgramError when the file cannot be
+// read, ends early or gives a count of forms that is no such number.
+inline constexpr int32_t kMostEigenForms = 18; // the most a building solution takes
 struct ProjectCases {
     std::string caseLetters;
     int32_t eigenForms = 0;

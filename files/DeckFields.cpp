@@ -43,6 +43,12 @@ std::string ExponentForm(float value, long width) {
     return std::string(static_cast<std::size_t>(width) - exponent.size(), ' ') + exponent;
 }
 
+// The blank in front, then Fw.d in the other columns: the same text as Fw.d
+// for every value that leaves a blank of its own.
+std::string FixedWithBlank(float value, long width, long decimals) {
+    return ' ' + Functions::FormatFixed(value, width - 1, decimals);
+}
+
 } // namespace
 
 std::string Fixed(float value, long width, long decimals) {
@@ -52,15 +58,27 @@ std::string Fixed(float value, long width, long decimals) {
 std::string FixedKeepingValue(float value, long width, long decimals) {
     if (width < 2) return Fixed(value, width, decimals);
     return Settled(value, [&](float v) {
-        // The blank in front, then Fw.d in the other columns: the same text
-        // as Fw.d for every value that leaves a blank of its own.
-        const std::string fixed = ' ' + Functions::FormatFixed(v, width - 1, decimals);
+        const std::string fixed = FixedWithBlank(v, width, decimals);
         if (v == 0 || ReadBack(fixed) == v) return fixed;
         const std::string exponent = ExponentForm(v, width);
         if (exponent.empty()) return fixed;
         if (ReadBack(exponent) == v) return exponent;
         const double written = Functions::NumVal(fixed);
         return std::abs(written - v) <= 1e-3 * std::abs(v) ? fixed : exponent;
+    });
+}
+
+std::string FixedToDecimals(float value, long width, long decimals) {
+    if (width < 2) return Fixed(value, width, decimals);
+    // Half a unit of the last decimal, and what a Single's rounding adds.
+    const double half = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    return Settled(value, [&](float v) {
+        const std::string fixed = FixedWithBlank(v, width, decimals);
+        const double fixedError = std::abs(Functions::NumVal(fixed) - v);
+        if (fixedError <= half * (1 + 1e-6) + std::abs(v) * 1e-7) return fixed;
+        const std::string exponent = ExponentForm(v, width);
+        if (exponent.empty()) return fixed;
+        return std::abs(Functions::NumVal(exponent) - v) < fixedError ? exponent : fixed;
     });
 }
 

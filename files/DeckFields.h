@@ -28,4 +28,13 @@ std::string Fixed(float value, long width, long decimals);
 // solvers' reader, in fixed columns or split at blanks.
 std::string FixedKeepingValue(float value, long width, long decimals);
 
+// A field of a quantity the file keeps to its decimals (a joint's
+// coordinate in F10.3): a blank, then Fw.d in the other width - 1 columns,
+// for every value that form holds to half a unit of its last decimal, so a
+// coordinate a rotation left a hair from zero is "     0.000"; a value that
+// would fill the field keeps a blank in front and drops its last decimals,
+// as FixedKeepingValue does. Only a value the fixed form cannot hold (too
+// large for the columns) takes the exponent form.
+std::string FixedToDecimals(float value, long width, long decimals);
+
 } // namespace quarnel::files

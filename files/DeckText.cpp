@@ -131,16 +131,22 @@ std::vector<double> DeckReader::NumbersOfLine(std::string_view line) const {
 }
 
 double DeckReader::Number(std::string_view text, const std::string& where) const {
-    if (!IsNumberText(text)) Fail(ErrorNumber::TypeMismatch, "Невалидно число" + where);
-    double value = HUGE_VAL;
+    double value = 0;
+    const int error = FileNumber(text, value);
+    if (error == ErrorNumber::TypeMismatch) Fail(error, "Невалидно число" + where);
+    if (error != 0) Fail(error, "Число извън обхвата" + where);
+    return value;
+}
+
+int FileNumber(std::string_view text, double& value) {
+    if (!IsNumberText(text)) return ErrorNumber::TypeMismatch;
+    value = HUGE_VAL;
     try {
         value = Functions::NumVal(text);
     } catch (const ProgramError&) {
-        // beyond a double: refused below with the line
+        // beyond a double
     }
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
-        Fail(ErrorNumber::Overflow, "Число извън обхвата" + where);
-    return value;
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? 0 : ErrorNumber::Overflow;
 }
 
 long DeckReader::Whole(double value, const std::string& where) const {

@@ -108,6 +108,12 @@ private:
 // optional exponent.
 bool IsNumberText(std::string_view text);
 
+// The number a field of a file holds, as its readers take it: 0 and the
+// value for a text IsNumberText accepts (blank: 0) that lies within single
+// precision, the range of every number the documents store; otherwise the
+// error number to refuse it with, 13 (no number) or 6 (beyond the range).
+int FileNumber(std::string_view text, double& value);
+
 class DeckWriter {
 public:
     void Line(std::string_view utf8);

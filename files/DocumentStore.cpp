@@ -36,23 +36,36 @@ void Report(const std::string& text) {
 
 } // namespace
 
-std::string SaveFailureText(int number, const std::string& file) {
+std::string SaveFailureText(const ProgramError& error, const std::string& file) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
+    const std::string kept =
+        ". Нищо не е загубено: документът остава отворен, а файлът на диска е какъвто беше.";
+    const std::string elsewhere = kept + " Запишете документа в друга папка (SAVEAS).";
     std::string cause;
-    switch (number) {
+    switch (error.Number()) {
     case ErrorNumber::PermissionDenied:
-        cause = "в папката " + folder + " не може да се записва (няма право на запис)";
+        cause = "в папката " + folder + " не може да се записва (няма право на запис)" + elsewhere;
         break;
     case ErrorNumber::DiskFull:
-        cause = "няма свободно място на диска";
+        cause = "няма свободно място на диска" + elsewhere;
         break;
-    default:
-        cause = "папката " + folder + " не е достъпна за запис";
+    case ErrorNumber::BadFileNameOrNumber:
+    case ErrorNumber::FileNotFound:
+    case ErrorNumber::DeviceIoError:
+    case ErrorNumber::PathFileAccessError:
+    case ErrorNumber::PathNotFound:
+        cause = "папката " + folder + " не е достъпна за запис" + elsewhere;
+        break;
+    default: {
+        // Not the disk: what could not be written, in the error's own words.
+        std::string description = error.Description();
+        while (!description.empty() && description.back() == '.')
+            description.pop_back();
+        cause = description + kept;
         break;
     }
-    return std::to_string(number) + ": Документът " + file + " не се записа: " + cause +
-           ". Нищо не е загубено: документът остава отворен, а файлът на диска е какъвто беше. "
-           "Запишете документа в друга папка (SAVEAS).";
+    }
+    return std::to_string(error.Number()) + ": Документът " + file + " не се записа: " + cause;
 }
 
 std::string FileDateText(const std::string& path) {
@@ -168,7 +181,7 @@ bool DocumentStore::FileSave(const std::string& file) {
         const ProgramError error = CurrentError();
         std::remove(copy.c_str());
         Saved = false;
-        Report(SaveFailureText(error.Number(), file));
+        Report(SaveFailureText(error, file));
         Report("Неуспешен запис на файл.");
         return false;
     }

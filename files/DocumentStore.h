@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "model/ErrorMessageText.h"
 #include "platform/Prompter.h"
 
 class clsFrame;
@@ -102,9 +103,11 @@ private:
     platform::Prompter& prompter_;
 };
 
-// The message of a save that failed with the error number: the document's
-// own name, the cause in words and that nothing was lost.
-std::string SaveFailureText(int number, const std::string& file);
+// The message of a save that failed with `error`: the document's own name,
+// the cause in words (the folder for an error of the file system, the
+// error's own description for any other, a value the file cannot hold) and
+// that nothing was lost.
+std::string SaveFailureText(const ProgramError& error, const std::string& file);
 
 // The date and time of a file as the messages show it.
 std::string FileDateText(const std::string& path);

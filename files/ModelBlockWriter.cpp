@@ -103,8 +103,8 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
              FL(kind == 3 ? cases - 3 : cases, 5) + FL(combos, 5));
 
     for (int32_t j = 1; j <= Rows(frame.JointTable); ++j)
-        out.Line(FixedKeepingValue(frame.JointTable[j].X, 10, 3) +
-                 FixedKeepingValue(frame.JointTable[j].Y, 10, 3));
+        out.Line(FixedToDecimals(frame.JointTable[j].X, 10, 3) +
+                 FixedToDecimals(frame.JointTable[j].Y, 10, 3));
     for (int32_t m = 1; m <= Rows(frame.MaterialTable); ++m) {
         const MaterialRecord& r = frame.MaterialTable[m];
         out.Line(FixedKeepingValue(r.E, 15, 0) + FixedKeepingValue(r.N, 10, 4) +

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "files/RoundTrip.h"
+#include "fuzz/InstalledClasses.h"
 #include "model/clsFrame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quarnel::fuzz::InstallDocumentClassesOnce();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const quarnel::files::testing::RoundTripResult r =
         quarnel::files::testing::CheckRoundTrip(bytes);

@@ -11,6 +11,7 @@
 
 #include "files/DocumentHolder.h"
 #include "files/ResultsReader.h"
+#include "fuzz/InstalledClasses.h"
 #include "model/Global.h"
 #include "model/ModelInvariants.h"
 #include "support/RecordingMessageSink.h"
@@ -33,6 +34,7 @@ template <class Slots> void RequireFinite(const Slots& slots, const char* what) 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quarnel::fuzz::InstallDocumentClassesOnce();
     if (size < 1) return 0;
     static const char* const documents[] = {"portal.dra", "grillage.dsk", "plate.dsk",
                                             "building.d00"};

@@ -1,6 +1,5 @@
 #include "report/ComposerStart.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +15,6 @@ std::string CommandLineArgument(const std::vector<std::string>& arguments) {
         if (i > 1) line += ' ';
         line += arguments[i];
     }
-    line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
     return line;
 }
 

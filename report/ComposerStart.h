@@ -8,9 +8,10 @@
 namespace quarnel::report {
 
 // The template path of the command line: the arguments after the program's
-// name joined by one blank, every double quote removed. The main program
-// passes the path as one argument, which thus arrives whole; a path split by
-// a shell into several arguments is joined again.
+// name joined by one blank, taken as they are given (a quote in them is part
+// of the name: the shell has removed the quoting already). The main program
+// passes the path as one argument, which thus arrives whole; a path a shell
+// split at its blanks into several arguments is joined again.
 std::string CommandLineArgument(const std::vector<std::string>& arguments);
 
 // The folder "Quarnel" in the user's private folder under the temporary

@@ -1,9 +1,8 @@
 // Quarnel, the main program: the start routine brings up the main window,
 // then the event loop runs until the main window closes.
 
-#include "design/engines/clsDesign.h"
+#include "apps/startup/DocumentClasses.h"
 #include "design/model/DesignDataFiles.h"
-#include "design/model/SteelReportTables.h"
 #include "design/model/windows/DesignSectionPictures.h"
 #include "design/model/windows/DesignPageWidgets.h"
 #include "design/model/windows/DesignStageCommands.h"
@@ -33,7 +32,6 @@
 #include "platform/NumberLocale.h"
 #include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
-#include "sections/SectionEngine.h"
 #include "sections/windows/SectionPictures.h"
 #include "sections/windows/frmSections.h"
 #include "shell/frmDocument.h"
@@ -47,12 +45,11 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::platform::KeepDecimalPoint();
-    quarnel::sections::InstallSectionEngine();
+    quarnel::platform::QtPrompter prompter;
+    // The classes of every document, then the windows' sides of them: the
+    // section pictures and the pictures of the design runs.
+    quarnel::startup::InstallDocumentClasses(prompter);
     quarnel::sections::InstallSectionPictures();
-    quarnel::design::InstallSectionPropertyRows();
-    // Every model owns the reinforced-concrete section design; its design
-    // runs draw their section pictures.
-    InstallRcDesign();
     quarnel::design::InstallDesignSectionPictures();
     // Drawings for a CAD program become DXF files that the desktop's program
     // for them opens.
@@ -62,7 +59,6 @@ int main(int argc, char** argv) {
             platform::FindTempFolder(platform::ProcessEnvironment(), platform::SystemTempFolder()),
             platform::OpenWithDesktop);
     };
-    quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
     // The design data files beside every document.

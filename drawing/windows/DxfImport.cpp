@@ -1,13 +1,16 @@
 #include "drawing/windows/DxfImport.h"
 
 #include "drawing/DxfReader.h"
+#include "drawing/DxfStructure.h"
 #include "drawing/clsLayer.h"
+#include "files/DeckText.h"
 #include "files/SafeFile.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
 #include "platform/Prompter.h"
+#include "platform/Utf8Text.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
@@ -16,32 +19,20 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace quarnel::drawing {
 
 namespace {
 
-constexpr const char* kStructure = "STRUCTURE";
 constexpr view::Colour kGrey = view::Rgb(128, 128, 128);
-constexpr float kJointReach = 1e-6f; // model units
 
 // The wait pointer while the file is read.
 struct WaitPointer {
     WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitPointer() { QApplication::restoreOverrideCursor(); }
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The layer colour of a DXF colour number; 7 is the colour that shows on
 // the window's background.
@@ -62,23 +53,13 @@ public:
         : document_(document), scale_(static_cast<float>(scale)) {}
 
     void Layer(const DxfLayerEntry& entry) {
-        if (entry.name.empty() || SameName(entry.name, kStructure)) return;
+        if (entry.name.empty() || SameLayerName(entry.name, "STRUCTURE")) return;
         Prepare(Find(entry.name), DxfColor(entry, document_.View().BackColor()));
     }
 
     void Entity(const DxfEntity& e) {
-        if (SameName(e.layer, kStructure)) {
-            if (e.kind != DxfEntity::Kind::Line) return;
-            // The ends join a joint only where one stands (within a
-            // thousandth of a millimetre), not within the pick radius of the
-            // view: the drawing's own points decide.
-            clsFrame& frame = *document_.Frame;
-            const float x1 = Scaled(e.x[0]), y1 = Scaled(e.y[0]);
-            const float x2 = Scaled(e.x[1]), y2 = Scaled(e.y[1]);
-            const std::int32_t start = frame.AddJoint(0, x1, y1, kJointReach);
-            const std::int32_t end = frame.AddJoint(0, x2, y2, kJointReach);
-            std::int32_t element = 0;
-            frame.AddElement(element, start, end, x1, y1, x2, y2, false);
+        if (OnStructureLayer(e)) {
+            AddStructureLine(*document_.Frame, e, scale_);
             return;
         }
         switch (e.kind) {
@@ -112,7 +93,7 @@ private:
     // The document's layer of the name, made when there is none.
     clsLayer& Find(const std::string& name) {
         for (const auto& layer : document_.Layers)
-            if (SameName(layer->Name, name)) return dynamic_cast<clsLayer&>(*layer);
+            if (SameLayerName(layer->Name, name)) return dynamic_cast<clsLayer&>(*layer);
         std::unique_ptr<shell::DrawingLayer> made = document_.Main().Services().newDrawingLayer();
         made->Name = name;
         return dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made)));
@@ -147,6 +128,21 @@ private:
     std::vector<clsLayer*> prepared_;
 };
 
+// The error text when a coordinate or radius of the file, scaled, leaves
+// single precision; empty when every one stays in it.
+std::string OutOfRangeScaled(const DxfReading& read, double scale) {
+    const auto fits = [scale](double value) {
+        return std::isfinite(static_cast<float>(value) * static_cast<float>(scale));
+    };
+    for (const DxfEntity& e : read.entities)
+        if (!std::all_of(e.x.begin(), e.x.end(), fits) ||
+            !std::all_of(e.y.begin(), e.y.end(), fits) || !fits(e.radius))
+            return ErrorMessageText(ProgramError(
+                ErrorNumber::Overflow, "Число извън обхвата след мащабиране с " +
+                                           platform::Trim(files::PrintDouble(scale)) + "."));
+    return {};
+}
+
 double AskScale(platform::Prompter& prompter) {
     const auto answer = prompter.Input("Коефициент за мащабиране:", "", "1");
     const double scale = answer ? Functions::NumVal(*answer) : 0;
@@ -163,6 +159,11 @@ void DxfIn(shell::frmDocument& document, const std::string& path) {
                                    platform::Prompter::Buttons::YesNo) ==
                       platform::Prompter::Answer::Yes;
     const DxfReading read = ReadDxf(files::ReadWhole(path), utf8);
+    const std::string refusal = read.refusal.empty() ? OutOfRangeScaled(read, scale) : read.refusal;
+    if (!refusal.empty()) {
+        Global::Message(refusal + "Грешка при четене на DXF файл '" + path + "'.");
+        return;
+    }
     Importer importer(document, scale);
     for (const DxfLayerEntry& entry : read.layers)
         importer.Layer(entry);

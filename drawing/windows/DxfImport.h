@@ -22,9 +22,11 @@ void ImportDxf(shell::frmDocument& document);
 //
 // Layer names are compared without regard to letter case, as DXF programs
 // do. A layer the file names but its layer table lacks is made, locked and
-// grey. The objects are added without undo copies; reading errors leave out
-// the entity and are reported, and what was read before a reading stopped
-// stays.
+// grey. The objects are added without undo copies. A number value that is
+// no finite number, or that leaves single precision once scaled, refuses the
+// file with its line: nothing of it is added. A polyline whose X and Y values
+// differ in number is left out and reported; what was read before a reading
+// stopped stays.
 void DxfIn(shell::frmDocument& document, const std::string& path);
 
 } // namespace quarnel::drawing

@@ -204,7 +204,11 @@ void frmMain::UpdateCaption() {
 
 void frmMain::Start(const std::string& argument) {
     New();
-    if (!IsFile(argument)) return;
+    if (argument.empty()) return;
+    if (!IsFile(argument)) {
+        Report("Шаблонът " + argument + " не е намерен.");
+        return;
+    }
     TemplateFile = argument;
     Command([this] { OpenTemplate(); });
 }

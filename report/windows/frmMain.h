@@ -58,7 +58,8 @@ public:
     long PageCount = 0;
     std::map<long, std::string> PageFiles; // by page file number; an entry can be empty
 
-    // New, then the template the argument names when it is an existing file.
+    // New, then the template the argument names; one that names no file is
+    // reported, and the composer stays at its new template.
     void Start(const std::string& argument);
 
     void New();

@@ -3,11 +3,12 @@
 #include "solvers/common/SolverStop.h"
 
 #include <bit>
+#include <cmath>
 
 namespace quarnel::solvers {
 
 ExchangeReader::ExchangeReader(const std::filesystem::path& file, std::string endMessage)
-    : in_(file, std::ios::binary), endMessage_(std::move(endMessage)) {}
+    : in_(file, std::ios::binary), file_(file.string()), endMessage_(std::move(endMessage)) {}
 
 std::uint64_t ExchangeReader::Bytes(int count) {
     unsigned char bytes[8];
@@ -32,7 +33,10 @@ std::int16_t ExchangeReader::Int16() {
 }
 
 double ExchangeReader::Real() {
-    return std::bit_cast<double>(Bytes(8));
+    const double value = std::bit_cast<double>(Bytes(8));
+    if (!std::isfinite(value))
+        throw SolverStop("***** Файлът " + file_ + " е повреден: стойност, която не е число!");
+    return value;
 }
 
 } // namespace quarnel::solvers

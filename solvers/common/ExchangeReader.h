@@ -11,7 +11,8 @@ namespace quarnel::solvers {
 // of fields without record marks, little-endian, every real an 8-byte IEEE
 // double. Fields are put together byte by byte, so the layout never depends
 // on the host. A file that ends inside a field stops the run (SolverStop) with
-// the message given at opening.
+// the message given at opening; a real that is not finite (no solver writes
+// one) stops it with a message naming the file.
 class ExchangeReader {
 public:
     // False from IsOpen() when the file cannot be opened.
@@ -29,6 +30,7 @@ private:
     std::uint64_t Bytes(int count);
 
     std::ifstream in_;
+    std::string file_;
     std::string endMessage_;
 };
 

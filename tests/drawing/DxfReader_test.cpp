@@ -154,16 +154,14 @@ TEST(DxfReader, MalformedFilesKeepWhatWasRead) {
     const DxfReading cut = ReadDxf(head + line + "  0\r\n", false);
     EXPECT_FALSE(cut.stopped.empty());
     EXPECT_EQ(cut.entities.size(), 1u);
-    // A letter for a number: that entity is left out with its description,
-    // the next one is read.
-    const DxfReading letter = ReadDxf(
-        head + Dxf({{0, "LINE"}, {8, "0"}, {10, "x"}, {20, "0"}}) + line +
+    // A polyline with more X than Y values is left out, the next entity read.
+    const DxfReading uneven = ReadDxf(
+        head + Dxf({{0, "LWPOLYLINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {10, "1"}}) + line +
             Dxf({{0, "ENDSEC"}, {0, "EOF"}}),
         false);
-    EXPECT_TRUE(letter.stopped.empty());
-    ASSERT_EQ(letter.failures.size(), 1u);
-    EXPECT_NE(letter.failures[0].find("\"x\""), std::string::npos);
-    EXPECT_EQ(letter.entities.size(), 1u);
+    EXPECT_TRUE(uneven.refusal.empty()) << uneven.refusal;
+    ASSERT_EQ(uneven.failures.size(), 1u);
+    EXPECT_EQ(uneven.entities.size(), 1u);
     // A group code that is no number stops the reading.
     const DxfReading code = ReadDxf(head + line + "abc\r\nLINE\r\n", false);
     EXPECT_NE(code.stopped.find("abc"), std::string::npos);
@@ -173,6 +171,47 @@ TEST(DxfReader, MalformedFilesKeepWhatWasRead) {
     EXPECT_TRUE(bare.stopped.empty());
     ASSERT_EQ(bare.entities.size(), 1u);
     EXPECT_EQ(bare.entities[0].x, std::vector<double>{1});
+}
+
+// A number value that is no finite number of single precision refuses the
+// whole file with its line, whatever entity or layer entry it stands in:
+// nothing of the file is taken, the entities before it included.
+TEST(DxfReader, AValueThatIsNoFiniteNumberRefusesTheFile) {
+    struct Case {
+        const char* value;
+        const char* error; // the start of the refusal
+    };
+    const std::string head = Dxf({{0, "SECTION"}, {2, "ENTITIES"}});
+    const std::string line = Dxf({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+    for (const Case& c : {Case{"nan", "13: Невалидно число \"nan\""}, Case{"inf", "13: "},
+                          Case{"-inf", "13: "}, Case{"infinity", "13: "}, Case{"", "13: "},
+                          Case{"  ", "13: "}, Case{"x", "13: "}, Case{"3.2m", "13: "},
+                          Case{"1e999", "6: Число извън обхвата \"1e999\""},
+                          Case{"-1e39", "6: "}}) {
+        // The circle's radius stands on line 26: behind the 2 pairs of the
+        // head and the 6 of the line, the value of the circle's fifth pair.
+        const std::string file = head + line +
+                                 Dxf({{0, "CIRCLE"}, {8, "0"}, {10, "1"}, {20, "1"}, {40, c.value}}) +
+                                 Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+        const DxfReading read = ReadDxf(file, false);
+        EXPECT_EQ(read.refusal.rfind(c.error, 0), 0u) << c.value << ": " << read.refusal;
+        EXPECT_NE(read.refusal.find("ред 26."), std::string::npos) << read.refusal;
+        EXPECT_TRUE(read.entities.empty()) << c.value;
+        EXPECT_TRUE(read.layers.empty()) << c.value;
+    }
+    // The same in a layer entry's colour: the file is refused there too.
+    const DxfReading colour = ReadDxf(
+        Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "LAYER"}, {2, "A"}, {62, "nan"}, {0, "EOF"}}), false);
+    EXPECT_NE(colour.refusal.find("ред 10."), std::string::npos) << colour.refusal;
+    EXPECT_TRUE(colour.layers.empty());
+    // A value with a decimal comma and blanks around it is a number.
+    const DxfReading comma = ReadDxf(
+        head + Dxf({{0, "CIRCLE"}, {8, "0"}, {10, " 1,5 "}, {20, "2"}, {40, "0,25"}, {0, "EOF"}}),
+        false);
+    EXPECT_TRUE(comma.refusal.empty()) << comma.refusal;
+    ASSERT_EQ(comma.entities.size(), 1u);
+    EXPECT_EQ(comma.entities[0].x[0], 1.5);
+    EXPECT_EQ(comma.entities[0].radius, 0.25);
 }
 
 } // namespace

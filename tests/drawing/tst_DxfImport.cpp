@@ -1,6 +1,7 @@
 // DXFIN over a real document window: the layers of the file become locked
 // drawing layers, "STRUCTURE" lines elements of the model, the other
-// entities objects of their layers; malformed files keep what was read.
+// entities objects of their layers; malformed files keep what was read, a
+// value that is no finite number refuses the file.
 #include "drawing/clsLayer.h"
 #include "drawing/windows/DxfImport.h"
 #include "model/clsFrame.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -150,6 +152,72 @@ private Q_SLOTS:
         QCOMPARE(document.Frame->ElementCount(), 2);
         QCOMPARE(document.Frame->JointTable[1].X, 0.0f);
         QCOMPARE(document.Frame->JointTable[2].X, 5.0f);
+    }
+
+    // A number value that is no finite number refuses the file with its
+    // line: nothing of it is added, the model and the layers stay, and the
+    // document saves as before.
+    void aValueThatIsNoFiniteNumberTakesNothing_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nan") << "nan" << "13: Невалидно число \"nan\"";
+        QTest::newRow("inf") << "inf" << "13: Невалидно число \"inf\"";
+        QTest::newRow("-inf") << "-inf" << "13: Невалидно число \"-inf\"";
+        QTest::newRow("1e999") << "1e999" << "6: Число извън обхвата \"1e999\"";
+        QTest::newRow("empty") << "" << "13: Невалидно число \"\"";
+    }
+    void aValueThatIsNoFiniteNumberTakesNothing() {
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        quarnel::testing::ShellFixture shell{Import()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        document.NewDocument(1);
+        const std::size_t layers = document.Layers.size();
+        // The circle's radius, the last number of the file, damaged.
+        std::string file = kFile;
+        const std::string radius = " 40\r\n500\r\n";
+        const std::size_t at = file.find(radius);
+        QVERIFY(at != std::string::npos);
+        file.replace(at, radius.size(), " 40\r\n" + value.toStdString() + "\r\n");
+        const long line = 1 + std::count(file.begin(), file.begin() + at, '\n') + 1;
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("damaged.dxf").toStdString();
+        std::ofstream(path, std::ios::binary) << file;
+        shell.prompter.inputs.push_back("1");
+        shell.prompter.answers.push_back(quarnel::platform::Prompter::Answer::No);
+        quarnel::testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scoped(sink);
+        quarnel::drawing::DxfIn(document, path);
+        QVERIFY(sink.Listed(error.toStdString() + " - ред " + std::to_string(line) +
+                            ".Грешка при четене на DXF файл '" + path + "'."));
+        QVERIFY(!sink.Listed("DXF файл прочетен!"));
+        QCOMPARE(document.Frame->ElementCount(), 0);
+        QCOMPARE(document.Layers.size(), layers);
+        // The document saves.
+        const std::string saved = folder.filePath("plan.dra").toStdString();
+        shell.prompter.fileNames = {saved};
+        document.Command("SAVEAS");
+        QVERIFY(sink.Listed("Файл '" + saved + "' записан."));
+        QVERIFY(document.Saved());
+    }
+
+    // A coordinate that the scale takes beyond single precision: refused.
+    void aScaleTakingAValueOutOfRangeTakesNothing() {
+        quarnel::testing::ShellFixture shell{Import()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        document.NewDocument(1);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("plan.dxf").toStdString();
+        std::ofstream(path, std::ios::binary) << kFile;
+        shell.prompter.inputs.push_back("1e36");
+        shell.prompter.answers.push_back(quarnel::platform::Prompter::Answer::No);
+        quarnel::testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scoped(sink);
+        quarnel::drawing::DxfIn(document, path);
+        QVERIFY(sink.Listed("Грешка при четене на DXF файл '" + path + "'."));
+        QCOMPARE(document.Frame->ElementCount(), 0);
     }
 };
 

@@ -146,6 +146,37 @@ TEST_F(AnalysisRunTest, BuildingFrameRoutes) {
     EXPECT_TRUE(starter.started.empty());
 }
 
+// The count of eigen forms in the project file is a whole number the
+// building solution takes, or the file is refused with its line: no count
+// read from a text that is not one, none that would make the answer file
+// endless.
+TEST_F(AnalysisRunTest, ProjectCountOfFormsIsAWholeNumberItTakes) {
+    struct Case {
+        const char* forms;
+        int32_t read; // -1: refused
+    };
+    for (const Case& c : {Case{"5", 5}, Case{"0", 0}, Case{"18", 18}, Case{" 7 ", 7},
+                          Case{"19", -1}, Case{"-1", -1}, Case{"2.5", -1}, Case{"x", -1},
+                          Case{"5m", -1}, Case{"nan", -1}, Case{"1e20", -1}, Case{"1E400", -1}}) {
+        const std::string document = folder.File("frame.d00");
+        quarnel::files::WriteWhole(folder.File("frame.dvk"),
+                                   std::string("Проект\r\nkN, m, deg\r\nE W T\r\n3, 2, 1, 0, ") +
+                                       c.forms + "\r\n");
+        if (c.read >= 0) {
+            EXPECT_EQ(ReadProjectCases(document).eigenForms, c.read) << c.forms;
+            continue;
+        }
+        try {
+            ReadProjectCases(document);
+            ADD_FAILURE() << c.forms << " was taken";
+        } catch (const quarnel::ProgramError& e) {
+            EXPECT_NE(e.Description().find("ред 4 на " + folder.File("frame.dvk")),
+                      std::string::npos)
+                << e.Description();
+        }
+    }
+}
+
 TEST_F(AnalysisRunTest, ErrorsStopTheRunOnCancelAndShowTheLog) {
     contents.frame->SetStructureType(1); // no joints, no elements
     std::string shown;

@@ -4,6 +4,7 @@
 // and saves byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "files/DeckFields.h"
@@ -157,6 +158,75 @@ TEST(RoundTrip, AValueThatIsNotFiniteIsNotWritten) {
         ADD_FAILURE() << "written";
     } catch (const ProgramError& e) {
         EXPECT_EQ(e.Number(), 6);
+    }
+}
+
+} // namespace
+} // namespace quarnel::files::testing
+
+namespace quarnel::files::testing {
+namespace {
+
+// A coordinate keeps its millimetres in F10.3: one that a rotation or a
+// mirror left a hair from zero is 0.000, a large one keeps a blank in front
+// and drops its last decimals, and only one the columns cannot hold takes
+// the exponent form (F9.3's own for 1E10).
+TEST(RoundTrip, CoordinatesAreWrittenToTheirDecimals) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{-2.38e-7f, "     0.000"}, Case{1.225e-16f, "     0.000"},
+                          Case{-0.0004f, "     0.000"}, Case{0.0006f, "     0.001"},
+                          Case{4.5f, "     4.500"}, Case{-3.0000002f, "    -3.000"},
+                          Case{12.3456f, "    12.346"}, Case{-12345.678f, " -12345.67"},
+                          Case{123456.78f, " 123456.78"}, Case{1e10f, "   1.0E+10"}}) {
+        const std::string text = FixedToDecimals(c.value, 10, 3);
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(FixedToDecimals(static_cast<float>(Functions::NumVal(text)), 10, 3), text);
+    }
+}
+
+// The portal turned by 90° about its first joint, and mirrored about the
+// line x = y, the way the replication computes it (in double, stored as a
+// Single): every joint line is F10.3, reads back to the turned joints to the
+// millimetre, and the second save is the first.
+TEST(RoundTrip, TurnedAndMirroredJointsSaveInFixedForm) {
+    const double quarter = std::acos(-1.0) / 2;
+    struct Turn {
+        const char* name;
+        double xx, xy, yx, yy; // x' = xx·x + xy·y, y' = yx·x + yy·y
+    };
+    for (const Turn& t : {Turn{"rotated", std::cos(quarter), -std::sin(quarter),
+                               std::sin(quarter), std::cos(quarter)},
+                          Turn{"mirrored", std::cos(quarter), std::sin(quarter),
+                               std::sin(quarter), -std::cos(quarter)}}) {
+        DocumentHolder doc;
+        doc.Read(Fixture("portal.dra"));
+        std::vector<std::pair<float, float>> turned;
+        for (int32_t j = 1; j <= Rows(doc.frame->JointTable); ++j) {
+            JointRecord& joint = doc.frame->JointTable[j];
+            const double x = joint.X, y = joint.Y;
+            joint.X = static_cast<float>(t.xx * x + t.xy * y);
+            joint.Y = static_cast<float>(t.yx * x + t.yy * y);
+            turned.emplace_back(joint.X, joint.Y);
+        }
+        const std::string first = doc.Write();
+        const std::vector<std::string> lines = Lines(first);
+        for (std::size_t j = 0; j < turned.size(); ++j) {
+            const std::string& line = lines.at(9 + j);
+            EXPECT_EQ(line.size(), 20u) << t.name << ": " << line;
+            EXPECT_EQ(line.find('E'), std::string::npos) << t.name << ": " << line;
+            EXPECT_EQ(line.substr(6, 1) + line.substr(16, 1), "..") << t.name << ": " << line;
+        }
+        DocumentHolder again;
+        again.Read(first);
+        for (std::size_t j = 0; j < turned.size(); ++j) {
+            const JointRecord& joint = again.frame->JointTable[static_cast<int32_t>(j + 1)];
+            EXPECT_NEAR(joint.X, turned[j].first, 0.0005) << t.name << " joint " << j + 1;
+            EXPECT_NEAR(joint.Y, turned[j].second, 0.0005) << t.name << " joint " << j + 1;
+        }
+        EXPECT_EQ(again.Write(), first) << t.name;
     }
 }
 

@@ -253,3 +253,40 @@ TEST_F(DocumentStoreTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
 }
 
 } // namespace
+
+// A failed save names its cause: the folder only for an error of the file
+// system, any other error in its own words, without sending the user to
+// another folder that would fail the same.
+TEST(SaveFailureText, NamesTheFolderOnlyWhenTheFileSystemFailed) {
+    using quarnel::ProgramError;
+    namespace error = quarnel::ErrorNumber;
+    struct Case {
+        ProgramError error;
+        const char* cause;
+        bool otherFolder; // advises SAVEAS to another folder
+    };
+    const std::string file = "/home/ana/rama/portal.dra";
+    for (const Case& c :
+         {Case{ProgramError(error::PermissionDenied),
+               "70: Документът /home/ana/rama/portal.dra не се записа: в папката /home/ana/rama "
+               "не може да се записва (няма право на запис). Нищо не е загубено",
+               true},
+          Case{ProgramError(error::PathFileAccessError),
+               "75: Документът /home/ana/rama/portal.dra не се записа: папката /home/ana/rama не "
+               "е достъпна за запис. ",
+               true},
+          Case{ProgramError(error::DiskFull), "61: Документът /home/ana/rama/portal.dra не се "
+                                              "записа: няма свободно място на диска. ",
+               true},
+          Case{ProgramError(error::Overflow, "Стойност извън обхвата на числата във файла"),
+               "6: Документът /home/ana/rama/portal.dra не се записа: Стойност извън обхвата на "
+               "числата във файла. Нищо не е загубено: документът остава отворен",
+               false}}) {
+        const std::string text = quarnel::files::SaveFailureText(c.error, file);
+        EXPECT_EQ(text.rfind(c.cause, 0), 0u) << text;
+        EXPECT_EQ(text.find("SAVEAS") != std::string::npos, c.otherFolder) << text;
+        EXPECT_EQ(text.find("не е достъпна") != std::string::npos,
+                  c.error.Number() == error::PathFileAccessError)
+            << text;
+    }
+}

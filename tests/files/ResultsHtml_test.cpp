@@ -550,7 +550,11 @@ TEST_F(ResultsHtmlTest, SteelSectionHasItsHeadingAndAnEmptyPictureCell) {
                "<TR><TH COLSPAN='9'><B> S1 - HEA &lt;200&gt; - ДВОЙНО Т ПРОФИЛ  </B></TH></TR>",
                "<TR><TD ROWSPAN='7' style='padding: 0;'><img src='frame.pra.html_files/' "
                "width='100%'  alt=''></TD>",
-               "</TABLE><br>", "<h3>Напречни сечения - произволни</h3>"}))
+               // The property rows beside the picture, as the program installs them.
+               "<TH>h [mm]</TH><TH>s [mm]</TH><TH>b1[mm]</TH><TH>t1[mm]</TH><TH>b2[mm]</TH>"
+               "<TH>t2[mm]</TH><TH>ri[mm]</TH><TH>ro[mm]</TH>"}))
+        << Joined(page);
+    EXPECT_TRUE(HoldsLines(page, {"</TABLE><br>", "<h3>Напречни сечения - произволни</h3>"}))
         << Joined(page);
 }
 

@@ -23,7 +23,7 @@ mode_t Mode(const std::string& path) {
 
 } // namespace
 
-TEST(ComposerStart, CommandLineIsTheArgumentsJoinedWithoutQuotes) {
+TEST(ComposerStart, CommandLineIsTheArgumentsJoinedAsGiven) {
     struct Case {
         std::vector<std::string> arguments;
         std::string path;
@@ -33,9 +33,10 @@ TEST(ComposerStart, CommandLineIsTheArgumentsJoinedWithoutQuotes) {
         {{"report", "/home/ana/report/Default.rpt"}, "/home/ana/report/Default.rpt"},
         // The main program passes the path as one argument: it arrives whole.
         {{"report", "/home/ana/my reports/Рамка 1.rpt"}, "/home/ana/my reports/Рамка 1.rpt"},
-        {{"report", "\"/home/ana/my reports/a.rpt\""}, "/home/ana/my reports/a.rpt"},
-        // Split by a shell, it is joined again by one blank.
-        {{"report", "\"/home/ana/my", "reports/a.rpt\""}, "/home/ana/my reports/a.rpt"},
+        // A quote is part of the name: the shell took the quoting away.
+        {{"report", "My templates/a \"b\".rpt"}, "My templates/a \"b\".rpt"},
+        // Split by a shell at its blanks, it is joined again by one blank.
+        {{"report", "/home/ana/my", "reports/a.rpt"}, "/home/ana/my reports/a.rpt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLineArgument(c.arguments), c.path) << c.path;

@@ -157,20 +157,29 @@ private slots:
     void startUp_data() {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("name");
-        QTest::newRow("quoted path of a template") << true << "a b.rpt";
+        QTest::newRow("a path with a blank") << true << "a b.rpt";
+        QTest::newRow("a name holding quotes") << true << "a \"b\".rpt";
         QTest::newRow("a path naming no file") << false << "none.rpt";
     }
     void startUp() {
         QFETCH(bool, exists);
         QFETCH(QString, name);
-        WriteFile(Path("a b.rpt"), ThreePages);
-        window->Start(CommandLineArgument({"report", "\"" + Path(name.toStdString()) + "\""}));
+        const std::string file = name.toStdString();
+        if (exists) WriteFile(Path(file), ThreePages);
+        // As a shell hands it over, its quoting removed.
+        window->Start(CommandLineArgument({"report", Path(file)}));
         QCOMPARE(window->IsNew, !exists);
         QCOMPARE(List()->count(), exists ? 3 : 0);
-        QCOMPARE(window->windowTitle(), exists ? "Шаблон Записка - a b.rpt" : "Шаблон Записка - ");
+        QCOMPARE(window->windowTitle(),
+                 Q("Шаблон Записка - " + (exists ? file : std::string())));
         QCOMPARE(TitleBox()->text(), exists ? "Рамка" : "");
-        QVERIFY(prompter.notices.empty());
-        if (exists) QCOMPARE(window->TemplateFile, Path("a b.rpt"));
+        if (exists) {
+            QVERIFY(prompter.notices.empty());
+            QCOMPARE(window->TemplateFile, Path(file));
+        } else {
+            QCOMPARE(prompter.notices, std::vector<std::string>{"Шаблонът " + Path(file) +
+                                                                 " не е намерен."});
+        }
     }
 
     void openingNumbersThePagesAfresh() {

@@ -1,22 +1,23 @@
 #include "ShellTests.h"
+#include "apps/startup/DocumentClasses.h"
 #include "files/DocumentFile.h"
 #include "mesher/windows/clsMesherView.h"
 #include "platform/ProgramSettings.h"
 #include "support/ScriptedPrompter.h"
-#include "sections/SectionEngine.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    quarnel::sections::InstallSectionEngine();
     // The main window reads and writes the program settings: never the
     // user's own.
     const QTemporaryDir settings;
     quarnel::platform::ProgramSettings::UseFolder(settings.path().toStdString());
-    // The layer of every document read, as the program has it.
+    // The classes of every document and the layer of every document read,
+    // as the program has them.
     quarnel::testing::ScriptedPrompter prompter;
+    quarnel::startup::InstallDocumentClasses(prompter);
     quarnel::files::DocumentFile::MesherFactory = [&prompter] {
         return std::make_unique<quarnel::mesher::clsMesherView>(prompter);
     };

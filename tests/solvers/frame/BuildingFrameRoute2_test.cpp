@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <cmath>
 
@@ -452,7 +453,13 @@ TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCas
     ForcesFile forms = good;
     forms.kind = 4;
     forms.forms = 19;
+    ForcesFile notANumber = good;
+    notANumber.cases = {{std::numeric_limits<double>::quiet_NaN(), 2.0}};
+    ForcesFile infinite = good;
+    infinite.cases = {{1.0, -std::numeric_limits<double>::infinity()}};
     const Case cases[] = {
+        {"a force that is no number", true, notANumber.Bytes(), false, "wall.f01 е повреден"},
+        {"an infinite force", true, infinite.Bytes(), false, "wall.f01 е повреден"},
         {"missing", false, "", false, "wall.f01"},
         {"a byte short", true, good.Bytes().substr(0, good.Bytes().size() - 1), false, "wall.f01"},
         {"a value too many", true, longer, false, "wall.f01"},
