@@ -139,6 +139,12 @@ bool WriteSymbols(DeckWriter& out, const ReportPage& page) {
     return true;
 }
 
+// The displacement component shown, 1 X .. 4 total; 0 while "Стойности" is
+// off, whatever the list still holds.
+long DisplayedComponent(const ReportPage& page) {
+    return page.diagramValues == BoxState::Checked ? page.component + 1 : 0;
+}
+
 // False when the page is refused.
 bool WriteResults(DeckWriter& out, const ReportPage& page, char decimalSeparator) {
     if (page.Results() != BoxState::Checked || page.resultKind < 1) return true;
@@ -151,7 +157,7 @@ bool WriteResults(DeckWriter& out, const ReportPage& page, char decimalSeparator
     }
     if (page.diagramValues != BoxState::Grayed) {
         Section(out, "<VALUES>",
-                page.resultKind == DisplacementsKind ? PrintLong(page.component + 1)
+                page.resultKind == DisplacementsKind ? PrintLong(DisplayedComponent(page))
                                                      : PrintState(page.diagramValues));
     }
     if (page.perMeter != BoxState::Grayed) Section(out, "<UNIT>", PrintState(page.perMeter));
@@ -319,6 +325,9 @@ private:
         }
         page_.SetReinforcement(BoxState::Checked);
         page_.reinforcementKind = static_cast<int>(kind);
+        ReadSection("</REINFORCEMENT>", [&](const std::string& tag) {
+            if (tag == "<SELECTION>") page_.selection = StateOf(Truth());
+        });
     }
 
     DeckReader& in_;

@@ -95,6 +95,10 @@ const RoundTrip RoundTrips[] = {
                 "<SELECT>",    "ALL",     "</SELECT>",    "<LOADS>",          "<CASE>",
                 "0",           "</CASE>", "</LOADS>",     "<REINFORCEMENT>",  " 1 ",
                 "<SELECTION>", " 1 ",     "</SELECTION>", "</REINFORCEMENT>", "</IMAGE>"})},
+    // The reinforcement section's own selection box, unticked.
+    {"ReinforcementSelectionOff", 7, '.',
+     FileLines({"<IMAGE>", " 7 ", "<TITLE>", "Армировка горе", "</TITLE>", "<REINFORCEMENT>",
+                " 2 ", "<SELECTION>", " 0 ", "</SELECTION>", "</REINFORCEMENT>", "</IMAGE>"})},
     {"DisplacementComponentY", 5, '.',
      FileLines({"<IMAGE>",   " 5 ",         "<TITLE>",   "Премествания", "</TITLE>", "<SELECT>",
                 "NONE",      "</SELECT>",   "<RESULTS>", " 1 ",          "<VALUES>", " 2 ",
@@ -304,6 +308,20 @@ TEST(PageFile, IgnoresAResultsKindOutOfRangeWithItsSection) {
         EXPECT_EQ(page.diagramValues, BoxState::Grayed);
         EXPECT_EQ(page.textSize, "12"); // reading goes on after the section
     }
+}
+
+// The component list keeps its choice while "Стойности" is off; the page
+// then writes no component, 0.
+TEST(PageFile, DisplacementsWithValuesOffWriteNoComponent) {
+    ReportPage page;
+    page.SetResults(BoxState::Checked);
+    page.resultKind = 1;
+    page.component = 2;
+    page.diagramValues = BoxState::Unchecked;
+    const std::string written = *PageBlock(page, 1, '.');
+    EXPECT_NE(written.find("<VALUES>\r\n 0 \r\n</VALUES>"), std::string::npos) << written;
+    page.diagramValues = BoxState::Checked;
+    EXPECT_NE(PageBlock(page, 1, '.')->find("<VALUES>\r\n 3 \r\n</VALUES>"), std::string::npos);
 }
 
 TEST(PageFile, ResultsAndReinforcementExcludeEachOtherTheLaterWinning) {
