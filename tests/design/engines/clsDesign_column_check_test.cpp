@@ -38,7 +38,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <string>
+#include <utility>
 
 namespace {
 
