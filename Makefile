@@ -14,7 +14,7 @@ PACKAGES := build-essential cmake pkg-config git \
             liblapack-dev libblas-dev libopenblas0-pthread zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n \
             xvfb xauth fonts-dejavu-core ccache locales python3-ezdxf \
-            xdotool imagemagick
+            xdotool imagemagick poppler-utils
 
 # OpenBLAS is there for the benchmark, which loads it by its path. Installed,
 # it makes itself the system's BLAS and LAPACK; the programs and the tests

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace quarnel::files {
 
@@ -65,24 +66,33 @@ std::string Attribute(const std::string& tag, const std::string& name) {
     return {};
 }
 
-// Every page division of a report after the first begins a printed page.
-std::string BreakPages(const std::string& html) {
+// The page with every tag that begins with `opening` (in lower case, as
+// "<img") replaced by what `rewrite` makes of the tag, "<" to ">".
+template <class Rewrite>
+std::string RewriteTags(const std::string& html, std::string_view opening, Rewrite rewrite) {
     const std::string lower = Lower(html);
     std::string out;
     std::size_t from = 0;
-    bool first = true;
-    for (std::size_t at; (at = lower.find("<div class=", from)) != std::string::npos;) {
+    for (std::size_t at; (at = lower.find(opening, from)) != std::string::npos;) {
         const std::size_t end = lower.find('>', at);
         if (end == std::string::npos) break;
-        const std::string cls = Attribute(lower.substr(at, end - at), "class");
-        out += html.substr(from, end - from);
-        if (cls == "page" || cls == "firstpage") {
-            if (!first) out += " style='page-break-before: always'";
-            first = false;
-        }
-        from = end;
+        out += html.substr(from, at - from) + rewrite(html.substr(at, end + 1 - at));
+        from = end + 1;
     }
     return out + html.substr(from);
+}
+
+// Every page division of a report after the first begins a printed page.
+std::string BreakPages(const std::string& html) {
+    bool first = true;
+    return RewriteTags(html, "<div class=", [&first](const std::string& tag) {
+        const std::string cls = Attribute(Lower(tag), "class");
+        if (cls != "page" && cls != "firstpage") return tag;
+        const bool breaks = !first;
+        first = false;
+        return breaks ? tag.substr(0, tag.size() - 1) + " style='page-break-before: always'>"
+                      : tag;
+    });
 }
 
 // A picture's size attribute as the viewer reads it: the number alone.
@@ -96,14 +106,8 @@ std::string Number(const std::string& value) {
 // Every <img> tag written again with its source and its sizes as numbers;
 // a size in per cent goes to the page's list of picture shares.
 std::string FitImages(const std::string& html, PreviewPage& page) {
-    const std::string lower = Lower(html);
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = lower.find("<img", from)) != std::string::npos;) {
-        const std::size_t end = lower.find('>', at);
-        if (end == std::string::npos) break;
-        const std::string tag = html.substr(at, end - at);
-        out += html.substr(from, at - from) + "<img src='" + Attribute(tag, "src") + "'";
+    return RewriteTags(html, "<img", [&page](const std::string& tag) {
+        std::string out = "<img src='" + Attribute(tag, "src") + "'";
         PreviewPage::ImageShare share;
         for (const char* name : {"width", "height"}) {
             const std::string value = Attribute(tag, name);
@@ -116,10 +120,8 @@ std::string FitImages(const std::string& html, PreviewPage& page) {
             }
         }
         page.images.push_back(share);
-        out += ">";
-        from = end + 1;
-    }
-    return out + html.substr(from);
+        return out + ">";
+    });
 }
 
 // Splits a page around its <input> tags; a closing </input> goes with its
@@ -163,7 +165,18 @@ std::string Unescape(const std::string& html) {
     return text;
 }
 
+// The page without the style sheets it links for `media` only.
+std::string WithoutStyleSheetsFor(const std::string& html, const std::string& media) {
+    return RewriteTags(html, "<link", [&media](const std::string& tag) {
+        return Lower(Attribute(tag, "media")) == media ? std::string() : tag;
+    });
+}
+
 } // namespace
+
+std::string PreviewPage::PrintHtml() const {
+    return WithoutStyleSheetsFor(Html(), "screen");
+}
 
 std::string PreviewPage::Html() const {
     std::string html = parts.empty() ? std::string() : parts[0];

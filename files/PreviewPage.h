@@ -50,6 +50,9 @@ struct PreviewPage {
 
     // The page with each field as its link.
     std::string Html() const;
+    // The same page as printed: without the style sheets it links for the
+    // screen only, so that those for print apply.
+    std::string PrintHtml() const;
     // Gives field `index` a new value, plain text.
     void SetField(std::size_t index, const std::string& value);
     // The value of a field as plain text.

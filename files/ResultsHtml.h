@@ -24,8 +24,9 @@ struct ResultsHtml {
 
     // Writes the page of the listing of the document. Raises a ProgramError
     // when the page or its folder cannot be written or a style sheet is
-    // missing (53, after a status line naming it); a failure inside the body
-    // is reported there, and the page is still closed.
+    // missing (53, after a status line naming it), and leaves no page then;
+    // a failure inside the body is reported there, and the page is still
+    // closed.
     static void Write(clsFrame& frame, const std::string& documentName, const std::string& listing);
 };
 

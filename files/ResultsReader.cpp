@@ -264,6 +264,8 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
         return false;
     }
     std::string listing;
+    // A reading that fails leaves the stage, and so the menus, as they were.
+    const int32_t stage = frame.Job();
     try {
         listing = Functions::CompanionFile(documentName, 'p');
         if (!fs::exists(listing)) {
@@ -299,6 +301,7 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
         const ProgramError error = CurrentError();
         Global::Message(std::to_string(error.Number()) + ": Грешка при четене на файл " + listing +
                         ". ");
+        frame.SetJob(stage);
         return false;
     }
 }

@@ -54,8 +54,8 @@ float GetCaseFactor(const clsFrame& frame, int32_t row, int32_t loadCase);
 // post-processor stage and, for a building frame, reads the project's column
 // loads, and writes the results page (ResultsHtml). `saved` is the document
 // window's flag of no unsaved changes. True on success; false also when the
-// page could not be written (a style sheet missing), the results then read
-// and the stage post-processor.
+// page could not be written (a style sheet missing): the stage is then the
+// one before and no page is left.
 bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved);
 
 // The file the results window shows of the document `documentName`: its "p"

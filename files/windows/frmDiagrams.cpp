@@ -179,6 +179,10 @@ void frmDiagrams::BuildControls() {
     cmdFileText->setObjectName("cmdFileText");
     auto* cmdFileHTML = new QPushButton(Text("HTML"), fraFile);
     cmdFileHTML->setObjectName("cmdFileHTML");
+    // The scale box applies its value as it is typed; Enter in it presses no
+    // button of the window.
+    for (QPushButton* button : {cmdFileText, cmdFileHTML})
+        button->setAutoDefault(false);
     file->addWidget(cmdFileText);
     file->addWidget(cmdFileHTML);
     column->addWidget(fraFile);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/PreviewPage.h"
+#include "files/windows/PreviewPictures.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "model/HtmlText.h"
@@ -19,11 +20,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTextBrowser>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QImage>
 #include <QToolBar>
 #include <QUrl>
 
@@ -59,10 +56,23 @@ constexpr Button Buttons[] = {
 // its picture.
 constexpr double HeaderRoomMm = 60;
 
+// The resolution a vector picture is printed at, in dots per inch.
+constexpr double PrintDpi = 300;
+
 // The resolution the viewer lays its pages out in.
 double ScreenDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+// The box a picture of a page is fitted into, in the viewer's pixels: the
+// printed page's area less the room of a report page's header, title and
+// footer beside the picture.
+QSizeF PictureBox(const QPageLayout& layout) {
+    const QRectF area = layout.paintRect(QPageLayout::Millimeter);
+    const double pixelsPerMm = ScreenDpi() / 25.4;
+    return QSizeF(area.width() * pixelsPerMm,
+                  std::max(area.height() - HeaderRoomMm, area.height() / 2) * pixelsPerMm);
 }
 
 } // namespace
@@ -153,43 +163,11 @@ void frmPreview::ShowPage() {
 }
 
 void frmPreview::FitImages() {
-    // The printed page's area in the viewer's pixels, less the room of a
-    // report page's header, title and footer below the picture.
     ApplySettings(ProgramPrintSettings(), *printer_);
-    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
-    const double pixelsPerMm = ScreenDpi() / 25.4;
-    const QSizeF box(area.width() * pixelsPerMm,
-                     std::max(area.height() - HeaderRoomMm, area.height() / 2) * pixelsPerMm);
-    QTextDocument* document = brwPreview_->document();
-    struct Picture {
-        int position;
-        QTextImageFormat format;
-    };
-    std::vector<Picture> pictures;
-    std::size_t index = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat()) continue;
-            const std::size_t k = index++;
-            if (k >= page_->images.size() || page_->images[k].share <= 0) continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const QImage image(QUrl::fromLocalFile(QString::fromStdString(page_->folder))
-                                   .resolved(QUrl(format.name()))
-                                   .toLocalFile());
-            if (image.isNull()) continue;
-            const double share = page_->images[k].share;
-            const QSizeF size = QSizeF(image.size()).scaled(box * share, Qt::KeepAspectRatio);
-            format.setWidth(size.width());
-            format.setHeight(size.height());
-            pictures.push_back({fragment.position(), format});
-        }
-    for (const Picture& picture : pictures) {
-        QTextCursor cursor(document);
-        cursor.setPosition(picture.position);
-        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(picture.format);
-    }
+    PreviewPictures pictures;
+    QTextDocument& document = *brwPreview_->document();
+    pictures.Place(document, *page_, PictureBox(printer_->pageLayout()));
+    pictures.ForScreen(document, brwPreview_->devicePixelRatioF());
 }
 
 void frmPreview::LinkClicked(const QUrl& link) {
@@ -269,8 +247,22 @@ void frmPreview::RunCommand(int command) {
     }
 }
 
+std::unique_ptr<QTextDocument> frmPreview::PrintedDocument(const QPageLayout& layout) const {
+    const QTextDocument& shown = *brwPreview_->document();
+    if (page_->kind != PreviewPage::Kind::Html)
+        return std::unique_ptr<QTextDocument>(shown.clone());
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(shown.defaultFont());
+    document->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(page_->folder)));
+    document->setHtml(QString::fromStdString(page_->PrintHtml()));
+    PreviewPictures pictures;
+    pictures.Place(*document, *page_, PictureBox(layout));
+    pictures.ForPrinting(*document, PrintDpi / ScreenDpi());
+    return document;
+}
+
 void frmPreview::PrintPages(QPrinter* printer) const {
-    std::unique_ptr<QTextDocument> document(brwPreview_->document()->clone());
+    const std::unique_ptr<QTextDocument> document = PrintedDocument(printer->pageLayout());
     // Laid out in the viewer's units, drawn scaled to the printer's.
     const double dpi = ScreenDpi();
     const QRectF area = printer->pageLayout().paintRect(QPageLayout::Inch);
@@ -280,6 +272,7 @@ void frmPreview::PrintPages(QPrinter* printer) const {
     if (!painter.isActive()) throw std::runtime_error("the printer cannot be opened");
     const double scale = printer->logicalDpiY() / dpi;
     painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     for (int p = 0; p < document->pageCount(); ++p) {
         if (p > 0) printer->newPage();

@@ -26,7 +26,9 @@
 #include <string>
 #include <string_view>
 
+class QPageLayout;
 class QPrinter;
+class QTextDocument;
 class QTextBrowser;
 class QToolBar;
 class QUrl;
@@ -66,15 +68,19 @@ public:
     QToolBar* Toolbar() const { return tbr_; }
 
     // The shown page printed on the printer as it is set up: the page area
-    // inside the margins, one page division per page.
+    // inside the margins, one page division per page, with the page's style
+    // sheets for print and every picture from its file.
     void PrintPages(QPrinter* printer) const;
 
 private:
     void ShowFile(const std::string& file);
     void ShowPage();
-    // Draws every picture sized in per cent at its share of the printed
-    // page, its proportions kept.
+    // Sizes every picture for the printed page (PreviewPictures).
     void FitImages();
+    // The shown page as the printer on `layout` prints it: a page read again
+    // with its style sheets for print, its fields as edited and its pictures
+    // at full resolution; a listing as it is shown.
+    std::unique_ptr<QTextDocument> PrintedDocument(const QPageLayout& layout) const;
     void LinkClicked(const QUrl& link);
     void EditField(std::size_t index);
     // A print command by its number (6 print, 7 print preview, 8 page

@@ -1,5 +1,6 @@
 // Files as the preview shows them: the code page of a page, the listing as
-// text, a missing file, the input fields of a report and its page breaks.
+// text, a missing file, the input fields of a report, its page breaks and
+// the style sheets it prints with.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -96,4 +97,18 @@ TEST_F(PreviewPageTest, PictureSizesBecomeNumbersOrSharesOfThePage) {
     EXPECT_TRUE(page.images[2].height);
     EXPECT_DOUBLE_EQ(page.images[2].share, 0.5);
     EXPECT_EQ(page.images[3].share, 0);
+}
+
+TEST_F(PreviewPageTest, ThePrintedPageLeavesOutTheStyleSheetsForTheScreen) {
+    const PreviewPage page = ReadPreviewPage(Write(
+        "s.html", "<HEAD><link rel='StyleSheet' href='f/report_print.css' media='print'>"
+                  "<LINK rel='StyleSheet' href='f/report_screen.css' MEDIA='Screen'>"
+                  "<link rel='StyleSheet' href='f/report_print_A4_Portrait.css' media='all'>"
+                  "</HEAD><BODY>x</BODY>"));
+    EXPECT_EQ(page.PrintHtml(),
+              "<HEAD><link rel='StyleSheet' href='f/report_print.css' media='print'>"
+              "<link rel='StyleSheet' href='f/report_print_A4_Portrait.css' media='all'>"
+              "</HEAD><BODY>x</BODY>");
+    // On the screen every style sheet stays.
+    EXPECT_NE(page.Html().find("report_screen.css"), std::string::npos);
 }

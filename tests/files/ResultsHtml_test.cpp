@@ -589,7 +589,7 @@ TEST_F(ResultsHtmlTest, FailureInsideTheBodyLeavesAClosedPage) {
     EXPECT_TRUE(sink.Listed("9: Subscript out of range")) << Joined(sink.list);
 }
 
-TEST_F(ResultsHtmlTest, MissingStyleSheetFailsTheReadingAfterTheResultsAreStored) {
+TEST_F(ResultsHtmlTest, MissingStyleSheetFailsTheReadingAndLeavesNoPageAndTheStage) {
     // The beam of the reader's listing frame.pra: three joints, two
     // elements, the second with a rigid zone at its second end, two cases.
     frame.SetStructureType(1);
@@ -611,12 +611,14 @@ TEST_F(ResultsHtmlTest, MissingStyleSheetFailsTheReadingAfterTheResultsAreStored
               std::string::npos)
         << sink.list.front();
     EXPECT_TRUE(sink.Listed("report_screen.css"));
-    EXPECT_EQ(frame.Job(), 1);
-    EXPECT_GT(Rows(frame.PostCases), 0);
+    // Still the pre-processor, without result rows, and no cut page beside
+    // the listing.
+    EXPECT_EQ(frame.Job(), 0);
+    EXPECT_EQ(Rows(frame.PostCases), 0);
+    EXPECT_FALSE(fs::exists(listing + ".html"));
 
     // With its style sheets the same reading succeeds and writes the page.
     files::ResultsHtml::StyleFolder.clear();
-    frame.SetJob(0);
     EXPECT_TRUE(files::ReadResults(frame, document, true));
     EXPECT_TRUE(
         HoldsText(PageLines(qt::TempFolder::Read(listing + ".html")), "<h2>Резултати</h2>"));

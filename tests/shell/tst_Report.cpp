@@ -17,6 +17,7 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "PdfDialogs.h"
+#include "PdfReading.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 
@@ -32,11 +33,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -154,18 +157,21 @@ QByteArray Read(const std::string& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-int PdfPages(const QByteArray& bytes) {
-    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-               bytes.count("/Type /Page>") + bytes.count("/Type /Page "));
-}
-
 } // namespace
 
 class ReportTests : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aPortalReportIsShownAndPrintsOnThreeA4Pages() {
+    void aPortalReportIsShownAndPrintsWholeOnThreeA4Pages_data() {
+        QTest::addColumn<QString>("imageType");
+        QTest::newRow("bitmap pictures") << "Bitmap";
+        QTest::newRow("vector pictures") << "Metafile";
+    }
+
+    void aPortalReportIsShownAndPrintsWholeOnThreeA4Pages() {
+        QFETCH(QString, imageType);
+        const bool bitmap = imageType == "Bitmap";
         PortalScenario portal;
         const std::string rpt = portal.Template("portal.rpt");
         WriteFile(rpt, TemplateText("Рамка", {"Номера на възлите", "Товари", "Без номера"}));
@@ -173,6 +179,7 @@ private Q_SLOTS:
         request.RptFile = rpt;
         request.Pages = {true, false, true};
         request.sDate = "17.12.2026";
+        request.ImageType = imageType.toStdString();
         portal.document.ReportGenerate(request);
 
         const std::string page = (fs::path(portal.file).parent_path() / "report" /
@@ -181,15 +188,16 @@ private Q_SLOTS:
         QCOMPARE(preview.FileShown(), page);
         QVERIFY(preview.isVisible());
         const std::string media = page + "_files/";
-        QVERIFY(fs::is_regular_file(media + "IMAGE1.png"));
-        QVERIFY(!fs::exists(media + "IMAGE2.png"));
-        QVERIFY(fs::is_regular_file(media + "IMAGE3.png"));
+        const std::string extension = bitmap ? ".png" : ".svg";
+        QVERIFY(fs::is_regular_file(media + "IMAGE1" + extension));
+        QVERIFY(!fs::exists(media + "IMAGE2" + extension));
+        QVERIFY(fs::is_regular_file(media + "IMAGE3" + extension));
         QVERIFY(preview.Browser()->toPlainText().contains(QString::fromUtf8("Без номера")));
         // The report leaves the pre-processor and the view's text size.
         QCOMPARE(portal.document.Frame->Job(), 0);
 
-        const std::string pdf = portal.folder.filePath("report.pdf").toStdString();
-        auto dialogs = std::make_unique<quarnel::testing::PdfDialogs>(pdf);
+        const QString pdf = portal.folder.filePath("report.pdf");
+        auto dialogs = std::make_unique<quarnel::testing::PdfDialogs>(pdf.toStdString());
         quarnel::testing::PdfDialogs& used = *dialogs;
         quarnel::files::frmPreview printing(portal.shell.main.get(), portal.shell.prompter,
                                             [](std::string_view) { return QIcon(); }, {},
@@ -203,9 +211,84 @@ private Q_SLOTS:
         QCOMPARE(qRound(used.margins.top()), 15);
         QCOMPARE(qRound(used.margins.right()), 15);
         QCOMPARE(qRound(used.margins.bottom()), 15);
-        const QByteArray bytes = Read(pdf);
-        QCOMPARE(PdfPages(bytes), 3);
-        QVERIFY(bytes.contains("/MediaBox [0 0 595.000000 842.000000]"));
+
+        // Read back by poppler: three A4 pages (595 x 842 points).
+        const quarnel::testing::PdfInfo info = quarnel::testing::ReadPdfInfo(pdf);
+        QCOMPARE(info.pages, 3);
+        QCOMPARE(qRound(info.size.width()), 595);
+        QCOMPARE(qRound(info.size.height()), 842);
+
+        // Every page its header with the logo (48 x 48 pixels, drawn 18
+        // pixels of the screen wide: 18 / 96 inch); the two picture pages
+        // their picture, 95 % of the 175 mm between the margins wide, in the
+        // proportions of its file and, for a bitmap, at all its pixels.
+        const std::vector<quarnel::testing::PdfImage> images = quarnel::testing::PdfImages(pdf);
+        QCOMPARE(images.size(), std::size_t(5));
+        const QImage picture1(QString::fromStdString(media + "IMAGE1" + extension));
+        QVERIFY(!picture1.isNull());
+        const double aspect = double(picture1.height()) / picture1.width();
+        const int pictures[] = {0, 1, 3}; // on the report's pages 1, 2 and 3
+        for (int p = 1; p <= 3; ++p) {
+            std::vector<quarnel::testing::PdfImage> onPage;
+            for (const auto& image : images)
+                if (image.page == p) onPage.push_back(image);
+            QCOMPARE(int(onPage.size()), p == 1 ? 1 : 2);
+            int logos = 0;
+            for (const auto& image : onPage) {
+                const QString what = QString("page %1: %2 x %3 pixels, %4 x %5 mm")
+                                         .arg(p).arg(image.width).arg(image.height)
+                                         .arg(image.WidthMm()).arg(image.HeightMm());
+                if (image.width == 48 && image.height == 48) {
+                    ++logos;
+                    QVERIFY2(std::fabs(image.WidthMm() - 18 / 96.0 * 25.4) < 0.3, qPrintable(what));
+                    continue;
+                }
+                QVERIFY2(pictures[p - 1] != 0, qPrintable(what));
+                QVERIFY2(image.width > 100 && image.height > 100, qPrintable(what));
+                if (bitmap) {
+                    const QImage file(QString::fromStdString(
+                        media + "IMAGE" + std::to_string(pictures[p - 1]) + ".png"));
+                    QCOMPARE(QSize(image.width, image.height), file.size());
+                }
+                QVERIFY2(std::fabs(image.WidthMm() - 0.95 * 175) < 1, qPrintable(what));
+                QVERIFY2(std::fabs(image.HeightMm() - image.WidthMm() * aspect) < 1.5,
+                         qPrintable(what));
+            }
+            QCOMPARE(logos, 1);
+        }
+
+        // Each page whole on its sheet: its header, title, footer and number
+        // (the front page 1, the picture blocks 1 and 3 after it 2 and 4).
+        const QStringList texts = quarnel::testing::PdfPageTexts(pdf);
+        QCOMPARE(texts.size(), 3);
+        const char* titles[] = {"Изчислителна записка", "Номера на възлите", "Без номера"};
+        const int numbers[] = {1, 2, 4};
+        for (int p = 0; p < 3; ++p) {
+            const QString& text = texts[p];
+            QVERIFY2(text.contains(QString::fromUtf8(titles[p])), qPrintable(text));
+            QVERIFY2(text.count(QString::fromUtf8("Обект:")) == 1, qPrintable(text));
+            QVERIFY2(text.count(QString::fromUtf8("Файл:")) == 1, qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(
+                         QString::fromUtf8("Страница:\\s*%1\\b").arg(numbers[p]))),
+                     qPrintable(text));
+        }
+        QVERIFY(texts[0].contains(QString::fromUtf8("Склад")));
+
+        // Drawn, everything lies inside the margins and begins at them.
+        const QString name = QString("report-") + (bitmap ? "bitmap" : "vector");
+        for (int p = 1; p <= 3; ++p) {
+            const int dpi = 100;
+            const QImage sheet = quarnel::testing::PdfPagePicture(pdf, p, dpi, name);
+            QVERIFY(!sheet.isNull());
+            const QRectF ink = quarnel::testing::InkBoxMm(sheet, dpi);
+            const QString box = QString("page %1: ink from %2, %3 to %4, %5 mm")
+                                    .arg(p).arg(ink.left()).arg(ink.top()).arg(ink.right())
+                                    .arg(ink.bottom());
+            QVERIFY2(ink.left() > 19.5 && ink.left() < 21.5, qPrintable(box));
+            QVERIFY2(ink.top() > 14.5 && ink.top() < 17, qPrintable(box));
+            QVERIFY2(ink.right() < 195.5, qPrintable(box));
+            QVERIFY2(ink.bottom() < 282.5, qPrintable(box));
+        }
     }
 
     void letterPaperIsRefusedAndLabelledNonStandard() {

@@ -3,7 +3,10 @@
 // q = 10 kN/m in case 1: end moments qL^2/12 = 30 kNm, 15 kNm at midspan),
 // the choices of the window and what they draw, the listing and its page in
 // the preview, and the preview's printing.
+#include "design/model/SteelReportTables.h"
 #include "files/PrintSettings.h"
+#include "files/ResultsHtml.h"
+#include "files/SteelSectionHtml.h"
 #include "files/ResultModels.h"
 #include "files/ResultsDisplay.h"
 #include "files/windows/frmDiagrams.h"
@@ -14,7 +17,10 @@
 #include "shell/Global.h"
 #include "platform/ApiIEPageSetup.h"
 #include "platform/CodePage.h"
+#include "sections/windows/SectionPictures.h"
+#include "shell/MenuTags.h"
 #include "PdfDialogs.h"
+#include "PdfReading.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "SolvedBeam.h"
@@ -22,12 +28,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -462,6 +470,126 @@ private Q_SLOTS:
                  2);
         const qsizetype box = bytes.indexOf("/MediaBox");
         QVERIFY2(bytes.contains("/MediaBox [0 0 842.000000 1191.000000]"), bytes.mid(box, 40).constData());
+    }
+
+    void theResultsPagePrintsTheSteelSectionWithItsTable() {
+        // A flat bar 200 mm high and 100 mm wide, by hand: A = 200 cm2,
+        // Iy = 10 * 20^3 / 12 = 6666.7 cm4, Wy = Iy / 10 = 666.7 cm3,
+        // Iz = 20 * 10^3 / 12 = 1666.7 cm4, Cz = 10.0 cm.
+        const auto keptPicture = quarnel::files::SteelSectionHtml::Picture;
+        const auto keptRows = quarnel::files::SteelSectionHtml::PropertyRows;
+        quarnel::sections::InstallSectionPictures();
+        quarnel::design::InstallSectionPropertyRows();
+        SolvedBeam beam;
+        clsFrame& f = *beam.document.Frame;
+        f.SSections().Add();
+        f.SSections().Row() = {.Caption = "Шина 200x100", .Shape = 'R', .H = 200, .B1 = 100};
+        beam.Post();
+        quarnel::files::SteelSectionHtml::Picture = keptPicture;
+        quarnel::files::SteelSectionHtml::PropertyRows = keptRows;
+        const std::string page = beam.Listing() + ".html";
+        const QImage section(QString::fromStdString(page + "_files/S1.png"));
+        QVERIFY(!section.isNull());
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("results.pdf");
+        QWidget owner;
+        frmPreview preview(&owner, beam.shell.prompter, NoPicture, {},
+                           std::make_unique<quarnel::testing::PdfDialogs>(pdf.toStdString()));
+        preview.Display(page);
+        preview.ButtonClick("Print");
+        const QString text = quarnel::testing::PdfPageTexts(pdf).join('\n');
+        QVERIFY2(text.contains(QString::fromUtf8("Шина 200x100")), qPrintable(text));
+        for (const char* value : {"200.0", "100.0", "10.0", "6666.7", "666.7", "1666.7"})
+            QVERIFY2(text.contains(QRegularExpression(QString("(^|\\s)%1(\\s|$)").arg(value))),
+                     value);
+        // The results after the table are printed too.
+        QVERIFY(text.contains(QString::fromUtf8("Усилия в елементите")));
+        // The section's picture at all its pixels, at its own size on the
+        // screen (96 pixels an inch).
+        const std::vector<quarnel::testing::PdfImage> images = quarnel::testing::PdfImages(pdf);
+        QCOMPARE(images.size(), std::size_t(1));
+        QCOMPARE(QSize(images[0].width, images[0].height), section.size());
+        QVERIFY2(std::fabs(images[0].WidthMm() - section.width() / 96.0 * 25.4) < 0.5,
+                 qPrintable(QString::number(images[0].WidthMm())));
+        const QImage sheet = quarnel::testing::PdfPagePicture(pdf, 1, 100, "results-page");
+        QVERIFY(!sheet.isNull());
+    }
+
+    void aScaledDownDrawingKeepsItsOnePixelLines() {
+        // A drawing of 3000 x 1500 pixels with seven vertical lines one pixel
+        // wide, shown at 95 % of the page width: about a fifth of its size.
+        QTemporaryDir folder;
+        QDir(folder.path()).mkdir("page.html_files");
+        QImage drawing(3000, 1500, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        const int lines[] = {301, 502, 703, 904, 1105, 1306, 1507};
+        for (int x : lines)
+            for (int y = 0; y < drawing.height(); ++y)
+                drawing.setPixel(x, y, qRgb(0, 0, 0));
+        QVERIFY(drawing.save(folder.filePath("page.html_files/drawing.png")));
+        const std::string page = folder.filePath("page.html").toStdString();
+        Write1251(page, "<HTML><BODY><img src='page.html_files/drawing.png' width='95%' "
+                        "border='0' alt=''></BODY></HTML>");
+        ShellFixture shell;
+        QWidget owner;
+        frmPreview preview(&owner, shell.prompter, NoPicture);
+        preview.Display(page);
+        QTextBrowser& browser = *preview.Browser();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QImage shown = browser.viewport()->grab().toImage();
+        // A row through the picture: every line a darker column of its own.
+        int darkRuns = 0;
+        bool dark = false;
+        const int y = 40;
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool now = qGray(shown.pixel(x, y)) < 230;
+            if (now && !dark) ++darkRuns;
+            dark = now;
+        }
+        QCOMPARE(darkRuns, int(std::size(lines)));
+    }
+
+    void aFailedPostLeavesNoPageAndThePreprocessorMenus() {
+        SolvedBeam beam;
+        std::vector<bool> menus;
+        for (const auto& item : quarnel::shell::MenuItems())
+            menus.push_back(beam.document.MenuItemEnabled(item.name));
+        // The style sheets of the page are missing.
+        QTemporaryDir noStyles;
+        quarnel::files::ResultsHtml::StyleFolder = noStyles.path().toStdString();
+        beam.Post();
+        quarnel::files::ResultsHtml::StyleFolder.clear();
+        QVERIFY(!std::filesystem::exists(beam.Listing() + ".html"));
+        QCOMPARE(beam.document.Frame->Job(), 0);
+        QVERIFY(beam.document.Results() == nullptr || !beam.document.Results()->isVisible());
+        std::size_t i = 0;
+        for (const auto& item : quarnel::shell::MenuItems())
+            QVERIFY2(beam.document.MenuItemEnabled(item.name) == menus[i++],
+                     std::string(item.name).c_str());
+        QVERIFY(beam.document.MenuItemEnabled("mnuRun"));
+        QVERIFY(beam.document.MenuItemEnabled("mnuPost"));
+        // With its style sheets the next POST succeeds.
+        std::filesystem::remove(beam.Listing());
+        beam.Post();
+        QVERIFY(std::filesystem::exists(beam.Listing() + ".html"));
+        QCOMPARE(beam.document.Frame->Job(), 1);
+    }
+
+    void enterInTheScaleBoxAppliesTheScaleAndOpensNothing() {
+        SolvedBeam beam;
+        beam.Post();
+        frmDiagrams& window = *beam.document.Results();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* box = Control<QLineEdit>(window, "txtMaxLenght");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "50");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(beam.document.Frame->MaxOrdinate, 0.5f);
+        QVERIFY(window.isVisible());
+        QVERIFY(!beam.document.Preview().isVisible());
     }
 };
 
