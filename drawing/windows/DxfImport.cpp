@@ -163,6 +163,8 @@ void DxfIn(shell::frmDocument& document, const std::string& path) {
                                    platform::Prompter::Buttons::YesNo) ==
                       platform::Prompter::Answer::Yes;
     const DxfReading read = ReadDxf(files::ReadWhole(path), utf8);
+    // The model's lines and the layers' objects come under one undo copy.
+    document.BackUp(ekEverything);
     Importer importer(document, scale);
     for (const DxfLayerEntry& entry : read.layers)
         importer.Layer(entry);
