@@ -36,13 +36,13 @@ clsLayer::clsLayer() : mObjects{&Polygons, &Polylines, &Circles, &Points, &Texts
         poly->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
-        poly->Editing.Subscribe([this] { BackUp(); });
+        poly->Editing.Subscribe([this] { EditedAlone(); });
     }
     for (clsCircle* circles : {&Circles, &Points, &Texts}) {
         circles->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
-        circles->Editing.Subscribe([this] { BackUp(); });
+        circles->Editing.Subscribe([this] { EditedAlone(); });
     }
     SetVisible(true);
     SetLocked(false);
@@ -87,6 +87,11 @@ void clsLayer::SetQ(float q) {
 
 void clsLayer::Undo() {
     if (visible_ && !locked_) ForAll([](clsDrawingObject& o) { o.Undo(); });
+}
+
+void clsLayer::EditedAlone() {
+    BackUp();
+    Edited.Raise();
 }
 
 void clsLayer::BackUp() {

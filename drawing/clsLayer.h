@@ -140,6 +140,9 @@ public:
     void Terminate();
 
 private:
+    // A collection is about to be edited in the view: the layer's copy, and
+    // the document told of the edit.
+    void EditedAlone();
     // The five collections in their order; the first four carry weights.
     static constexpr std::size_t WeightedCount = 4;
     std::array<clsDrawingObject*, 5> mObjects;

@@ -56,7 +56,7 @@ void clsPoly::SelectAll() {
 }
 
 void clsPoly::DeSelectAll() {
-    if (Visible) MoveSelectionToUnselected();
+    if (Visible && !Locked) MoveSelectionToUnselected();
 }
 
 void clsPoly::MoveSelectionToUnselected() {

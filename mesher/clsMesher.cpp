@@ -160,6 +160,7 @@ std::vector<float> clsMesher::GetLoads(std::int32_t row) const {
 }
 
 void clsMesher::SetAngle(float angle) {
+    if (!Visible || Locked) return;
     for (std::int32_t row = 1; row <= ElementCount(); ++row) {
         ConstructionLayerElement& element = elements_[row];
         if (!element.Selected || element.EType != Column) continue;
@@ -235,6 +236,7 @@ void clsMesher::BackUp() {
     undoPoints_ = points_;
     undoElements_ = elements_;
     undoSections_ = sections_;
+    Changed.Raise();
 }
 
 void clsMesher::Undo() {

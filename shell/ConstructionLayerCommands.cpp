@@ -60,6 +60,25 @@ private:
     ConstructionLayer& layer_;
 };
 
+// The selection of the layer's elements cleared however the command ends,
+// and the view drawn again: given a value, cancelled or stopped by an
+// error, the next command asks for its own.
+class SelectionReset {
+public:
+    SelectionReset(frmDocument& document, ConstructionLayer& layer)
+        : document_(document), layer_(layer) {}
+    ~SelectionReset() {
+        layer_.SelectAll(false);
+        document_.View().Regen();
+    }
+    SelectionReset(const SelectionReset&) = delete;
+    SelectionReset& operator=(const SelectionReset&) = delete;
+
+private:
+    frmDocument& document_;
+    ConstructionLayer& layer_;
+};
+
 // The options of SECTION: the short and the full word, the menu item that
 // must be enabled and the window of the option in this build (empty: none).
 struct SectionOption {
@@ -132,15 +151,15 @@ void ConstructionLayerCommands::NumberSelection(const char* menuItem, const char
     ShowOnLayer(layer, true, false, false);
     const FreezeScope freeze(document_);
     if (document_.SelectObjects(LayerElements) <= 0) return;
+    const SelectionReset deselect(document_, layer);
     ++last;
     const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
         std::string(prompt) + "\r\n(1-99 или 0 за изчистване)", "", std::to_string(last));
     if (!answer || answer->empty()) return;
     last = WholeNumber(*answer);
+    // The layer's own undo copy: the document is changed from here on.
+    layer.BackUp();
     (layer.*apply)(last);
-    layer.SelectAll(false);
-    document_.SetSaved(false);
-    document_.View().Regen();
 }
 
 void ConstructionLayerCommands::Command_LABELS() {
@@ -170,13 +189,12 @@ void ConstructionLayerCommands::Command_THICKNESS() {
         layer.AddFilter(Columns);
         const FreezeScope freeze(document_);
         if (document_.SelectObjects(LayerElements) <= 0) return;
+        const SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Въведете дебелина за маркираните плочи/стени:", "", "1");
         if (!answer || answer->empty()) return;
+        layer.BackUp();
         layer.SetThickness(static_cast<float>(Functions::NumVal(*answer)));
-        layer.SelectAll(false);
-        document_.SetSaved(false);
-        document_.View().Regen();
     });
 }
 
@@ -189,14 +207,13 @@ void ConstructionLayerCommands::mnuModifyColAngles_Click() {
         layer.SetFilter(Columns);
         layer.InvertFilter();
         if (document_.SelectObjects(LayerElements) <= 0) return;
+        const SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Ъгъл на колоните спрямо ос Х (0-360):", "", "0");
         if (!answer || answer->empty()) return;
+        layer.BackUp();
         // Degrees typed, radians kept.
         layer.SetAngle(static_cast<float>(Functions::NumVal(*answer) * Pi / 180));
-        layer.SelectAll(false);
-        document_.SetSaved(false);
-        document_.View().Regen();
     });
 }
 
@@ -210,8 +227,8 @@ void ConstructionLayerCommands::mnuModifyWalls2Beams_Click() {
             layer.SetFilter(Walls);
             layer.InvertFilter();
             if (document_.SelectObjects(LayerElements) > 0) {
+                layer.BackUp();
                 layer.Walls2Beams();
-                document_.SetSaved(false);
             }
         }
         layer.SelectAll(false);
@@ -222,9 +239,9 @@ void ConstructionLayerCommands::mnuModifyWalls2Beams_Click() {
 void ConstructionLayerCommands::mnuModifyAutoLabels_Click() {
     Guard([&] {
         if (LayerEditable()) {
+            document_.Mesher->BackUp();
             document_.Mesher->AutoNumber();
             document_.Mesher->SetDrawLabels(true);
-            document_.SetSaved(false);
         }
         document_.View().Regen();
     });
@@ -244,6 +261,9 @@ void ConstructionLayerCommands::Command_WEIGHT() {
             "Въведете тегловен коефициент за маркираните обекти:", "", "1");
         if (!answer || answer->empty()) return;
         const float weight = static_cast<float>(Functions::NumVal(*answer));
+        // The weights of the drawing layers and the construction layer
+        // under one copy; of the model only its selection.
+        document_.BackUp(ekSelection);
         for (const auto& drawing : document_.Layers) {
             drawing->SetQ(weight);
             drawing->DeSelectAll();
@@ -251,7 +271,6 @@ void ConstructionLayerCommands::Command_WEIGHT() {
         // The weight coefficient is load 0 of the layer's elements.
         layer.SetQ(weight, 0, true);
         layer.SelectAll(false);
-        document_.SetSaved(false);
         document_.View().Regen();
     });
 }

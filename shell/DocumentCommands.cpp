@@ -80,6 +80,7 @@ public:
         if (auto* layer = dynamic_cast<ConstructionLayer*>(mesher.get())) {
             mesher.release();
             document_.Mesher.reset(layer);
+            document_.AnswerMesherCopies();
         }
         TakeLayers();
         ToView();

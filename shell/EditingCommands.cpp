@@ -101,6 +101,9 @@ void EditingCommands::Command_OFFSET() {
             document_.Main().Services().prompter->Input("Разстояние:", "Отместване", "");
         if (!answer || answer->empty()) return;
         const auto distance = static_cast<float>(Functions::NumVal(*answer));
+        // The copy of the whole document, not the selection's that clearing
+        // it took: the copies grow the tables.
+        document_.BackUp(EditEverything);
         // Each leaves its originals and adds the parallel copies.
         if (DrawingLayer* layer = document_.Layer) {
             layer->Offset(distance, x, y, true);
@@ -114,8 +117,6 @@ void EditingCommands::Command_OFFSET() {
             document_.Frame->Offset(distance, x, y, true);
             document_.Frame->DeSelectAll();
         }
-        // No undo copy, but the document has changed.
-        document_.SetSaved(false);
     });
 }
 
@@ -177,8 +178,8 @@ void EditingCommands::PasteElements() {
     }
     const auto dx = static_cast<float>(Functions::NumVal(answer->substr(0, semicolon)));
     const auto dy = static_cast<float>(Functions::NumVal(answer->substr(semicolon + 1)));
-    // No undo copy, but the document changes when there is anything to add.
-    if (!document_.Frame->CopyBuffer.empty()) document_.SetSaved(false);
+    // An undo copy when there is anything to add.
+    if (!document_.Frame->CopyBuffer.empty()) document_.BackUp(EditEverything);
     document_.Frame->PasteElements(dx, dy);
     // The view draws the model anew: the new elements show.
     document_.View().Regen();

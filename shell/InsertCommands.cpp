@@ -129,7 +129,7 @@ void InsertCommands::Apply(Parts& parts) {
         frame.Visible = true;
         frame.Locked = false;
     }
-    document_.BackUp(ekEverything);
+    document_.BackUpWithSettings(ekEverything);
     if (parts.frame) {
         files::DocumentInsert::ApplyModel(*parts.frame, frame);
         frame.SetJointNames(parts.jointNames);

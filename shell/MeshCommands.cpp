@@ -79,7 +79,7 @@ void MeshCommands::Command_MESH(const std::string& argument) {
         // first, so that the one copy covers what the mesh replaces.
         frame->Visible = true;
         frame->Locked = false;
-        document_.BackUp(ekEverything);
+        document_.BackUpWithSettings(ekEverything);
         if (!selectionOnly) layer->SelectAll(true);
         MeshArrays mesh;
         layer->Mesh(size, mesh, angle);

@@ -104,8 +104,8 @@ public:
     virtual void SetFilter(std::uint8_t type) = 0;
     virtual void AddFilter(std::uint8_t type) = 0;
     virtual void InvertFilter() = 0;
-    // The one-level undo copy of the points, elements and sections; Undo and
-    // Redo swap the layer with it.
+    // The one-level undo copy of the points, elements and sections; it
+    // raises Changed. Undo and Redo swap the layer with it.
     virtual void BackUp() = 0;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
@@ -212,6 +212,9 @@ public:
     // was (a hidden layer, no storey height given) or an error was reported
     // part way.
     virtual bool Calculate() = 0;
+
+    // Raised when the layer takes its undo copy.
+    FrameEvent<> Changed;
 
 private:
     bool drawLabels_ = false, drawSections_ = false, drawQ_ = false;
@@ -322,6 +325,9 @@ public:
     std::string Name;
     // Raised when the layer takes its undo copy.
     FrameEvent<> Changed;
+    // Raised when the layer is edited by itself in the view (a grip moved),
+    // after its copy: the document has changed.
+    FrameEvent<> Edited;
 };
 
 // The project window of building projects.

@@ -9,6 +9,7 @@
 #include "shell/ShellServices.h"
 #include "view/clsView.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -184,14 +185,108 @@ void SelectionCommands::SelectByDirection(int direction) {
 
 void SelectionCommands::BackUp(std::int32_t what) {
     Guard([&] {
-        for (const auto& layer : document_.Layers)
+        backingUp_ = true;
+        struct Taken {
+            bool& flag;
+            ~Taken() { flag = false; }
+        } taken{backingUp_};
+        parts_ = {};
+        for (const auto& layer : document_.Layers) {
             layer->BackUp();
-        if (document_.Mesher) document_.Mesher->BackUp();
-        document_.redoAvailable_ = false;
-        document_.undoAvailable_ = true;
-        document_.saved_ = false;
-        if (document_.Frame) document_.Frame->BackUp(what);
+            // A hidden or locked layer takes no copy: UNDO leaves it alone.
+            if (layer->Visible() && !layer->Locked()) parts_.layers.push_back(layer.get());
+        }
+        if (ConstructionLayer* mesher = document_.Mesher.get()) {
+            mesher->BackUp();
+            parts_.mesher = true;
+        }
+        CopyTaken(true);
+        if (clsFrame* frame = document_.Frame.get()) {
+            frame->BackUp(what);
+            // Nor does a hidden or locked model: the copy it holds is older.
+            parts_.model = frame->Visible && !frame->Locked;
+            if (!parts_.model) frame->ForgetBackUp();
+        }
     });
+}
+
+void SelectionCommands::BackUpWithSettings(std::int32_t what) {
+    BackUp(what);
+    parts_.settings = CurrentSettings();
+}
+
+void SelectionCommands::CopyTaken(bool edit) {
+    document_.undoAvailable_ = true;
+    document_.redoAvailable_ = false;
+    if (edit) document_.saved_ = false;
+}
+
+void SelectionCommands::CopiedAlone(const clsFrame& frame) {
+    if (backingUp_) return;
+    parts_ = {};
+    parts_.model = true;
+    // A pick changes the selection only; every other copy precedes an edit.
+    CopyTaken(frame.UndoKind() != ekSelection);
+}
+
+void SelectionCommands::CopiedAlone(const DrawingLayer& layer) {
+    if (backingUp_) return;
+    parts_ = {};
+    parts_.layers.push_back(&layer);
+    if (document_.Frame) document_.Frame->ForgetBackUp();
+    CopyTaken(false);
+}
+
+void SelectionCommands::CopiedAlone(const ConstructionLayer&) {
+    if (backingUp_) return;
+    parts_ = {};
+    parts_.mesher = true;
+    if (document_.Frame) document_.Frame->ForgetBackUp();
+    // The layer copies itself alone only before it is edited alone (a
+    // point dragged, a value given to its selected elements).
+    CopyTaken(true);
+}
+
+void SelectionCommands::LayerJoined(const DrawingLayer& layer) {
+    if (std::ranges::find(parts_.layers, &layer) == parts_.layers.end())
+        parts_.layers.push_back(&layer);
+}
+
+void SelectionCommands::LayerLeft(const DrawingLayer& layer) {
+    std::erase(parts_.layers, &layer);
+}
+
+SelectionCommands::Settings SelectionCommands::CurrentSettings() const {
+    Settings settings;
+    if (const ConstructionLayer* mesher = document_.Mesher.get()) {
+        settings.layerVisible = mesher->Visible;
+        settings.layerLocked = mesher->Locked;
+        settings.cases = mesher->GetCases();
+        settings.combos = mesher->GetCombos();
+        settings.massCombo = mesher->MassCombo;
+    }
+    if (const clsFrame* frame = document_.Frame.get()) {
+        settings.jointLabels = frame->JointLabels;
+        settings.elementLabels = frame->ElementLabels;
+    }
+    return settings;
+}
+
+void SelectionCommands::SetSettings(const Settings& settings) {
+    if (ConstructionLayer* mesher = document_.Mesher.get()) {
+        mesher->Visible = settings.layerVisible;
+        mesher->Locked = settings.layerLocked;
+        mesher->SetCases(settings.cases);
+        mesher->SetCombos(settings.combos);
+        mesher->MassCombo = settings.massCombo;
+        // A locked layer is drawn faded.
+        mesher->InitColors();
+    }
+    if (clsFrame* frame = document_.Frame.get()) {
+        frame->JointLabels = settings.jointLabels;
+        frame->ElementLabels = settings.elementLabels;
+    }
+    document_.SetLayerLock();
 }
 
 void SelectionCommands::Command_SELECTALL() {
@@ -259,11 +354,20 @@ void SelectionCommands::Exchange(bool undo) {
         document_.undoAvailable_ = !undo;
         document_.redoAvailable_ = undo;
         document_.saved_ = false;
-        if (clsFrame* frame = document_.Frame.get()) undo ? frame->Undo() : frame->Redo();
+        // Only the parts the last copy was taken of: the others' copies
+        // belong to older edits.
+        if (clsFrame* frame = document_.Frame.get(); frame && parts_.model)
+            undo ? frame->Undo() : frame->Redo();
         for (const auto& layer : document_.Layers)
-            undo ? layer->Undo() : layer->Redo();
-        if (ConstructionLayer* mesher = document_.Mesher.get())
+            if (std::ranges::find(parts_.layers, layer.get()) != parts_.layers.end())
+                undo ? layer->Undo() : layer->Redo();
+        if (ConstructionLayer* mesher = document_.Mesher.get(); mesher && parts_.mesher)
             undo ? mesher->Undo() : mesher->Redo();
+        if (parts_.settings) {
+            const Settings now = CurrentSettings();
+            SetSettings(*parts_.settings);
+            parts_.settings = now;
+        }
         document_.View().Change();
         if (document_.Frame) document_.Frame->Refresh();
     });

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class clsFrame;
 
 namespace quarnel::shell {
 
+class ConstructionLayer;
+class DrawingLayer;
 class frmDocument;
 struct SelectionKinds;
 
@@ -29,6 +36,22 @@ public:
     // model's tables of the edit kind (clsFrame EditKind); the document is
     // changed from here on.
     void BackUp(std::int32_t what);
+    // The same, for an edit that also changes the construction layer's
+    // Visible, Locked, load cases, combination factors and mass combination
+    // or the model's label codes: UNDO and REDO swap these with the contents.
+    void BackUpWithSettings(std::int32_t what);
+    // One part of the document took an undo copy by itself (a pick in the
+    // model, an edit in a drawing layer, a drag in the construction layer):
+    // the copies of the other parts belong to older edits, and UNDO leaves
+    // those parts alone until the next document-wide copy.
+    void CopiedAlone(const clsFrame& frame);
+    void CopiedAlone(const DrawingLayer& layer);
+    void CopiedAlone(const ConstructionLayer& layer);
+    // A layer joined the document: made by the edit under way, its copy is
+    // the layer before it, and UNDO takes it back with the rest. A layer
+    // that left the document is no part any more.
+    void LayerJoined(const DrawingLayer& layer);
+    void LayerLeft(const DrawingLayer& layer);
 
     void Command_SELECTALL();
     // Nothing at all while nothing is selected: no undo copy is taken.
@@ -57,8 +80,33 @@ private:
     // The last corner of the plate outline being entered taken back; the
     // undo copies and flags stay as they are.
     void UndoPlateCorner();
+    // Undo is now available and redo not; a copy that precedes an edit
+    // also marks the document changed.
+    void CopyTaken(bool edit);
+
+    // What BackUpWithSettings keeps besides the contents.
+    struct Settings {
+        bool layerVisible = true, layerLocked = false;
+        std::vector<std::string> cases;
+        std::vector<std::vector<float>> combos;
+        std::int32_t massCombo = 0;
+        std::uint8_t jointLabels = 0, elementLabels = 0;
+    };
+    Settings CurrentSettings() const;
+    void SetSettings(const Settings& settings);
+
+    // The parts of the document whose undo copies the last copy took.
+    struct UndoParts {
+        bool model = false, mesher = false;
+        std::vector<const DrawingLayer*> layers;
+        std::optional<Settings> settings;
+    };
 
     frmDocument& document_;
+    UndoParts parts_;
+    // A document-wide copy is being taken: the parts' own Changed events
+    // are part of it.
+    bool backingUp_ = false;
 };
 
 } // namespace quarnel::shell

@@ -193,6 +193,7 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
     TakeLayers(std::move(layers));
     const auto& newConstructionLayer = main_.Services().newConstructionLayer;
     Mesher = newConstructionLayer ? newConstructionLayer() : nullptr;
+    AnswerMesherCopies();
     Frame = model ? std::move(model) : std::make_unique<clsFrame>();
     Frame->Changed.Subscribe([this] { ModelChanged(); });
     Frame->JobChanged.Subscribe([this](std::int32_t newJob) { Frame_JobChanged(newJob); });
@@ -208,6 +209,9 @@ void frmDocument::InitDocument(std::unique_ptr<clsFrame> model) {
 }
 
 void frmDocument::TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
+    if (selectionCommands_)
+        for (const auto& layer : Layers)
+            selectionCommands_->LayerLeft(*layer);
     Layers.clear();
     Layer = nullptr;
     AppendLayers(std::move(layers));
@@ -220,15 +224,23 @@ void frmDocument::AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers
 }
 
 void frmDocument::AnswerUndoCopies(DrawingLayer& layer) {
-    // A copy a layer takes alone leaves the model's older copy behind.
-    layer.Changed.Subscribe([this] {
-        if (Frame) Frame->ForgetBackUp();
-        ModelChanged();
+    layer.Changed.Subscribe([this, &layer] {
+        if (selectionCommands_) selectionCommands_->CopiedAlone(layer);
+    });
+    layer.Edited.Subscribe([this] { saved_ = false; });
+}
+
+void frmDocument::AnswerMesherCopies() {
+    if (!Mesher) return;
+    ConstructionLayer& layer = *Mesher;
+    layer.Changed.Subscribe([this, &layer] {
+        if (selectionCommands_) selectionCommands_->CopiedAlone(layer);
     });
 }
 
 DrawingLayer& frmDocument::AddLayer(std::unique_ptr<DrawingLayer> layer) {
     AnswerUndoCopies(*layer);
+    if (selectionCommands_) selectionCommands_->LayerJoined(*layer);
     Layers.push_back(std::move(layer));
     return *Layers.back();
 }
@@ -237,7 +249,8 @@ void frmDocument::RemoveLayer(const DrawingLayer* layer) {
     const auto found = std::ranges::find_if(
         Layers, [layer](const std::unique_ptr<DrawingLayer>& held) { return held.get() == layer; });
     if (found == Layers.end()) return;
-    // The labels windows keep the layers' display switches: they forget this one.
+    if (selectionCommands_) selectionCommands_->LayerLeft(*layer);
+    // The labels windows keep the layers' display settings: they forget this one.
     for (view::frmLabels* labels : main_.findChildren<view::frmLabels*>())
         labels->ForgetLayer(layer);
     const std::unique_ptr<DrawingLayer> going = std::move(*found);
@@ -282,6 +295,10 @@ bool frmDocument::ExportPicture(const std::string& file, const std::string& kind
 
 void frmDocument::BackUp(std::int32_t what) {
     selectionCommands_->BackUp(what);
+}
+
+void frmDocument::BackUpWithSettings(std::int32_t what) {
+    selectionCommands_->BackUpWithSettings(what);
 }
 
 std::int32_t frmDocument::SelectObjects(const SelectionKinds& kinds) {
@@ -844,9 +861,7 @@ void frmDocument::SetToolbars(std::int32_t job) {
 }
 
 void frmDocument::ModelChanged() {
-    undoAvailable_ = true;
-    redoAvailable_ = false;
-    saved_ = false;
+    if (selectionCommands_ && Frame) selectionCommands_->CopiedAlone(*Frame);
 }
 
 void frmDocument::View_Redraw() {

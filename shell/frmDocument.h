@@ -103,6 +103,10 @@ public:
     // The document-wide undo copy before an edit of the kind (clsFrame
     // EditKind): every drawing layer, the construction layer and the model.
     void BackUp(std::int32_t what);
+    // The same, for an edit that also changes the construction layer's
+    // switches and load cases or the model's label codes: UNDO gives those
+    // back with the contents.
+    void BackUpWithSettings(std::int32_t what);
     // True exactly while PLATE collects the corners of a plate outline:
     // UNDO then takes back the last corner, and stays available although
     // the commands are frozen (set only within that freeze).
@@ -287,6 +291,8 @@ private:
     // work on it, before it goes.
     void ReleaseModel();
     void AnswerUndoCopies(DrawingLayer& layer);
+    // The document answers the copies the construction layer takes alone.
+    void AnswerMesherCopies();
     void SetStatusPanel(std::string_view key, bool on);
     void ToggleDrawingAid(bool& flag, std::string_view panel);
     // The toolbars by the working stage.

@@ -3,6 +3,7 @@
 #include "drawing/InertiaReport.h"
 #include "drawing/clsLayer.h"
 #include "drawing/windows/LayerPreview.h"
+#include "files/DocumentStore.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
@@ -17,6 +18,7 @@
 #include "view/clsView.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -35,6 +38,18 @@
 namespace quarnel::drawing {
 
 namespace {
+
+// The report beside the document; an untitled one has no folder of its own,
+// and its report goes into the user's documents folder, never into
+// whatever folder the program was started in.
+std::string InertiaReportPath(const std::string& document) {
+    if (!document.empty() && document != files::DocumentStore::kUntitled)
+        return InertiaReport::FileName(document);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return InertiaReport::FileName(
+        QDir(folder).filePath(files::DocumentStore::kUntitled).toStdString());
+}
 
 const Boundary kBoundary = Boundary::Plain();
 
@@ -663,7 +678,7 @@ void frmLayers::WriteInertiaReport() {
                 layer.Calculate();
                 report.Add(layer.Name, layer.Sums());
             });
-            const std::string path = InertiaReport::FileName(document_.FileName);
+            const std::string path = InertiaReportPath(document_.FileName);
             if (!report.Write(path, document_.FileName))
                 RaiseError(ErrorNumber::PathFileAccessError,
                            "Файлът " + path + " не може да бъде записан.");

@@ -20,10 +20,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -478,6 +480,30 @@ private Q_SLOTS:
                 if (view->Path() == path.toStdString()) shown = view;
         QVERIFY(shown != nullptr);
         QVERIFY(shown->Text().contains("Конструкция   B"));
+    }
+
+    // An untitled document has no folder: its report goes into the user's
+    // documents folder, not into the folder the program runs in.
+    void theReportOfAnUntitledDocumentGoesIntoTheDocumentsFolder() {
+        Document d({"A"});
+        // The documents folder of a home of the test's own.
+        QTemporaryDir running, home;
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(running.path()));
+        const auto window = d.Open();
+        SelectOnly(*window, {2});
+        d.shell.prompter.inputs.push_back("3");
+        window->WriteInertiaReport();
+        QDir::setCurrent(before);
+        QVERIFY(!QFile::exists(QDir(running.path()).filePath("Documint.txt")));
+        const QString path =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath("Documint.txt");
+        qputenv("HOME", ownHome);
+        QVERIFY2(path.startsWith(home.path()), qPrintable(path));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
     }
 
     // The labels window keeps the layers' display switches: a layer deleted

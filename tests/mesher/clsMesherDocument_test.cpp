@@ -135,6 +135,8 @@ private Q_SLOTS:
         clsFrame& frame = *doc.document.Frame;
         const std::size_t thicknessRows = frame.AreaSectionTable.size();
         const std::size_t beamRows = frame.BeamTable.size();
+        frame.JointLabels = 1;
+        frame.ElementLabels = 2;
         doc.shell.prompter.inputs.push_back("1");
         doc.document.Command("MESH");
         QCOMPARE(frame.AreaSectionTable.size(), std::size_t(2)); // row 0 and the plate's
@@ -153,8 +155,16 @@ private Q_SLOTS:
         QCOMPARE(frame.AreaSectionTable.size(), thicknessRows);
         QCOMPARE(frame.BeamTable.size(), beamRows);
         QCOMPARE(doc.Layer().ElementCount(), 1);
+        // The layer unlocked as MESH found it, the labels as they were.
+        QVERIFY(!doc.Layer().Locked);
+        QCOMPARE(int(frame.JointLabels), 1);
+        QCOMPARE(int(frame.ElementLabels), 2);
+        doc.document.Command("REDO");
+        QVERIFY(doc.Layer().Locked);
+        QCOMPARE(frame.JointCount(), 35);
+        QCOMPARE(int(frame.ElementLabels), 6);
+        doc.document.Command("UNDO");
         // Meshing again replaces the mesh rather than adding to it.
-        doc.Layer().Locked = false;
         doc.shell.prompter.inputs.push_back("2");
         doc.document.Command("MESH");
         doc.shell.prompter.inputs.push_back("1");

@@ -164,6 +164,12 @@ void DesignDataCommands::ForSelectedElements(std::uint8_t label,
     SelectionDisplayOff();
     const shell::FreezeScope freeze(document_);
     if (document_.SelectObjects(Elements) <= 0) return;
+    // However the command ends (a value given, Esc, a value refused), the
+    // selection goes: the next command must not take it for its own.
+    struct DeselectAtEnd {
+        clsFrame& frame;
+        ~DeselectAtEnd() { frame.DeSelectAll(); }
+    } deselect{frame};
     give();
 }
 
@@ -222,7 +228,6 @@ void DesignDataCommands::Command_COVER(const std::string& side) {
             const float cover = LengthOf(*answer);
             BackUp();
             SetCover(*document_.Frame, cover, which);
-            document_.Frame->DeSelectAll();
         });
     });
 }
@@ -237,7 +242,6 @@ void DesignDataCommands::Command_SYMMETRY(const std::string& choice) {
         ForSelectedElements(SymmetryLabel, [&] {
             BackUp();
             SetSymmetry(*document_.Frame, symmetric);
-            document_.Frame->DeSelectAll();
         });
     });
 }
@@ -252,7 +256,6 @@ void DesignDataCommands::Command_SHEARC() {
             const float c = LengthOf(*answer);
             BackUp();
             SetC(*document_.Frame, c);
-            document_.Frame->DeSelectAll();
         });
     });
 }
@@ -266,7 +269,6 @@ void DesignDataCommands::Command_SHEARNW() {
             const std::uint8_t legs = LegsOf(*answer);
             BackUp();
             SetNw(*document_.Frame, legs);
-            document_.Frame->DeSelectAll();
         });
     });
 }

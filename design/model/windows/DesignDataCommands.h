@@ -80,7 +80,8 @@ private:
                                             std::string option) const;
     // The elements labelled by `label`, the selection display off, the
     // commands frozen while the elements are picked; `give` runs on the
-    // elements picked or already selected, and the selection is emptied.
+    // elements picked or already selected, and the selection is emptied
+    // however `give` ends.
     void ForSelectedElements(std::uint8_t label, const std::function<void()>& give);
     // A value of the selected elements asked in the input box; nullopt,
     // with the message, for an empty answer.

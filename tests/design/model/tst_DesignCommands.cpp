@@ -229,6 +229,34 @@ private Q_SLOTS:
         QCOMPARE(int(s.E(2).nw), 3);
     }
 
+    // A value refused or the value box left empty ends the command with the
+    // selection cleared, as a value given does: the next command asks for a
+    // pick and the text typed for it reaches no value box.
+    void aFailedValueLeavesNoSelectionForTheNextCommand() {
+        Stage s;
+        for (const std::optional<std::string>& answer :
+             {std::optional<std::string>("300"), std::optional<std::string>()}) {
+            s.Select("1,2");
+            s.Prompter().inputs = {answer};
+            s.document.Command("SHEARNW");
+            QCOMPARE(s.Selected(), 0);
+            QVERIFY(s.Released());
+        }
+        s.E(1).nw = 2;
+        s.E(2).nw = 2;
+        s.Prompter().inputs = {"0"};
+        std::string prompt;
+        s.shell.TypeWhileWaiting("SHEARNW", {[&] {
+                                     prompt = s.document.View().CurrentPrompt();
+                                     s.document.View().Cancel();
+                                 }});
+        QCOMPARE(prompt, std::string("Маркирайте елементи:"));
+        QCOMPARE(s.Prompter().inputs.size(), std::size_t(1));
+        QCOMPARE(int(s.E(1).nw), 2);
+        QCOMPARE(int(s.E(2).nw), 2);
+        QVERIFY(s.Released());
+    }
+
     void symmetryByItsOptionsAndItsQuestion() {
         Stage s;
         struct Case {
