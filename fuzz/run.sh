@@ -9,7 +9,7 @@ set -eu
 build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
-harnesses=${*:-"fuzz_document fuzz_listing fuzz_deck fuzz_codepages"}
+harnesses=${*:-"fuzz_document fuzz_listing fuzz_deck fuzz_codepages fuzz_project"}
 data=$(pwd)/tests/data
 bin=$build/bin
 work=$build/fuzz
@@ -17,7 +17,7 @@ work=$build/fuzz
 # Seeds: the documents; the listings kif and zup print for the golden
 # documents, behind the byte that chooses the document (0 portal.dra, 1
 # grillage.dsk, 2 plate.dsk); the decks behind the byte that chooses the
-# solver (0 kif, 1 zup); every fixture for the code pages.
+# solver (0 kif, 1 zup); every fixture for the code pages; the projects.
 seed() { # <harness> <selector byte or ""> <files...>
     target=$work/$1/corpus
     prefix=$2
@@ -66,6 +66,7 @@ seed fuzz_document "" "$data"/files/* "$data"/solvers/*.dra "$data"/solvers/*.ds
 seed fuzz_deck 0 "$data"/files/*.dra "$data"/solvers/*.dra
 seed fuzz_deck 1 "$data"/files/*.dsk "$data"/solvers/*.dsk
 seed fuzz_codepages "" "$data"/files/* "$data"/results/*
+seed fuzz_project "" "$data"/project/*
 
 # One harness: its figures, or its failure and the end of its log.
 run() { # <harness>
