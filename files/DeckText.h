@@ -42,6 +42,8 @@ public:
     static DeckReader FromFile(const std::string& path);
 
     bool AtEnd() const { return next_ >= lines_.size(); }
+    // The number of lines not taken yet.
+    long LinesLeft() const { return static_cast<long>(lines_.size() - next_); }
     // The number (from 1) of the line taken last; 0 before the first.
     long LineNumber() const { return static_cast<long>(next_); }
 
