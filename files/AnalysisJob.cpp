@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "files/DeckText.h"
@@ -67,11 +69,35 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-std::string JobScript(const std::string& solver, const std::string& answerFile) {
-    return ShellQuoted(solver) + " < " + ShellQuoted(answerFile) + "\n" +
-           "status=$?\n"
+RunFiles NewRunFiles(const std::string& privateFolder) {
+    std::string folder = privateFolder + "/run-XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr)
+        RaiseError(ErrorNumber::PathNotFound, "Path not found: " + privateFolder);
+    return {folder, folder + "/job.bat", folder + "/status", folder + "/console.txt"};
+}
+
+std::string JobScript(const std::string& solver, const std::string& answerFile,
+                      const RunFiles& files) {
+    // The status is written whole under another name and then renamed, so
+    // that the program never reads half of it.
+    const std::string status = ShellQuoted(files.status);
+    const std::string pending = ShellQuoted(files.status + ".new");
+    const std::string exit = ShellQuoted(files.folder + "/exit");
+    const std::string columns = std::to_string(kTerminalColumns);
+    const std::string lines = std::to_string(kTerminalLines);
+    return "ended() { printf '%s\\n' \"$1\" > " + pending + " && mv -f " + pending + " " +
+           status + "; }\n"
+           "trap 'ended 129; exit 129' HUP\n"
+           "trap 'ended 130; exit 130' INT\n"
+           "trap 'ended 143; exit 143' TERM\n"
+           "if [ -t 1 ]; then printf '\\033[8;" + lines + ";" + columns + "t'; fi\n"
+           "{ " + ShellQuoted(solver) + " < " + ShellQuoted(answerFile) + " 2>&1; echo $? > " +
+           exit + "; } | tee " + ShellQuoted(files.console) + "\n"
+           "status=$(cat " + exit + " 2>/dev/null) || status=1\n"
+           "ended \"$status\"\n"
+           "trap - HUP INT TERM\n"
            "if [ -t 0 ]; then printf '%s' 'Натиснете Enter за край . . . '; read -r _ || :; fi\n"
-           "exit $status\n";
+           "exit \"$status\"\n";
 }
 
 std::string ConsoleLine(std::string_view raw) {
@@ -93,12 +119,48 @@ bool IsStopLine(std::string_view line) {
     return line.starts_with("*****");
 }
 
-std::string RunEndMessage(int exitCode, const std::string& stopLine) {
-    if (exitCode == 0) return "Край на анализа (код 0).";
-    std::string text = "Анализът спря (код " + std::to_string(exitCode) + ")";
-    if (!stopLine.empty()) text += ": " + stopLine;
-    if (std::string_view(".!?").find(text.back()) == std::string_view::npos) text += '.';
-    return text + " Резултатите не са обновени.";
+std::optional<RunOutcome> ReadRunOutcome(const RunFiles& files) {
+    std::ifstream status(files.status);
+    int code = 0;
+    if (!(status >> code)) return std::nullopt;
+    RunOutcome outcome{code, {}};
+    std::ifstream console(files.console, std::ios::binary);
+    for (std::string raw; std::getline(console, raw);) {
+        const std::string line = ConsoleLine(raw);
+        if (IsStopLine(line)) outcome.stopLine = line;
+    }
+    return outcome;
+}
+
+std::string StopReason(const RunOutcome& outcome) {
+    if (outcome.exitCode < 0) return "прекъсна";
+    // sh reports a program ended by signal n as 128 + n.
+    if (outcome.exitCode > 128 && outcome.exitCode < 128 + 65)
+        return "прекъсна (сигнал " + std::to_string(outcome.exitCode - 128) + ")";
+    std::string text = "спря (код " + std::to_string(outcome.exitCode) + ")";
+    if (!outcome.stopLine.empty()) text += ": " + outcome.stopLine;
+    return text;
+}
+
+namespace {
+
+// The text as a sentence: a full stop after it unless it ends in one, a "!"
+// or a "?".
+std::string Closed(std::string text) {
+    if (text.empty() || std::string_view(".!?").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text;
+}
+
+} // namespace
+
+std::string RunEndMessage(const RunOutcome& outcome) {
+    if (outcome.Normal()) return "Край на анализа (код 0).";
+    return Closed("Анализът " + StopReason(outcome)) + " Резултатите не са обновени.";
+}
+
+std::string NotReadMessage(const RunOutcome& outcome) {
+    return Closed("Резултатите не са прочетени: анализът " + StopReason(outcome));
 }
 
 int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t eigenForms) {
@@ -107,7 +169,7 @@ int32_t RouteTwoAnswers(int32_t cases, const std::string& caseLetters, int32_t e
 }
 
 ProjectCases ReadProjectCases(const std::string& document) {
-    const std::string project = WithEnding(document, "dvk");
+    const std::string project = ProjectFileName(document);
     platform::TextFileReader file;
     if (!file.Open(project, platform::CodePage::Windows1251))
         RaiseError(ErrorNumber::FileNotFound, "File not found: " + project);
@@ -128,23 +190,56 @@ ProjectCases ReadProjectCases(const std::string& document) {
     return {lines[2], static_cast<int32_t>(forms)};
 }
 
-ScriptCommand StartCommand(const std::string& script) {
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    bool terminal = false;
-    if (display) {
-        const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-        std::size_t from = 0;
-        while (!terminal) {
-            const std::size_t end = path.find(':', from);
-            const std::string folder = path.substr(from, end - from);
-            if (!folder.empty() && ::access((folder + "/x-terminal-emulator").c_str(), X_OK) == 0)
-                terminal = true;
-            if (end == std::string::npos) break;
-            from = end + 1;
-        }
+std::string ProjectFileName(const std::string& document) {
+    return WithEnding(document, "dvk");
+}
+
+std::string TerminalTitle(const std::string& document, const std::string& solver) {
+    return std::filesystem::path(document).filename().string() + " - " +
+           std::filesystem::path(solver).filename().string();
+}
+
+namespace {
+
+// The terminal emulator of the desktop on the PATH, when a display is open.
+std::optional<std::filesystem::path> TerminalEmulator() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return std::nullopt;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (std::size_t from = 0;;) {
+        const std::size_t end = path.find(':', from);
+        const std::string folder = path.substr(from, end - from);
+        const std::string program = folder + "/x-terminal-emulator";
+        if (!folder.empty() && ::access(program.c_str(), X_OK) == 0) return program;
+        if (end == std::string::npos) return std::nullopt;
+        from = end + 1;
     }
-    if (terminal) return {{"x-terminal-emulator", "-e", "/bin/sh", script}, true};
-    return {{"/bin/sh", script}, false};
+}
+
+// Whether the emulator (x-terminal-emulator is a link to it) takes the
+// window's size as -geometry COLUMNSxLINES: the xterm and rxvt families.
+bool TakesGeometry(const std::filesystem::path& emulator) {
+    std::error_code error;
+    const std::string name = std::filesystem::canonical(emulator, error).filename().string();
+    if (error) return false;
+    for (const char* known : {"xterm", "uxterm", "lxterm", "koi8rxterm", "rxvt", "urxvt",
+                              "rxvt-unicode", "aterm", "Eterm", "mlterm"})
+        if (name == known) return true;
+    return false;
+}
+
+} // namespace
+
+ScriptCommand StartCommand(const RunFiles& files, const std::string& title) {
+    const std::optional<std::filesystem::path> emulator = TerminalEmulator();
+    if (!emulator) return {{"/bin/sh", files.script}, false, files};
+    std::vector<std::string> arguments{"x-terminal-emulator", "-T", title};
+    if (TakesGeometry(*emulator)) {
+        arguments.push_back("-geometry");
+        arguments.push_back(std::to_string(kTerminalColumns) + "x" +
+                            std::to_string(kTerminalLines));
+    }
+    arguments.insert(arguments.end(), {"-e", "/bin/sh", files.script});
+    return {arguments, true, files};
 }
 
 } // namespace quarnel::files

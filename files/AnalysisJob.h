@@ -8,17 +8,24 @@
 // empty line per per-case question and "n". The path is written whole; the
 // solvers read the whole line.
 //
-// job.bat: a script for /bin/sh. Its first line runs the solver on the answer
-// file; the solver's path and the answer file each stand in single quotes (a
+// job.bat: a script for /bin/sh in a folder of its own for each run (see
+// RunFiles), so that two runs at once, of one program or of two, never run
+// each other's model. It runs the solver on the answer file; the solver's
+// path, the answer file and the run's files each stand in single quotes (a
 // quote inside as '\''), so no character of a folder or file name changes
-// what the script does. In place of "Pause" it then waits for Enter, but only
-// in a terminal (a run in the background has no one to press it), and ends
-// with the solver's own exit status, so that a stopped solver is not taken
-// for a finished one. It lies in the user's private folder under the
-// temporary folder (mode 0700).
+// what the script does. The solver's console output goes to the terminal (or
+// the program) and into the run's console file. When the solver has ended,
+// the script writes its exit status into the run's status file (128 + n
+// after signal n; 129 when the terminal window is closed under it), which is
+// how the program learns the end whichever way the script was started. In
+// place of "Pause" it then waits for Enter, but only in a terminal (a run in
+// the background has no one to press it), and ends with the solver's own
+// exit status.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +46,23 @@ bool HasControlCharacter(const std::string& path);
 // The text in single quotes for /bin/sh.
 std::string ShellQuoted(const std::string& text);
 
-// The text of job.bat.
-std::string JobScript(const std::string& solver, const std::string& answerFile);
+// The files of one run: its own folder (mode 0700) in the user's private
+// folder, job.bat in it, the status file job.bat writes at the solver's end
+// and the solver's console output.
+struct RunFiles {
+    std::string folder;
+    std::string script;
+    std::string status;
+    std::string console;
+};
+
+// A new run folder under the private folder (made by PrivateFolder). Raises a
+// ProgramError when it cannot be made.
+RunFiles NewRunFiles(const std::string& privateFolder);
+
+// The text of job.bat of the run.
+std::string JobScript(const std::string& solver, const std::string& answerFile,
+                      const RunFiles& files);
 
 // The number of per-case answers of route 2 of a building frame: one per
 // static case (the cases but the three building cases E, W, T), M + 1 with
@@ -60,14 +82,29 @@ struct ProjectCases {
 };
 ProjectCases ReadProjectCases(const std::string& document);
 
-// The program line that starts job.bat: in a terminal window
-// (x-terminal-emulator -e /bin/sh <script>) when the desktop has one and a
-// display is open, else /bin/sh <script> in the background.
+// The project file of a building frame.
+std::string ProjectFileName(const std::string& document);
+
+// The program line that starts job.bat of the run: in a terminal window
+// when the desktop has one and a display is open (x-terminal-emulator -T
+// <title> -e /bin/sh <script>; an emulator known to take -geometry is also
+// given the size of the solvers' console), else /bin/sh <script> in the
+// background.
 struct ScriptCommand {
     std::vector<std::string> arguments; // program first
     bool inTerminal = false;
+    RunFiles files;
 };
-ScriptCommand StartCommand(const std::string& script);
+ScriptCommand StartCommand(const RunFiles& files, const std::string& title);
+
+// The columns and lines of the terminal window: the solvers' banner, 70
+// characters wide, with room beside it.
+inline constexpr int kTerminalColumns = 80;
+inline constexpr int kTerminalLines = 32;
+
+// The title of the terminal window of a document's run: its file name and
+// the solver's.
+std::string TerminalTitle(const std::string& document, const std::string& solver);
 
 // One line of a solver's console output as the message list shows it: each
 // backspace takes back the character before it (the progress counter
@@ -78,18 +115,42 @@ std::string ConsoleLine(std::string_view raw);
 // Whether a console line is a solver's stop message ("*****" in front).
 bool IsStopLine(std::string_view line);
 
-// The message of a run's end: "Край на анализа (код 0)." after a normal end;
-// after any other status that the analysis stopped, with the solver's stop
-// message when it gave one, and that the results were not renewed.
-std::string RunEndMessage(int exitCode, const std::string& stopLine);
+// How a run ended: the solver's exit status (128 + n after signal n, -1
+// when the script itself was broken off) and the last stop message of its
+// console, if it gave one.
+struct RunOutcome {
+    int exitCode = 0;
+    std::string stopLine;
 
-// Starts a program without waiting for it; the shell implements it with
-// QProcess (in the background, the output goes to the message list).
+    bool Normal() const { return exitCode == 0; }
+};
+
+// The run's end once job.bat has written the status file; nothing before.
+std::optional<RunOutcome> ReadRunOutcome(const RunFiles& files);
+
+// Why a run did not end normally, as a part of a sentence: "спря (код 1):
+// ***** ..." after a stop, "прекъсна (сигнал 9)" after a signal.
+std::string StopReason(const RunOutcome& outcome);
+
+// The message of a run's end: "Край на анализа (код 0)." after a normal end;
+// otherwise that the analysis stopped, with the solver's stop message when
+// it gave one, or was broken off by a signal, and that the results were not
+// renewed.
+std::string RunEndMessage(const RunOutcome& outcome);
+
+// Why POST does not read the results of a run that did not end normally:
+// "Резултатите не са прочетени: анализът спря (код 1): ***** ...".
+std::string NotReadMessage(const RunOutcome& outcome);
+
+// Starts the run's script without waiting for it; the shell implements it
+// with QProcess (in the background, the output goes to the message list).
 class ProgramStarter {
 public:
+    using Ended = std::function<void(const RunOutcome&)>;
     virtual ~ProgramStarter() = default;
-    // False when the program could not be started.
-    virtual bool Start(const ScriptCommand& command) = 0;
+    // False when the program could not be started; else `ended` is called
+    // once, later, with how the run ended.
+    virtual bool Start(const ScriptCommand& command, Ended ended) = 0;
 };
 
 } // namespace quarnel::files

@@ -40,7 +40,21 @@ bool AnalysisRun::GoOn(int32_t severity, const std::string& what) {
     return false;
 }
 
+std::optional<std::string> AnalysisRun::PostRefusal(const std::string& document) const {
+    const auto run = runs_->find(document);
+    if (run == runs_->end()) return std::nullopt;
+    if (!run->second)
+        return "Анализът на " + document + " още не е завършил: резултатите се четат след края му.";
+    if (run->second->Normal()) return std::nullopt;
+    return NotReadMessage(*run->second);
+}
+
 void AnalysisRun::Command_RUN() {
+    if (const auto run = runs_->find(document_.FileName); run != runs_->end() && !run->second) {
+        Global::Message("Анализът на " + document_.FileName +
+                        " още не е завършил: нов анализ може да започне след края му.");
+        return;
+    }
     try {
         ErrLog::LogStart();
         if (document_.IsSavedOnDisk()) {
@@ -112,6 +126,14 @@ bool AnalysisRun::ThirdAnswer(std::string& line, int32_t& answers) {
             return true;
         }
         if (route != "2") return false;
+        const std::string projectFile = ProjectFileName(document_.FileName);
+        if (!std::filesystem::is_regular_file(projectFile)) {
+            Global::Message(std::to_string(ErrorNumber::FileNotFound) +
+                            ": Не е намерен файлът на проекта " + projectFile +
+                            " (маршрут 2 чете от него товарните състояния на сградата). "
+                            "Неуспешно решение.");
+            return false;
+        }
         const ProjectCases project = ReadProjectCases(document_.FileName);
         line = "2";
         answers = RouteTwoAnswers(answers, project.caseLetters, project.eigenForms);
@@ -140,10 +162,20 @@ bool AnalysisRun::WriteJob() {
         }
         const std::string solver =
             SolverFolder + (contents_.Frame().StructureType() == 2 ? "/zup" : "/kif");
-        script_ = PrivateFolder(temp) + "/job.bat";
-        ReplaceWhole(script_, JobScript(solver, answerFile));
+        const RunFiles files = NewRunFiles(PrivateFolder(temp));
+        script_ = files.script;
+        ReplaceWhole(script_, JobScript(solver, answerFile, files));
         Global::Message("Начало анализ...");
-        if (!starter_.Start(StartCommand(script_))) RaiseError(ErrorNumber::FileNotFound);
+        (*runs_)[document] = std::nullopt;
+        const std::weak_ptr<Runs> runs = runs_;
+        const auto ended = [runs, document](const RunOutcome& outcome) {
+            if (const auto alive = runs.lock()) (*alive)[document] = outcome;
+            Global::Message(RunEndMessage(outcome));
+        };
+        if (!starter_.Start(StartCommand(files, TerminalTitle(document, solver)), ended)) {
+            runs_->erase(document);
+            RaiseError(ErrorNumber::FileNotFound);
+        }
         return true;
     } catch (...) {
         Global::Message(std::to_string(CurrentError().Number()) + ": Неуспешно решение.");

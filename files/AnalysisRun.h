@@ -1,10 +1,17 @@
 // The command RUN: saves the document, runs the model check and lets the
 // user stop on its findings, saves again, writes the answer file beside the
-// document and job.bat in the user's private temporary folder, and starts
-// the script. It does not wait for the solver.
+// document and job.bat in a run folder of its own in the user's private
+// temporary folder, and starts the script. It does not wait for the solver:
+// the end of the run comes later, as a message that the analysis ended
+// normally or stopped (with the solver's stop message). A document whose
+// run has not ended is not run again, and its results are not read until
+// the run has ended normally.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "files/AnalysisJob.h"
@@ -43,6 +50,11 @@ public:
     // Where the last job.bat was written.
     const std::string& ScriptFile() const { return script_; }
 
+    // Why the results of the document may not be read now: its run has not
+    // ended, or its last run of this program did not end normally. Nothing
+    // when they may.
+    std::optional<std::string> PostRefusal(const std::string& document) const;
+
 private:
     bool GoOn(int32_t severity, const std::string& what);
     // The third answer line and the number of per-case answers; false when
@@ -54,6 +66,11 @@ private:
     platform::Prompter& prompter_;
     ProgramStarter& starter_;
     std::string script_;
+    // The runs started by this program, by document: nothing while a run
+    // goes on, then how it ended. Shared with the starter's end calls, which
+    // may come after this object has gone.
+    using Runs = std::map<std::string, std::optional<RunOutcome>>;
+    std::shared_ptr<Runs> runs_ = std::make_shared<Runs>();
 };
 
 } // namespace quarnel::files

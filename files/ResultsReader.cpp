@@ -280,10 +280,8 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
         {
             std::ifstream in(listing, std::ios::binary);
             if (!in) RaiseError(ErrorNumber::PathFileAccessError);
-            if (!ReadPost(frame, in)) {
-                Global::Message("0: Грешка при четене на файл " + listing + ". ");
-                return false;
-            }
+            // The reader has given its reason.
+            if (!ReadPost(frame, in)) return false;
         }
         frame.SetJob(1);
         if (frame.StructureType() == 3 && documentName.size() >= 3) {

@@ -240,6 +240,8 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
     }
     run_ = std::make_unique<files::AnalysisRun>(*store_, *contents_, prompter, *starter);
     run_->TempFolder = [] { return Global::TempDir; };
+    if (!document.Main().Services().solverFolder.empty())
+        run_->SolverFolder = document.Main().Services().solverFolder;
     run_->AutoLoadsSections = [this] {
         if (document_.Frame) document_.Frame->AutoLoadsSections(document_.Round);
     };
@@ -317,6 +319,10 @@ void DocumentCommands::CheckModel() {
 void DocumentCommands::Command_POST() {
     if (!document_.Frame) return;
     clsFrame& frame = *document_.Frame;
+    if (const auto refusal = run_->PostRefusal(document_.FileName)) {
+        Global::Message(*refusal);
+        return;
+    }
     if (!files::ReadResults(frame, document_.FileName, document_.Saved())) return;
     // Element labels off, support symbols, no load case drawn; joints,
     // elements and areas may all be picked.

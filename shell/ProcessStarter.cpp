@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -11,11 +12,11 @@ namespace quarnel::shell {
 
 namespace {
 
-// What the background run has written and not yet reported, and the last
-// stop message of the solver.
+constexpr int kStatusPollMs = 250;
+
+// What the background run has written and not yet reported.
 struct ConsoleState {
     QByteArray pending;
-    std::string stopLine;
 };
 
 // Each complete line the process has written so far, as the console would
@@ -28,39 +29,63 @@ void ReportLines(QProcess& process, ConsoleState& console) {
          console.pending.remove(0, end + 1)) {
         const std::string line =
             files::ConsoleLine(std::string_view(console.pending.constData(), std::size_t(end)));
-        if (line.empty()) continue;
-        if (files::IsStopLine(line)) console.stopLine = line;
-        Global::Message("> " + line);
+        if (!line.empty()) Global::Message("> " + line);
     }
 }
 
-} // namespace
-
-bool ProcessStarter::Start(const files::ScriptCommand& command) {
-    if (command.arguments.empty()) return false;
-    const QString program = QString::fromStdString(command.arguments.front());
+QStringList Arguments(const files::ScriptCommand& command) {
     QStringList arguments;
     for (auto argument = command.arguments.begin() + 1; argument != command.arguments.end();
          ++argument)
         arguments << QString::fromStdString(*argument);
-    if (command.inTerminal) return QProcess::startDetached(program, arguments);
+    return arguments;
+}
 
+} // namespace
+
+bool ProcessStarter::Start(const files::ScriptCommand& command, Ended ended) {
+    if (command.arguments.empty()) return false;
+    return command.inTerminal ? StartInTerminal(command, std::move(ended))
+                              : StartInBackground(command, std::move(ended));
+}
+
+bool ProcessStarter::StartInTerminal(const files::ScriptCommand& command, Ended ended) {
+    if (!QProcess::startDetached(QString::fromStdString(command.arguments.front()),
+                                 Arguments(command)))
+        return false;
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, watch, [watch, run = command.files, ended] {
+        const std::optional<files::RunOutcome> outcome = files::ReadRunOutcome(run);
+        if (!outcome) return;
+        watch->stop();
+        watch->deleteLater();
+        ended(*outcome);
+    });
+    watch->start(kStatusPollMs);
+    return true;
+}
+
+bool ProcessStarter::StartInBackground(const files::ScriptCommand& command, Ended ended) {
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
     auto console = std::make_shared<ConsoleState>();
     connect(process, &QProcess::readyRead, process,
             [process, console] { ReportLines(*process, *console); });
     connect(process, &QProcess::finished, process,
-            [process, console](int exitCode, QProcess::ExitStatus status) {
+            [process, console, run = command.files, ended](int exitCode,
+                                                             QProcess::ExitStatus status) {
                 ReportLines(*process, *console);
                 console->pending.append('\n');
                 ReportLines(*process, *console);
-                Global::Message(status == QProcess::NormalExit
-                                    ? files::RunEndMessage(exitCode, console->stopLine)
-                                    : std::string("Анализът прекъсна. Резултатите не са обновени."));
+                // The script's own account; a script that could not give it
+                // (it was ended itself) by how the process ended.
+                std::optional<files::RunOutcome> outcome = files::ReadRunOutcome(run);
+                if (!outcome)
+                    outcome = files::RunOutcome{status == QProcess::NormalExit ? exitCode : -1, {}};
                 process->deleteLater();
+                ended(*outcome);
             });
-    process->start(program, arguments);
+    process->start(QString::fromStdString(command.arguments.front()), Arguments(command));
     if (!process->waitForStarted()) {
         delete process;
         return false;

@@ -36,6 +36,8 @@ struct ShellServices {
     platform::AppLauncher* launcher = nullptr;
     // Runs the analysis script; null takes the document window's own.
     files::ProgramStarter* starter = nullptr;
+    // The folder of kif and zup; empty takes the folder of the program.
+    std::string solverFolder;
     // The design data files of the documents (read on opening, written by
     // SAVE and PREP in a design stage); without it they are left alone.
     files::DesignCompanions* design = nullptr;

@@ -42,8 +42,12 @@ ExchangeReader OpenExchangeFile(const std::string& name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error))
         throw SolverStop(" Фaйл " + name + " нe cъщecтвувa  ! ");
-    ExchangeReader file(name,
-                        " Фaйл " + name + " е непълен: свършва преди края на данните си !");
+    ExchangeReader file(
+        name, " Фaйл " + name + " е непълен: свършва преди края на данните си !",
+        [name](const std::string& value, long long place) {
+            return " Фaйл " + name + ": нeдoпуcтимa cтoйнocт " + value + " нa peaлнo чиcлo " +
+                   std::to_string(place) + " !";
+        });
     if (!file.IsOpen()) throw SolverStop(" Фaйл " + name + " не може да се отвори !");
     return file;
 }

@@ -19,7 +19,8 @@ std::string VlsForcesFileName(const std::string& project, int vnk); // the ".F" 
 
 // Opens an exchange file that kif wrote, for reading from its front. A
 // missing file stops the run naming it, and so does every later read past
-// its end.
+// its end or of a real that is NaN or infinite (naming the value and its
+// place).
 ExchangeReader OpenExchangeFile(const std::string& name);
 
 // Opens the forces file of VNK n for writing, created when it does not exist:

@@ -2,7 +2,6 @@
 
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/SolverConsole.h"
-#include "solvers/common/SolverStop.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,9 +34,9 @@ void DiagonalRatios(const RowPacked& a, const RowPacked& b, std::span<double> la
     for (int i = 1; i <= n; ++i) {
         const double aii = a(i, i), bii = b(i, i);
         if (!(aii > 0) || !(bii > 0)) {
-            listing.Print(std::string(kNotPositiveDefinite) + R"( I4 "A(II)=" E20.12 "B(II)=" E20.12)",
-                          {static_cast<long long>(RowPackedPosition(i, i, n)), aii, bii});
-            throw SolverStop("");
+            ListingStop(listing,
+                        std::string(kNotPositiveDefinite) + R"( I4 "A(II)=" E20.12 "B(II)=" E20.12)",
+                        {static_cast<long long>(RowPackedPosition(i, i, n)), aii, bii});
         }
         lambda[static_cast<std::size_t>(i - 1)] = aii / bii;
     }
@@ -56,8 +55,7 @@ void Rotate(const RowPacked& a, const RowPacked& b, std::span<double> z, int n, 
     const double uB = a(j, j) * b(l, l) - a(l, l) * b(j, j);
     const double c = (uB * uB + 4 * uL * uJ) * 0.25;
     if (c < 0) {
-        listing.Print(kNotPositiveDefinite);
-        throw SolverStop("1000");
+        ListingStop(listing, kNotPositiveDefinite, {}, "1000");
     }
     const double d1 = uB / 2 + std::sqrt(c), d2 = uB / 2 - std::sqrt(c);
     const double den = std::abs(d2) > std::abs(d1) ? d2 : d1;

@@ -18,6 +18,10 @@ std::string GroupText(int number) {
     return "гpупa " + std::to_string(number);
 }
 
+std::string Trimmed(const std::string& field) {
+    return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+}
+
 // Every further check of a link, in the form of the capacity messages.
 [[noreturn]] void Refuse(const Group& group, int l, const std::string& text) {
     throw SolverStop("  " + GroupText(group.number) + ", вpъзкa " + std::to_string(l) + ": " +
@@ -35,6 +39,11 @@ void CheckLinkVnk(const BuildingRun& run, const Group& group, int l, const Group
     if (link.c == 0)
         Refuse(group, l, "кopaвинaтa C e 0 (пpужинa oт 0 нe пpeдaвa cили; -1 oзнaчaвa вpъзкa"
                          " бeз пpужинa)");
+    // A spring of negative stiffness would take the system matrix out of
+    // positive definiteness; -1 alone is the mark of a link without one.
+    if (link.c < 0 && link.c != -1)
+        Refuse(group, l, "кopaвинaтa C = " + Trimmed(NotationFixed(link.c, 20, 2)) + " във " +
+                             run.projectName + " e oтpицaтeлнa (-1 oзнaчaвa вpъзкa бeз пpужинa)");
 }
 
 // Unknown t of a link at a wall acts at the wall's storey t: the wall must

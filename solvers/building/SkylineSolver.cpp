@@ -1,7 +1,6 @@
 #include "solvers/building/SkylineSolver.h"
 
 #include "solvers/common/FieldNotation.h"
-#include "solvers/common/SolverStop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,17 +29,17 @@ private:
 };
 
 [[noreturn]] void StopForGrowth(FieldNotationWriter& listing, int column, double multiplier) {
-    listing.Print(R"(/,/ "STOP - STURM SEQUENSE CHECK FAILED BECAUSE OF MULTIPLIER GROWTH FORCOLUMN)"
-                  R"( NUMBER" I4 / / " MULTIPLIER=" E20.8)",
-                  {static_cast<long long>(column), multiplier});
-    throw SolverStop("");
+    ListingStop(listing,
+                R"(/,/ "STOP - STURM SEQUENSE CHECK FAILED BECAUSE OF MULTIPLIER GROWTH FORCOLUMN)"
+                R"( NUMBER" I4 / / " MULTIPLIER=" E20.8)",
+                {static_cast<long long>(column), multiplier});
 }
 
 [[noreturn]] void StopForPivot(FieldNotationWriter& listing, int equation, double pivot) {
-    listing.Print(R"(/,/ " STOP - STIFFNESS MATRIX NOT POSITIVE DEFINITE  " / /)"
-                  R"( " NONPOSITIVE PIVOT FOR EQUATION " I4 / / " PIVOT =  " E20.12)",
-                  {static_cast<long long>(equation), pivot});
-    throw SolverStop("");
+    ListingStop(listing,
+                R"(/,/ " STOP - STIFFNESS MATRIX NOT POSITIVE DEFINITE  " / /)"
+                R"( " NONPOSITIVE PIVOT FOR EQUATION " I4 / / " PIVOT =  " E20.12)",
+                {static_cast<long long>(equation), pivot});
 }
 
 } // namespace

@@ -62,6 +62,18 @@ std::string AskProjectName(SolverConsole& console) {
     }
 }
 
+// A stop's message at the end of the listing, line by line, so that the
+// listing tells why it ends where it does.
+void WriteStop(FieldNotationWriter& listing, ListingWriter& writer, std::string_view message) {
+    listing.Flush();
+    for (std::size_t start = 0; start <= message.size();) {
+        std::size_t end = message.find('\n', start);
+        if (end == std::string_view::npos) end = message.size();
+        writer.Write(ListingLine().Text(message.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
 void Zero(std::vector<double>& work, const WorkBlocks& blocks) {
     std::fill(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(blocks.end), 0.0);
 }
@@ -136,11 +148,22 @@ void Run(const std::vector<std::string>& arguments, const BuildingPhases& phases
     console.WriteLine("    ...Bxoднa инфopмaция...");
 
     BuildingRun run(console, listing, project, projectName);
-    ReadModelBuilding(run);
+    // A step whose stop leaves its reason at the end of the listing too.
+    const auto listed = [&](auto step) {
+        try {
+            step();
+        } catch (const SolverStop& stop) {
+            if (!stop.InListing()) WriteStop(listing, listingWriter, stop.what());
+            throw;
+        }
+    };
+    listed([&] { ReadModelBuilding(run); });
+    // Without all its phases the run ends after the input echo, which is
+    // then the whole listing.
     if (!phases.Complete())
         throw SolverStop(" Решението на сградата още не е налично в тази версия на mezor:"
                          " листингът съдържа само входната информация.");
-    Solve(run, phases);
+    listed([&] { Solve(run, phases); });
     listingFile.flush();
     if (!listingFile) throw SolverStop(" Грешка при запис на файла " + listingName + " !");
 }

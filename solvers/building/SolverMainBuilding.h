@@ -17,10 +17,9 @@ namespace quarnel::solvers::building {
 // one pass per vertical-load state.
 //
 // Returns the exit status: 0 after the normal end, which prints "2010" on the
-// console; 1 after every stop, whose message is printed on the console (the
-// listing keeps what was written; a stop whose message went into the listing
-// prints nothing more). A run whose phases are not all given stops
-// after the input echo.
+// console; 1 after every stop, whose message is printed on the console and,
+// once the listing is open, at its end (the listing keeps what was written
+// before). A run whose phases are not all given stops after the input echo.
 int SolverMainBuilding(const std::vector<std::string>& arguments, const BuildingPhases& phases,
                        std::istream& in, std::ostream& out);
 

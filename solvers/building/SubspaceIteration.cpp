@@ -4,7 +4,6 @@
 #include "solvers/building/SkylineSolver.h"
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/SolverConsole.h"
-#include "solvers/common/SolverStop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +46,8 @@ void StartingVectors(std::span<const double> k, std::span<const double> b,
         if (b[static_cast<std::size_t>(i)] > 0) ++masses;
     }
     if (nc > masses) {
-        listing.Print(R"(/,/,/ " STOP, NC IS LARGER THAN THE NUMBER OF MASS DEGRESS OF FREEDOM ")");
-        throw SolverStop("");
+        ListingStop(listing,
+                    R"(/,/,/ " STOP, NC IS LARGER THAN THE NUMBER OF MASS DEGRESS OF FREEDOM ")");
     }
     std::fill(x.begin() + n, x.begin() + static_cast<std::ptrdiff_t>(nc) * n, 0.0);
     const int g = n / nc;

@@ -7,8 +7,10 @@
 
 namespace quarnel::solvers {
 
-ExchangeReader::ExchangeReader(const std::filesystem::path& file, std::string endMessage)
-    : in_(file, std::ios::binary), file_(file.string()), endMessage_(std::move(endMessage)) {}
+ExchangeReader::ExchangeReader(const std::filesystem::path& file, std::string endMessage,
+                               BadRealMessage badReal)
+    : in_(file, std::ios::binary), endMessage_(std::move(endMessage)),
+      badReal_(std::move(badReal)) {}
 
 std::uint64_t ExchangeReader::Bytes(int count) {
     unsigned char bytes[8];
@@ -22,6 +24,7 @@ std::uint64_t ExchangeReader::Bytes(int count) {
 void ExchangeReader::SkipReals(long long count) {
     const std::streamsize bytes = static_cast<std::streamsize>(8 * count);
     if (count > 0 && in_.ignore(bytes).gcount() != bytes) throw SolverStop(endMessage_);
+    if (count > 0) reals_ += count;
 }
 
 std::uint8_t ExchangeReader::Byte() {
@@ -34,9 +37,17 @@ std::int16_t ExchangeReader::Int16() {
 
 double ExchangeReader::Real() {
     const double value = std::bit_cast<double>(Bytes(8));
+    ++reals_;
     if (!std::isfinite(value))
-        throw SolverStop("***** Файлът " + file_ + " е повреден: стойност, която не е число!");
+        throw SolverStop(badReal_(std::isnan(value) ? "NaN" : value > 0 ? "+Inf" : "-Inf", reals_));
     return value;
+}
+
+ExchangeReader::BadRealMessage StarredBadReal(const std::string& file) {
+    return [file](const std::string& value, long long place) {
+        return "***** Файлът " + file + " съдържа недопустима стойност " + value +
+               " (реално число " + std::to_string(place) + ")!";
+    };
 }
 
 } // namespace quarnel::solvers

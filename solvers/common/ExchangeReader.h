@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace quarnel::solvers {
@@ -11,12 +12,17 @@ namespace quarnel::solvers {
 // of fields without record marks, little-endian, every real an 8-byte IEEE
 // double. Fields are put together byte by byte, so the layout never depends
 // on the host. A file that ends inside a field stops the run (SolverStop) with
-// the message given at opening; a real that is not finite (no solver writes
-// one) stops it with a message naming the file.
+// the message given at opening; so does a real that is not a finite number
+// (NaN or infinite), which no solver writes, with the message that
+// `badReal` makes of its text ("NaN", "+Inf", "-Inf") and its place among
+// the file's reals (from 1).
 class ExchangeReader {
 public:
+    using BadRealMessage = std::function<std::string(const std::string& value, long long place)>;
+
     // False from IsOpen() when the file cannot be opened.
-    ExchangeReader(const std::filesystem::path& file, std::string endMessage);
+    ExchangeReader(const std::filesystem::path& file, std::string endMessage,
+                   BadRealMessage badReal);
 
     bool IsOpen() const { return in_.is_open(); }
 
@@ -30,8 +36,13 @@ private:
     std::uint64_t Bytes(int count);
 
     std::ifstream in_;
-    std::string file_;
     std::string endMessage_;
+    BadRealMessage badReal_;
+    long long reals_ = 0; // the reals read or passed over
 };
+
+// The message of kif and zup for a real that is not a finite number:
+// "***** Файлът <file> съдържа недопустима стойност NaN (реално число 3)!".
+ExchangeReader::BadRealMessage StarredBadReal(const std::string& file);
 
 } // namespace quarnel::solvers

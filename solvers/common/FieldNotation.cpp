@@ -1,9 +1,13 @@
 #include "solvers/common/FieldNotation.h"
 
 #include "solvers/common/ListingWriter.h"
+#include "solvers/common/SolverStop.h"
+
+#include "platform/CodePage.h"
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 namespace quarnel::solvers {
@@ -231,6 +235,22 @@ void FieldNotationWriter::Print(std::string_view layout, const std::vector<Value
         open_ = true;
     else
         EndLine();
+}
+
+void ListingStop(FieldNotationWriter& listing, std::string_view layout,
+                 const std::vector<FieldNotationWriter::Value>& values, std::string_view code) {
+    listing.Print(layout, values);
+    std::ostringstream bytes;
+    {
+        ListingWriter writer(bytes);
+        FieldNotationWriter(writer).Print(layout, values);
+    }
+    std::string text;
+    for (const char c : platform::DecodeText(bytes.str(), platform::CodePage::Windows1251))
+        if (c != '\r') text += c;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!code.empty()) text += "\n" + std::string(code);
+    throw SolverStop(text, true);
 }
 
 } // namespace quarnel::solvers

@@ -60,6 +60,14 @@ private:
     bool open_ = false; // line_ holds fields of a line not yet written
 };
 
+// A stop whose message is a layout of the notation: the layout is printed
+// into the listing and the run stops (SolverStop, marked as in the listing)
+// with the same lines for the console, ended by "\n" and followed by `code`
+// when one is given.
+[[noreturn]] void ListingStop(FieldNotationWriter& listing, std::string_view layout,
+                              const std::vector<FieldNotationWriter::Value>& values = {},
+                              std::string_view code = {});
+
 // The fields of the notation as texts of exactly `width` characters.
 std::string NotationInteger(long long value, int width);
 std::string NotationFixed(double value, int width, int decimals);

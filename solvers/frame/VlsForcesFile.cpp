@@ -21,7 +21,7 @@ VlsForcesFile::VlsForcesFile(const std::string& file, int topStorey, int groupLi
     : topStorey_(topStorey), groupLinkJoints_(groupLinkJoints) {
     const std::string foreign =
         "***** Файлът " + file + " не отговаря на рамката: той не е от нейното сградно решение!";
-    ExchangeReader in(file, foreign);
+    ExchangeReader in(file, foreign, StarredBadReal(file));
     if (!in.IsOpen()) throw SolverStop("***** Липсва файлът " + file + " от сградното решение!");
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);

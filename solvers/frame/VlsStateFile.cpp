@@ -11,7 +11,7 @@ namespace quarnel::solvers {
 VlsStateFile::VlsStateFile(const std::string& file, const StoreysAndGroupLinks& data) {
     const std::string foreign = "***** Файлът " + file +
                                 " не отговаря на етажите на рамката: пуснете отново маршрут 1!";
-    ExchangeReader in(file, foreign);
+    ExchangeReader in(file, foreign, StarredBadReal(file));
     if (!in.IsOpen()) throw SolverStop("***** Липсва файлът " + file + " от маршрут 1!");
     // Storey and count one byte each, then a 16-bit equation and a real
     // share per joint.

@@ -43,7 +43,7 @@ public:
     explicit WaitingStarter(std::string output) : output_(std::move(output)) {}
     int status = -1;
 
-    bool Start(const ScriptCommand& command) override {
+    bool Start(const ScriptCommand& command, Ended ended) override {
         EXPECT_FALSE(command.inTerminal);
         std::vector<char*> argv;
         for (const std::string& argument : command.arguments)
@@ -62,6 +62,7 @@ public:
         int wait = 0;
         waitpid(pid, &wait, 0);
         status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        ended(ReadRunOutcome(command.files).value_or(RunOutcome{status, {}}));
         return true;
     }
 

@@ -32,14 +32,30 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// Records the program lines and their end calls; starts nothing.
 class RecordingStarter : public ProgramStarter {
 public:
     std::vector<ScriptCommand> started;
-    bool Start(const ScriptCommand& command) override {
+    std::vector<Ended> ended;
+    bool Start(const ScriptCommand& command, Ended end) override {
         started.push_back(command);
+        ended.push_back(std::move(end));
         return true;
     }
 };
+
+// The newest message without its number.
+std::string Last(const qt::RecordingMessageSink& sink) {
+    const std::string& line = sink.list.front();
+    const std::size_t text = line.find(" - ");
+    return text == std::string::npos ? line : line.substr(text + 3);
+}
+
+// The run's files in a folder of the test.
+RunFiles FilesIn(const qt::TempFolder& folder) {
+    return {folder.Path().string(), folder.File("job.bat"), folder.File("status"),
+            folder.File("console.txt")};
+}
 
 // A solver of three load cases with no findings of the model check.
 void SoundFrame(clsFrame& f, int32_t kind, int32_t cases) {
@@ -92,17 +108,67 @@ TEST_F(AnalysisRunTest, PlaneFrameOfThreeCasesRunsKifOnEightAnswerLines) {
     run.Command_RUN();
     EXPECT_THAT(AnswerFile(), ElementsAre(store.FileName, "", "", "", "", "", "", "n"));
     ASSERT_EQ(starter.started.size(), 1u);
-    const std::string script = folder.File("quarnel-" + std::to_string(getuid()) + "/job.bat");
-    EXPECT_EQ(run.ScriptFile(), script);
-    EXPECT_THAT(SplitLines(qt::TempFolder::Read(script)),
-                ElementsAre("'/opt/quarnel/bin/kif' < '" + folder.File("frame.job") + "'",
-                            "status=$?",
-                            "if [ -t 0 ]; then printf '%s' 'Натиснете Enter за край . . . '; "
-                            "read -r _ || :; fi",
-                            "exit $status"));
-    struct stat info {};
-    ASSERT_EQ(stat(fs::path(script).parent_path().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // job.bat in a run folder of its own in the private folder.
+    const fs::path script = run.ScriptFile();
+    const std::string privateFolder = folder.File("quarnel-" + std::to_string(getuid()));
+    EXPECT_EQ(script.filename(), "job.bat");
+    EXPECT_EQ(script.parent_path().parent_path(), privateFolder);
+    EXPECT_THAT(script.parent_path().filename().string(), ::testing::StartsWith("run-"));
+    EXPECT_EQ(starter.started[0].files.script, script.string());
+    EXPECT_EQ(starter.started[0].files.folder, script.parent_path().string());
+    EXPECT_THAT(qt::TempFolder::Read(script),
+                HasSubstr("{ '/opt/quarnel/bin/kif' < '" + folder.File("frame.job") + "' 2>&1;"));
+    for (const fs::path& made : {fs::path(privateFolder), script.parent_path()}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+}
+
+TEST_F(AnalysisRunTest, EachRunHasItsOwnScriptAndARunningDocumentIsNotRunAgain) {
+    SoundFrame(*contents.frame, 1, 1);
+    ASSERT_TRUE(run.WriteJob());
+    const std::string first = run.ScriptFile();
+    EXPECT_THAT(*run.PostRefusal(store.FileName), HasSubstr("още не е завършил"));
+    // RUN again while the first run goes on: refused before anything is
+    // saved or written.
+    const std::size_t messages = sink.list.size();
+    run.Command_RUN();
+    EXPECT_EQ(starter.started.size(), 1u);
+    ASSERT_EQ(sink.list.size(), messages + 1);
+    EXPECT_EQ(Last(sink), "Анализът на " + store.FileName +
+                                    " още не е завършил: нов анализ може да започне след края му.");
+    // Another document runs meanwhile, on a script of its own.
+    const std::string document = store.FileName;
+    store.FileName = folder.File("other.dra");
+    quarnel::files::WriteWhole(store.FileName, "model");
+    ASSERT_TRUE(run.WriteJob());
+    EXPECT_NE(run.ScriptFile(), first);
+    EXPECT_TRUE(fs::exists(first));
+
+    // The first run stops: its end is told, and its results are not read.
+    starter.ended[0](RunOutcome{1, "***** Бpoй cъcтoяния = 0 !"});
+    EXPECT_EQ(Last(sink),
+              "Анализът спря (код 1): ***** Бpoй cъcтoяния = 0 ! Резултатите не са обновени.");
+    EXPECT_EQ(run.PostRefusal(document),
+              "Резултатите не са прочетени: анализът спря (код 1): ***** Бpoй cъcтoяния = 0 !");
+    // The second ends normally.
+    starter.ended[1](RunOutcome{0, ""});
+    EXPECT_EQ(Last(sink), "Край на анализа (код 0).");
+    EXPECT_EQ(run.PostRefusal(store.FileName), std::nullopt);
+    // A document never run here is read as its listing says.
+    EXPECT_EQ(run.PostRefusal(folder.File("never.dra")), std::nullopt);
+}
+
+TEST_F(AnalysisRunTest, RouteTwoWithoutItsProjectFileNamesTheFile) {
+    SoundFrame(*contents.frame, 3, 4);
+    prompter.inputs = {"2"};
+    EXPECT_FALSE(run.WriteJob());
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(Last(sink), "53: Не е намерен файлът на проекта " + folder.File("frame.dvk") +
+                                    " (маршрут 2 чете от него товарните състояния на сградата)."
+                                    " Неуспешно решение.");
+    EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
 }
 
 TEST_F(AnalysisRunTest, GrillageCoefficientIsAskedAgainUntilItLiesInZeroToOne) {
@@ -241,11 +307,16 @@ TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
     for (const auto& line : AnswerLines(document, "", 2))
         answerText += line + "\n";
     quarnel::files::WriteWhole(answers, answerText);
-    const std::string script = folder.File("job.bat");
-    quarnel::files::WriteWhole(script, JobScript(solver, answers));
+    // The run's files in a folder as hostile as the others.
+    const fs::path runFolder = folder.Path() / "run 'r' $(touch y)";
+    fs::create_directories(runFolder);
+    const RunFiles files{runFolder.string(), (runFolder / "job.bat").string(),
+                         (runFolder / "status").string(), (runFolder / "console.txt").string()};
+    quarnel::files::WriteWhole(files.script, JobScript(solver, answers, files));
 
     const std::string command =
-        "cd '" + folder.Path().string() + "' && /bin/sh job.bat </dev/null >/dev/null 2>&1";
+        "cd '" + folder.Path().string() + "' && /bin/sh " + ShellQuoted(files.script) +
+        " </dev/null >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(qt::TempFolder::Read(document + ".ran"), answerText);
     std::vector<std::string> made;
@@ -253,7 +324,9 @@ TEST(JobScript, HostileNamesRunTheSolverOnTheRightFileAndNothingElse) {
         made.push_back(entry.path().filename().string());
     std::sort(made.begin(), made.end());
     EXPECT_THAT(made, ElementsAre(documents.filename().string(), programs.filename().string(),
-                                  "job.bat", "kif", "o'k $x ; `y`.dra.ran", "o'k $x ; `y`.job"));
+                                  "console.txt", "exit", "job.bat", "kif", "o'k $x ; `y`.dra.ran",
+                                  "o'k $x ; `y`.job", runFolder.filename().string(), "status"));
+    EXPECT_EQ(ReadRunOutcome(files)->exitCode, 0);
 }
 
 // The console as a terminal would show it: the counter rewrites itself with
@@ -264,10 +337,16 @@ TEST(ConsoleLine, BackspacesTakeBackCharacters) {
               "...Елемент    2...");
     EXPECT_EQ(ConsoleLine("Елемент\b\b"), "Елеме");
     EXPECT_EQ(ConsoleLine("\b\bab"), "ab");
-    EXPECT_EQ(RunEndMessage(0, ""), "Край на анализа (код 0).");
-    EXPECT_EQ(RunEndMessage(1, "***** Бpoй cъcтoяния = 0 !"),
+}
+
+TEST(RunEndMessage, TellsANormalEndAStopWithItsLineAndASignal) {
+    EXPECT_EQ(RunEndMessage({0, ""}), "Край на анализа (код 0).");
+    EXPECT_EQ(RunEndMessage({1, "***** Бpoй cъcтoяния = 0 !"}),
               "Анализът спря (код 1): ***** Бpoй cъcтoяния = 0 ! Резултатите не са обновени.");
-    EXPECT_EQ(RunEndMessage(2, ""), "Анализът спря (код 2). Резултатите не са обновени.");
+    EXPECT_EQ(RunEndMessage({2, ""}), "Анализът спря (код 2). Резултатите не са обновени.");
+    EXPECT_EQ(RunEndMessage({137, ""}),
+              "Анализът прекъсна (сигнал 9). Резултатите не са обновени.");
+    EXPECT_EQ(RunEndMessage({-1, ""}), "Анализът прекъсна. Резултатите не са обновени.");
 }
 
 // The script ends with the solver's status, whatever the wait for Enter does;
@@ -282,7 +361,9 @@ TEST(JobScript, EndsWithTheSolversExitStatus) {
         quarnel::files::WriteWhole(solver, "#!/bin/sh\necho '***** stop'\nexit " +
                                                std::to_string(status) + "\n");
         fs::permissions(solver, fs::perms::owner_all);
-        quarnel::files::WriteWhole(script, JobScript(solver, answers));
+        const RunFiles files = FilesIn(folder);
+        fs::remove(files.status);
+        quarnel::files::WriteWhole(script, JobScript(solver, answers, files));
         const std::string output = folder.File("output");
         const std::string command =
             "/bin/sh '" + script + "' </dev/null >'" + output + "' 2>&1";
@@ -290,6 +371,47 @@ TEST(JobScript, EndsWithTheSolversExitStatus) {
         ASSERT_TRUE(WIFEXITED(result));
         EXPECT_EQ(WEXITSTATUS(result), status);
         EXPECT_EQ(qt::TempFolder::Read(output), "***** stop\n");
+        // The status file and the console output tell the program the same.
+        const std::optional<RunOutcome> outcome = ReadRunOutcome(files);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->exitCode, status);
+        EXPECT_EQ(outcome->stopLine, "***** stop");
+    }
+}
+
+// A solver that is killed, one that stops after other output, and a script
+// not yet at its end: the status file is the one sign of the end.
+TEST(JobScript, TellsAKilledSolverAndTheLastStopLine) {
+    qt::TempFolder folder;
+    const std::string answers = folder.File("frame.job");
+    quarnel::files::WriteWhole(answers, "n\n");
+    const RunFiles files = FilesIn(folder);
+    EXPECT_FALSE(ReadRunOutcome(files).has_value());
+    struct Case {
+        const char* body;
+        int status;
+        const char* stopLine;
+    };
+    const Case cases[] = {
+        {"echo 'one'\nkill -9 $$\n", 137, ""},
+        {"echo '***** first'\nprintf ' ..\\b\\b***** second\\r\\n  after\\n'\nexit 1\n", 1,
+         "***** second"},
+        {"echo '  ***** Paзмepът'\nexit 2\n", 2, "***** Paзмepът"},
+    };
+    for (const Case& c : cases) {
+        const std::string solver = folder.File("kif");
+        quarnel::files::WriteWhole(solver, std::string("#!/bin/sh\n") + c.body);
+        fs::permissions(solver, fs::perms::owner_all);
+        fs::remove(files.status);
+        quarnel::files::WriteWhole(files.script, JobScript(solver, answers, files));
+        const std::string command = "/bin/sh '" + files.script + "' </dev/null >/dev/null 2>&1";
+        const int result = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(result));
+        EXPECT_EQ(WEXITSTATUS(result), c.status) << c.body;
+        const std::optional<RunOutcome> outcome = ReadRunOutcome(files);
+        ASSERT_TRUE(outcome.has_value()) << c.body;
+        EXPECT_EQ(outcome->exitCode, c.status) << c.body;
+        EXPECT_EQ(outcome->stopLine, c.stopLine) << c.body;
     }
 }
 

@@ -19,3 +19,4 @@ int RunResultsTests(int argc, char** argv);
 int RunEditingTests(int argc, char** argv);
 int RunTitleInformationTests(int argc, char** argv);
 int RunReportTests(int argc, char** argv);
+int RunAnalysisEndTests(int argc, char** argv);

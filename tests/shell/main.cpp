@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
                      RunCommandLineTests, RunMenuStateTests, RunToolbarPictureTests,
                      RunNoLostWorkTests, RunPictureExportTests, RunSelectionTests,
                      RunModelDrawingTests, RunStartWorkTests, RunResultsTests,
-                     RunEditingTests, RunTitleInformationTests, RunReportTests})
+                     RunEditingTests, RunTitleInformationTests, RunReportTests,
+                     RunAnalysisEndTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -43,7 +44,7 @@ std::vector<std::string> Lines(const std::string& path) {
 class RecordingStarter : public quarnel::files::ProgramStarter {
 public:
     std::vector<quarnel::files::ScriptCommand> started;
-    bool Start(const quarnel::files::ScriptCommand& command) override {
+    bool Start(const quarnel::files::ScriptCommand& command, Ended) override {
         started.push_back(command);
         return true;
     }
@@ -249,12 +250,18 @@ private Q_SLOTS:
         QCOMPARE(starter.started.size(), std::size_t(1));
         const std::string script = scenario.document.Files().ScriptFile();
         QCOMPARE(starter.started[0].arguments.back(), script);
-        QCOMPARE(script,
-                 quarnel::files::PrivateFolder(scenario.folder.path().toStdString()) + "/job.bat");
+        // job.bat of a run folder of its own in the private folder.
+        QCOMPARE(starter.started[0].files.script, script);
+        QCOMPARE(std::filesystem::path(script).filename().string(), std::string("job.bat"));
+        QCOMPARE(std::filesystem::path(script).parent_path().parent_path().string(),
+                 quarnel::files::PrivateFolder(scenario.folder.path().toStdString()));
         const std::string answers = scenario.File("portal.job");
-        QCOMPARE(Lines(script).front(),
-                 quarnel::files::ShellQuoted(std::string(QUARNEL_PROGRAM_DIR) + "/kif") + " < " +
-                     quarnel::files::ShellQuoted(answers));
+        const std::vector<std::string> scriptLines = Lines(script);
+        QVERIFY(std::ranges::any_of(scriptLines, [&](const std::string& line) {
+            return line.starts_with(
+                "{ " + quarnel::files::ShellQuoted(std::string(QUARNEL_PROGRAM_DIR) + "/kif") +
+                " < " + quarnel::files::ShellQuoted(answers) + " 2>&1;");
+        }));
         const std::vector<std::string> lines = Lines(answers);
         QCOMPARE(lines.front(), file);
         QCOMPARE(lines.back(), std::string("n"));
@@ -269,13 +276,18 @@ private Q_SLOTS:
         const std::string script = scenario.File("a b'$(touch x);c.sh");
         std::ofstream(script) << "echo \"12 $1\"\nexit 3\n";
         quarnel::shell::ProcessStarter starter;
-        QVERIFY(starter.Start({{"/bin/sh", script, "one two"}, false}));
-        QTRY_VERIFY(scenario.shell.Messages().contains(
-            "Анализът спря (код 3). Резултатите не са обновени."));
+        std::vector<quarnel::files::RunOutcome> ends;
+        const auto ended = [&](const quarnel::files::RunOutcome& outcome) {
+            ends.push_back(outcome);
+        };
+        QVERIFY(starter.Start({{"/bin/sh", script, "one two"}, false, {}}, ended));
+        // Without the run's status file the end is the process's own.
+        QTRY_COMPARE(ends.size(), std::size_t(1));
+        QCOMPARE(ends[0].exitCode, 3);
         QVERIFY(scenario.shell.Messages().contains("> 12 one two"));
         QVERIFY(!QFile::exists(QString::fromStdString(scenario.File("x"))));
         QVERIFY(scenario.shell.prompter.errors.empty());
-        QVERIFY(!starter.Start({{scenario.File("no such program")}, false}));
+        QVERIFY(!starter.Start({{scenario.File("no such program")}, false, {}}, ended));
     }
 
     void runInTheBackgroundThenPostEntersThePostProcessor() {

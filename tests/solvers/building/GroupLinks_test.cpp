@@ -604,6 +604,25 @@ TEST(SolveGroupLinks, AFrameWithLinkUnknownsInNoGroupStopsTheRun) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "house.f01"));
 }
 
+TEST(SolveGroupLinks, ANegativeLinkStiffnessOtherThanMinusOneStopsTheRun) {
+    // The hand group with C = -5: a spring that pulls the storey system out
+    // of positive definiteness, refused as the link is read.
+    TemporaryFolder folder;
+    GroupCase c = HandGroup();
+    c.links = {{1, 2, 0, 0, -5, 1}};
+    WriteGroupProject(folder.path(), c, "*W*", {{10, 0, 0, 0, 5, 0}});
+    const MezorResult result = RunMezor(folder.path(), {"house.dvk"}, "", "house.pvk", AllPhases());
+    const std::string message = "  гpупa 1, вpъзкa 1: кopaвинaтa C = -5.00 във house.dvk e "
+                                "oтpицaтeлнa (-1 oзнaчaвa вpъзкa бeз пpужинa)!!!";
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.console.find(message + "\n"), std::string::npos) << result.console;
+    EXPECT_EQ(result.console.find("NOT POSITIVE DEFINITE"), std::string::npos) << result.console;
+    const std::string last = ToListingPage(message) + "\r\n";
+    ASSERT_GE(result.listing.size(), last.size());
+    EXPECT_EQ(result.listing.substr(result.listing.size() - last.size()), last);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "house.f01"));
+}
+
 TEST(ReadGroupLinks, TheEchoListsEveryLinkAndAnExplicitListAddsItsCount) {
     // Link 2 has three listed X on the line after it.
     const std::string text = GroupText(3, {{1, 2, 1.25, 0.5, -1, 2}, {2, 3, 0, 2.75, 1500, -3, {4, 5, 6}}});

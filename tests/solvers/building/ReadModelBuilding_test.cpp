@@ -176,7 +176,11 @@ TEST(ReadModelBuilding, StopsPrintTheirMessageAndEndTheRun) {
         EXPECT_EQ(run.console.substr(run.console.size() - c.message.size()), c.message)
             << c.what << "\n"
             << run.console;
-        EXPECT_EQ(run.listing, "") << c.what;
+        // The listing holds nothing of the model, and the stop's reason.
+        std::string listed;
+        for (const char ch : c.message)
+            listed += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        EXPECT_EQ(run.listing, ToListingPage(listed)) << c.what;
     }
 }
 

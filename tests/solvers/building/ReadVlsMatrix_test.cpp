@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quarnel::solvers::building::testing {
 namespace {
 
@@ -78,6 +80,34 @@ TEST(ReadVlsMatrix, FramesOfOneProjectCarryTheSameVerticalLoadStates) {
     EXPECT_NE(run.console.find(" BHK 2: 2 състояния от вертикален товар, а предишните рамки имат 3 !"),
               std::string::npos)
         << run.console;
+}
+
+TEST(ReadVlsMatrix, AValueThatIsNoNumberStopsTheRunOnTheConsoleAndInTheListing) {
+    // The second frame's matrix with NaN, +inf or -inf as its third real.
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                          {std::numeric_limits<double>::infinity(), "+Inf"},
+                          {-std::numeric_limits<double>::infinity(), "-Inf"}};
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        WriteProject(folder.path(), "frames.dvk", FixtureBytes("frames.dvk"), {1, 2}, 2);
+        std::vector<double> matrix = CountingMatrix(2);
+        matrix[2] = c.value;
+        WriteBytes(folder.path() / "frames.k02", VlsMatrixBytes(2, 0, 0, matrix));
+        const MezorResult run =
+            RunMezor(folder.path(), {"frames.dvk"}, "", "frames.pvk", AllPhases());
+        const std::string message = std::string(" Фaйл frames.k02: нeдoпуcтимa cтoйнocт ") +
+                                    c.text + " нa peaлнo чиcлo 3 !";
+        EXPECT_NE(run.status, 0) << c.text;
+        EXPECT_NE(run.console.find(message + "\n"), std::string::npos) << run.console;
+        EXPECT_EQ(run.console.find("2010"), std::string::npos) << c.text;
+        const std::string last = ToListingPage(message) + "\r\n";
+        ASSERT_GE(run.listing.size(), last.size()) << c.text;
+        EXPECT_EQ(run.listing.substr(run.listing.size() - last.size()), last) << c.text;
+    }
 }
 
 } // namespace

@@ -229,6 +229,13 @@ TEST(StoreySystemPhases, AFactorisationStopEndsTheRunWithANonZeroStatus) {
                              " PIVOT =   -0.800000000000E+01\r\n";
     ASSERT_GE(run.listing.size(), stop.size());
     EXPECT_EQ(run.listing.substr(run.listing.size() - stop.size()), stop);
+    // The console tells the same reason, once in the listing.
+    EXPECT_NE(run.console.find("    ...Bxoднa инфopмaция...\n"), std::string::npos);
+    EXPECT_NE(run.console.find("\n\n STOP - STIFFNESS MATRIX NOT POSITIVE DEFINITE  \n\n"
+                               " NONPOSITIVE PIVOT FOR EQUATION    2\n\n"
+                               " PIVOT =   -0.800000000000E+01\n"),
+              std::string::npos)
+        << run.console;
 }
 
 } // namespace

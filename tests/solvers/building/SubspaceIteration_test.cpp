@@ -304,7 +304,10 @@ TEST(JacobiGeneralized, SolvesAPairOfMatricesAndStopsOnTheTwoFaults) {
                               memory.run.console);
             ADD_FAILURE() << "no stop";
         } catch (const SolverStop& stop) {
-            EXPECT_STREQ(stop.what(), "1000");
+            // The reason as the listing has it, then the stop code.
+            EXPECT_STREQ(stop.what(),
+                         "***ERROR SOLUTION STOP /        MATRICES NOT POSITIVE DEFINITE/II=\n1000");
+            EXPECT_TRUE(stop.InListing());
         }
         EXPECT_EQ(memory.Listing(), heading + "\r\n");
     }
