@@ -104,3 +104,29 @@ function(quarnel_test name)
   endif()
 endfunction()
 
+# quarnel_walk(<script>): the scripted walk <script> of the current source
+# folder under tests/ as the test "walk.<folder>.<name>" (the folder's
+# slashes as dots; <name> the script's without "-walk", none for "walk.sh"),
+# run on an X server of its own with its own folders; its pictures go to the
+# build folder's walks/<folder>/<name>. The walk fails when the program does
+# not reach a window, file or message it waits for, within its generous
+# waits; ctest gives up on it after QUARNEL_WALK_TIMEOUT seconds.
+set(QUARNEL_WALK_TIMEOUT 900)
+function(quarnel_walk script)
+  if(NOT QUARNEL_GUI)
+    return()
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "." name ${folder})
+  get_filename_component(stem ${script} NAME_WE)
+  string(REGEX REPLACE "-walk$" "" stem ${stem})
+  if(NOT stem STREQUAL "walk")
+    string(APPEND name ".${stem}")
+  endif()
+  quarnel_add_test(NAME walk.${name}
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/walk-display.sh
+            ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${CMAKE_BINARY_DIR}/walks/${name})
+  set_tests_properties(walk.${name} PROPERTIES
+    LABELS walk TIMEOUT ${QUARNEL_WALK_TIMEOUT}
+    ENVIRONMENT "QUARNEL_BIN=${QUARNEL_PROGRAM_DIR};ASAN_OPTIONS=detect_leaks=0")
+endfunction()

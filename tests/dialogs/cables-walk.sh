@@ -17,18 +17,10 @@ walk_begin cables-walk "$@"
 walk_fixture files/portal.dra
 walk_recent "$root/work/portal.dra"
 walk_start
-sleep 8
-line() { # a line typed into the command line
-    xdotool mousemove 1371 826 click 1
-    xdotool type --delay 40 "$1"
-    xdotool key Return
-    sleep 1
-}
+walk_main
 cable_item() { # "Данни" > "Напрягане" > the item at the height given
-    xdotool mousemove 364 8 click 1
-    sleep 1
-    xdotool mousemove 401 205
-    sleep 0.7
+    opens 364 8
+    hovers 401 205
     xdotool mousemove 600 205
     sleep 0.3
     xdotool mousemove 700 "$1"
@@ -37,8 +29,9 @@ cable_item() { # "Данни" > "Напрягане" > the item at the height gi
     sleep 2
 }
 xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
-sleep 3
-line POLYLINE
+wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
+command_line POLYLINE
+sleep 1
 line "0;3.5"
 line "3;4"
 xdotool mousemove 1333 313 click 1 # the last point, near (6, 3.5)
@@ -48,6 +41,7 @@ sleep 1
 xdotool mousemove 534 269 click 1 # the cable
 sleep 1
 cable_item 205 # "Данни за кабели"
+wait_input "^Данни за кабели"
 xdotool type --delay 60 "500"
 xdotool key Tab
 xdotool type --delay 60 "0"
@@ -59,7 +53,7 @@ xdotool mousemove 918 416 click 1 # "Прилагане"
 sleep 2
 grab 1-applied
 xdotool mousemove 918 445 click 1 # "Изход"
-sleep 1
+wait_gone "^Данни за кабели"
 xdotool mousemove 1200 330 click 1 # a window from right to left
 sleep 0.7
 xdotool mousemove 300 150 click 1
@@ -67,4 +61,4 @@ sleep 1
 cable_item 249 # "Кабели -> елементи"
 cable_item 271 # "Генерирай натоварване"
 grab 2-loads
-echo "$out"
+walk_end

@@ -15,42 +15,39 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin inspector-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 10
-# Should the 3-D window be in front, its "Изход" puts the main window back.
-xdotool mousemove 98 8 click 1
-sleep 1
-xdotool mousemove 26 8 click 1 # "Файл"
-sleep 1
-xdotool key Down Return # "Нов": the start dialog
-sleep 2
+walk_main
 frame_open "$root/work/portal.dra"
-sleep 3
+sleep 1
 grab 0-portal
 xdotool mousemove 267 935 click 3 # joint 1
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 1-joint
 # A toolbar button of the dialog, wherever its size put it.
 button() {
-  eval "$(xdotool getwindowgeometry --shell "$(window "Свойства")")"
-  xdotool mousemove $((X + $1)) $((Y + 28)) click 1
+  click_in "^Свойства" "$1" 28
   sleep 1.5
 }
 prev=51 next=131 save=203 leave=259
 button $prev
 grab 2-last-joint
 button $leave
+wait_gone "^Свойства"
 xdotool mousemove 534 225 click 3 # element 2
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 3-element
 button $leave
-command_line RUN
-sleep 10
+wait_gone "^Свойства"
+walk_run
 command_line POST
-sleep 4
+wait_window "^Резултати"
 xdotool mousemove 534 225 click 3 # element 2
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 4-results
 button $next
 grab 5-next-results
 button $leave
-echo "$out"
+wait_gone "^Свойства"
+walk_end

@@ -13,19 +13,19 @@ set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin load-dialogs-walk "$@"
-# Starts the program with the load window of the kind.
+# Starts the program with the load window of the kind, titled $2.
 start() {
   walk_stop
   walk_start load_dialogs_window "$1"
-  sleep 5
+  wait_window "$2"
+  sleep 1
 }
 # Clicks at (x, y) inside the window titled $1.
 at() {
-  eval "$(xdotool getwindowgeometry --shell "$(window "$1")")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  click_in "$1" "$2" "$3"
   sleep 0.6
 }
-start line
+start line "Разпределени товари"
 grab 1-line
 # The qx button is the first of the direction frame, under the case list.
 at "Разпределени товари" 40 110
@@ -38,17 +38,10 @@ grab 2-line-qx
 at "Разпределени товари" 25 12
 sleep 1
 grab 3-line-added
+n=4
 for kind in joint grillage-line grillage-joint area pre point grillage-point temp; do
-  start $kind
-  case $kind in
-    joint) grab 4-joint ;;
-    grillage-line) grab 5-grillage-line ;;
-    grillage-joint) grab 6-grillage-joint ;;
-    area) grab 7-area ;;
-    pre) grab 8-pre ;;
-    point) grab 9-point ;;
-    grillage-point) grab 10-grillage-point ;;
-    temp) grab 11-temp ;;
-  esac
+  start $kind "."
+  grab $n-$kind
+  n=$((n + 1))
 done
-echo "$out"
+walk_end

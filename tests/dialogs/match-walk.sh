@@ -14,23 +14,22 @@ walk_begin match-walk "$@"
 walk_fixture files/portal.dra
 walk_recent "$root/work/portal.dra"
 walk_start
-sleep 8
+walk_main
 xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
-sleep 3
-xdotool mousemove 1371 826 click 1 # the command line
-xdotool type MATCHPROP
-xdotool key Return
+wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
+command_line MATCHPROP
 sleep 1
 xdotool mousemove 1331 460 click 1 # the right column: the source
 sleep 1
 xdotool mousemove 1065 181 click 1 # the right rafter: the target
 sleep 1
 xdotool key Return
-sleep 2
+wait_window "Размножаване на свойства"
+sleep 1
 grab 1-opened
 xdotool mousemove 678 481 click 1 # "Материал"
 sleep 1
 grab 2-grey
 xdotool key Escape
-sleep 1
-echo "$out"
+wait_gone "Размножаване на свойства"
+walk_end

@@ -15,15 +15,11 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin options-walk "$@"
 walk_start
-sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-xdotool mousemove 300 988 click 1
-sleep 0.3
-line OPTIONS
+walk_main
+new_frame
+command_line OPTIONS
+geometry "^Настройки$"
 sleep 1
-dialog=$(window "^Настройки$")
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
 grab 1-options
 # The grid's x step: the first box after "по X".
 xdotool mousemove $((X + 275)) $((Y + 147)) click 1
@@ -35,38 +31,38 @@ xdotool key Tab
 sleep 0.5
 grab 3-grid-left
 # The number format: its list, then "0.0", the second mask.
-xdotool mousemove $((X + 810)) $((Y + 174)) click 1
-sleep 0.5
+opens $((X + 810)) $((Y + 174))
 xdotool key Home Down Return
 sleep 0.3
 xdotool mousemove $((X + 806)) $((Y + 421)) click 1
-sleep 1
+wait_gone "^Настройки$"
 xdotool mousemove 700 400
 sleep 0.3
 xdotool mousemove 707 403
 sleep 0.5
 grab 4-applied
 # File ▸ "Заглавна информация".
-xdotool mousemove 42 8 click 1
-sleep 0.5
+opens 42 8
 xdotool mousemove 121 117 click 1
-sleep 1
-title=$(window "Заглавна информация")
-eval "$(xdotool getwindowgeometry --shell "$title")"
+geometry "Заглавна информация"
+sleep 0.5
 grab 5-title
 xdotool mousemove $((X + 300)) $((Y + 21)) click 1
+wait_input "Заглавна информация"
 xdotool type --delay 60 "Warehouse"
 xdotool key Tab
 xdotool type --delay 60 "Hall 2"
 sleep 0.5
 grab 6-title-typed
 xdotool key Return
-sleep 0.5
-xdotool mousemove 42 8 click 1
-sleep 0.5
+wait_gone "Заглавна информация"
+opens 42 8
 xdotool mousemove 121 117 click 1
-sleep 1
-grab 7-title-again
-xdotool key Escape
+geometry "Заглавна информация"
 sleep 0.5
-echo "$out"
+grab 7-title-again
+xdotool mousemove $((X + 300)) $((Y + 21)) click 1
+wait_input "Заглавна информация"
+xdotool key Escape
+wait_gone "Заглавна информация"
+walk_end

@@ -13,24 +13,25 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin replicate-walk "$@"
 walk_start
-sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-escape() { xdotool mousemove 300 988 click 1; sleep 0.3; xdotool key Escape; sleep 0.5; }
-line E
+walk_main
+new_frame
+escape() { main_keys; xdotool key Escape; sleep 0.5; }
+command_line E
 line "0;0"
 line "0;3"
 line "_4;0"
 line "<-90;3"
 escape
-line "ZOOM WINDOW"
+command_line ZOOM
+wait_input "^Quarnel: Команда ZOOM"
+xdotool type WINDOW
+xdotool key Return
+wait_gone "^Quarnel: Команда ZOOM"
 line "-2;-8"
 line "22;12"
-line SELECTALL
-line REPLICATE
-sleep 1
-dialog=$(window "Размножаване")
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
+command_line SELECTALL
+command_typed REPLICATE
+geometry "Размножаване"
 # The tip of the rotation button, the second of the first row.
 xdotool mousemove $((X + 87)) $((Y + 58))
 sleep 0.3
@@ -47,24 +48,19 @@ xdotool mousemove 800 300
 sleep 0.5
 grab 2-three-copies
 xdotool key Return
-sleep 1
-# A click on the status bar's help text gives the keys back to the main
-# window, whose view hands typed points to the command line.
-xdotool mousemove 300 988 click 1
-sleep 0.3
+wait_gone "Размножаване"
 line "0;0"
 line "5;0"
 sleep 1
-line ZE
+command_line ZE
+sleep 1
 grab 3-copies
-line UNDO
+command_line UNDO
 sleep 1
 grab 4-undone
-line SELECTALL
-line REPLICATE
-sleep 1
-dialog=$(window "Размножаване")
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
+command_line SELECTALL
+command_typed REPLICATE
+geometry "Размножаване"
 # The mirror button, the third of the first row.
 xdotool mousemove $((X + 133)) $((Y + 58)) click 1
 sleep 0.5
@@ -72,5 +68,6 @@ xdotool mousemove 800 300
 sleep 0.5
 grab 5-mirror
 xdotool key Escape
-sleep 1
+wait_gone "Размножаване"
 grab 6-closed
+walk_end

@@ -14,32 +14,32 @@ walk_begin select-list-walk "$@"
 walk_fixture files/portal.dra
 walk_recent "$root/work/portal.dra"
 walk_start
-sleep 8
+walk_main
 key() { xdotool key "$@"; sleep 0.3; }
 # Opens the drop-down list under the point and moves down n items.
-choose() {
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.7
+pick() {
+    opens "$1" "$2"
     i=0
     while [ $i -lt "$3" ]; do key Down; i=$((i + 1)); done
     key Return
 }
 xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
-sleep 3
-xdotool mousemove 179 8 click 1 # "Маркирай" on the menu bar
-sleep 1
+wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
+opens 179 8 # "Маркирай" on the menu bar
 xdotool mousemove 211 183 click 1 # "Тип елемент"
-sleep 2
+wait_window "^Маркиране на"
+sleep 1
 grab 1-opened
-choose 944 471 1 # criterion 1: "СТАВА-СТАВА"
+pick 944 471 1 # criterion 1: "СТАВА-СТАВА"
 xdotool mousemove 576 499 click 1 # "Критерий 2"
 sleep 0.5
-choose 594 525 2 # "ИЛИ"
-choose 707 525 3 # "МАТЕРИАЛ"
-choose 820 525 1 # "НЕ ="
-choose 944 525 2 # the value 2
+pick 594 525 2 # "ИЛИ"
+pick 707 525 3 # "МАТЕРИАЛ"
+pick 820 525 1 # "НЕ ="
+pick 944 525 2 # the value 2
 grab 2-two-criteria
 xdotool mousemove 991 607 click 1 # "Маркирай"
-sleep 1.5
+wait_gone "^Маркиране на"
+sleep 1
 grab 3-selected
-echo "$out"
+walk_end

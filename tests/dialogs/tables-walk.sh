@@ -6,37 +6,23 @@
 # ("1-joints"), a co-ordinate typed with a decimal comma and a row added
 # ("2-edited"), the menu item again, which closes the table and asks
 # "Запис на данни?" ("3-question"), Yes and the saved joints in a new table
-# ("4-saved"). Then the property tables window over the same document, as
+# ("4-saved"), SAVE writing joint 3 at Y = 4.75 into the file. Then the
+# property tables window over the same document, as
 # the model's commands open it: the regular sections ("5-sections"), their
 # sketch open ("6-sketch"), a row added and typed ("7-added"), and the
 # rigid end zones with their sketch ("8-zones").
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-bin="$here/../../build/bin"
-out=${1:-build/tables-walk}
-mkdir -p "$out"
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR"
-cp "$here/../data/files/portal.dra" "$root/portal.dra"
-program=
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
-grab() { import -window root "$out/$1.png"; }
-
-"$bin/Quarnel" &
-program=$!
-sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-xdotool key ctrl+o
-sleep 2
-xdotool type --delay 20 "$root/portal.dra"
-xdotool key Return
-sleep 2
-xdotool mousemove 364 8 click 1 # "Данни"
-sleep 1
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin tables-walk "$@"
+walk_fixture files/portal.dra
+walk_start
+walk_main
+frame_open "$root/work/portal.dra"
+opens 364 8 # "Данни"
 xdotool mousemove 414 29 click 1 # "Таблица възли"
-sleep 1.5
+wait_window "^Възли - "
+sleep 1
 grab 1-joints
 xdotool mousemove 852 461 click --repeat 2 --delay 80 1 # joint 3, Y
 sleep 0.5
@@ -46,23 +32,26 @@ xdotool key Return
 xdotool mousemove 706 328 click 1 # "Добави"
 sleep 1
 grab 2-edited
-xdotool mousemove 364 8 click 1
-sleep 1
+opens 364 8
 xdotool mousemove 414 29 click 1
-sleep 1.5
+wait_window "^Възли$" # "Запис на данни?"
+sleep 1
 grab 3-question
 xdotool mousemove 703 478 click 1 # "Да"
-sleep 1.5
+wait_gone "^Възли$"
+wait_window "^Възли - "
+sleep 1
 grab 4-saved
-kill $program
-wait $program 2>/dev/null || true
+command_line SAVE
+wait_file "$root/work/portal.dra" "^ *3\.000 *4\.750"
+walk_stop
 
 # The property tables window on table $1, its picture $2, the sketch
 # opened and its picture $3.
 properties() {
-    "$bin/properties_window" "$root/portal.dra" "$1" &
-    program=$!
-    sleep 6
+    walk_start properties_window "$root/work/portal.dra" "$1"
+    poll "the property tables window" more_windows 0
+    sleep 1
     grab "$2"
     xdotool mousemove 1031 528 click 1 # ">>>"
     sleep 1
@@ -76,8 +65,7 @@ xdotool type "0.4"
 xdotool key Return
 sleep 0.5
 grab 7-added
-kill $program
-wait $program 2>/dev/null || true
+walk_stop
 
 properties 13 8-zones 8-zones
-echo "$out"
+walk_end

@@ -13,27 +13,31 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin types-walk "$@"
 walk_start load_tables_window plates
-sleep 4
+geometry "^Типове плоча"
+sleep 1
 grab 1-plates
-window=$(xdotool search --name "Типове плоча" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
 # Row 1's fill cell, right of the thickness and colour columns.
+opens_before=$(windows)
 xdotool mousemove $((X + 222)) $((Y + 88)) click --repeat 2 --delay 80 1
-sleep 1.5
+poll "the palette" more_windows "$opens_before"
+sleep 0.5
 grab 2-palette
 xdotool key Right
 sleep 0.5
 grab 3-palette-moved
 xdotool key Return
-sleep 1
+poll "the palette closed" not more_windows "$opens_before"
 grab 4-chosen
 walk_stop
 
 walk_start load_tables_window beams
-sleep 4
+wait_window "^Типове греди"
+sleep 1
 grab 5-beams
 walk_stop
 
 walk_start load_tables_window sections
-sleep 4
+wait_window "сечения"
+sleep 1
 grab 6-sections
+walk_end

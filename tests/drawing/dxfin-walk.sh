@@ -12,20 +12,22 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin dxfin-walk "$@"
 walk_fixture drawing/r12_polylines.dxf plan.dxf
 walk_start
-sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-xdotool type --delay 60 "DXFIN"
-xdotool key Return
-sleep 2
+walk_main
+new_frame
+command_line DXFIN
+wait_input "^Open DXF$"
+sleep 1
 grab 1-open
 xdotool type --delay 30 "$root/work/plan.dxf"
 xdotool key Return
-sleep 2
-grab 2-scale
-xdotool key Return # the scale 1
+wait_question
 sleep 1
+grab 2-scale
+scale=$found
+xdotool key Return # the scale 1
+poll "the UTF-8 question" another_question "$scale"
 xdotool key Escape # No to the UTF-8 question
-sleep 3
+poll "the UTF-8 question answered" not untitled_shown
+sleep 2
 grab 3-read
-echo "$out"
+walk_end

@@ -17,14 +17,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin layers-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 8
+walk_main
 xdotool mousemove 993 538 click 1 # the open button of the start dialog
-sleep 2
+wait_input "^Open$"
 xdotool type "$root/work/portal.dra"
 xdotool key Return
-sleep 5
+wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
 xdotool mousemove 1224 987 click 1 # the panel "Слой 0" of the status bar
-sleep 2
+wait_window "^Слоеве"
+sleep 1
 # The list's rows lie 18 pixels apart from y = 126; the "On" and "Lock"
 # cells at x = 160 and 193.
 xdotool mousemove 80 161 click 1
@@ -38,7 +39,7 @@ sleep 1
 xdotool mousemove 193 197 click 1 # Слой 2 locked
 sleep 1
 xdotool mousemove 70 161 click 1 # Слой 0 current
-sleep 1
+wait_window "^Слоеве - текущ - Слой 0"
 xdotool mousemove 700 600
 sleep 0.5
 grab 1-layers
@@ -47,10 +48,10 @@ sleep 0.5
 xdotool keydown ctrl mousemove 70 161 click 1 keyup ctrl # and Слой 0
 sleep 0.5
 xdotool mousemove 270 82 click 1 # "Calc"
-sleep 2
+wait_question
 xdotool type "3" # the storey height of the construction layer
 xdotool key Return
-sleep 3
+wait_file "$root/work/portal.ira.txt"
+sleep 2
 grab 2-report
-test -f "$root/work/portal.ira.txt"
-echo "$out"
+walk_end

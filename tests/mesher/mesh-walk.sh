@@ -17,31 +17,31 @@ walk_begin mesh-walk "$@"
 export TMP="$TMPDIR"
 walk_fixture files/grillage.dsk plan.dsk
 walk_start
-sleep 8
+walk_main
 xdotool mousemove 993 538 click 1 # the open button of the start dialog
-sleep 3
+wait_input "^Open$"
 xdotool type --delay 30 "$root/work/plan.dsk"
 xdotool key Return
-sleep 5
+wait_window "^Quarnel – \[$root/work/plan.dsk - "
 xdotool mousemove 608 38 click 1 # zoom to the limits
 sleep 2
-xdotool mousemove 247 8 click 1 # "Мрежа" on the menu bar
+opens 247 8 # "Мрежа" on the menu bar
+choose 309 51 # "Само маркираните"
 sleep 1
-xdotool mousemove 309 51 click 1 # "Само маркираните"
-sleep 2
 grab 1-select
 xdotool mousemove 599 336 click 1 # the plate's upper edge
 sleep 1.5
 grab 2-picked
 xdotool key Return
-sleep 2
+wait_input "Автоматична мрежа"
 xdotool type --delay 50 "0,5"
 sleep 0.5
 grab 3-size
 xdotool key Return
-sleep 4
+wait_gone "Автоматична мрежа"
+sleep 3
 grab 4-meshed
 xdotool mousemove 191 38 click 1 # undo
 sleep 2.5
 grab 5-undone
-echo "$out"
+walk_end

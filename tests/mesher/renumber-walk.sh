@@ -13,16 +13,18 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin renumber-walk "$@"
 walk_start renumbering_window
-sleep 8
+wait_window "^Команден прозорец$"
 xdotool mousemove 1371 826 click 1 # the command line
+wait_input "^Команден прозорец$"
 xdotool type NUM
 xdotool key Return
-sleep 2
+wait_window "^Оптимално преномериране"
+sleep 1
 grab 1-opened
 xdotool mousemove 935 626 click 1 # "Старт"
 sleep 2
 grab 2-renumbered
 xdotool mousemove 935 648 click 1 # "Изход"
-sleep 2
+wait_gone "^Оптимално преномериране"
 grab 3-closed
-echo "$out"
+walk_end

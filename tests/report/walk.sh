@@ -15,16 +15,6 @@ walk_begin report-walk "$@"
 unset XDG_DATA_HOME TMP TEMP
 template="$HOME/.local/share/quarnel/report/Default.rpt"
 
-# The first visible window of the name given, once it is there (at most 10 s).
-window_named() {
-    for _ in $(seq 50); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -z "$found" ] || { echo "$found"; return; }
-        sleep 0.2
-    done
-    echo "no window $1" >&2
-    return 1
-}
 grab() { "$bin/report_screen_grab" "$out/$1.png" 0 0 560 500 2>/dev/null; }
 # The list's rows on the screen: the first row's middle and the row height.
 row() { echo $((65 + 14 * $1)); }
@@ -48,15 +38,15 @@ drop() {
 }
 
 walk_start report/report "\"$template\""
-window=$(window_named "Шаблон Записка - Default.rpt")
+window=$(window "Шаблон Записка - Default.rpt")
 sleep 0.5
 grab 1-opened
 
 xdotool windowfocus "$window" key ctrl+a
-dialog=$(window_named "Страница 7")
+dialog=$(window "Страница 7")
 xdotool windowfocus "$dialog"
 sleep 0.3
-xdotool type --delay 30 "Нова страница"
+xdotool type --delay 30 "New page"
 grab 2-page-dialog
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + WIDTH - 51)) $((Y + HEIGHT - 23)) click 1 # "Запис"
@@ -76,11 +66,13 @@ grab 6-copied
 
 xdotool key ctrl+s
 sleep 0.5
+pages() { iconv -f CP1251 -t UTF-8 "$template" | tr -d '\r' | awk '/^<IMAGE>$/ { getline n; getline; getline t; print n ":" t }'; }
+poll "the new page saved into the template" eval 'pages | grep -q "New page"'
 echo "Saved pages:"
-iconv -f CP1251 -t UTF-8 "$template" | tr -d '\r' | awk '/^<IMAGE>$/ { getline n; getline; getline t; print n ":" t }'
+pages
 
 xdotool key ctrl+o
-files=$(window_named "^Отвори$")
+files=$(window "^Отвори$")
 sleep 0.7
 "$bin/report_screen_grab" "$out/7-open-dialog.png" 2>/dev/null
 xdotool windowfocus "$files" key ctrl+a type "Default.rpt"
@@ -91,12 +83,12 @@ grab 8-reopened
 saved=$(md5sum < "$template")
 xdotool windowfocus "$window" key ctrl+d # a change not saved: the first page down one
 xdotool mousemove 153 8 click 1 # "Изход"
-window_named "^Report$" >/dev/null
+window "^Report$" >/dev/null
 sleep 0.5
 grab 9-save-question
 xdotool key alt+n # "No"
 wait $program
 program=
-[ "$(md5sum < "$template")" = "$saved" ] && echo "Left without saving: the template is as saved."
-[ -z "$(ls -A "$TMPDIR/quarnel-$(id -u)/Quarnel")" ] && echo "Work folder removed."
-echo "Pictures in $out"
+[ "$(md5sum < "$template")" = "$saved" ] || fail "leaving without saving changed the template"
+[ -z "$(ls -A "$TMPDIR/quarnel-$(id -u)/Quarnel")" ] || fail "the work folder was left behind"
+walk_end

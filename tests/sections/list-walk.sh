@@ -13,11 +13,11 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin section-list-walk "$@"
 
 walk_start sections_window
-list=$(xdotool search --sync --name "Напр. сечения - стомана" | head -1)
-sleep 2
 # The list is centred on the screen; the clicks below are from its corner.
-eval "$(xdotool getwindowgeometry --shell "$list")"
-at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+list="^Напр. сечения - стомана"
+at() { click_in "$list" "$1" "$2"; }
+wait_window "$list"
+sleep 1
 grab 1-opened
 at 40 70         # "2 - IPE 300"
 sleep 0.3
@@ -27,13 +27,11 @@ grab 2-used
 at 40 84         # "3 - SHS 100x5"
 sleep 0.3
 at 92 22         # "View"
-sleep 1.5
+wait_window "^Напречно сечение"
+sleep 1
 grab 3-editor
-editor=$(xdotool search --name "Напречно сечение" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$editor")"
-at 327 22        # the editor's "Quit"
-sleep 0.7
-eval "$(xdotool getwindowgeometry --shell "$list")"
+click_in "^Напречно сечение" 327 22 # the editor's "Quit"
+wait_gone "^Напречно сечение"
 at 40 56
 xdotool key Escape
 sleep 1
@@ -41,4 +39,4 @@ grab 4-question
 at 145 153       # "Не"
 sleep 1
 grab 5-closed
-ls "$out"
+walk_end

@@ -7,16 +7,13 @@
 # keeping the focus) and after the T button (the hidden boxes). Last the
 # section library on the shipped pages: the home page, the IPE table, a
 # picked IPE 200, and after "Save", a pick of IPE 300 and the turn by 90°.
-set -e
-bin=$(dirname "$0")/../../build/bin
-out=${1:-build/section-pictures}
-mkdir -p "$out"
-export ASAN_OPTIONS=detect_leaks=0
+set -eu
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin section-pictures "$@"
 "$bin/section_screenshot" pictures "$out"
-"$bin/section_screenshot" editor &
-editor=$!
-trap 'kill $editor 2>/dev/null' EXIT
-xdotool search --sync --name "Напречно сечение" >/dev/null
+walk_start section_screenshot editor
+wait_window "Напречно сечение"
 sleep 1
 shot() { import -window root -crop 600x340+0+0 "$out/$1.png"; }
 shot editor
@@ -29,11 +26,9 @@ xdotool key Tab
 xdotool mousemove 76 42 click 1
 sleep 0.5
 shot editor-tee
-kill $editor
-"$bin/section_screenshot" library &
-library=$!
-trap 'kill $library 2>/dev/null' EXIT
-xdotool search --sync --name "Библиотека стоманени сечения" >/dev/null
+walk_stop
+walk_start section_screenshot library
+wait_window "Библиотека стоманени сечения"
 sleep 1
 shot() { import -window root -crop 800x650+0+0 "$out/$1.png"; }
 shot library-home
@@ -50,4 +45,4 @@ sleep 0.5
 xdotool mousemove 140 276 click 1
 sleep 0.7
 shot library-saved-turned
-ls "$out"
+walk_end

@@ -12,27 +12,17 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin drawing-walk "$@"
 walk_start
-sleep 8
-# The program comes up in the 3-D window's state without the start dialog:
-# its "Изход", then File > New.
-xdotool mousemove 97 8 click 1
-sleep 1
-xdotool key ctrl+n
-sleep 2
+walk_main
 xdotool mousemove 676 462 click 1 # "Grid"
-sleep 3
-xdotool mousemove 700 500 click 1 # the view takes the keyboard
+wait_window "^Quarnel – \[Document - Гредоскара\]"
+command_line BEAM
 sleep 1
-xdotool type --delay 80 "BEAM"
-xdotool key Return
-sleep 2
 xdotool mousemove 500 400 click 1 # the first point
 sleep 1.5
 grab 1-beam
-xdotool mousemove 1507 37 click 1 # the section list
-sleep 1.5
+opens 1507 37 # the section list
 xdotool mousemove 1460 60 click 1 # "Добави..."
-sleep 3
+wait_input "^Предварителни сечения"
 xdotool type --delay 60 "0.3"
 xdotool key Return
 sleep 0.5
@@ -40,14 +30,14 @@ xdotool type --delay 60 "0.6"
 xdotool key Return
 sleep 0.5
 xdotool mousemove 767 430 click 1 # "Запис" of the section table
-sleep 2
+wait_gone "^Предварителни сечения"
+sleep 1
 grab 2-added
 xdotool mousemove 900 400 click 1 # the second point
 sleep 1.5
 xdotool mousemove 1000 600
 sleep 0.5
-xdotool mousemove 1507 37 click 1 # the section list
-sleep 1.5
+opens 1507 37 # the section list
 grab 3-list
 xdotool key Escape
 sleep 0.5
@@ -56,4 +46,4 @@ sleep 0.5
 xdotool key Escape
 sleep 1.5
 grab 4-ended
-echo "$out"
+walk_end

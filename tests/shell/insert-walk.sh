@@ -13,30 +13,26 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin insert-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 7
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-xdotool mousemove 43 8 click 1 # "Файл"
-sleep 1
-xdotool mousemove 74 183 # "Вмъкни"
-sleep 1.2
+walk_main
+new_frame
+opens 43 8 # "Файл"
+hovers 74 183 # "Вмъкни"
 grab 1-insert-menu
 xdotool mousemove 300 183
 sleep 0.3
 xdotool mousemove 317 249 click 1 # "Всичко"
-sleep 2
+wait_input "^Open$"
 xdotool type "$root/work/portal.dra"
 xdotool key Return
-sleep 3
-grab 2-inserted
-xdotool mousemove 43 8 click 1 # "Файл"
+wait_gone "^Open$"
 sleep 1
-xdotool mousemove 92 161 # "Компресирай"
-sleep 1.2
+grab 2-inserted
+opens 43 8 # "Файл"
+hovers 92 161 # "Компресирай"
 grab 3-purge-menu
 xdotool mousemove 300 161
 sleep 0.2
-xdotool mousemove 317 315 click 1 # "Всичко"
+choose 317 315 # "Всичко"
 sleep 1
 grab 4-purged
-echo "$out"
+walk_end

@@ -10,51 +10,37 @@
 # plan.isk in its text window, the weights from the file's mass combination
 # 1).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-build/massprop-walk}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-root=$(mktemp -d)
-export HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$HOME" "$TMPDIR" "$root/work"
-cp "$here/../data/files/grillage.dsk" "$root/work/plan.dsk"
-"$here/../../build/bin/Quarnel" &
-program=$!
-trap 'kill $program 2>/dev/null || true; rm -rf "$root"' EXIT
-sleep 8
-xdotool mousemove 98 8 click 1 # "Изход" of the 3-D window that covers the start
-sleep 1
-grab() { import -window root "$out/$1.png"; }
-# A command typed into the command line of the command window.
-command() {
-  xdotool mousemove 1250 826 click 1
-  sleep 0.3
-  xdotool key Escape
-  sleep 0.3
-  xdotool type --delay 40 "$1"
-  xdotool key Return
-}
-xdotool key ctrl+o
-sleep 2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin massprop-walk "$@"
+walk_fixture files/grillage.dsk plan.dsk
+walk_start
+walk_main
+xdotool mousemove 993 538 click 1 # the open button of the start dialog
+wait_input "^Open$"
 xdotool type "$root/work/plan.dsk"
 xdotool key Return
-sleep 5
-command WEIGHT
+wait_window "^Quarnel – \[$root/work/plan.dsk - "
+command_line WEIGHT
 sleep 1
-command SELECTALL
+command_typed SELECTALL
 sleep 1
 xdotool mousemove 1250 400 click 3 # a right click beside the plan ends the selection
-sleep 1.5
+wait_question
+sleep 1
 grab 1-weight
 xdotool key ctrl+a
 xdotool type "2"
 xdotool key Return
 sleep 1
-command MASSPROP
-sleep 1.5
+command_line MASSPROP
+wait_question
+sleep 1
 grab 2-height
 xdotool type "3"
 xdotool key Return
-sleep 3
+wait_window "^plan.isk - Quarnel"
+wait_file "$root/work/plan.isk" "XC *= *2.00"
+sleep 1
 grab 3-report
-echo "$out"
+walk_end

@@ -15,15 +15,14 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin results-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 6
+walk_main
 frame_open "$root/work/portal.dra"
-sleep 2
-command_line RUN
-sleep 8
+walk_run
 command_line POST
-sleep 3
+wait_window "^Резултати"
+sleep 1
 grab 1-results
-xdotool mousemove 162 128 click 1 # "M"
+click_in "^Резултати" 162 128 # "M"
 sleep 1
 xdotool mousemove 900 500 click 5 # the wheel: zoom out about the pointer
 sleep 1
@@ -34,16 +33,19 @@ xdotool mousemove 232 569 click 1 # "Общо"
 sleep 1
 grab 3-deformed
 xdotool mousemove 80 637 click 1 # "Текст"
-sleep 3
+wait_window "^Преглед"
+sleep 1
 grab 4-listing
 xdotool mousemove 218 18 click 1 # the preview's "Exit"
-sleep 1
+wait_gone "^Преглед"
 xdotool mousemove 212 637 click 1 # "HTML"
-sleep 3
+wait_window "^Преглед"
+wait_file "$root/work/portal.pra.html" "S1.png"
+sleep 1
 grab 5-page
 xdotool mousemove 218 18 click 1 # "Exit"
-sleep 1
+wait_gone "^Преглед"
 command_line PREP
-sleep 1
+wait_gone "^Резултати"
 grab 6-closed
-echo "$out"
+walk_end

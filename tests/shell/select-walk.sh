@@ -10,18 +10,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin select-walk "$@"
 walk_start
-sleep 6
-xdotool mousemove 618 462 click 1 # "Frame" in the start dialog
-sleep 2
-xdotool mousemove 179 8 click 1 # "Маркирай" on the menu bar
-sleep 1
+walk_main
+new_frame
+opens 179 8 # "Маркирай" on the menu bar
 grab 1-menu
-xdotool mousemove 210 29 click 1 # "С посочване"
-sleep 1
+choose 210 29 # "С посочване"
 xdotool mousemove 700 400
 sleep 0.5
 grab 2-pointing
 xdotool key Escape
 sleep 1
 grab 3-cancelled
-echo "$out"
+walk_end

@@ -17,20 +17,22 @@ done
 walk_recent "$root/work/Склад ос 3.dra" "$root/work/portal.dra" \
     "$root/work/Покривна рамка, вариант 2.dra"
 walk_start
-sleep 6
+walk_main
 grab 1-start
 xdotool mousemove 676 462 click 1 # "Grid"
-sleep 2
+wait_window "^Quarnel – \[Document - Гредоскара\]"
+wait_start_closed
 grab 2-grillage
 xdotool mousemove 16 38 click 1 # the New button
-sleep 1
+wait_start
 grab 3-again
 xdotool key Escape
-sleep 1
+wait_start_closed
+shown "^Quarnel – \[Document - Гредоскара\]" || fail "ESC did not keep the grillage"
 grab 4-escape
 xdotool mousemove 16 38 click 1
-sleep 1
+wait_start
 xdotool mousemove 730 541 click --repeat 2 --delay 80 1 # the second line
-sleep 2
+wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
 grab 5-opened
-echo "$out"
+walk_end

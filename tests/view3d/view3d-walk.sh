@@ -24,20 +24,19 @@ printf '    1 K1\r\n    3 K2\r\n    4 K3\r\n    6 K4\r\n' > "$root/work/plan.nsk
 # walk document prefix beta: one run of the program over the document.
 walk() {
     walk_start
-    sleep 8
+    walk_main
     xdotool mousemove 993 538 click 1 # the open button of the start dialog
-    sleep 3
+    wait_input "^Open$"
     xdotool type --delay 30 "$root/work/$1"
     xdotool key Return
-    sleep 5
-    xdotool mousemove 1371 826 click 1 # the command line
-    sleep 0.5
-    xdotool type --delay 40 "VIEW3D"
-    xdotool key Return
-    sleep 2
+    wait_window "^Quarnel – \\[$root/work/$1 - "
+    command_line VIEW3D
+    wait_window "^3D  Опции"
+    sleep 1
     grab "$2-1-options"
     xdotool mousemove 750 561 click 1 # "Старт"
-    sleep 4
+    wait_window "^Quarnel – \\[3D\\]"
+    sleep 3
     grab "$2-2-picture"
     for step in 1 2 3; do
         xdotool mousemove 1567 138 click 1 # the up arrow of the alpha angle
@@ -54,4 +53,4 @@ walk() {
 
 walk portal.dra portal 20
 walk plan.dsk grillage 340
-echo "$out"
+walk_end

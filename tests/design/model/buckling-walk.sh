@@ -7,19 +7,19 @@
 # window of the steel stage with every group open, values typed and the
 # bending group closed again, and its
 # short mode of the RC stage; the factors window in steel and in RC mode.
-set -e
-bin=$(dirname "$0")/../../../build/bin
-out=${1:-build/buckling-pictures}
-mkdir -p "$out"
-export ASAN_OPTIONS=detect_leaks=0
+set -eu
+top=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$top/tests/support/walk.sh"
+walk_begin buckling-pictures "$@"
 shot() { import -window root -crop "$2" "$out/$1.png"; }
+# run KIND TITLE: the window of KIND, titled TITLE, on the screen.
 run() {
-    "$bin/buckling_windows_screenshot" "$1" &
-    pid=$!
-    window=$(xdotool search --sync --name "$2" | head -1)
-    sleep 1.5
+    walk_stop
+    walk_start buckling_windows_screenshot "$1"
+    wait_window "$2"
+    window=$found
+    sleep 1
 }
-stop() { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; }
 
 run calc "Изкълчвателна дължина"
 xdotool windowmove "$window" 0 0
@@ -31,14 +31,15 @@ shot calc-euler-case2 620x520+0+0
 xdotool mousemove 106 23 click 1           # the frame tab
 sleep 0.5
 shot calc-frame-empty 620x520+0+0
-stop
 
 run calc-frame "Изкълчвателна дължина"
 xdotool windowmove "$window" 0 0
 sleep 0.5
 shot calc-frame-two-storeys 620x520+0+0
 xdotool key Return                         # "Запис"
-wait $pid || true
+wait_gone "Изкълчвателна дължина"
+wait $program || true
+program=
 
 # The tool windows beside the main window's command window, at 600,40.
 run buckling "Изкълчвателни дължини"
@@ -53,23 +54,19 @@ shot buckling-steel-typed 420x500+600+40
 xdotool mousemove 620 247 click 1                        # the bending group closes
 sleep 0.5
 shot buckling-steel-bending-closed 420x500+600+40
-stop
 
 run buckling-rc "Изкълчвателни дължини"
 xdotool windowmove "$window" 600 40
 sleep 0.5
 shot buckling-rc-short 420x400+600+40
-stop
 
 run srf-steel "Коефициенти за условие на работа"
 xdotool windowmove "$window" 600 40
 sleep 0.5
 shot srf-steel 420x120+600+40
-stop
 
 run srf-rc "Коефициенти за условие на работа"
 xdotool windowmove "$window" 600 40
 sleep 0.5
 shot srf-rc 420x120+600+40
-stop
-ls "$out"
+walk_end

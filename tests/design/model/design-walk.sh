@@ -24,38 +24,40 @@ top=$(cd "$(dirname "$0")/../../.." && pwd)
 walk_begin design-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 10
+walk_main
 frame_open "$root/work/portal.dra"
-sleep 3
-command_line RUN
-sleep 10
+walk_run
+sleep 1
 grab 0-solved
-menu() { xdotool mousemove 553 8 click 1; sleep 1; } # "Ст.Б."
+menu() { opens 553 8; } # "Ст.Б."
 menu
 xdotool key Down Return # "Вход"
 sleep 3
 grab 1-rc-stage
 menu
 xdotool mousemove 607 271 click 1 # "Оразмеряване"
-sleep 2
+wait_window "^Оразмеряване - настройки"
+sleep 1
 grab 2-run-options
 xdotool mousemove 676 494 click 1 # "Покажи записката"
 sleep 0.5
 grab 2-run-options-chosen
 xdotool key Return # "Старт"
-sleep 12
+wait_window "^Преглед"
+sleep 2
 grab 3-results-page
 xdotool mousemove 42 148 click 1 # "EЛEMEHT 4" in the page's menu
 sleep 2
 grab 4-element-4
 xdotool mousemove 218 18 click 1 # the preview's "Exit"
-sleep 1
+wait_gone "^Преглед"
 menu
 xdotool mousemove 617 315 click 1 # "Файл с резултати"
-sleep 3
+wait_window "^Преглед"
+sleep 2
 grab 5-page-again
 xdotool mousemove 218 18 click 1 # "Exit"
-sleep 1
+wait_gone "^Преглед"
 command_line DRAWAS # a blank in the command line ends the command: the option is asked
 sleep 2
 xdotool type 1
@@ -71,8 +73,7 @@ grab 8-cover-side
 xdotool type b
 xdotool key Return
 sleep 1
-xdotool mousemove 300 988 click 1 # the status bar: Esc ends the pick
-sleep 0.3
+main_keys
 xdotool key Escape
 sleep 1
 command_line CONCRETE
@@ -81,4 +82,4 @@ grab 9-concretes
 command_line PREP
 sleep 2
 grab 10-left
-echo "$out"
+walk_end

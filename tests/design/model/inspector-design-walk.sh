@@ -19,33 +19,33 @@ top=$(cd "$(dirname "$0")/../../.." && pwd)
 walk_begin inspector-design-walk "$@"
 walk_fixture files/portal.dra
 walk_start
-sleep 10
+walk_main
 # A point of the inspector, from its top left corner.
 at() {
-  eval "$(xdotool getwindowgeometry --shell "$(window "Свойства")")"
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  click_in "^Свойства" "$1" "$2"
   sleep 1
 }
 prev=51 next=131 save=203 leave=259
 button() { at "$1" 28; sleep 0.5; }
 frame_open "$root/work/portal.dra"
-sleep 3
-command_line RUN
-sleep 10
+walk_run
 command_line DESIGN
 sleep 3
 xdotool mousemove 267 579 click 3 # element 1
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 1-rc-page
 button $next
 grab 2-rc-steel-element
 button $leave
+wait_gone "^Свойства"
 command_line PREP
 sleep 2
 command_line STEEL
 sleep 3
 xdotool mousemove 534 225 click 3 # element 2
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 3-steel-page
 # The steel page's controls, from the dialog's corner.
 holes=401,347 nw=190,330 dw=117,330 sw=262,330 nf=190,357 df=117,357 sf=262,357
@@ -66,7 +66,9 @@ point $second
 grab 6-second-end
 button $save
 xdotool mousemove 534 225 click 3 # element 2
-sleep 2
+wait_window "^Свойства"
+sleep 1
 grab 7-saved
 button $leave
-echo "$out"
+wait_gone "^Свойства"
+walk_end
