@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
 
     const auto ended = [&] {
         for (const QString& message : shell.Messages())
-            if (message.startsWith("Край на анализа") || message.startsWith("Анализът "))
+            if (message.startsWith("Край на анализа") || message.startsWith("Анализът спря") ||
+                message.startsWith("Анализът прекъсна"))
                 return true;
         return false;
     };

@@ -86,6 +86,12 @@ private:
     ScopedVariable display_, wayland_, path_;
 };
 
+// Whether the message tells a run's end.
+bool IsRunEnd(const QString& message) {
+    return message.startsWith("Край на анализа") || message.startsWith("Анализът спря") ||
+           message.startsWith("Анализът прекъсна");
+}
+
 // A main window whose solvers are the scripts of `bin`, over a temporary
 // folder that is also the folder of temporary files; the portal frame opened
 // from a copy.
@@ -134,8 +140,7 @@ struct RunScenario {
     // The message that tells the run's end, once it has come.
     QString End() const {
         for (const QString& message : Since(from))
-            if (message.startsWith("Край на анализа") || message.startsWith("Анализът "))
-                return message;
+            if (IsRunEnd(message)) return message;
         return {};
     }
 
@@ -228,19 +233,20 @@ private Q_SLOTS:
             QVERIFY(scenario.Since(before)[1].startsWith(waiting + " още не е завършил"));
             QTRY_VERIFY_WITH_TIMEOUT(!scenario.End().isEmpty(), 30000);
 
-            // After a normal end POST is not refused (the stand-in leaves
-            // no listing of its own to read), and no "0:" error follows the
-            // reader's own reason.
+            // After a normal end POST reads the listing (here the stopped
+            // run's partial one, which the reader refuses with its own
+            // reason, once, and no "0:" error after it).
             scenario.Solver(kNormal);
             scenario.Run();
             QTRY_VERIFY_WITH_TIMEOUT(!scenario.End().isEmpty(), 30000);
+            QCOMPARE(scenario.End(), QString("Край на анализа (код 0)."));
             before = scenario.shell.Messages().size();
             scenario.document.Command("POST");
             const QStringList post = scenario.Since(before);
-            QVERIFY(!post.isEmpty());
-            QVERIFY(!post.contains(kStopRefusal));
-            QVERIFY(post.filter("още не е завършил").isEmpty());
-            QVERIFY(post.filter("0: Грешка при четене").isEmpty());
+            QVERIFY(!post.filter("Чете се файл с резултати").isEmpty());
+            QCOMPARE(post.last(), QString("Не са намерени товарни състояния."));
+            QCOMPARE(post.filter("Не са намерени").size(), 1);
+            QVERIFY(post.filter("Грешка при четене").isEmpty());
         }
     }
 
