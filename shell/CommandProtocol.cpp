@@ -552,6 +552,14 @@ bool AvailableDuringInput(std::string_view line) {
     return option == ZoomOption::In || option == ZoomOption::Out || option == ZoomOption::Extents;
 }
 
+bool GoesOnWithABlank(std::string_view text) {
+    if (text.empty()) return false;
+    for (const std::string_view word : CommandWords())
+        if (word.size() > text.size() + 1 && word.starts_with(text) && word[text.size()] == ' ')
+            return true;
+    return false;
+}
+
 std::string UpperCase(const std::string& text) {
     return QString::fromStdString(text).toUpper().toStdString();
 }

@@ -73,6 +73,11 @@ bool AvailableDuringInput(std::string_view line);
 // What a command is told while another one waits for an input.
 inline constexpr std::string_view InputWaitingRefusal = "Стоп!Има активна команда.Натиснете ESC";
 
+// Whether a blank typed after the upper-case text goes on with one of the
+// command line's listed forms ("ZOOM" before "ZOOM IN", "COPYIMAGE" before
+// "COPYIMAGE METAFILE"): the blank is then part of the line, not its end.
+bool GoesOnWithABlank(std::string_view text);
+
 // Upper case of every letter, Cyrillic included.
 std::string UpperCase(const std::string& text);
 

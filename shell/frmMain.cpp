@@ -77,6 +77,8 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
         [this](float x, float y, long mode) { document_->View().MouseDown(x, y, mode); });
     output_->SetInputCommands(
         [this](const std::string& line) { return document_->UndoesPlateCorner(line); });
+    output_->SetInputEnding([this] { return document_->View().EndInput(); },
+                            [this] { return document_->View().CancelInput(); });
     output_->SetDocumentFocus([this] {
         if (document_->isVisible()) document_->View().setFocus();
     });

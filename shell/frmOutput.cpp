@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quarnel::shell {
@@ -46,6 +47,10 @@ void SetTextColour(QComboBox* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
+QString Text(std::string_view word) {
+    return QString::fromUtf8(word.data(), qsizetype(word.size()));
+}
+
 } // namespace
 
 frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
@@ -72,10 +77,15 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     cmbCommand_->setMinimumWidth(67); // 1000 twips
     cmbCommand_->setToolTip("Текстови команди или координати X;Y или _DX;DY или <A;L или L");
     for (const std::string_view word : CommandWords())
-        cmbCommand_->addItem(QString::fromUtf8(word.data(), qsizetype(word.size())));
+        cmbCommand_->addItem(Text(word));
     cmbCommand_->setCurrentIndex(-1);
     // A typed word stays as typed: no completion from the list.
     cmbCommand_->setCompleter(nullptr);
+    // The hint is the line's placeholder, never its text: nothing typed can
+    // join it.
+    QPalette hintPalette = cmbCommand_->lineEdit()->palette();
+    hintPalette.setColor(QPalette::PlaceholderText, InactiveText);
+    cmbCommand_->lineEdit()->setPalette(hintPalette);
     // The combo box is its line's focus proxy: the keyboard reaches it first
     // and it hands the keys on to the line without its filters.
     cmbCommand_->installEventFilter(this);
@@ -138,8 +148,7 @@ void frmOutput::StartInput(const std::string& character) {
             ShowNormal();
             if (character == "\r" || character == " ") {
                 if (PromptText() == IdlePrompt.toStdString()) {
-                    cmbCommand_->setEditText(
-                        QString::fromUtf8(RepeatWord.data(), qsizetype(RepeatWord.size())));
+                    cmbCommand_->setEditText(Text(RepeatWord));
                     RunCommandLine();
                 }
                 FocusDocument();
@@ -158,7 +167,15 @@ void frmOutput::StartInput(const std::string& character) {
 }
 
 void frmOutput::InsertLine(const std::string& line) {
+    // The newest line is on top: the list shows it while its view is at the
+    // top; scrolled down, the lines being read stay where they are.
+    const QScrollBar* bar = lstOutput_->verticalScrollBar();
+    QListWidgetItem* read = bar->value() == bar->minimum() ? nullptr : lstOutput_->itemAt(0, 0);
     lstOutput_->insertItem(0, QString::fromStdString(line));
+    if (read != nullptr)
+        lstOutput_->scrollToItem(read, QAbstractItemView::PositionAtTop);
+    else
+        lstOutput_->scrollToTop();
 }
 
 void frmOutput::ClearList() {
@@ -207,9 +224,10 @@ void frmOutput::LayOut() {
 }
 
 void frmOutput::ShowHint() {
+    cmbCommand_->lineEdit()->setPlaceholderText(inputHint_);
     if (cmbCommand_->lineEdit()->hasFocus()) return;
     SetTextColour(cmbCommand_, InactiveText);
-    cmbCommand_->setEditText(inputHint_);
+    cmbCommand_->setEditText(QString());
 }
 
 bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
@@ -217,12 +235,14 @@ bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::FocusIn:
             SetTextColour(cmbCommand_, palette().color(QPalette::WindowText));
-            if (cmbCommand_->currentText() == inputHint_) cmbCommand_->setEditText(QString());
             break;
         case QEvent::FocusOut:
-            // The hint comes back after the focus has left the line.
-            SetTextColour(cmbCommand_, InactiveText);
-            cmbCommand_->setEditText(inputHint_);
+            // The hint comes back after the focus has left the line; the
+            // line's own list opening keeps what is typed.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                SetTextColour(cmbCommand_, InactiveText);
+                cmbCommand_->setEditText(QString());
+            }
             break;
         case QEvent::KeyPress:
             if (CommandKey(*static_cast<QKeyEvent*>(event))) return true;
@@ -237,14 +257,27 @@ bool frmOutput::eventFilter(QObject* watched, QEvent* event) {
 bool frmOutput::CommandKey(const QKeyEvent& key) {
     QLineEdit* line = cmbCommand_->lineEdit();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space) {
-        // Enter or a blank on an empty line repeats the last command.
-        if (line->text().isEmpty())
-            line->setText(QString::fromUtf8(RepeatWord.data(), qsizetype(RepeatWord.size())));
+        // A blank that goes on with a listed form ("COPYIMAGE METAFILE") is
+        // typed; any other ends the line as Enter does.
+        if (key.key() == Qt::Key_Space && GoesOnWithABlank(UpperCase(line->text().toStdString()))) {
+            line->insert(" ");
+            return true;
+        }
+        if (line->text().isEmpty()) {
+            // On an empty line: the end of a waiting input, as on the
+            // drawing; else the last command again.
+            if (endInput_ && endInput_()) {
+                FocusDocument();
+                return true;
+            }
+            line->setText(Text(RepeatWord));
+        }
         RunCommandLine();
         return true;
     }
     if (key.key() == Qt::Key_Escape) {
         line->clear();
+        if (cancelInput_) cancelInput_();
         FocusDocument();
         return true;
     }

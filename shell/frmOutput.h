@@ -72,6 +72,13 @@ public:
         inputCommands_ = std::move(accepts);
     }
 
+    // What an empty Enter or Space and ESC on the command line do to an
+    // input of the view that waits: each true when there was one.
+    void SetInputEnding(std::function<bool()> end, std::function<bool()> cancel) {
+        endInput_ = std::move(end);
+        cancelInput_ = std::move(cancel);
+    }
+
     QComboBox* CommandLine() const { return cmbCommand_; }
     QString InputHint() const { return inputHint_; }
 
@@ -103,6 +110,8 @@ private:
     std::function<void(float, float, long)> coordinateHandler_;
     std::function<void()> documentFocus_;
     std::function<bool(const std::string&)> inputCommands_;
+    std::function<bool()> endInput_;
+    std::function<bool()> cancelInput_;
 };
 
 } // namespace quarnel::shell

@@ -159,6 +159,12 @@ public:
     bool GetLine2(float& x, float& y, bool stretch, const std::string& command, int shape);
     // What ESC does: cancels a running input, or when idle raises Cancel.
     void Cancel();
+    // What Enter or Space on the drawing does to a waiting input (a point
+    // input ends without a point, a selection is taken), and what ESC does
+    // to it; both false, changing nothing, while no input waits. For the
+    // command line, whose empty Enter and ESC act on the input too.
+    bool EndInput();
+    bool CancelInput();
     // While an input waits: reports the refusal and returns true (the caller
     // must then not close or replace the document). False when idle.
     bool RefuseWhileInput();
@@ -314,6 +320,8 @@ private:
     bool RefuseSecondInput();
     // A point input's end: true when a point ended it (CancelMode still 0).
     bool EndPointInput();
+    // Enter or Space: the input running ends as given so far.
+    void EndByKey();
     void SetNumericInput(bool on);
     // Waits until `ended` holds; false when the view went away meanwhile.
     template <class Ended> bool WaitUntil(const InputSession& session, Ended&& ended);

@@ -225,6 +225,25 @@ void clsView::Cancel() {
         ErrorBoundary());
 }
 
+void clsView::EndByKey() {
+    type_ = 0;
+    cancelMode_ = 1;
+    update();
+    WakeInput();
+}
+
+bool clsView::EndInput() {
+    if (!inputWaiting_) return false;
+    EndByKey();
+    return true;
+}
+
+bool clsView::CancelInput() {
+    if (!inputWaiting_) return false;
+    Cancel();
+    return true;
+}
+
 bool clsView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && inputWaiting_ && watched == window()) {
         event->ignore();
@@ -497,10 +516,7 @@ void clsView::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Space:
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                type_ = 0;
-                cancelMode_ = 1;
-                update();
-                WakeInput();
+                EndByKey();
                 break;
             case Qt::Key_Shift:
                 shiftMode_ = true;

@@ -11,7 +11,9 @@
 #include "support/ScriptedPrompter.h"
 #include "view/clsView.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -72,11 +74,21 @@ struct ShellFixture {
             Global::Message("");
     }
 
-    // Types the text into the command line and presses Enter.
+    // Types the text into the command line, key by key (a Cyrillic letter
+    // as a key that carries its text), and presses Enter.
     void Type(const QString& text) {
         QLineEdit* line = main->Output().CommandLine()->lineEdit();
         line->clear();
-        QTest::keyClicks(line, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(line, c.toLatin1());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(line, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(line, &release);
+        }
         QTest::keyClick(line, Qt::Key_Return);
     }
 

@@ -4,12 +4,16 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "model/clsFrame.h"
+#include "model/Global.h"
 #include "platform/ProgramFolder.h"
 #include "view/clsView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -249,6 +253,88 @@ private Q_SLOTS:
         scenario.output.Prompt("");
         QCOMPARE(QString::fromStdString(scenario.output.PromptText()), QString("Команда:"));
         QCOMPARE(scenario.shell.Messages().last(), QString("Команда:"));
+    }
+
+    // The hint is the line's placeholder, never its text: after a modal
+    // dialog has closed over the line, what is typed is the whole command.
+    void theHintIsNeverPartOfACommand() {
+        CommandLineScenario scenario;
+        QLineEdit* line = scenario.line;
+        scenario.shell.main->show();
+        scenario.output.ShowNormal();
+        QCOMPARE(line->placeholderText(), QString("Въведи команда или координати"));
+        QVERIFY(line->text().isEmpty());
+        line->setFocus();
+        QDialog dialog(scenario.shell.main.get());
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+        QCoreApplication::processEvents();
+        QVERIFY(line->text().isEmpty());
+        scenario.document.View().setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(line->text().isEmpty());
+        QTest::keyClicks(line, "redraw");
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(scenario.shell.Messages().filter("Команда: ").last(), QString("Команда: REDRAW"));
+        // Coordinates asked: the hint says so, the text stays empty.
+        scenario.output.NumericInput(true);
+        QCOMPARE(line->placeholderText(), QString("Въведи координати [X;Y|_DX;DY|<A;L|L]"));
+        QVERIFY(line->text().isEmpty());
+        scenario.output.NumericInput(false);
+        QCOMPARE(line->placeholderText(), QString("Въведи команда или координати"));
+    }
+
+    // A blank after a word that has listed forms with a blank is typed, so
+    // that "ZOOM IN" arrives whole; after any other word, or on a form that
+    // is complete, it runs the line as Enter does.
+    void aBlankGoesOnWithAListedForm() {
+        std::vector<std::string> zooms;
+        CommandLineScenario scenario([&](frmDocument& document) {
+            document.RegisterCommand("ZOOM", [&](const std::string& option) {
+                zooms.push_back(option);
+            });
+        });
+        QLineEdit* line = scenario.line;
+        line->clear();
+        QTest::keyClicks(line, "zoom in ");
+        QCOMPARE(zooms, std::vector<std::string>{"IN"});
+        QVERIFY(line->text().isEmpty());
+        QTest::keyClicks(line, "ortho ");
+        QVERIFY(scenario.document.View().OrthoOn);
+        QVERIFY(line->text().isEmpty());
+    }
+
+    // The newest message is on top; the list shows it while its view is at
+    // the top, and keeps still what the user scrolled to otherwise.
+    void theListFollowsNewMessagesAtItsTop() {
+        CommandLineScenario scenario;
+        scenario.shell.main->show();
+        scenario.output.ShowNormal();
+        scenario.output.resize(480, 160);
+        auto* list = scenario.output.findChild<QListWidget*>("lstOutput");
+        for (int i = 0; i < 60; ++i) quarnel::Global::Message("Ред " + std::to_string(i));
+        QCoreApplication::processEvents();
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > 10);
+        // Scrolled down and back to the top: the list follows again.
+        bar->setValue(bar->maximum() / 2);
+        bar->setValue(bar->minimum());
+        quarnel::Global::Message("Най-ново");
+        QCoreApplication::processEvents();
+        QVERIFY(list->item(0)->text().endsWith("Най-ново"));
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0)).center()));
+        // Scrolled down: what is read stays where it is.
+        bar->setValue(bar->maximum() / 2);
+        QCoreApplication::processEvents();
+        const QString read = list->itemAt(2, 2)->text();
+        quarnel::Global::Message("Още едно");
+        quarnel::Global::Message("И още");
+        QCoreApplication::processEvents();
+        QCOMPARE(list->itemAt(2, 2)->text(), read);
+        bar->setValue(bar->minimum());
+        quarnel::Global::Message("Последно");
+        QCoreApplication::processEvents();
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0)).center()));
     }
 };
 

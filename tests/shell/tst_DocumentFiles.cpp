@@ -94,6 +94,29 @@ private Q_SLOTS:
         QVERIFY(scenario.shell.main->FileMenu()->findChild<QAction*>("mnuFileOpen")->isEnabled());
     }
 
+    // One message per save, whichever way it is given.
+    void oneMessagePerSave() {
+        FilesScenario scenario;
+        frmDocument& document = scenario.document;
+        scenario.shell.main->show();
+        const auto count = [&](const QString& text) {
+            QCoreApplication::processEvents();
+            return scenario.shell.Messages().filter(text).size();
+        };
+        document.NewDocument(1);
+        const std::string file = scenario.File("store.dra");
+        const QString saved = QString::fromStdString("Файл '" + file + "' записан.");
+        scenario.shell.prompter.fileNames = {file};
+        document.Command("SAVEAS");
+        QCOMPARE(count(saved), 1);
+        scenario.shell.Type("SAVE");
+        QCOMPARE(count(saved), 2);
+        scenario.shell.main->Button("Main", "SAVE")->trigger();
+        QCOMPARE(count(saved), 3);
+        document.MenuItem("mnuFileSave")->trigger();
+        QCOMPARE(count(saved), 4);
+    }
+
     void newThenSaveAsWritesADeckThatReadsBack() {
         FilesScenario scenario;
         frmDocument& document = scenario.document;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +53,10 @@ struct Scenario {
     }
     Step Key(Qt::Key key) {
         return [this, key] { QTest::keyClick(&view, key); };
+    }
+    // A key pressed on the empty command line.
+    Step LineKey(Qt::Key key) {
+        return [this, key] { QTest::keyClick(shell.main->Output().CommandLine()->lineEdit(), key); };
     }
     // The command typed, then the steps one by one while it waits; ESC ends
     // an input that the steps leave waiting. Nothing of a run reaches the
@@ -174,6 +179,58 @@ private Q_SLOTS:
         s.Run("POLYLINE", {s.Typed("7;7"), s.Typed("8;8"), s.Key(Qt::Key_Escape)});
         QCOMPARE(Scenario::Outlines(s.Layer().Polylines), (QStringList{"1;2 3;4 5;2"}));
         s.VerifyToolEnded();
+    }
+
+    // The command line ends an outline as the drawing does: an empty Enter
+    // or Space keeps it, ESC drops it, and the next outline is an object of
+    // its own. The saved document holds the outlines as drawn.
+    void anOutlineTypedOnTheCommandLineEndsThere() {
+        Scenario s;
+        s.Run("POLYGON", {s.Typed("0;0"), s.Typed("4;0"), s.Typed("4;3"),
+                          s.LineKey(Qt::Key_Return)});
+        QCOMPARE(Scenario::Outlines(s.Layer().Polygons), (QStringList{"0;0 4;0 4;3"}));
+        s.VerifyToolEnded();
+        QVERIFY(!s.shell.Messages().contains("Невалидни координати."));
+
+        s.Run("POLYGON", {s.Typed("1;1"), s.Typed("2;1"), s.LineKey(Qt::Key_Escape)});
+        s.Run("POLYLINE", {s.Typed("5;5"), s.Typed("6;5"), s.LineKey(Qt::Key_Space)});
+        QCOMPARE(Scenario::Outlines(s.Layer().Polygons), (QStringList{"0;0 4;0 4;3"}));
+        QCOMPARE(Scenario::Outlines(s.Layer().Polylines), (QStringList{"5;5 6;5"}));
+        s.VerifyToolEnded();
+
+        const QTemporaryDir folder;
+        const std::string file = folder.filePath("outlines.dsk").toStdString();
+        s.shell.prompter.fileNames = {file};
+        s.document.Command("SAVEAS");
+        QVERIFY(s.document.Saved());
+        Scenario other;
+        other.shell.prompter.fileNames = {file};
+        other.document.Command("OPEN");
+        QCOMPARE(other.document.FileName, file);
+        QCOMPARE(Scenario::Outlines(other.Layer().Polygons), (QStringList{"0;0 4;0 4;3"}));
+        QCOMPARE(Scenario::Outlines(other.Layer().Polylines), (QStringList{"5;5 6;5"}));
+    }
+
+    // ELEMENT the same: ended on the command line after two bars, ESC after
+    // a first point leaves none, the next run starts from its own point.
+    void elementsTypedOnTheCommandLineEndThere() {
+        Scenario s;
+        const clsFrame& frame = *s.document.Frame;
+        s.Run("ELEMENT", {s.Typed("0;0"), s.Typed("0;3"), s.Typed("4;3"),
+                          s.LineKey(Qt::Key_Return)});
+        QCOMPARE(frame.ElementCount(), 2);
+        s.Run("ELEMENT", {s.Typed("8;0"), s.LineKey(Qt::Key_Escape)});
+        QCOMPARE(frame.ElementCount(), 2);
+        s.Run("ELEMENT", {s.Typed("8;0"), s.Typed("8;3"), s.LineKey(Qt::Key_Space)});
+        QCOMPARE(frame.ElementCount(), 3);
+        // The third bar starts at its own first point, not at the end of the
+        // second.
+        const JointRecord& start =
+            frame.JointTable[std::size_t(frame.ElementTable[3].End1)];
+        QCOMPARE(start.X, 8.f);
+        QCOMPARE(start.Y, 0.f);
+        QVERIFY(!s.view.InputWaiting());
+        QVERIFY(s.document.MenuItemEnabled("mnuDrawElements"));
     }
 
     // A point, a circle through a 3-4-5 triangle, a circle on one point.

@@ -161,6 +161,26 @@ private Q_SLOTS:
                  QString("Екранът копиран в буфер като Metafile. Използвайте Ctrl+V за вмъкване."));
     }
 
+    // Typed on the command line, the blank goes on with the listed form: the
+    // argument arrives and the clipboard holds the vector picture.
+    void copyImageMetafileTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capitals") << "COPYIMAGE METAFILE";
+        QTest::newRow("small letters") << "copyimage metafile";
+        QTest::newRow("abbreviation") << "CM";
+    }
+    void copyImageMetafileTyped() {
+        QFETCH(QString, typed);
+        PictureScenario scenario;
+        QApplication::clipboard()->clear();
+        scenario.shell.Type(typed);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr && data->hasFormat("image/svg+xml"));
+        QVERIFY(scenario.shell.Messages().contains("Команда: COPYIMAGE METAFILE"));
+        QVERIFY(!scenario.shell.Messages().filter("Невалидна команда.").size());
+        QCOMPARE(scenario.shell.Messages().filter("Екранът копиран").size(), 1);
+    }
+
     void aWholeModelPictureLeavesAFarDrawingLayerOut() {
         // Model 0..6 × 0..3, construction layer -2..1 × -1..4: the far layer
         // at 100..102 is left out. PictureScale 1: margin 1.5 + 0.15.
