@@ -234,7 +234,9 @@ void SelectionCommands::CopiedAlone(const DrawingLayer& layer) {
     parts_ = {};
     parts_.layers.push_back(&layer);
     if (document_.Frame) document_.Frame->ForgetBackUp();
-    CopyTaken(false);
+    // A pick or a grip edit: the layer cannot tell, and a lost edit costs
+    // more than a question too many when the document closes.
+    CopyTaken(true);
 }
 
 void SelectionCommands::CopiedAlone(const ConstructionLayer&) {

@@ -209,8 +209,9 @@ private Q_SLOTS:
         QCOMPARE(scenario.Elements(), (QStringList{"0;0-0;3", "0;3-4;3", "4;3-4;0",
                                                    "2;3.5-2;6.5", "2;6.5-6;6.5"}));
         QVERIFY(scenario.Messages().contains("Елементите от буфер са вмъкнати в модела."));
-        // No undo copy, but the document has changed.
-        QCOMPARE(scenario.copies, 0);
+        // Under one undo copy of the model, which UNDO swaps back.
+        QCOMPARE(scenario.copies, 1);
+        QCOMPARE(scenario.Frame().UndoKind(), int(ekEverything));
         QVERIFY(!scenario.document.Saved());
     }
 
