@@ -45,8 +45,8 @@ double ExchangeReader::Real() {
 
 ExchangeReader::BadRealMessage StarredBadReal(const std::string& file) {
     return [file](const std::string& value, long long place) {
-        return "***** Файлът " + file + " съдържа недопустима стойност " + value +
-               " (реално число " + std::to_string(place) + ")!";
+        return "***** Файлът " + file + " е повреден: стойността " + value + " (реално число " +
+               std::to_string(place) + ") не е число!";
     };
 }
 

@@ -42,7 +42,7 @@ private:
 };
 
 // The message of kif and zup for a real that is not a finite number:
-// "***** Файлът <file> съдържа недопустима стойност NaN (реално число 3)!".
+// "***** Файлът <file> е повреден: стойността NaN (реално число 3) не е число!".
 ExchangeReader::BadRealMessage StarredBadReal(const std::string& file);
 
 } // namespace quarnel::solvers
