@@ -72,11 +72,7 @@ int32_t ElementDesignPages::FactorRows(const clsFrame& frame, std::size_t tableS
 // ---- The RC page ---------------------------------------------------------------
 
 void ElementDesignPages::FillRc(clsFrame& frame, int32_t element) {
-    Rc = RcPageOf(frame, element);
-}
-
-RcDesignPage ElementDesignPages::RcPageOf(clsFrame& frame, int32_t element) const {
-    RcDesignPage page;
+    RcDesignPage& page = Rc;
     page.Number = std::to_string(element);
     // The class name stands between the first and the second ";".
     page.Concretes = Items(frame, pkConcrete, ";", 2);
@@ -110,7 +106,6 @@ RcDesignPage ElementDesignPages::RcPageOf(clsFrame& frame, int32_t element) cons
         for (int k = 1; k <= 4; ++k)
             row[k - 1] = Functions::FormatFixed(gama[i][k], 6, 3);
     }
-    return page;
 }
 
 void ElementDesignPages::SaveRc(clsFrame& frame, int32_t element,
@@ -123,8 +118,6 @@ void ElementDesignPages::SaveRc(clsFrame& frame, int32_t element,
     const float a1 = SingleOf(page.a1), a2 = SingleOf(page.a2), c = SingleOf(page.c);
     const float L = SingleOf(page.L), leffY = SingleOf(page.LeffY), leffZ = SingleOf(page.LeffZ);
     const uint8_t nw = ByteOf(page.nw);
-    // The page as the element's data fill it: nothing typed, nothing to save.
-    if (page == RcPageOf(frame, element)) return;
 
     backUp();
     SetDesignElement(frame, element, page.Concrete + 1, page.Bar + 1, page.Hoop + 1, a1, a2,
@@ -135,15 +128,7 @@ void ElementDesignPages::SaveRc(clsFrame& frame, int32_t element,
 // ---- The steel page ------------------------------------------------------------
 
 void ElementDesignPages::FillSteel(clsFrame& frame, int32_t element, int32_t libraryRow) {
-    Steel = SteelPageOf(frame, element, libraryRow, EndHoles);
-    ShowHoles(Steel.ShownEnd());
-    ApplyHoles(frame);
-}
-
-SteelDesignPage ElementDesignPages::SteelPageOf(clsFrame& frame, int32_t element,
-                                                int32_t libraryRow, ElementHoles& holes) const {
-    // The buttons and the hole switch keep their state.
-    SteelDesignPage page = Steel;
+    SteelDesignPage& page = Steel;
     page.Number = std::to_string(element);
     page.LibraryRow = libraryRow;
     // A grade's first three fields, with their separators.
@@ -153,9 +138,9 @@ SteelDesignPage ElementDesignPages::SteelPageOf(clsFrame& frame, int32_t element
     float L = 0, leffY = 0, leffZ = 0, leffB = 0;
     uint8_t loadPos = 0;
     std::vector<float> gama;
-    holes = {};
+    EndHoles = {};
     GetSteelElement(frame, element, grade, L, leffY, leffZ, leffB, loadPos, loadType, gama,
-                    holes);
+                    EndHoles);
     page.Grade = grade - 1;
     page.L = Fixed(L, "0.00");
     page.LeffY = Fixed(leffY, "0.00");
@@ -169,7 +154,9 @@ SteelDesignPage ElementDesignPages::SteelPageOf(clsFrame& frame, int32_t element
     const int32_t rows = FactorRows(frame, gama.size());
     for (int32_t i = 1; i <= rows; ++i)
         page.Factors.push_back(Functions::FormatFixed(gama[i], 6, 3));
-    return page;
+
+    ShowHoles(page.ShownEnd());
+    ApplyHoles(frame);
 }
 
 void ElementDesignPages::SaveSteel(clsFrame& frame, int32_t element,
@@ -184,9 +171,6 @@ void ElementDesignPages::SaveSteel(clsFrame& frame, int32_t element,
     const uint8_t loadPos = page.LoadPos == 2 ? 2 : 1;
     const uint8_t loadType =
         page.LoadType >= 1 && page.LoadType <= 4 ? static_cast<uint8_t>(page.LoadType) : 0;
-    ElementHoles holes{};
-    const SteelDesignPage stored = SteelPageOf(frame, element, page.LibraryRow, holes);
-    if (page.SameData(stored) && holes == EndHoles) return;
 
     backUp();
     SetSteelElement(frame, element, page.Grade + 1, L, leffY, leffZ, leffB, loadType, loadPos,

@@ -37,8 +37,6 @@ struct RcDesignPage {
     bool Symmetry = false, Plate = false;
     // Combination i at row i - 1: the factors of Rb, Rbt, Rs and Rsc.
     std::vector<std::array<std::string, 4>> Factors;
-
-    bool operator==(const RcDesignPage&) const = default;
 };
 
 // The steel design page. The option buttons and the hole check box keep
@@ -62,12 +60,6 @@ struct SteelDesignPage {
     // The end whose holes the fields show: the second joint's until the
     // first has been chosen.
     int32_t ShownEnd() const { return End == 0 ? 0 : 1; }
-    // The same design data as the other page, the holes apart.
-    bool SameData(const SteelDesignPage& other) const {
-        return Grade == other.Grade && L == other.L && LeffY == other.LeffY &&
-               LeffZ == other.LeffZ && LeffB == other.LeffB && LoadPos == other.LoadPos &&
-               LoadType == other.LoadType && Factors == other.Factors;
-    }
 };
 
 class ElementDesignPages {
@@ -88,8 +80,7 @@ public:
     // holes the page sets.
     void FillSteel(clsFrame& frame, int32_t element, int32_t libraryRow);
     // The page's texts into the element's design data, after backUp (the
-    // undo copy); a page that holds the element's data as they are takes
-    // no copy and writes nothing. Raises the error of a field it cannot take (a stirrup-leg
+    // undo copy). Raises the error of a field it cannot take (a stirrup-leg
     // count outside 0..255, a hole field the locale cannot read) before it.
     void SaveRc(clsFrame& frame, int32_t element, const std::function<void()>& backUp);
     void SaveSteel(clsFrame& frame, int32_t element, const std::function<void()>& backUp);
@@ -111,11 +102,6 @@ public:
     void ChooseEnd(clsFrame& frame, int32_t end);
 
 private:
-    // The pages as the element's design data fill them (the steel page
-    // with its buttons as they stand), and the holes of both ends.
-    RcDesignPage RcPageOf(clsFrame& frame, int32_t element) const;
-    SteelDesignPage SteelPageOf(clsFrame& frame, int32_t element, int32_t libraryRow,
-                                ElementHoles& holes) const;
     std::string Local(std::string text) const;
     std::string Fixed(float value, const char* mask) const;
     // The number of factor rows of an element's table: its combinations,

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "design/model/ElementDesignPages.h"
-#include "files/ResultModels.h"
-#include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 
@@ -76,32 +74,4 @@ TEST(ElementDesignPagesTest, AFieldTheLocaleCannotReadStopsTheStoreThere) {
     EXPECT_EQ(pages.EndHoles[8], 22.5f);
     EXPECT_EQ(pages.EndHoles[9], 50.f);
     EXPECT_EQ(pages.EndHoles[10], 4.f);
-}
-
-// Prev and Next save the page they leave: a page that holds the element's
-// data as they are takes no undo copy and writes nothing; one changed field
-// is saved under one copy.
-TEST(ElementDesignPagesTest, AnUnchangedPageTakesNoCopy) {
-    clsFrame frame;
-    files_test::AddPortal(frame, 0);
-    frame.ElementTable[2].nw = 3;
-    ElementDesignPages pages = Pages();
-    int copies = 0;
-    const auto backUp = [&copies] { ++copies; };
-
-    pages.FillRc(frame, 2);
-    pages.SaveRc(frame, 2, backUp);
-    EXPECT_EQ(copies, 0);
-    pages.Rc.nw = "4";
-    pages.SaveRc(frame, 2, backUp);
-    EXPECT_EQ(copies, 1);
-    EXPECT_EQ(int(frame.ElementTable[2].nw), 4);
-
-    pages.FillSteel(frame, 2, 0);
-    pages.SaveSteel(frame, 2, backUp);
-    EXPECT_EQ(copies, 1);
-    pages.Steel.LeffY = "2,50";
-    pages.SaveSteel(frame, 2, backUp);
-    EXPECT_EQ(copies, 2);
-    EXPECT_EQ(frame.ElementTable[2].LeffY, 2.5f);
 }
