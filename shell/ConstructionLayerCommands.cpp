@@ -60,23 +60,26 @@ private:
     ConstructionLayer& layer_;
 };
 
-// The selection of the layer's elements cleared however the command ends,
-// and the view drawn again: given a value, cancelled or stopped by an
-// error, the next command asks for its own.
+// The selection of the layer's elements cleared when the command ends,
+// given a value or stopped by an error, and the view drawn again, so the
+// next command asks for its own; a cancelled question keeps it (Keep).
 class SelectionReset {
 public:
     SelectionReset(frmDocument& document, ConstructionLayer& layer)
         : document_(document), layer_(layer) {}
     ~SelectionReset() {
+        if (kept_) return;
         layer_.SelectAll(false);
         document_.View().Regen();
     }
+    void Keep() { kept_ = true; }
     SelectionReset(const SelectionReset&) = delete;
     SelectionReset& operator=(const SelectionReset&) = delete;
 
 private:
     frmDocument& document_;
     ConstructionLayer& layer_;
+    bool kept_ = false;
 };
 
 // The options of SECTION: the short and the full word, the menu item that
@@ -155,7 +158,10 @@ void ConstructionLayerCommands::NumberSelection(const char* menuItem, const char
     ++last;
     const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
         std::string(prompt) + "\r\n(1-99 или 0 за изчистване)", "", std::to_string(last));
-    if (!answer || answer->empty()) return;
+    if (!answer || answer->empty()) {
+        deselect.Keep();
+        return;
+    }
     last = WholeNumber(*answer);
     // The layer's own undo copy: the document is changed from here on.
     layer.BackUp();
@@ -192,7 +198,10 @@ void ConstructionLayerCommands::Command_THICKNESS() {
         const SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Въведете дебелина за маркираните плочи/стени:", "", "1");
-        if (!answer || answer->empty()) return;
+        if (!answer || answer->empty()) {
+            deselect.Keep();
+            return;
+        }
         layer.BackUp();
         layer.SetThickness(static_cast<float>(Functions::NumVal(*answer)));
     });
@@ -210,7 +219,10 @@ void ConstructionLayerCommands::mnuModifyColAngles_Click() {
         const SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Ъгъл на колоните спрямо ос Х (0-360):", "", "0");
-        if (!answer || answer->empty()) return;
+        if (!answer || answer->empty()) {
+            deselect.Keep();
+            return;
+        }
         layer.BackUp();
         // Degrees typed, radians kept.
         layer.SetAngle(static_cast<float>(Functions::NumVal(*answer) * Pi / 180));
