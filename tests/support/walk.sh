@@ -47,7 +47,8 @@ walk_begin() {
     # output goes to "$root/terminal.log" and whose closing key is there at
     # once, so a run ends the same on every machine; its last line is "ended"
     # and the run's exit status.
-    printf '#!/bin/sh\nshift\n"$@" </dev/null >>"%s" 2>&1\necho "ended $?" >>"%s"\n' \
+    # Its options (the title, the size) come before "-e" and the command.
+    printf '#!/bin/sh\nwhile [ $# -gt 0 ] && [ "$1" != -e ]; do shift; done\nshift\n"$@" </dev/null >>"%s" 2>&1\necho "ended $?" >>"%s"\n' \
         "$root/terminal.log" "$root/terminal.log" > "$root/bin/x-terminal-emulator"
     chmod +x "$root/bin/x-terminal-emulator"
     export PATH="$root/bin:$PATH"
