@@ -56,7 +56,7 @@ void clsPoly::SelectAll() {
 }
 
 void clsPoly::DeSelectAll() {
-    if (Visible && !Locked) MoveSelectionToUnselected();
+    if (Visible) MoveSelectionToUnselected();
 }
 
 void clsPoly::MoveSelectionToUnselected() {
