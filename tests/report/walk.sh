@@ -37,7 +37,7 @@ drop() {
     sleep 0.5
 }
 
-walk_start report/report "\"$template\""
+walk_start report/report "$template"
 window=$(window "Шаблон Записка - Default.rpt")
 sleep 0.5
 grab 1-opened
