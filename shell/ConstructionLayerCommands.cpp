@@ -154,7 +154,7 @@ void ConstructionLayerCommands::NumberSelection(const char* menuItem, const char
     ShowOnLayer(layer, true, false, false);
     const FreezeScope freeze(document_);
     if (document_.SelectObjects(LayerElements) <= 0) return;
-    const SelectionReset deselect(document_, layer);
+    SelectionReset deselect(document_, layer);
     ++last;
     const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
         std::string(prompt) + "\r\n(1-99 или 0 за изчистване)", "", std::to_string(last));
@@ -195,7 +195,7 @@ void ConstructionLayerCommands::Command_THICKNESS() {
         layer.AddFilter(Columns);
         const FreezeScope freeze(document_);
         if (document_.SelectObjects(LayerElements) <= 0) return;
-        const SelectionReset deselect(document_, layer);
+        SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Въведете дебелина за маркираните плочи/стени:", "", "1");
         if (!answer || answer->empty()) {
@@ -216,7 +216,7 @@ void ConstructionLayerCommands::mnuModifyColAngles_Click() {
         layer.SetFilter(Columns);
         layer.InvertFilter();
         if (document_.SelectObjects(LayerElements) <= 0) return;
-        const SelectionReset deselect(document_, layer);
+        SelectionReset deselect(document_, layer);
         const std::optional<std::string> answer = document_.Main().Services().prompter->Input(
             "Ъгъл на колоните спрямо ос Х (0-360):", "", "0");
         if (!answer || answer->empty()) {
