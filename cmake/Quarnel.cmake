@@ -24,6 +24,15 @@ endif()
 
 set(QUARNEL_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data)
 
+# The paths the tests find their files by (tests/support/TestPaths.h), in one
+# unit of their own: no other test source holds a path of this clone.
+add_library(quarnel_test_paths STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestPaths.cpp)
+target_include_directories(quarnel_test_paths PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(quarnel_test_paths PRIVATE
+  QUARNEL_TEST_DATA="${QUARNEL_TEST_DATA}"
+  QUARNEL_PROGRAM_DIR="${QUARNEL_PROGRAM_DIR}"
+  QUARNEL_PRINT_PAGES="${CMAKE_BINARY_DIR}/print-pages")
+
 # quarnel_library(<target> [QT] SOURCES <files...> [DEPENDS <targets...>])
 # One library per source folder. Its folder's parent is on the include path,
 # so units include each other as "model/clsFrame.h".
@@ -78,16 +87,14 @@ endfunction()
 # quarnel_test(<name> [QTEST] SOURCES <files...> [DEPENDS <targets...>])
 # A GoogleTest executable "test_<name>", each test its own CTest entry; with
 # QTEST a Qt Test executable run headless. Tests find their fixtures through
-# the QUARNEL_TEST_DATA definition and the programs' folder through
-# QUARNEL_PROGRAM_DIR.
+# quarnel::testing::TestData() and the programs' folder through ProgramDir()
+# (tests/support/TestPaths.h).
 function(quarnel_test name)
   cmake_parse_arguments(ARG "QTEST" "" "SOURCES;DEPENDS" ${ARGN})
   set(target test_${name})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${target} PRIVATE
-    QUARNEL_TEST_DATA="${QUARNEL_TEST_DATA}"
-    QUARNEL_PROGRAM_DIR="${QUARNEL_PROGRAM_DIR}")
+  target_link_libraries(${target} PRIVATE quarnel_test_paths)
   add_dependencies(${target} quarnel_resources)
   quarnel_test_launcher(${target})
   if(ARG_QTEST)

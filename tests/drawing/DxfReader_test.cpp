@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "support/TestPaths.h"
 
 using quarnel::drawing::DxfEntity;
 using quarnel::drawing::DxfReading;
@@ -21,7 +22,7 @@ namespace {
 using quarnel::drawing::test::Dxf;
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(QUARNEL_TEST_DATA) + "/drawing/" + name, std::ios::binary);
+    std::ifstream in(quarnel::testing::TestData() + "/drawing/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

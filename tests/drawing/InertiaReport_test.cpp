@@ -11,6 +11,7 @@
 
 #include <string>
 #include <vector>
+#include "support/TestPaths.h"
 
 namespace quarnel {
 namespace {
@@ -50,7 +51,7 @@ TEST(InertiaReport, OneRectangleGivesTheFileWrittenByHand) {
     const std::string path = folder.Write("plate.isk.txt", std::string(2000, 'x'));
     ASSERT_TRUE(report.Write(path, "/home/engineer/plate.dsk"));
     EXPECT_EQ(testing::TempFolder::Read(path),
-              testing::TempFolder::Read(QUARNEL_TEST_DATA "/drawing/rectangle-report.isk.txt"));
+              testing::TempFolder::Read(quarnel::testing::TestData() + "/drawing/rectangle-report.isk.txt"));
 }
 
 TEST(InertiaReport, NothingSelectedGivesZerosAndNoAngle) {

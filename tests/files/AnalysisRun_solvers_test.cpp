@@ -27,6 +27,7 @@
 #include "platform/CodePage.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
@@ -89,7 +90,7 @@ private:
 class AnalysisRunSolversTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR;
+        clsFrame::SymbolFolder = quarnel::testing::ProgramDir();
         quarnel::ErrLog::SetLogFolder(folder.Path().string());
         run.TempFolder = [this] { return folder.Path().string(); };
         // Findings of the model check do not stop the run.

@@ -9,6 +9,7 @@
 #include "model/Global.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace qt = quarnel::testing;
 
 class DeckDocumentTest : public ::testing::Test {
 protected:
-    DeckDocumentTest() { clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR; }
+    DeckDocumentTest() { clsFrame::SymbolFolder = quarnel::testing::ProgramDir(); }
     bool Listed(const std::string& part) const { return sink.Listed(part); }
 
     qt::TempFolder folder;

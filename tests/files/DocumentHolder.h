@@ -10,11 +10,12 @@
 
 #include "files/DocumentFile.h"
 #include "model/clsFrame.h"
+#include "support/TestPaths.h"
 
 namespace quarnel::files::testing {
 
 inline std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(QUARNEL_TEST_DATA) + "/files/" + name, std::ios::binary);
+    std::ifstream file(quarnel::testing::TestData() + "/files/" + name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
@@ -39,7 +40,7 @@ inline std::string Join(const std::vector<std::string>& lines) {
 
 struct DocumentHolder {
     DocumentHolder() {
-        clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR;
+        clsFrame::SymbolFolder = quarnel::testing::ProgramDir();
         frame = std::make_unique<clsFrame>();
     }
     std::unique_ptr<clsFrame> frame;

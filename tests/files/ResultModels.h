@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/clsFrame.h"
+#include "support/TestPaths.h"
 
 namespace files_test {
 
@@ -52,7 +53,7 @@ inline void AddPortal(clsFrame& f, int32_t feet) {
 }
 
 inline std::string FixturePath(const std::string& name) {
-    return std::string(QUARNEL_TEST_DATA) + "/results/" + name;
+    return quarnel::testing::TestData() + "/results/" + name;
 }
 
 inline std::string Fixture(const std::string& name) {

@@ -5,11 +5,12 @@
 
 #include <string>
 #include <vector>
+#include "support/TestPaths.h"
 
 namespace quarnel::project::testing {
 
 inline std::string GoldenPath(const std::string& name) {
-    return std::string(QUARNEL_TEST_DATA) + "/project/" + name;
+    return quarnel::testing::TestData() + "/project/" + name;
 }
 
 inline std::string Golden(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "model/ErrorMessageText.h"
 #include "sections/SectionLibraryPage.h"
 #include "sections/clsSection.h"
+#include "support/TestPaths.h"
 
 using quarnel::sections::ApplyLibraryColumns;
 using quarnel::sections::ColumnValue;
@@ -221,7 +222,7 @@ TEST(LibraryColumns, ATeeAfterAnIKeepsNothingOfIt) {
 // (they name the drawing files of a batch export) and rows are numbered
 // 1, 2, ... by their ids.
 TEST(ShippedLibrary, EveryRowMeetsItsPublishedArea) {
-    const std::filesystem::path folder = std::filesystem::path(QUARNEL_PROGRAM_DIR) / "Sections";
+    const std::filesystem::path folder = std::filesystem::path(quarnel::testing::ProgramDir()) / "Sections";
     const SectionLibraryPage home = SectionLibraryPage::Read((folder / "SEC_LIB.html").string());
     EXPECT_TRUE(home.IsIndex());
     int pages = 0, rows = 0;

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <utility>
 #include <vector>
+#include "support/TestPaths.h"
 
 using namespace quarnel;
 using quarnel::testing::CadRecord;
@@ -258,7 +259,7 @@ TEST(SectionCadDxf, IOutlineEntitiesByteForByte) {
     const std::size_t to = text.find(end, from);
     ASSERT_NE(to, std::string::npos);
 
-    std::ifstream golden(QUARNEL_TEST_DATA "/sections/I-outline-entities.dxf", std::ios::binary);
+    std::ifstream golden(quarnel::testing::TestData() + "/sections/I-outline-entities.dxf", std::ios::binary);
     ASSERT_TRUE(golden) << "golden file missing";
     const std::string expected{std::istreambuf_iterator<char>(golden), {}};
     EXPECT_EQ(text.substr(from + begin.size(), to - from - begin.size()), expected);

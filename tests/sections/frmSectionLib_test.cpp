@@ -419,9 +419,9 @@ private Q_SLOTS:
     // message.
     void theShippedLibraryPicksAndDrawsEveryRow() {
         RecordedCad cad;
-        Library lib(QString(QUARNEL_PROGRAM_DIR) + "/Sections");
+        Library lib(QString::fromStdString(quarnel::testing::ProgramDir()) + "/Sections");
         QVERIFY(lib.window->ShownPage().IsIndex());
-        const QStringList pages = QDir(QString(QUARNEL_PROGRAM_DIR) + "/Sections")
+        const QStringList pages = QDir(QString::fromStdString(quarnel::testing::ProgramDir()) + "/Sections")
                                       .entryList({"*.html"}, QDir::Files)
                                       .filter(QRegularExpression("^(?!SEC_LIB)"));
         QCOMPARE(pages.size(), 11);
@@ -450,3 +450,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionLibTest)
 #include "frmSectionLib_test.moc"
+#include "support/TestPaths.h"

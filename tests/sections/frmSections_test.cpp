@@ -525,7 +525,7 @@ private Q_SLOTS:
         Scenario scenario({"A"});
         QTemporaryDir drawings;
         quarnel::sections::SectionLibraryPlaces places{
-            std::string(QUARNEL_PROGRAM_DIR) + "/Sections", drawings.path().toStdString(), {}, {}};
+            quarnel::testing::ProgramDir() + "/Sections", drawings.path().toStdString(), {}, {}};
         frmSections window(scenario.document, scenario.shell.prompter, places);
         window.show();
         Button(window, "Open")->trigger();
@@ -561,3 +561,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionsTest)
 #include "frmSections_test.moc"
+#include "support/TestPaths.h"

@@ -5,11 +5,12 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "support/TestPaths.h"
 
 namespace quarnel::testing {
 
 inline std::string DocumentFixture(const char* name) {
-    return std::string(QUARNEL_TEST_DATA) + "/files/" + name;
+    return quarnel::testing::TestData() + "/files/" + name;
 }
 
 // The lines as they stand, a CR before the line end kept.

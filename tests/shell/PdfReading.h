@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <vector>
+#include "support/TestPaths.h"
 
 namespace quarnel::testing {
 
@@ -79,7 +80,7 @@ inline PdfInfo ReadPdfInfo(const QString& pdf) {
 // Page `page` (from 1) drawn at `dpi` ("pdftoppm"), kept in the folder of
 // the pages' pictures as `name`-`page`.png.
 inline QImage PdfPagePicture(const QString& pdf, int page, int dpi, const QString& name) {
-    const QDir folder(QUARNEL_PRINT_PAGES);
+    const QDir folder(QString::fromStdString(quarnel::testing::PrintPages()));
     folder.mkpath(".");
     const QString base = folder.filePath(QString("%1-%2").arg(name).arg(page));
     PopplerOutput("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page),

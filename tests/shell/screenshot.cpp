@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void AddRecentFiles(const QTemporaryDir& folder) {
     QDir(folder.path()).mkdir("projects");
     for (int k = 1; k <= names.size(); ++k) {
         const QString path = folder.filePath("projects/" + names[k - 1]);
-        QFile::copy(QStringLiteral(QUARNEL_TEST_DATA "/files/portal.dra"), path);
+        QFile::copy(QString::fromStdString(quarnel::testing::TestData() + "/files/portal.dra"), path);
         quarnel::platform::ProgramSettings::Write("Resent files", std::to_string(k),
                                                   path.toStdString());
     }

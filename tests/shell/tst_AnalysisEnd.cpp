@@ -280,7 +280,7 @@ private Q_SLOTS:
             auto program = std::make_unique<QProcess>();
             program->setProcessEnvironment(environment);
             program->setProcessChannelMode(QProcess::MergedChannels);
-            program->start(QUARNEL_PROGRAM_DIR "/analysis_run_child",
+            program->start(QString::fromStdString(quarnel::testing::ProgramDir() + "/analysis_run_child"),
                            {document, folder.filePath("bin")});
             programs.push_back(std::move(program));
         }
@@ -305,3 +305,4 @@ int RunAnalysisEndTests(int argc, char** argv) {
 }
 
 #include "tst_AnalysisEnd.moc"
+#include "support/TestPaths.h"

@@ -282,7 +282,7 @@ private Q_SLOTS:
         const std::vector<std::string> scriptLines = Lines(script);
         QVERIFY(std::ranges::any_of(scriptLines, [&](const std::string& line) {
             return line.starts_with(
-                "{ " + quarnel::files::ShellQuoted(std::string(QUARNEL_PROGRAM_DIR) + "/kif") +
+                "{ " + quarnel::files::ShellQuoted(quarnel::testing::ProgramDir() + "/kif") +
                 " < " + quarnel::files::ShellQuoted(answers) + " 2>&1;");
         }));
         const std::vector<std::string> lines = Lines(answers);
@@ -350,3 +350,4 @@ int RunDocumentFilesTests(int argc, char** argv) {
 }
 
 #include "tst_DocumentFiles.moc"
+#include "support/TestPaths.h"

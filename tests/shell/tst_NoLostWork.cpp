@@ -66,7 +66,7 @@ struct PortalScenario {
     std::string File(const char* name) const { return folder.filePath(name).toStdString(); }
     std::string Copy(const char* fixture) const {
         const std::string copy = File(fixture);
-        QFile::copy(QString(QUARNEL_TEST_DATA) + "/files/" + fixture, QString::fromStdString(copy));
+        QFile::copy(QString::fromStdString(quarnel::testing::TestData()) + "/files/" + fixture, QString::fromStdString(copy));
         QFile(QString::fromStdString(copy)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return copy;
     }
@@ -387,3 +387,4 @@ int RunNoLostWorkTests(int argc, char** argv) {
 }
 
 #include "tst_NoLostWork.moc"
+#include "support/TestPaths.h"

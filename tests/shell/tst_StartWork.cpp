@@ -55,7 +55,7 @@ QString Stored(const QString& section, const QString& key) {
 const QString Recent = "Resent files";
 
 std::string Fixture(const char* name) {
-    return std::string(QUARNEL_TEST_DATA) + "/files/" + name;
+    return quarnel::testing::TestData() + "/files/" + name;
 }
 
 // Files named in a temporary folder; each holds a small plane frame.
@@ -231,7 +231,7 @@ private Q_SLOTS:
         const QString gone = folder.filePath("gone.dra");
         Store("TemAreas", "Frame", gone);
         Store("Options", "Precision", "0.0");
-        const std::string programTemplates = std::string(QUARNEL_PROGRAM_DIR) + "/template/";
+        const std::string programTemplates = quarnel::testing::ProgramDir() + "/template/";
         {
             ShellFixture shell;
             QCOMPARE(quarnel::Global::PrecisionFormat, std::string("0.0"));
@@ -508,3 +508,4 @@ int RunStartWorkTests(int argc, char** argv) {
 }
 
 #include "tst_StartWork.moc"
+#include "support/TestPaths.h"

@@ -33,7 +33,7 @@ using quarnel::testing::ShellFixture;
 namespace {
 
 // The picture files as they are in the source tree.
-const QString SourcePictures = QStringLiteral(QUARNEL_TEST_DATA "/../../resources/icons");
+const QString SourcePictures = QString::fromStdString(quarnel::testing::TestData() + "/../../resources/icons");
 
 QImage Drawn(const QIcon& icon, int size = 24, QIcon::Mode mode = QIcon::Normal) {
     return icon.pixmap(QSize(size, size), 1.0, mode)
@@ -300,3 +300,4 @@ int RunToolbarPictureTests(int argc, char** argv) {
 }
 
 #include "tst_ToolbarPictures.moc"
+#include "support/TestPaths.h"

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
+#include "support/TestPaths.h"
 
 namespace quarnel::solvers::testing {
 
@@ -33,7 +34,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 std::filesystem::path Fixture(const std::string& name) {
-    return std::filesystem::path(QUARNEL_TEST_DATA) / "solvers" / name;
+    return std::filesystem::path(quarnel::testing::TestData()) / "solvers" / name;
 }
 
 SolverRunResult RunSolverOn(const SolverProgram& program, const SolverSteps& steps,

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include "support/TestPaths.h"
 
 namespace quarnel::view::test {
 
@@ -28,7 +29,7 @@ inline Colour ColourOf(const QColor& c) {
 struct FrameDrawingFixture {
     // A model of the kind, built by `build` before it is bound to the view.
     explicit FrameDrawingFixture(int kind, const std::function<void(clsFrame&)>& build) {
-        clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR;
+        clsFrame::SymbolFolder = quarnel::testing::ProgramDir();
         frame = std::make_unique<clsFrame>();
         frame->SetStructureType(kind);
         build(*frame);

@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, secType);
         QFETCH(QString, text);
-        clsFrame::SymbolFolder = QUARNEL_PROGRAM_DIR;
+        clsFrame::SymbolFolder = quarnel::testing::ProgramDir();
         clsFrame f;
         f.SetStructureType(1);
         BuildPortal(f);
@@ -225,3 +225,4 @@ private slots:
 
 QTEST_MAIN(FrameLoadsLabelsTest)
 #include "frame_loads_labels_test.moc"
+#include "support/TestPaths.h"

@@ -72,7 +72,7 @@ struct DocumentView : Window3D {
 
     void Open(const char* fixture) {
         const QString copy = folder.filePath(fixture);
-        QFile::copy(QStringLiteral(QUARNEL_TEST_DATA "/files/") + fixture, copy);
+        QFile::copy(QString::fromStdString(quarnel::testing::TestData() + "/files/") + fixture, copy);
         QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         Document().NewDocument(1);
         shell->prompter.fileNames = {copy.toStdString()};
@@ -349,3 +349,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(DocumentViewTest)
 #include "DocumentView_test.moc"
+#include "support/TestPaths.h"

@@ -19,12 +19,13 @@
 #include "platform/CodePage.h"
 #include "platform/Utf8Text.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace design_test {
 
 // The golden file of the name, as it lies on disk.
 inline std::string Golden(const std::string& name) {
-    return quarnel::testing::TempFolder::Read(std::string(QUARNEL_TEST_DATA) + "/design/" + name);
+    return quarnel::testing::TempFolder::Read(quarnel::testing::TestData() + "/design/" + name);
 }
 
 // A reader over the bytes of a file (Windows-1251 text).

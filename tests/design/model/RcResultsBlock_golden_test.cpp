@@ -9,6 +9,7 @@
 #include <string>
 
 #include "RcDesignFixture.h"
+#include "support/TestPaths.h"
 
 using design_test::RcDesignFixture;
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int16_t True = -1;
 
 std::string Golden(const std::string& name) {
-    return quarnel::testing::TempFolder::Read(std::string(QUARNEL_TEST_DATA) + "/design/" + name);
+    return quarnel::testing::TempFolder::Read(quarnel::testing::TestData() + "/design/" + name);
 }
 
 // Where two texts first differ, for a readable failure.

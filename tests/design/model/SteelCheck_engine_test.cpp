@@ -14,6 +14,7 @@
 #include "files/ResultsReader.h"
 #include "model/Functions.h"
 #include "SteelCheckFixture.h"
+#include "support/TestPaths.h"
 
 using design_test::SteelCheckFixture;
 
@@ -80,7 +81,7 @@ TEST_F(SteelCheckEngineTest, ABeamFromACannedListingIsCheckedAndKeepsItsLargestR
     E(1).Holes[0] = {2, 17, 60};
     E(2).Holes[3] = {2, 17, 50};
     clsSteel steel(prompter);
-    steel.TableFolder = QUARNEL_PROGRAM_DIR;
+    steel.TableFolder = quarnel::testing::ProgramDir();
     runCheck = &steel;
 
     const std::vector<std::array<double, 2>> shown = LargestRatios(Run());

@@ -15,6 +15,7 @@
 #include "sections/clsSection.h"
 #include "SteelCheckFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 using quarnel::design::SteelElementResults;
 using quarnel::design::SteelItems;
@@ -23,7 +24,7 @@ using quarnel::design::SteelReportTables;
 namespace {
 
 std::string Golden(const std::string& name) {
-    return quarnel::testing::TempFolder::Read(std::string(QUARNEL_TEST_DATA) + "/design/" + name);
+    return quarnel::testing::TempFolder::Read(quarnel::testing::TestData() + "/design/" + name);
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

@@ -133,7 +133,7 @@ private Q_SLOTS:
         for (const char* name : {"steel_print.css", "steel_screen.css", "s1.png"})
             QVERIFY2(fs::is_regular_file(frame.media + "/" + name), name);
         QCOMPARE(Slurp(frame.media + "/steel_screen.css"),
-                 Slurp(std::string(QUARNEL_PROGRAM_DIR) + "/report/steel_screen.css"));
+                 Slurp(quarnel::testing::ProgramDir() + "/report/steel_screen.css"));
         // The data file before the run, the maxima after it.
         QVERIFY(fs::is_regular_file(frame.Path("frame.mra")));
         QVERIFY(fs::is_regular_file(frame.Path("frame.cra")));
@@ -426,3 +426,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TstDesignStages)
 #include "tst_DesignStages.moc"
+#include "support/TestPaths.h"

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <cstdint>
 #include <sstream>
+#include "support/TestPaths.h"
 
 namespace quarnel::solvers::building::testing {
 
@@ -61,7 +62,7 @@ std::vector<double> CountingMatrix(int n) {
 }
 
 std::string FixtureBytes(const std::string& name) {
-    return ReadBytes(std::filesystem::path(QUARNEL_TEST_DATA) / "solvers" / "building" / name);
+    return ReadBytes(std::filesystem::path(quarnel::testing::TestData()) / "solvers" / "building" / name);
 }
 
 std::string WithLine(const std::string& project, int line, const std::string& text) {

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include "support/TestPaths.h"
 
 namespace quarnel::solvers::building::testing {
 namespace {
 
 std::string Project(const std::string& name) {
-    return ReadBytes(std::filesystem::path(QUARNEL_TEST_DATA) / "project" / name);
+    return ReadBytes(std::filesystem::path(quarnel::testing::TestData()) / "project" / name);
 }
 
 struct Solver {
