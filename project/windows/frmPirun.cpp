@@ -567,7 +567,6 @@ void frmPirun::ReadFloorsPage() {
     if (auto n = TypedCount(*p.txtNVLS, "ВНК", kVlsMax, data_.NVLS)) data_.NVLS = *n;
     if (auto n = TypedCount(*p.txtNPlates, "плочи", kPlateMax, data_.NPlates)) data_.NPlates = *n;
     data_.NColumns = Whole(Text(*p.txtNColumns));
-    data_.ResizePlateFactors(data_.NPlates);
     data_.Foundation = p.chkFoundation->isChecked();
     data_.Level = Number(Text(*p.txtLevel));
     Resize(data_.Wind, data_.NStoreys);
