@@ -138,7 +138,7 @@ PirunPages::PirunPages(QWidget& frame) {
         damping->addStretch(1);
         left->addLayout(damping);
 
-        auto* loads = new QGroupBox(U("Натоварвания"), &page);
+        auto* loads = new QGroupBox(&page);
         auto* loadsLine = new QVBoxLayout(loads);
         chkE = Check(page, "chkE", "  E  - земетръс", true);
         chkE->setToolTip(U("Земетръс"));
@@ -208,7 +208,7 @@ PirunPages::PirunPages(QWidget& frame) {
         txtLevel = Box(*counts, "txtLevel", "0", 6);
         countRows->addWidget(chkFoundation, r, 0);
         countRows->addWidget(txtLevel, r, 1, 1, 2);
-        frames->addWidget(counts);
+        frames->addWidget(counts, 0, Qt::AlignTop);
 
         auto* material = new QGroupBox(U(" Материал за ВНК "), &page);
         auto* materialRows = new QFormLayout(material);
@@ -229,19 +229,18 @@ PirunPages::PirunPages(QWidget& frame) {
         chkGenVLS = Check(*options, "chkGenVLS", "Възли и елементи на ВНК", true);
         chkGenLinks = Check(*options, "chkGenLinks", "Връзки с етажи и групи", true);
         chkGenLoadVLS = Check(*options, "chkGenLoadVLS", "Натоварване плочи -> ВНК", false);
-        optionRows->addWidget(chkGenMasses, 0, 0);
-        optionRows->addWidget(chkGenVLS, 1, 0);
-        optionRows->addWidget(chkGenLinks, 2, 0);
-        optionRows->addWidget(chkGenLoadVLS, 3, 0);
+        int row = 0;
+        for (QCheckBox* box : {chkGenMasses, chkGenVLS, chkGenLinks, chkGenLoadVLS})
+            optionRows->addWidget(box, row++, 0, 1, 2);
         txtTol = Box(*options, "txtTol", "0.1", 5);
         txtDivisions = Box(*options, "txtDivisions", "4", 5);
-        optionRows->addWidget(Label(*options, "Допуск за размери", *txtTol), 0, 1);
-        optionRows->addWidget(txtTol, 0, 2);
-        optionRows->addWidget(Label(*options, "Деления на греди", *txtDivisions), 1, 1);
-        optionRows->addWidget(txtDivisions, 1, 2);
+        optionRows->addWidget(Label(*options, "Допуск за размери", *txtTol), row, 0);
+        optionRows->addWidget(txtTol, row++, 1);
+        optionRows->addWidget(Label(*options, "Деления на греди", *txtDivisions), row, 0);
+        optionRows->addWidget(txtDivisions, row++, 1);
         cmdRunGenerator = Button(*options, "cmdRunGenerator", "Генератор",
                                  "Генерира модела на ВНК от кофражните планове на плочите.");
-        optionRows->addWidget(cmdRunGenerator, 3, 1, 1, 2);
+        optionRows->addWidget(cmdRunGenerator, row, 0, 1, 2);
         frames->addWidget(options, 1);
 
         lblTitle[2] = Heading(page, " ЕТАЖИ");

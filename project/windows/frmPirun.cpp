@@ -11,8 +11,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -116,11 +119,31 @@ const ItemRow kLaterItems[] = {
 
 constexpr int kStoreyMax = 50, kPlateMax = 15, kVlsMax = 99;
 
+frmPirun* current = nullptr;
+
 } // namespace
+
+frmPirun* frmPirun::Current() {
+    return current;
+}
+
+frmPirun& frmPirun::Open(platform::Prompter& prompter, shell::frmMain& main) {
+    if (current) return *current;
+    auto* window = new frmPirun(prompter, &main);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* frame = main.MdiArea()->addSubWindow(
+        window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->hide();
+    return *window;
+}
 
 frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* parent)
     : QWidget(parent), TableMan(prompter), prompter_(prompter), main_(main),
       store_(data_, *this, prompter) {
+    current = this;
     setObjectName("frmPirun");
     setWindowTitle(QString::fromUtf8("Проект"));
     auto* layout = new QVBoxLayout(this);
@@ -160,7 +183,9 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     Load();
 }
 
-frmPirun::~frmPirun() = default;
+frmPirun::~frmPirun() {
+    if (current == this) current = nullptr;
+}
 
 // ---- Building -------------------------------------------------------------
 
@@ -495,8 +520,12 @@ void frmPirun::FillTableCombos() {
             grid.SetTextMatrix(j + 1, i, Functions::FormatDot(factor, "0.00#"));
         }
     }
+    // 600 twips a column, and wider where the system font needs it.
+    const QFontMetrics metrics(grid.font());
     for (int c = 0; c <= n; ++c)
-        grid.setColumnWidth(c, shell::Pixels(this, 600));
+        grid.setColumnWidth(
+            c, std::max(shell::Pixels(this, 600),
+                        metrics.horizontalAdvance(QString::fromStdString(Cell(grid, 1, c))) + 12));
     if (m == 0) {
         // No combination: one row "1" with its factors empty.
         for (int c = 0; c <= n; ++c)
@@ -555,6 +584,7 @@ void frmPirun::FillFloorsPage() {
         grid.SetTextMatrix(i, 5, Functions::SingleText(s.XM));
         grid.SetTextMatrix(i, 6, Functions::SingleText(s.YM));
     }
+    if (grid.Rows() > 1) grid.SetCurrent(1, 1);
     filling_ = false;
 }
 

@@ -56,6 +56,14 @@ public:
                       QWidget* parent = nullptr);
     ~frmPirun() override;
 
+    // The one project window: the open one, else a new one made a
+    // sub-window of the main window's MDI area with a fixed border, no
+    // minimise and no maximise button, not yet shown. It goes when it is
+    // closed.
+    static frmPirun& Open(platform::Prompter& prompter, shell::frmMain& main);
+    // The project window open now; null when there is none.
+    static frmPirun* Current();
+
     ProjectData& Data() { return data_; }
     ProjectStore& Store() { return store_; }
     PirunPages& Pages() const { return *pages_; }
