@@ -320,8 +320,7 @@ void frmPirun::WatchChanges() {
                     ColourFloorsRow();
                     pages_->txtNStoreys->setText(QString::number(last));
                 } else if (Table == pages_->TableCases) {
-                    ReadTableCases();
-                    FillTableCombos();
+                    RefillTableCombos();
                 }
                 Changed();
             },
@@ -331,6 +330,7 @@ void frmPirun::WatchChanges() {
         Guard(
             [&] {
                 if (Table == pages_->TableCases) {
+                    ReadTableCombos();
                     ReadTableCases();
                     data_.Cases.pop_back();
                     FillTableCombos();
@@ -342,12 +342,27 @@ void frmPirun::WatchChanges() {
             Boundary::InSub("TableMan_DeleteRecord"));
     };
     TableMan.Changed = [this] {
-        if (Table == pages_->TableCases) {
-            ReadTableCases();
-            FillTableCombos();
-        }
-        Changed();
+        Guard(
+            [&] {
+                if (Table == pages_->TableCases) RefillTableCombos();
+                Changed();
+            },
+            Boundary::InSub("TableMan_Changed"));
     };
+}
+
+// The cases as the grid holds them, shown in the combinations' header: the
+// factors typed into the combinations grid are taken first, so that they
+// stay.
+void frmPirun::RefillTableCombos() {
+    ReadTableCombos();
+    ReadTableCases();
+    FillTableCombos();
+}
+
+void frmPirun::EndCellEdit() {
+    // The editor stores an open edit when its box loses the focus.
+    if (txtEdit_->isVisible() && txtEdit_->hasFocus()) txtEdit_->clearFocus();
 }
 
 void frmPirun::Changed() {
@@ -405,6 +420,7 @@ void frmPirun::FillAllPages() {
 }
 
 void frmPirun::CommitTables() {
+    Step("CommitTables", [this] { EndCellEdit(); });
     // The storeys are settled before the wind and temperature tables use them.
     Step("ReadGeneralPage", [this] { ReadGeneralPage(); });
     Step("ReadFloorsPage", [this] { ReadFloorsPage(); });

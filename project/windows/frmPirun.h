@@ -151,6 +151,9 @@ private:
     // The tab with the key, -1 when it is not on the strip.
     int TabIndex(const std::string& key) const;
     void CopyRecentFiles();
+    void RefillTableCombos();
+    // Stores a cell edit still open in txtEdit.
+    void EndCellEdit();
     // Marks the project changed by the window.
     void Changed();
     // Runs a step of its own: an error is reported and the later steps run.

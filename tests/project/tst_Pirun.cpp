@@ -13,8 +13,13 @@
 #include "project/windows/frmPirun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
+#include "shell/ShellFixture.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +107,9 @@ private Q_SLOTS:
     void Closing_data();
     void Closing();
     void LaterItemsDisabled();
+    void CellEditStoredOnPageChange();
+    void CaseEditKeepsTypedFactors();
+    void OneSubWindowOfTheMainWindow();
 };
 
 void tst_Pirun::RoundTrip_data() {
@@ -116,6 +124,8 @@ void tst_Pirun::RoundTrip() {
     QFETCH(QString, expected);
     Fixture f(golden.toStdString());
     const ProjectData read = f.d();
+    // A project in other units shows them, though they cannot be chosen.
+    QVERIFY(f.p().optUnits[static_cast<std::size_t>(read.Units)]->isChecked());
     f.w().CommitTables();
     const ProjectData& after = f.d();
     QCOMPARE(ComposeProject(after), project::testing::Golden(expected.toStdString()));
@@ -490,6 +500,93 @@ void tst_Pirun::LaterItemsDisabled() {
     QVERIFY(f.w().TableButton("Add")->isEnabled());
     f.p().txtLevel->setFocus();
     QVERIFY(!f.w().TableButton("Add")->isEnabled());
+}
+
+void tst_Pirun::CellEditStoredOnPageChange() {
+    Fixture f("house.dvk");
+    f.w().show();
+    f.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.w()));
+    dialogs::FlexGrid& combos = *f.p().TableCombos;
+    combos.setFocus();
+    QCOMPARE(f.w().Table, &combos);
+    combos.SetCurrent(2, 4);
+    f.w().TableMan.EditCell();
+    QVERIFY(f.w().EditBox().isVisible());
+    f.w().EditBox().setText("2,5");
+    // The tab strip does not take the focus: the page change stores the edit first.
+    f.w().ShowPage(2);
+    ProjectData saved;
+    ParseProject(files::ReadWhole(f.file), saved);
+    QCOMPARE(saved.Combos[4][1], 2.5f);
+    QVERIFY(!f.w().EditBox().isVisible());
+}
+
+void tst_Pirun::CaseEditKeepsTypedFactors() {
+    Fixture f("house.dvk");
+    dialogs::FlexGrid& cases = *f.p().TableCases;
+    dialogs::FlexGrid& combos = *f.p().TableCombos;
+    // A factor typed into the combinations, then a case renamed and one added.
+    combos.SetTextMatrix(3, 5, "1,4");
+    f.w().Table = &cases;
+    f.w().AttachTable();
+    cases.SetTextMatrix(2, 1, "Полезен товар 2");
+    f.w().TableMan.Changed();
+    QCOMPARE(Cell(combos, 3, 5), std::string("1.40"));
+    f.w().TableMan.Add();
+    QCOMPARE(cases.Rows(), 4);
+    QCOMPARE(combos.Cols(), 7);
+    QCOMPARE(Cell(combos, 1, 6), std::string("3"));
+    QCOMPARE(Cell(combos, 3, 5), std::string("1.40"));
+    QVERIFY(f.d().CasesChanged);
+    QVERIFY(!f.d().Saved);
+    f.w().CommitTables();
+    QCOMPARE(f.d().Cases[5], std::string("Полезен товар 2\t1.2"));
+    QCOMPARE(f.d().Cases[6], std::string("Полезен товар 2\t1.2"));
+    QCOMPARE(f.d().Combos[5][2], 1.4f);
+    QCOMPARE(f.d().Combos[6][2], 0.f);
+    // The last case deleted, after the editor's question, takes its column along.
+    f.prompter.answers.push_back(Answer::Ok);
+    f.w().TableMan.Remove();
+    QCOMPARE(f.prompter.questions.size(), std::size_t(1));
+    QCOMPARE(cases.Rows(), 3);
+    QCOMPARE(combos.Cols(), 6);
+    QCOMPARE(f.d().CaseCount(), 5);
+    QCOMPARE(Cell(combos, 3, 5), std::string("1.40"));
+}
+
+void tst_Pirun::OneSubWindowOfTheMainWindow() {
+    quarnel::testing::ShellFixture shell;
+    quarnel::testing::RecordingMessageSink sink;
+    Global::ScopedMessageSink scoped{sink};
+    QTemporaryDir folder;
+    const std::string recent = folder.filePath("b.dvk").toStdString();
+    files::WriteWhole(recent, project::testing::Golden("house.dvk"));
+    shell.main->AddFileToList(recent);
+    frmPirun& window = frmPirun::Open(shell.prompter, *shell.main);
+    QCOMPARE(&frmPirun::Open(shell.prompter, *shell.main), &window);
+    QCOMPARE(frmPirun::Current(), &window);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    QVERIFY(frame);
+    QVERIFY(shell.main->MdiArea()->subWindowList().contains(frame));
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.minimumSize() == window.maximumSize());
+
+    // The File menu shows the main window's recent files and hands them over.
+    QMenu* file = window.Menus().actions().at(0)->menu();
+    Q_EMIT file->aboutToShow();
+    QAction* first = window.findChild<QAction*>("mnuFileList1");
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->text(), shell.main->RecentFileItem(1)->text());
+    QVERIFY(window.MenuItem("mnuFileOpen")->isEnabled());
+    first->trigger();
+    // Until projects open from the main window, it says so.
+    QVERIFY(sink.Listed("Проектите на сгради не се отварят в тази версия."));
+
+    frame->show();
+    QVERIFY(frame->close());
+    QTRY_VERIFY(frmPirun::Current() == nullptr);
 }
 
 QTEST_MAIN(tst_Pirun)
