@@ -89,15 +89,16 @@ void FlexGrid::SetFormat(std::string_view format) {
 
 void FlexGrid::SetColCentred(int col, bool centred) {
     if (col < 0) return;
-    if (static_cast<int>(centred_.size()) <= col) centred_.resize(static_cast<std::size_t>(col) + 1);
+    if (static_cast<int>(centred_.size()) <= col)
+        centred_.resize(static_cast<std::size_t>(col) + 1);
     centred_[static_cast<std::size_t>(col)] = centred;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* cell = item(r, col)) cell->setTextAlignment(Alignment(col));
 }
 
 Qt::Alignment FlexGrid::Alignment(int col) const {
-    const bool centred =
-        col >= 0 && col < static_cast<int>(centred_.size()) && centred_[static_cast<std::size_t>(col)];
+    const bool centred = col >= 0 && col < static_cast<int>(centred_.size()) &&
+                         centred_[static_cast<std::size_t>(col)];
     return centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
 }
 

@@ -36,7 +36,8 @@ void CountUpDown::Stepped(int direction) {
         // A number beyond every count: stepped from the end of the range.
         typed = max_;
     }
-    const int value = static_cast<int>(std::clamp(std::nearbyint(typed), double(min_), double(max_)));
+    const int value =
+        static_cast<int>(std::clamp(std::nearbyint(typed), double(min_), double(max_)));
     const int next = std::clamp(value + direction * step_, min_, max_);
     if (next == value && typed == value) return;
     buddy_.setText(QString::number(next));

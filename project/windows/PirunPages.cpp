@@ -264,8 +264,9 @@ PirunPages::PirunPages(QWidget& frame) {
         auto* body = new QVBoxLayout;
         body->setContentsMargins(6, 4, 6, 6);
         TableVLS = Grid(page, "TableVLS");
-        TableVLS->SetFormat("^N     |X                |Y                 |Ъгъл          |№ посл. ет.  "
-                            "|B                |L               ");
+        TableVLS->SetFormat(
+            "^N     |X                |Y                 |Ъгъл          |№ посл. ет.  "
+            "|B                |L               ");
         body->addWidget(TableVLS, 1);
         cmdGenVLS = Button(page, "cmdGenVLS", "Генерирай прави шайби от таблица",
                            "За генериране на шайби, първо попълнете: ниво фундамент; височините "

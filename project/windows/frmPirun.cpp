@@ -6,8 +6,8 @@
 #include "platform/Prompter.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/PirunPages.h"
-#include "shell/Twips.h"
 #include "shell/frmMain.h"
+#include "shell/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -267,15 +267,17 @@ void frmPirun::CopyRecentFiles() {
 // the controls of the generators' options are not the project's.
 void frmPirun::WatchChanges() {
     PirunPages& p = *pages_;
-    for (QLineEdit* box :
-         {p.txtShifur, p.txtObect, p.txtPodobect, p.txtZadacha, p.txtData, p.txtKTK, p.txtDamping,
-          p.txtNStoreys, p.txtNPlates, p.txtNVLS, p.txtNColumns, p.txtLevel, p.txtE, p.txtni,
-          p.txtAlfa, p.txtValue, p.txtR, p.txtKc, p.txtBetaMin, p.txtBetaMax, p.txtA, p.txtN, p.txtC,
-          p.txtBeta0, p.txtT1})
+    for (QLineEdit* box : {p.txtShifur,   p.txtObect,   p.txtPodobect, p.txtZadacha, p.txtData,
+                           p.txtKTK,      p.txtDamping, p.txtNStoreys, p.txtNPlates, p.txtNVLS,
+                           p.txtNColumns, p.txtLevel,   p.txtE,        p.txtni,      p.txtAlfa,
+                           p.txtValue,    p.txtR,       p.txtKc,       p.txtBetaMin, p.txtBetaMax,
+                           p.txtA,        p.txtN,       p.txtC,        p.txtBeta0,   p.txtT1})
         connect(box, &QLineEdit::textEdited, this, [this] { Changed(); });
     // The material of the VNK is kept as its three texts.
-    connect(p.txtE, &QLineEdit::textEdited, this, [this] { data_.ElasticityText = Text(*pages_->txtE); });
-    connect(p.txtni, &QLineEdit::textEdited, this, [this] { data_.PoissonText = Text(*pages_->txtni); });
+    connect(p.txtE, &QLineEdit::textEdited, this,
+            [this] { data_.ElasticityText = Text(*pages_->txtE); });
+    connect(p.txtni, &QLineEdit::textEdited, this,
+            [this] { data_.PoissonText = Text(*pages_->txtni); });
     connect(p.txtAlfa, &QLineEdit::textEdited, this,
             [this] { data_.ExpansionText = Text(*pages_->txtAlfa); });
 
@@ -300,8 +302,8 @@ void frmPirun::WatchChanges() {
     connect(p.UpDownNStoreys, &CountUpDown::Changed, this, &frmPirun::NStoreysLeft);
     connect(p.UpDownNPlates, &CountUpDown::Changed, this, &frmPirun::NPlatesLeft);
     connect(p.UpDownNVLS, &CountUpDown::Changed, this, &frmPirun::NVLSLeft);
-    for (CountUpDown* arrows : {p.UpDownNStoreys, p.UpDownNPlates, p.UpDownNVLS, p.UpDownNColumns,
-                                p.upDownModes})
+    for (CountUpDown* arrows :
+         {p.UpDownNStoreys, p.UpDownNPlates, p.UpDownNVLS, p.UpDownNColumns, p.upDownModes})
         connect(arrows, &CountUpDown::Changed, this, [this] { Changed(); });
 
     // The grids hand the editor over as they take the focus.
@@ -450,11 +452,13 @@ void frmPirun::FillGeneralPage() {
     PirunPages& p = *pages_;
     filling_ = true;
     const std::pair<QLineEdit*, const std::string*> titles[] = {
-        {p.txtObect, &data_.Obect},   {p.txtPodobect, &data_.Podobect}, {p.txtShifur, &data_.Shifur},
-        {p.txtZadacha, &data_.Zadacha}, {p.txtData, &data_.Data},       {p.txtKTK, &data_.KTK}};
+        {p.txtObect, &data_.Obect},   {p.txtPodobect, &data_.Podobect},
+        {p.txtShifur, &data_.Shifur}, {p.txtZadacha, &data_.Zadacha},
+        {p.txtData, &data_.Data},     {p.txtKTK, &data_.KTK}};
     for (const auto& [box, title] : titles)
         box->setText(U(*title));
-    if (data_.Units >= 1 && data_.Units <= 3) p.optUnits[static_cast<std::size_t>(data_.Units)]->setChecked(true);
+    if (data_.Units >= 1 && data_.Units <= 3)
+        p.optUnits[static_cast<std::size_t>(data_.Units)]->setChecked(true);
     // A box whose state changes runs its click: the page of its load comes or goes.
     p.chkE->setChecked(data_.EarthquakeOn);
     p.chkW->setChecked(data_.WindOn);
@@ -522,7 +526,8 @@ void frmPirun::FillTableCombos() {
     for (int i = 1; i <= n; ++i) {
         const std::string& entry = data_.Cases[static_cast<std::size_t>(i)];
         grid.SetTextMatrix(0, i, "Състояние");
-        grid.SetTextMatrix(1, i, i <= 3 ? entry.substr(0, entry.find('\t')) : std::to_string(i - 3));
+        grid.SetTextMatrix(1, i,
+                           i <= 3 ? entry.substr(0, entry.find('\t')) : std::to_string(i - 3));
         grid.SetColCentred(i, true);
     }
     if (n > 1) grid.setSpan(0, 1, 1, n);
@@ -531,7 +536,8 @@ void frmPirun::FillTableCombos() {
         grid.SetTextMatrix(j + 1, 0, std::to_string(j));
         for (int i = 1; i <= k; ++i) {
             const std::vector<float>& factors = data_.Combos[static_cast<std::size_t>(i)];
-            const float factor = j < static_cast<int>(factors.size()) ? factors[static_cast<std::size_t>(j)] : 0.f;
+            const float factor =
+                j < static_cast<int>(factors.size()) ? factors[static_cast<std::size_t>(j)] : 0.f;
             // Two decimals, and the third the file keeps when there is one.
             grid.SetTextMatrix(j + 1, i, Functions::FormatDot(factor, "0.00#"));
         }
@@ -609,7 +615,8 @@ void frmPirun::ReadFloorsPage() {
     const std::int32_t vls = data_.NVLS, plates = data_.NPlates;
     // A count outside its range is refused here as on leaving its field, so
     // no project is saved that could not be read again.
-    if (auto n = TypedCount(*p.txtNStoreys, "етажи", kStoreyMax, data_.NStoreys)) data_.NStoreys = *n;
+    if (auto n = TypedCount(*p.txtNStoreys, "етажи", kStoreyMax, data_.NStoreys))
+        data_.NStoreys = *n;
     if (auto n = TypedCount(*p.txtNVLS, "ВНК", kVlsMax, data_.NVLS)) data_.NVLS = *n;
     if (auto n = TypedCount(*p.txtNPlates, "плочи", kPlateMax, data_.NPlates)) data_.NPlates = *n;
     data_.NColumns = Whole(Text(*p.txtNColumns));
@@ -755,11 +762,16 @@ struct EarthquakeBox {
     float ProjectData::*value;
 };
 const EarthquakeBox kEarthquake[] = {
-    {&PirunPages::txtValue, &ProjectData::SeismicC},    {&PirunPages::txtR, &ProjectData::SeismicR},
-    {&PirunPages::txtKc, &ProjectData::SeismicKc},      {&PirunPages::txtBetaMin, &ProjectData::BetaMin},
-    {&PirunPages::txtBetaMax, &ProjectData::BetaMax},   {&PirunPages::txtBeta0, &ProjectData::Beta0},
-    {&PirunPages::txtC, &ProjectData::SpectrumC},       {&PirunPages::txtA, &ProjectData::SpectrumA},
-    {&PirunPages::txtN, &ProjectData::SpectrumN},       {&PirunPages::txtT1, &ProjectData::T1},
+    {&PirunPages::txtValue, &ProjectData::SeismicC},
+    {&PirunPages::txtR, &ProjectData::SeismicR},
+    {&PirunPages::txtKc, &ProjectData::SeismicKc},
+    {&PirunPages::txtBetaMin, &ProjectData::BetaMin},
+    {&PirunPages::txtBetaMax, &ProjectData::BetaMax},
+    {&PirunPages::txtBeta0, &ProjectData::Beta0},
+    {&PirunPages::txtC, &ProjectData::SpectrumC},
+    {&PirunPages::txtA, &ProjectData::SpectrumA},
+    {&PirunPages::txtN, &ProjectData::SpectrumN},
+    {&PirunPages::txtT1, &ProjectData::T1},
 };
 } // namespace
 
@@ -809,7 +821,8 @@ void frmPirun::FillTableTemperature() {
     grid.SetRows(std::max(data_.NStoreys, 0) + 1);
     for (int i = 1; i <= data_.NStoreys && i < static_cast<int>(data_.Storeys.size()); ++i) {
         grid.SetTextMatrix(i, 0, std::to_string(i));
-        grid.SetTextMatrix(i, 1, Functions::SingleText(data_.Storeys[static_cast<std::size_t>(i)].Temperature));
+        grid.SetTextMatrix(
+            i, 1, Functions::SingleText(data_.Storeys[static_cast<std::size_t>(i)].Temperature));
     }
 }
 
@@ -817,7 +830,8 @@ void frmPirun::ReadTableTemperature() {
     if (!data_.TemperatureOn) return;
     const dialogs::FlexGrid& grid = *pages_->TableTemperature;
     // The storeys the table lacks keep the temperature 0.
-    for (int i = 1; i <= data_.NStoreys && i < grid.Rows() && i < static_cast<int>(data_.Storeys.size()); ++i)
+    for (int i = 1;
+         i <= data_.NStoreys && i < grid.Rows() && i < static_cast<int>(data_.Storeys.size()); ++i)
         data_.Storeys[static_cast<std::size_t>(i)].Temperature = Number(Cell(grid, i, 1));
 }
 
@@ -839,7 +853,8 @@ void frmPirun::AttachTable() {
     TableMan.Max = 0;
     TableMan.ColString = Table == pages_->TableCases ? 1 : 0;
     TableMan.Min = Table == pages_->TableCombos ? 3 : 2;
-    if (Table == pages_->TableVLS || Table == pages_->TableWind || Table == pages_->TableTemperature) {
+    if (Table == pages_->TableVLS || Table == pages_->TableWind ||
+        Table == pages_->TableTemperature) {
         // These rows follow the counts.
         TableMan.Min = Table->Rows();
         TableMan.Max = Table->Rows();
@@ -927,7 +942,8 @@ void frmPirun::ShowPage(int page) {
                 break;
             }
         },
-        Boundary::InSub(std::string(kPages[std::clamp(page, 0, PirunPages::PageCount)].item) + "_Click"));
+        Boundary::InSub(std::string(kPages[std::clamp(page, 0, PirunPages::PageCount)].item) +
+                        "_Click"));
 }
 
 void frmPirun::TabClicked() {
@@ -946,7 +962,9 @@ void frmPirun::LoadKindClicked(char kind) {
         [&] {
             PirunPages& p = *pages_;
             QCheckBox* box = kind == 'E' ? p.chkE : kind == 'W' ? p.chkW : p.chkT;
-            bool& flag = kind == 'E' ? data_.EarthquakeOn : kind == 'W' ? data_.WindOn : data_.TemperatureOn;
+            bool& flag = kind == 'E'   ? data_.EarthquakeOn
+                         : kind == 'W' ? data_.WindOn
+                                       : data_.TemperatureOn;
             const int page = kind == 'E' ? 5 : kind == 'W' ? 6 : 7;
             flag = box->isChecked();
             const int present = TabIndex(kPages[page].key);
@@ -956,7 +974,8 @@ void frmPirun::LoadKindClicked(char kind) {
                 if (flag && present < 0) {
                     const int position = 4 + (kind != 'E' && data_.EarthquakeOn ? 1 : 0) +
                                          (kind == 'T' && data_.WindOn ? 1 : 0);
-                    const int index = tsPages_->insertTab(position, QString::fromUtf8(kPages[page].tab));
+                    const int index =
+                        tsPages_->insertTab(position, QString::fromUtf8(kPages[page].tab));
                     tsPages_->setTabData(index, QString::fromUtf8(kPages[page].key));
                 } else if (!flag && present >= 0) {
                     tsPages_->removeTab(present);
@@ -971,16 +990,20 @@ void frmPirun::LoadKindClicked(char kind) {
 }
 
 void frmPirun::EnsureLoadKind() {
-    if (!data_.EarthquakeOn && !data_.WindOn && !data_.TemperatureOn) pages_->chkT->setChecked(true);
+    if (!data_.EarthquakeOn && !data_.WindOn && !data_.TemperatureOn)
+        pages_->chkT->setChecked(true);
 }
 
 // ---- Events -------------------------------------------------------------------
 
 bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == pages_->txtNStoreys) NStoreysLeft();
-        else if (watched == pages_->txtNPlates) NPlatesLeft();
-        else if (watched == pages_->txtNVLS) NVLSLeft();
+        if (watched == pages_->txtNStoreys)
+            NStoreysLeft();
+        else if (watched == pages_->txtNPlates)
+            NPlatesLeft();
+        else if (watched == pages_->txtNVLS)
+            NVLSLeft();
     }
     const bool focus = event->type() == QEvent::FocusIn;
     const bool press = event->type() == QEvent::MouseButtonPress;

@@ -6,9 +6,9 @@
 #include "mesher/windows/clsMesherView.h"
 #include "platform/QtPrompter.h"
 #include "project/windows/frmPirun.h"
-#include "shell/Global.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/Global.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     quarnel::platform::QtPrompter prompter;
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;
-    services.startDialog = [&prompter](quarnel::shell::frmMain& main) { prompter.SetParent(&main); };
+    services.startDialog = [&prompter](quarnel::shell::frmMain& main) {
+        prompter.SetParent(&main);
+    };
     quarnel::drawing::InstallDrawingLayers(services);
     quarnel::mesher::InstallConstructionLayer(services, prompter);
     const auto main = quarnel::Global::Main(std::move(services));

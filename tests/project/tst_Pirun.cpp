@@ -9,19 +9,19 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFixtures.h"
 #include "project/windows/CountUpDown.h"
-#include "project/windows/PirunPages.h"
 #include "project/windows/frmPirun.h"
+#include "project/windows/PirunPages.h"
+#include "shell/ShellFixture.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
-#include "shell/ShellFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -115,8 +115,10 @@ private Q_SLOTS:
 void tst_Pirun::RoundTrip_data() {
     QTest::addColumn<QString>("golden");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("house: every part, W and T on, 12 plates") << "house.dvk" << "house.dvk";
-    QTest::newRow("old: tf, T off, no tail") << "old.dvk" << "old.expected.dvk";
+    QTest::newRow("house: every part, W and T on, 12 plates") << "house.dvk"
+                                                              << "house.dvk";
+    QTest::newRow("old: tf, T off, no tail") << "old.dvk"
+                                             << "old.expected.dvk";
 }
 
 void tst_Pirun::RoundTrip() {
@@ -167,7 +169,8 @@ void tst_Pirun::WindowAtLoad() {
     QCOMPARE(Cell(wind, 1, 6), std::string("Mz"));
     QCOMPARE(wind.item(0, 1)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
     QCOMPARE(Cell(*f.p().TableFloors, 0, 3), std::string("Тегло"));
-    QCOMPARE(f.p().TableFloors->item(0, 0)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
+    QCOMPARE(f.p().TableFloors->item(0, 0)->textAlignment() & Qt::AlignHCenter,
+             int(Qt::AlignHCenter));
     QCOMPARE(f.p().TableFloors->CellBackColor(1, 1), frmPirun::InputColour);
 }
 
@@ -183,8 +186,8 @@ void tst_Pirun::NewProjectCasesAndCombinations() {
     const dialogs::FlexGrid& combos = *f.p().TableCombos;
     QCOMPARE(combos.Rows(), 4);
     QCOMPARE(combos.Cols(), 5);
-    const std::vector<std::vector<std::string>> rows = {
-        {"1", "1.00", "0.00", "0.00", "1.00"}, {"2", "0.00", "0.00", "0.00", "1.25"}};
+    const std::vector<std::vector<std::string>> rows = {{"1", "1.00", "0.00", "0.00", "1.00"},
+                                                        {"2", "0.00", "0.00", "0.00", "1.25"}};
     for (int j = 0; j < 2; ++j)
         for (int c = 0; c < 5; ++c)
             QCOMPARE(Cell(combos, j + 2, c), rows[j][c]);
@@ -348,12 +351,24 @@ void tst_Pirun::CountsOutsideTheirRange_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no storey") << "txtNStoreys" << "0" << "3";
-    QTest::newRow("51 storeys") << "txtNStoreys" << "51" << "3";
-    QTest::newRow("no number") << "txtNStoreys" << "много" << "3";
-    QTest::newRow("16 plates") << "txtNPlates" << "16" << "12";
-    QTest::newRow("no VNK") << "txtNVLS" << "-1" << "4";
-    QTest::newRow("100 VNK") << "txtNVLS" << "100" << "4";
+    QTest::newRow("no storey") << "txtNStoreys"
+                               << "0"
+                               << "3";
+    QTest::newRow("51 storeys") << "txtNStoreys"
+                                << "51"
+                                << "3";
+    QTest::newRow("no number") << "txtNStoreys"
+                               << "много"
+                               << "3";
+    QTest::newRow("16 plates") << "txtNPlates"
+                               << "16"
+                               << "12";
+    QTest::newRow("no VNK") << "txtNVLS"
+                            << "-1"
+                            << "4";
+    QTest::newRow("100 VNK") << "txtNVLS"
+                             << "100"
+                             << "4";
 }
 
 void tst_Pirun::CountsOutsideTheirRange() {
@@ -443,7 +458,8 @@ void tst_Pirun::Closing_data() {
     QTest::newRow("check box, Cancel") << "check" << int(Answer::Cancel) << true << false << false;
     QTest::newRow("check box, Yes") << "check" << int(Answer::Yes) << true << true << true;
     QTest::newRow("count arrow, No") << "arrow" << int(Answer::No) << true << true << false;
-    QTest::newRow("modes arrow, Cancel") << "modes" << int(Answer::Cancel) << true << false << false;
+    QTest::newRow("modes arrow, Cancel")
+        << "modes" << int(Answer::Cancel) << true << false << false;
 }
 
 void tst_Pirun::Closing() {
@@ -480,9 +496,9 @@ void tst_Pirun::Closing() {
 
 void tst_Pirun::LaterItemsDisabled() {
     Fixture f;
-    for (const char* name : {"mnuFileNew", "mnuFileSave", "mnuExit", "mnuAdd", "mnuDelete", "mnuCopy",
-                             "mnuPaste", "mnuHelp", "mnuRunLinks", "mnuRunVLS", "mnuRunRestoreVLS",
-                             "mnuRunRestoreFoundtation", "mnu3D"})
+    for (const char* name : {"mnuFileNew", "mnuFileSave", "mnuExit", "mnuAdd", "mnuDelete",
+                             "mnuCopy", "mnuPaste", "mnuHelp", "mnuRunLinks", "mnuRunVLS",
+                             "mnuRunRestoreVLS", "mnuRunRestoreFoundtation", "mnu3D"})
         QVERIFY2(!f.w().MenuItem(name)->isEnabled(), name);
     // Without the main window there is nothing to open through.
     QVERIFY(!f.w().MenuItem("mnuFileOpen")->isEnabled());
