@@ -324,7 +324,7 @@ void frmPirun::WatchChanges() {
                 } else if (Table == pages_->TableCases) {
                     RefillTableCombos();
                 }
-                Changed();
+                TableChanged();
             },
             Boundary::InSub("TableMan_NewRecord"));
     };
@@ -339,7 +339,7 @@ void frmPirun::WatchChanges() {
                 } else if (Table == pages_->TableFloors) {
                     pages_->txtNStoreys->setText(QString::number(Table->Rows() - 2));
                 }
-                Changed();
+                TableChanged();
             },
             Boundary::InSub("TableMan_DeleteRecord"));
     };
@@ -347,7 +347,7 @@ void frmPirun::WatchChanges() {
         Guard(
             [&] {
                 if (Table == pages_->TableCases) RefillTableCombos();
-                Changed();
+                TableChanged();
             },
             Boundary::InSub("TableMan_Changed"));
     };
@@ -368,9 +368,13 @@ void frmPirun::EndCellEdit() {
 }
 
 void frmPirun::Changed() {
-    if (filling_) return;
-    data_.Saved = false;
+    if (!filling_) data_.Saved = false;
+}
+
+void frmPirun::TableChanged() {
+    // The cases and combinations go into every VNK document at the next save.
     if (Table == pages_->TableCases || Table == pages_->TableCombos) data_.CasesChanged = true;
+    Changed();
 }
 
 // ---- Loading ----------------------------------------------------------------
@@ -880,7 +884,7 @@ QAction* frmPirun::MenuItem(const std::string& name) const {
 
 int frmPirun::VisiblePage() const {
     for (int i = 1; i <= PirunPages::PageCount; ++i)
-        if (pages_->pic[i]->isVisibleTo(const_cast<frmPirun*>(this))) return i;
+        if (pages_->pic[i]->isVisibleTo(this)) return i;
     return 0;
 }
 

@@ -156,6 +156,8 @@ private:
     void EndCellEdit();
     // Marks the project changed by the window.
     void Changed();
+    // The same after an edit of the grid TableMan serves.
+    void TableChanged();
     // Runs a step of its own: an error is reported and the later steps run.
     void Step(const char* name, const std::function<void()>& step);
     // A count typed into a field, checked against its range: the whole

@@ -51,9 +51,8 @@ struct Fixture {
         if (golden.empty()) return;
         file = folder.filePath("p.dvk").toStdString();
         files::WriteWhole(file, project::testing::Golden(golden));
-        window->Data().FileName = file;
-        QVERIFY(window->Store().ReadProject(file));
-        window->Data().Saved = true;
+        QVERIFY(window->Store().FileOpen(file));
+        QVERIFY(window->Data().Saved && !window->Data().CasesChanged);
     }
     frmPirun& w() { return *window; }
     PirunPages& p() { return window->Pages(); }
@@ -542,6 +541,11 @@ void tst_Pirun::CaseEditKeepsTypedFactors() {
     Fixture f("house.dvk");
     dialogs::FlexGrid& cases = *f.p().TableCases;
     dialogs::FlexGrid& combos = *f.p().TableCombos;
+    // A title is no change of the cases.
+    f.w().show();
+    QTest::keyClicks(f.p().txtObect, "x");
+    QVERIFY(!f.d().Saved);
+    QVERIFY(!f.d().CasesChanged);
     // A factor typed into the combinations, then a case renamed and one added.
     combos.SetTextMatrix(3, 5, "1,4");
     f.w().Table = &cases;
