@@ -31,6 +31,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 using namespace quarnel;
 using namespace quarnel::project;
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void Closing_data();
     void Closing();
     void LaterItemsDisabled();
+    void LastLoadKindCleared();
     void CellEditStoredOnPageChange();
     void CaseEditKeepsTypedFactors();
     void OneSubWindowOfTheMainWindow();
@@ -457,6 +459,8 @@ void tst_Pirun::Closing_data() {
     QTest::newRow("check box, Cancel") << "check" << int(Answer::Cancel) << true << false << false;
     QTest::newRow("check box, Yes") << "check" << int(Answer::Yes) << true << true << true;
     QTest::newRow("count arrow, No") << "arrow" << int(Answer::No) << true << true << false;
+    QTest::newRow("key, Yes, the save fails")
+        << "key, failing save" << int(Answer::Yes) << true << false << false;
     QTest::newRow("modes arrow, Cancel")
         << "modes" << int(Answer::Cancel) << true << false << false;
 }
@@ -471,8 +475,12 @@ void tst_Pirun::Closing() {
     f.w().show();
     const std::string before = files::ReadWhole(f.file);
     std::filesystem::remove(f.file);
-    if (change == "key") {
+    if (change.startsWith("key")) {
         QTest::keyClicks(f.p().txtObect, "x");
+        if (change.endsWith("failing save"))
+            f.w().Store().Steps.WriteWhole = [](const std::string&, std::string_view) {
+                throw std::runtime_error("the disk is full");
+            };
     } else if (change == "check") {
         f.p().chkW->click();
     } else if (change == "arrow") {
@@ -515,6 +523,24 @@ void tst_Pirun::LaterItemsDisabled() {
     QVERIFY(f.w().TableButton("Add")->isEnabled());
     f.p().txtLevel->setFocus();
     QVERIFY(!f.w().TableButton("Add")->isEnabled());
+}
+
+void tst_Pirun::LastLoadKindCleared() {
+    Fixture f;
+    // A new project: E on, W and T off.
+    f.d().EarthquakeOn = true;
+    f.w().FillAllPages();
+    f.w().show();
+    // With W and T off, clearing E switches T on, its tab at the fifth place.
+    f.p().chkE->click();
+    QVERIFY(!f.d().EarthquakeOn);
+    QVERIFY(f.d().TemperatureOn && f.p().chkT->isChecked());
+    QCOMPARE(TabOf(f.w().Tabs(), "T"), 4);
+    QVERIFY(f.w().MenuItem("mnuTemperature")->isEnabled());
+    // T cannot be the last one cleared.
+    f.p().chkT->click();
+    QVERIFY(f.d().TemperatureOn && f.p().chkT->isChecked());
+    QCOMPARE(TabOf(f.w().Tabs(), "T"), 4);
 }
 
 void tst_Pirun::CellEditStoredOnPageChange() {
