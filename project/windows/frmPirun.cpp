@@ -723,6 +723,7 @@ void frmPirun::NVLSLeft() {
 }
 
 void frmPirun::UnitsClicked(int index) {
+    if (data_.Units == index) return;
     data_.Units = index;
     Changed();
 }
