@@ -99,6 +99,7 @@ private Q_SLOTS:
     void LoadSwitchedOffForcesZeros();
     void TypedCountsCountOnlyWhenLeft();
     void CommaDecimals();
+    void TextsWithoutNumbersReadZero();
     void CountsOutsideTheirRange_data();
     void CountsOutsideTheirRange();
     void TabClickRunsItsPageOnce();
@@ -346,6 +347,22 @@ void tst_Pirun::CommaDecimals() {
     QCOMPARE(f.d().Combos[4][1], 1.5f);
     QCOMPARE(f.d().Damping, 0.85f);
     QCOMPARE(f.d().Storeys[1].Height, 3.45f);
+}
+
+void tst_Pirun::TextsWithoutNumbersReadZero() {
+    Fixture f("house.dvk");
+    f.p().TableVLS->SetTextMatrix(2, 1, "x15");
+    f.p().TableWind->SetTextMatrix(2, 1, "");
+    f.p().txtT1->setText("около 0.4");
+    // The temperature table lacks the third storey: it reads 0.
+    f.p().TableTemperature->SetRows(3);
+    f.w().CommitTables();
+    QCOMPARE(f.d().VLS[2].X, 0.f);
+    QCOMPARE(f.d().Wind[1].XFx, 0.f);
+    QCOMPARE(f.d().Wind[1].YFy, 52.f);
+    QCOMPARE(f.d().T1, 0.f);
+    QCOMPARE(f.d().Storeys[2].Temperature, 12.5f);
+    QCOMPARE(f.d().Storeys[3].Temperature, 0.f);
 }
 
 void tst_Pirun::CountsOutsideTheirRange_data() {
