@@ -74,12 +74,32 @@ void FlexGrid::SetFormat(std::string_view format) {
     SetFixedRows(1);
     SetFixedCols(1);
     const QFontMetrics metrics(font());
+    centred_.clear();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        SetTextMatrix(0, c, columns[c].header);
+        std::string header = columns[c].header;
+        const bool centred = header.starts_with('^');
+        if (centred) header.erase(0, 1);
+        SetColCentred(c, centred);
+        SetTextMatrix(0, c, header);
         const int width = std::max(metrics.averageCharWidth() * static_cast<int>(columns[c].width),
-                                   metrics.horizontalAdvance(QString::fromStdString(columns[c].header)));
+                                   metrics.horizontalAdvance(QString::fromStdString(header)));
         setColumnWidth(c, width + 8);
     }
+}
+
+void FlexGrid::SetColCentred(int col, bool centred) {
+    if (col < 0) return;
+    if (static_cast<int>(centred_.size()) <= col)
+        centred_.resize(static_cast<std::size_t>(col) + 1);
+    centred_[static_cast<std::size_t>(col)] = centred;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* cell = item(r, col)) cell->setTextAlignment(Alignment(col));
+}
+
+Qt::Alignment FlexGrid::Alignment(int col) const {
+    const bool centred = col >= 0 && col < static_cast<int>(centred_.size()) &&
+                         centred_[static_cast<std::size_t>(col)];
+    return centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 void FlexGrid::SetCurrent(int row, int col) {
@@ -162,6 +182,7 @@ void FlexGrid::StyleCell(int row, int col) {
     cell->setFlags(header ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     cell->setBackground(header ? palette().button() : QBrush());
     cell->setForeground(header ? palette().buttonText() : QBrush());
+    cell->setTextAlignment(Alignment(col));
 }
 
 void FlexGrid::StyleAll() {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnel::dialogs {
 
@@ -41,7 +42,11 @@ public:
     // One header row and one key column, the header texts and the column
     // widths from a format string (TableText::FormatColumns): a character of
     // the format is a character of the grid's font, and every header fits.
+    // A part that begins with "^" centres its column.
     void SetFormat(std::string_view format);
+    // Centres the texts of a column (its header and data cells, those
+    // added later included), or puts them back to the left.
+    void SetColCentred(int col, bool centred);
 
     // The current cell; both −1 while there is none.
     int Row() const { return currentRow(); }
@@ -77,9 +82,11 @@ private:
     bool IsHeader(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     void StyleCell(int row, int col);
     void StyleAll();
+    Qt::Alignment Alignment(int col) const;
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    std::vector<bool> centred_;
 };
 
 } // namespace quarnel::dialogs
