@@ -278,7 +278,7 @@ void SetSteelDefaults(clsFrame& frame, int32_t element) {
         FitFactorTable(frame, e);
         for (std::size_t j = 1; j < e.GAMA.size(); ++j)
             e.GAMA[j][0] = 1.0f;
-        e.L = e.LeffY = e.LeffZ = e.LeffB = e.Length;
+        if (e.SecType != 0) e.L = e.LeffY = e.LeffZ = e.LeffB = e.Length;
     });
 }
 

@@ -82,7 +82,9 @@ void SetDefaultLengths(clsFrame& frame, int32_t element);
 void SetDefaultGama(clsFrame& frame, int32_t element, bool keep);
 // The grade by the library section's shape and height, the top flange
 // loaded by a distributed load, steel factor 1 in every combination and every
-// length the element's length.
+// length the element's length. An element of a regular RC section keeps its
+// lengths: they are the buckling lengths of its RC design, which reading a
+// steel design data file keeps as well.
 void SetSteelDefaults(clsFrame& frame, int32_t element);
 
 } // namespace quarnel::design
