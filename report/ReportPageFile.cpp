@@ -294,7 +294,14 @@ private:
     void ReadResults() {
         const long kind = LeadingWhole(in_.NextLine());
         if (kind < 1 || kind >= ResultKinds) return; // the section's lines are skipped
+        // A later results section takes the place of an earlier one whole:
+        // the values of displacements are a component of this section's.
         page_.resultKind = static_cast<int>(kind);
+        page_.resultsRow.clear();
+        page_.diagramValues = BoxState::Grayed;
+        page_.component = -1;
+        page_.perMeter = BoxState::Grayed;
+        page_.maxOrdinate.clear();
         const bool closed = ReadSection("</RESULTS>", [&](const std::string& tag) {
             if (tag == "<CASE>")
                 page_.resultsRow = NumberText(Functions::NumVal(in_.NextLine()), separator_);
