@@ -362,6 +362,23 @@ TEST(PageFile, ALaterResultsSectionTakesThePlaceOfAnEarlierOneWhole) {
     EXPECT_EQ(PageBlock(again, 1, '.'), written);
 }
 
+// The same for the loads: a later section, here one the block ends in,
+// takes the place of the earlier one with its types, directions and values.
+TEST(PageFile, ALaterLoadsSectionTakesThePlaceOfAnEarlierOneWhole) {
+    ReportPage page;
+    ReadPageBlock(FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "<LOADS>", "<CASE>", "1",
+                             "</CASE>", "<TYPE>", "DJ", "</TYPE>", "<DIRECTION>", "XY",
+                             "</DIRECTION>", "<VALUES>", " 1 ", "</VALUES>", "</LOADS>", "<LOADS>",
+                             "<CASE>", "0", "</CASE>"}),
+                  page, '.');
+    EXPECT_EQ(page.loads, BoxState::Grayed) << "a section without its end is not taken";
+    EXPECT_EQ(page.loadTypes, ReportPage().loadTypes);
+    EXPECT_EQ(page.directions, ReportPage().directions);
+    EXPECT_EQ(page.loadValues, BoxState::Grayed);
+    const std::string written = *PageBlock(page, 1, '.');
+    EXPECT_EQ(written, FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "</IMAGE>"}));
+}
+
 TEST(PageFile, ReadersAcceptAPointOrAComma) {
     for (const char* scale : {"1.5", "1,5"}) {
         ReportPage page;
