@@ -202,9 +202,19 @@ TEST_F(SteelDesignDataFileTest, DamagedFilesChangeNothing) {
         {"a huge grade count", replaced(1, 1, " 2000000000 ; Steel types")},
         {"a huge element count", replaced(FirstElementLine - 1, 1, " 2147483647 ; Elements")},
         {"a count that is no number", replaced(1, 1, " ; Steel types")},
+        {"a grade beyond the table", replaced(FirstElementLine + 2, 1, "   37")},
     };
     // Without the factor count the file is taken, with the default factors.
     damages.AddCuts(cases, EndLine, FactorCountLine);
+    // A table of three grades: the first element, without a grade, would get
+    // the default grade of row 6, which the table does not hold.
+    std::vector<std::string> lines = SplitLines(Golden("frame.yra"));
+    std::vector<std::string> threeGrades(lines.begin(), lines.begin() + 5);
+    threeGrades[1] = " 3 ; Steel types";
+    threeGrades.insert(threeGrades.end(), lines.begin() + FirstElementLine - 1, lines.end());
+    for (std::size_t k = 0; k < 3; ++k)
+        threeGrades[6 + k].replace(0, 5, k == 0 ? "    0" : "    2");
+    cases.push_back({"a table without the default grade", JoinLines(threeGrades)});
 
     for (const design_test::DamagedFile& c : cases) {
         SCOPED_TRACE(c.what);
