@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DesignFileModel.h"
@@ -84,7 +85,9 @@ TEST_F(SteelDesignDataFileTest, ReadAndWrittenAgainUnchanged) {
 }
 
 // With the built-in grades an element with a grade keeps it, its lengths and
-// factors (a combination added since gets 1.0); the others get the defaults.
+// factors (a combination added since gets 1.0); the others get the defaults,
+// but for the lengths of element 1, of a regular RC section, which are its RC
+// design's.
 TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
     MakeGeometry();
     int32_t i = 0;
@@ -97,6 +100,8 @@ TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
     E(4).GAMA = {WorkingFactors{}, {0.8f, 0, 0, 0, 0}};
     frame.SteelTypes.assign(13, {});
     CountGradeUses(frame);
+    ASSERT_EQ(E(1).SecType, 0);
+    GiveColumnLengths(3, 6, 3);
     ASSERT_TRUE(ReadSteel(frame));
 
     ASSERT_EQ(Rows(frame.SteelTypes), 36);
@@ -111,10 +116,13 @@ TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
         EXPECT_EQ(E(k).Steel, 6); // profile up to 16 mm: no library section
         EXPECT_EQ(E(k).LoadPos, 2);
         EXPECT_EQ(E(k).LoadType, 3);
-        EXPECT_EQ(E(k).LeffB, E(k).Length);
+        if (k > 1) {
+            EXPECT_EQ(E(k).LeffB, E(k).Length);
+        }
         EXPECT_EQ(E(k).GAMA[1][0], 1.0f);
         EXPECT_EQ(E(k).GAMA[2][0], 1.0f);
     }
+    EXPECT_EQ(std::tuple(E(1).L, E(1).LeffY, E(1).LeffZ), std::tuple(3.f, 6.f, 3.f));
     EXPECT_EQ(frame.SteelTypes[6].Use, 3);
 }
 
