@@ -8,6 +8,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 if(QUARNEL_SANITIZE)
+  # The sanitizer build is the test build: -O1, the level the sanitizers are
+  # made for, and line tables only (-g1), which is all their reports and a
+  # debugger's backtrace need. Against -O2 -g a unit compiles in about half
+  # the time and its object is a third of the size, so the tests link faster.
+  foreach(language C CXX)
+    set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endforeach()
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -3,6 +3,7 @@
 #include "model/clsFrame.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include "model/ErrorMessageText.h"
@@ -182,8 +183,14 @@ bool clsFrame::ReadSupportSymbols() {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             return line;
         };
-        // Whole numbers, halves to the even neighbour.
-        auto whole = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+        // Whole numbers, halves to the even neighbour; one beyond a whole
+        // number's range refuses the file.
+        auto whole = [](double v) {
+            const double rounded = std::nearbyint(v);
+            if (!(rounded >= INT32_MIN && rounded <= INT32_MAX))
+                RaiseError(quarnel::ErrorNumber::Overflow);
+            return static_cast<int32_t>(rounded);
+        };
         auto readShape = [&]() {
             std::vector<std::array<int32_t, 2>> points;
             nextLine(); // heading

@@ -262,6 +262,14 @@ private:
     }
 
     void ReadLoads() {
+        // A later loads section takes the place of an earlier one whole.
+        const ReportPage fresh;
+        page_.loads = fresh.loads;
+        page_.loadCase.clear();
+        page_.loadTypes = fresh.loadTypes;
+        page_.directions = fresh.directions;
+        page_.loadValues = fresh.loadValues;
+        page_.average = fresh.average;
         const bool closed = ReadSection("</LOADS>", [&](const std::string& tag) {
             if (tag == "<CASE>")
                 page_.loadCase = std::to_string(LeadingWhole(in_.NextLine()));
@@ -294,7 +302,15 @@ private:
     void ReadResults() {
         const long kind = LeadingWhole(in_.NextLine());
         if (kind < 1 || kind >= ResultKinds) return; // the section's lines are skipped
+        // A later results section takes the place of an earlier one whole:
+        // the values of displacements are a component of this section's.
+        const ReportPage fresh;
         page_.resultKind = static_cast<int>(kind);
+        page_.resultsRow.clear();
+        page_.diagramValues = fresh.diagramValues;
+        page_.component = fresh.component;
+        page_.perMeter = fresh.perMeter;
+        page_.maxOrdinate.clear();
         const bool closed = ReadSection("</RESULTS>", [&](const std::string& tag) {
             if (tag == "<CASE>")
                 page_.resultsRow = NumberText(Functions::NumVal(in_.NextLine()), separator_);

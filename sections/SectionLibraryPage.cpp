@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -334,7 +335,7 @@ void ApplyLibraryColumns(clsSection& section, const LibraryColumns& columns) {
     const auto value = [&](std::string_view name) { return ColumnValue(columns, name); };
     // The root fillet: r1, else r.
     const auto root = [&] { return value("r1") != 0 ? value("r1") : value("r"); };
-    SectionRecord& row = section.Row();
+    SectionRecord row = section.Row();
     row.H = row.S = row.B1 = row.T1 = row.b2 = row.T2 = row.ri = row.ro = 0;
     row.Rolled = false;
     const std::string shape = section.Shape();
@@ -387,6 +388,17 @@ void ApplyLibraryColumns(clsSection& section, const LibraryColumns& columns) {
     case 'O': row.B1 = value("d"); break;
     default: break;
     }
+    // Dimensions whose properties are beyond the range of numbers (a page
+    // edited by hand) are refused, and the section keeps its row.
+    SectionRecord computed = row;
+    clsSection::Properties(computed);
+    for (double property : {computed.A, computed.Aqy, computed.Aqz, computed.Iy, computed.Iz,
+                            computed.Iyz, computed.I1, computed.I2, computed.It, computed.Wt,
+                            computed.cy, computed.Cz})
+        if (!std::isfinite(property))
+            RaiseError(ErrorNumber::Overflow,
+                       "Размерите на сечението дават свойства извън обхвата на числата.");
+    section.Row() = row;
 }
 
 SectionLibraryPage SectionLibraryPage::Parse(std::string_view xhtml) {

@@ -48,7 +48,8 @@ double ColumnValue(const LibraryColumns& columns, std::string_view name);
 //   "B"       h → H; t → S, T1, T2; b → B1, b2; ri, ro; H = B1 without h
 //   "R"       h → H; t → S; the width B1 from b, else from t
 //   "P"       d → B1; t → T1        "O"  d → B1
-// A shape outside these writes nothing more.
+// A shape outside these writes nothing more. Dimensions whose properties
+// are not finite numbers raise 6 (Overflow) and leave the row as it was.
 void ApplyLibraryColumns(clsSection& section, const LibraryColumns& columns);
 
 class SectionLibraryPage {

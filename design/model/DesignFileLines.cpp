@@ -58,6 +58,13 @@ std::int64_t FactorLineCount(const clsFrame& frame) {
     return static_cast<std::int64_t>(frame.ElementCount()) * frame.CombinationCount();
 }
 
+void RequireMaterialRow(std::int32_t element, std::int32_t row, std::int32_t rows) {
+    if (row < 0 || row > rows)
+        RaiseError(ErrorNumber::SubscriptOutOfRange,
+                   "Елемент " + std::to_string(element) + ": ред " + std::to_string(row) +
+                       " липсва в таблицата на материалите на файла.");
+}
+
 void CountGradeUses(clsFrame& frame) {
     for (auto* table : {&frame.ConcreteTypes, &frame.SteelTypes})
         for (DesignMaterialRecord& row : *table)

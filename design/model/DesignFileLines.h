@@ -81,6 +81,11 @@ auto ReadFactorLines(files::DeckReader& file, const clsFrame& frame, Make make)
     return values;
 }
 
+// An element's reference to a row of a material table that a file brings
+// (`rows` rows): 0 (none) or a row the table holds. Raises 9 otherwise,
+// naming the element, so that the file is refused before it is taken.
+void RequireMaterialRow(std::int32_t element, std::int32_t row, std::int32_t rows);
+
 // The use counts of the design material tables from the elements'
 // references, after a read replaced the tables or the references whole.
 void CountGradeUses(clsFrame& frame);

@@ -217,9 +217,9 @@ void SetSteelElement(clsFrame& frame, int32_t element, int32_t steel, float L, f
 
 void SetRcDefaults(clsFrame& frame, int32_t element) {
     OnElement(frame, element, [&](ElementRecord& e) {
-        Refer(frame.ConcreteTypes, e.Concrete, 6);
-        Refer(frame.SteelTypes, e.Bars, 3);
-        Refer(frame.SteelTypes, e.Hoops, 1);
+        Refer(frame.ConcreteTypes, e.Concrete, kDefaultConcrete);
+        Refer(frame.SteelTypes, e.Bars, kDefaultBars);
+        Refer(frame.SteelTypes, e.Hoops, kDefaultHoops);
         const double metre = 1 / frame.MetresPerUnit();
         switch (frame.StructureType()) {
         case 3:
@@ -265,7 +265,7 @@ void SetDefaultGama(clsFrame& frame, int32_t element, bool keep) {
 
 void SetSteelDefaults(clsFrame& frame, int32_t element) {
     OnElement(frame, element, [&](ElementRecord& e) {
-        int32_t grade = 6;
+        int32_t grade = kDefaultSteelGrade;
         if (e.SecType == 1) {
             SteelSectionTable& sections = frame.SSections();
             sections.SetCurrent(e.Section);
@@ -278,7 +278,7 @@ void SetSteelDefaults(clsFrame& frame, int32_t element) {
         FitFactorTable(frame, e);
         for (std::size_t j = 1; j < e.GAMA.size(); ++j)
             e.GAMA[j][0] = 1.0f;
-        e.L = e.LeffY = e.LeffZ = e.LeffB = e.Length;
+        if (e.SecType != 0) e.L = e.LeffY = e.LeffZ = e.LeffB = e.Length;
     });
 }
 

@@ -73,6 +73,12 @@ void SetSteelElement(clsFrame& frame, int32_t element, int32_t steel, float L, f
 // Grades (concrete row 6, bars row 3, stirrups row 1 of the built-in tables),
 // covers, stirrup legs, symmetry and plate mark by the model's kind, then the
 // RC factors and the lengths.
+// The material rows the defaults refer to: the RC design's concrete, bars
+// and stirrups, and the highest of the steel grades (4 or 5 for a solid
+// rectangle, 6 for any other section).
+inline constexpr int32_t kDefaultConcrete = 6, kDefaultBars = 3, kDefaultHoops = 1;
+inline constexpr int32_t kDefaultSteelGrade = 6;
+
 void SetRcDefaults(clsFrame& frame, int32_t element);
 // L, LeffY and LeffZ become the element's length.
 void SetDefaultLengths(clsFrame& frame, int32_t element);
@@ -82,7 +88,9 @@ void SetDefaultLengths(clsFrame& frame, int32_t element);
 void SetDefaultGama(clsFrame& frame, int32_t element, bool keep);
 // The grade by the library section's shape and height, the top flange
 // loaded by a distributed load, steel factor 1 in every combination and every
-// length the element's length.
+// length the element's length. An element of a regular RC section keeps its
+// lengths: they are the buckling lengths of its RC design, which reading a
+// steel design data file keeps as well.
 void SetSteelDefaults(clsFrame& frame, int32_t element);
 
 } // namespace quarnel::design

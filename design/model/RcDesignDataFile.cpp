@@ -138,6 +138,25 @@ void Apply(clsFrame& frame, RcFile&& data) {
     }
 }
 
+// Every element's concrete, bars and stirrups, the file's or the model's for
+// an element the file has no line for, are rows of the file's tables; one
+// without a concrete gets the defaults, whose rows the tables must hold.
+void RequireMaterials(const clsFrame& frame, const RcFile& data) {
+    const int32_t concretes = Rows(data.concrete), steels = Rows(data.reinforcement);
+    for (int32_t i = 1; i <= frame.ElementCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const ElementRecord& e = frame.ElementTable[i];
+        const bool read = k < data.elements.size();
+        const int32_t concrete = read ? data.elements[k].concrete : e.Concrete;
+        const bool defaults = concrete == 0;
+        RequireMaterialRow(i, defaults ? kDefaultConcrete : concrete, concretes);
+        RequireMaterialRow(i, defaults ? kDefaultBars : read ? data.elements[k].bars : e.Bars,
+                           steels);
+        RequireMaterialRow(i, defaults ? kDefaultHoops : read ? data.elements[k].hoops : e.Hoops,
+                           steels);
+    }
+}
+
 // Every element's RC data completed, the use counts of the tables set, the
 // design labels on combination 1.
 void Complete(clsFrame& frame) {
@@ -194,6 +213,7 @@ bool ReadDesign(clsFrame& frame) {
 bool ReadDesign(clsFrame& frame, files::DeckReader& file) {
     return Guard([&] {
         RcFile data = ReadFile(frame, file);
+        RequireMaterials(frame, data);
         frame.MarkPlateEdgeElements();
         Apply(frame, std::move(data));
         Complete(frame);

@@ -155,6 +155,18 @@ void Apply(clsFrame& frame, SteelFile&& data) {
     }
 }
 
+// Every element's grade, the file's or the model's for an element the file
+// has no line for, is a row of the file's grade table; one without a grade
+// gets the defaults, whose rows the table must hold.
+void RequireGrades(const clsFrame& frame, const SteelFile& data) {
+    for (int32_t i = 1; i <= frame.ElementCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const int32_t steel = k < data.elements.size() ? data.elements[k].steel
+                                                       : frame.ElementTable[i].Steel;
+        RequireMaterialRow(i, steel == 0 ? kDefaultSteelGrade : steel, Rows(data.grades));
+    }
+}
+
 // Every element's steel data completed, the use counts of the table set, the
 // design labels on combination 1.
 void Complete(clsFrame& frame) {
@@ -203,6 +215,7 @@ bool ReadSteel(clsFrame& frame) {
 bool ReadSteel(clsFrame& frame, files::DeckReader& file) {
     return Guard([&] {
         SteelFile data = ReadFile(frame, file);
+        RequireGrades(frame, data);
         Apply(frame, std::move(data));
         Complete(frame);
         return true;

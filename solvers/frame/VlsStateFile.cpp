@@ -4,9 +4,27 @@
 #include "solvers/common/SolverStop.h"
 #include "solvers/frame/StoreysAndGroupLinks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace quarnel::solvers {
+
+namespace {
+
+// Route 1 writes each joint's force over the storey's: the shares of a
+// storey with joints add to 1, to the rounding of their sum.
+bool AddToOne(const std::vector<double>& shares) {
+    if (shares.empty()) return true;
+    double sum = 0, size = 0;
+    for (double share : shares) {
+        sum += share;
+        size += std::abs(share);
+    }
+    return std::abs(sum - 1) <= 1e-9 * std::max(1.0, size);
+}
+
+} // namespace
 
 VlsStateFile::VlsStateFile(const std::string& file, const StoreysAndGroupLinks& data) {
     const std::string foreign = "***** Файлът " + file +
@@ -29,6 +47,7 @@ VlsStateFile::VlsStateFile(const std::string& file, const StoreysAndGroupLinks& 
         std::vector<double>& own = shares.emplace_back();
         for (std::size_t i = 0; i < count; ++i)
             own.push_back(in.Real());
+        if (!AddToOne(own)) throw SolverStop(foreign);
     }
 }
 

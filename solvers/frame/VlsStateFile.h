@@ -11,8 +11,9 @@ struct StoreysAndGroupLinks;
 // per storey in contact, in the order of the deck, the shares of its joints
 // in the storey's horizontal force (adding to 1). Read whole before the
 // first case; a file that is missing or whose records are not the deck's
-// storeys (storey number, joint count, equations, size) stops the run
-// (SolverStop) with a "*****" message naming the file.
+// storeys (storey number, joint count, equations, size), or whose shares of
+// a storey do not add to 1, stops the run (SolverStop) with a "*****"
+// message naming the file.
 struct VlsStateFile {
     VlsStateFile(const std::string& file, const StoreysAndGroupLinks& data);
 

@@ -222,6 +222,27 @@ TEST_F(SymbolFileTest, TheSpringSymbolFollowsTheSevenKinds) {
     EXPECT_EQ(blank.SupportShapes()[7].Counts, (LongList{1}));
 }
 
+// A number of the file beyond a whole number's range ("9e20" fits the four
+// columns of a coordinate) refuses the file like a damaged one: no symbol
+// is taken, the model is made.
+TEST_F(SymbolFileTest, ANumberBeyondAWholeNumberRefusesTheFile) {
+    for (const char* point : {"9e20   2", "   1-9e9"}) {
+        std::ofstream f(dir_ / "kif.sh", std::ios::binary);
+        f << "A\r\n1\r\n" << point << "\r\n   3   4\r\nE\r\n";
+        for (int s = 1; s < 3; ++s)
+            f << "A\r\n1\r\n   1   2\r\n   3   4\r\nE\r\n";
+        for (int k = 0; k < 7; ++k)
+            f << "S\r\n0\r\n   5  -6\r\nE\r\n01\r\n\r\n";
+        f.close();
+        clsFrame model;
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_TRUE(model.LoadArrowShapes()[d].empty()) << point;
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_TRUE(model.SupportShapes()[k].Points.empty()) << point;
+        model_test::ExpectInvariants(model);
+    }
+}
+
 TEST_F(SymbolFileTest, MissingFileStillFinishesTheInitialisation) {
     clsFrame model; // no kif.sh in the folder
     EXPECT_EQ(model.Unit(), "kN, m, °C");

@@ -337,6 +337,48 @@ TEST(PageFile, ResultsAndReinforcementExcludeEachOtherTheLaterWinning) {
     EXPECT_EQ(other.Reinforcement(), BoxState::Unchecked);
 }
 
+// A page block with two results sections (a damaged or hand-edited file):
+// the later one counts whole, so the values of an earlier section of another
+// kind do not become a displacement component the page never had.
+TEST(PageFile, ALaterResultsSectionTakesThePlaceOfAnEarlierOneWhole) {
+    const std::string later = FileLines(
+        {"<RESULTS>", " 1 ", "<CASE>", "2", "</CASE>", "</RESULTS>", "</IMAGE>"});
+    ReportPage page;
+    ReadPageBlock(FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "<RESULTS>", " 3 ",
+                             "<CASE>", "1", "</CASE>", "<VALUES>", " 1 ", "</VALUES>", "<UNIT>",
+                             " 1 ", "</UNIT>", "<SCALE>", "50", "</SCALE>", "</RESULTS>"}) +
+                      later,
+                  page, '.');
+    EXPECT_EQ(page.resultKind, 1);
+    EXPECT_EQ(page.resultsRow, "2");
+    EXPECT_EQ(page.diagramValues, BoxState::Grayed);
+    EXPECT_EQ(page.component, -1);
+    EXPECT_EQ(page.perMeter, BoxState::Grayed);
+    EXPECT_EQ(page.maxOrdinate, "");
+    const std::string written = *PageBlock(page, 1, '.');
+    EXPECT_EQ(written, FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>"}) + later);
+    ReportPage again;
+    ReadPageBlock(written, again, '.');
+    EXPECT_EQ(PageBlock(again, 1, '.'), written);
+}
+
+// The same for the loads: a later section, here one the block ends in,
+// takes the place of the earlier one with its types, directions and values.
+TEST(PageFile, ALaterLoadsSectionTakesThePlaceOfAnEarlierOneWhole) {
+    ReportPage page;
+    ReadPageBlock(FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "<LOADS>", "<CASE>", "1",
+                             "</CASE>", "<TYPE>", "DJ", "</TYPE>", "<DIRECTION>", "XY",
+                             "</DIRECTION>", "<VALUES>", " 1 ", "</VALUES>", "</LOADS>", "<LOADS>",
+                             "<CASE>", "0", "</CASE>"}),
+                  page, '.');
+    EXPECT_EQ(page.loads, BoxState::Grayed) << "a section without its end is not taken";
+    EXPECT_EQ(page.loadTypes, ReportPage().loadTypes);
+    EXPECT_EQ(page.directions, ReportPage().directions);
+    EXPECT_EQ(page.loadValues, BoxState::Grayed);
+    const std::string written = *PageBlock(page, 1, '.');
+    EXPECT_EQ(written, FileLines({"<IMAGE>", " 1 ", "<TITLE>", "", "</TITLE>", "</IMAGE>"}));
+}
+
 TEST(PageFile, ReadersAcceptAPointOrAComma) {
     for (const char* scale : {"1.5", "1,5"}) {
         ReportPage page;

@@ -215,6 +215,22 @@ TEST(LibraryColumns, ATeeAfterAnIKeepsNothingOfIt) {
     EXPECT_NEAR(s.A(), 2079, 1e-9);
 }
 
+// A page edited by hand with a height of 2·10^122 mm: its moments of inertia
+// are beyond the range of numbers, so the row is refused with 6 and the
+// section keeps the dimensions it had.
+TEST(LibraryColumns, DimensionsWhosePropertiesAreNoNumbersAreRefused) {
+    clsSection s = Blank("R");
+    ApplyLibraryColumns(s, Columns({{"h", "100"}, {"b", "10"}}));
+    try {
+        ApplyLibraryColumns(s, Columns({{"h", "2e122"}, {"b", "10"}}));
+        FAIL() << "the row was taken";
+    } catch (const quarnel::ProgramError& error) {
+        EXPECT_EQ(error.Number(), 6);
+    }
+    EXPECT_EQ(s.H(), 100);
+    EXPECT_EQ(s.B1(), 10);
+}
+
 // Every row of every shipped table against the area the table publishes
 // beside it (cm², the column A the mapping does not read): within 1 %, which
 // a mistyped dimension does not meet; UPN within 3 %, its sloped flanges

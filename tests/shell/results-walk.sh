@@ -22,7 +22,7 @@ command_line POST
 wait_window "^Резултати"
 sleep 1
 grab 1-results
-click_in "^Резултати" 162 128 # "M"
+xdotool mousemove 162 128 click 1 # "M"
 sleep 1
 xdotool mousemove 900 500 click 5 # the wheel: zoom out about the pointer
 sleep 1

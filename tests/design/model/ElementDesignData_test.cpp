@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "design/model/ElementDesignData.h"
@@ -182,7 +183,8 @@ TEST_F(ElementDesignDataTest, PlateStripOfAGrillage) {
 // Steel defaults: a solid rectangle 17 mm high or more is a plate over
 // 16 mm (grade row 5), a lower one row 4, any other shape or no library
 // section row 6; top flange, distributed load, factor 1, every length the
-// element's.
+// element's, but for an element of a regular RC section, which keeps its
+// RC design's lengths.
 TEST_F(ElementDesignDataTest, SteelDefaultsByTheSection) {
     frame.SetStructureType(1);
     Build(frame, {{0, 0}, {0, 3}, {4, 3}, {8, 3}, {8, 0}}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}});
@@ -194,6 +196,10 @@ TEST_F(ElementDesignDataTest, SteelDefaultsByTheSection) {
     frame.DeSelectAll();
     E(4).Holes[0] = {2, 22, 70};
     E(4).MaxRatio = {0.5f, 0.7f};
+    // Element 4 keeps the regular RC section: its buckling lengths are its
+    // RC design's (a column fixed at one end, 2 L in the frame's plane).
+    ASSERT_EQ(E(4).SecType, 0);
+    std::tie(E(4).L, E(4).LeffY, E(4).LeffZ, E(4).LeffB) = std::tuple(3.f, 6.f, 3.f, 0.f);
     const int32_t expected[] = {0, 5, 4, 6, 6};
     for (int32_t i = 1; i <= 4; ++i) {
         SetSteelDefaults(frame, i);
@@ -204,9 +210,12 @@ TEST_F(ElementDesignDataTest, SteelDefaultsByTheSection) {
         EXPECT_EQ(E(i).GAMA[1][0], 1);
         EXPECT_EQ(E(i).GAMA[2][0], 1);
         EXPECT_EQ(E(i).GAMA[0][0], 0);
-        for (float l : {E(i).L, E(i).LeffY, E(i).LeffZ, E(i).LeffB})
-            EXPECT_EQ(l, E(i).Length);
     }
+    for (int32_t i = 1; i <= 3; ++i)
+        for (float l : {E(i).L, E(i).LeffY, E(i).LeffZ, E(i).LeffB})
+            EXPECT_EQ(l, E(i).Length) << "library section " << i;
+    EXPECT_EQ(std::tuple(E(4).L, E(4).LeffY, E(4).LeffZ, E(4).LeffB), std::tuple(3.f, 6.f, 3.f, 0.f))
+        << "the RC section keeps its RC design's lengths";
     EXPECT_EQ(E(4).Holes[0].Count, 2) << "holes and results stay";
     EXPECT_EQ(E(4).MaxRatio[1], 0.7f);
 }

@@ -226,6 +226,8 @@ TEST_F(RcDesignDataFileTest, DamagedFilesChangeNothing) {
         {"a negative element count", replaced(FirstElementLine - 1, 1, " -3 ; Elements")},
         {"a count that is no number", replaced(1, 1, " x5")},
         {"a Concrete row beyond a Long", replaced(FirstElementLine, 1, "9E+20")},
+        {"a concrete beyond the table", replaced(FirstElementLine, 1, "   16")},
+        {"bars beyond the table", replaced(FirstElementLine + 1, 6, "   40")},
     };
     // Without the factor count the file is taken, with the default factors.
     damages.AddCuts(cases, EndLine, FactorCountLine);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DesignFileModel.h"
@@ -84,7 +85,9 @@ TEST_F(SteelDesignDataFileTest, ReadAndWrittenAgainUnchanged) {
 }
 
 // With the built-in grades an element with a grade keeps it, its lengths and
-// factors (a combination added since gets 1.0); the others get the defaults.
+// factors (a combination added since gets 1.0); the others get the defaults,
+// but for the lengths of element 1, of a regular RC section, which are its RC
+// design's.
 TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
     MakeGeometry();
     int32_t i = 0;
@@ -97,6 +100,8 @@ TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
     E(4).GAMA = {WorkingFactors{}, {0.8f, 0, 0, 0, 0}};
     frame.SteelTypes.assign(13, {});
     CountGradeUses(frame);
+    ASSERT_EQ(E(1).SecType, 0);
+    GiveColumnLengths(3, 6, 3);
     ASSERT_TRUE(ReadSteel(frame));
 
     ASSERT_EQ(Rows(frame.SteelTypes), 36);
@@ -111,10 +116,13 @@ TEST_F(SteelDesignDataFileTest, BuiltInGradesCompleteTheElements) {
         EXPECT_EQ(E(k).Steel, 6); // profile up to 16 mm: no library section
         EXPECT_EQ(E(k).LoadPos, 2);
         EXPECT_EQ(E(k).LoadType, 3);
-        EXPECT_EQ(E(k).LeffB, E(k).Length);
+        if (k > 1) {
+            EXPECT_EQ(E(k).LeffB, E(k).Length);
+        }
         EXPECT_EQ(E(k).GAMA[1][0], 1.0f);
         EXPECT_EQ(E(k).GAMA[2][0], 1.0f);
     }
+    EXPECT_EQ(std::tuple(E(1).L, E(1).LeffY, E(1).LeffZ), std::tuple(3.f, 6.f, 3.f));
     EXPECT_EQ(frame.SteelTypes[6].Use, 3);
 }
 
@@ -202,9 +210,19 @@ TEST_F(SteelDesignDataFileTest, DamagedFilesChangeNothing) {
         {"a huge grade count", replaced(1, 1, " 2000000000 ; Steel types")},
         {"a huge element count", replaced(FirstElementLine - 1, 1, " 2147483647 ; Elements")},
         {"a count that is no number", replaced(1, 1, " ; Steel types")},
+        {"a grade beyond the table", replaced(FirstElementLine + 2, 1, "   37")},
     };
     // Without the factor count the file is taken, with the default factors.
     damages.AddCuts(cases, EndLine, FactorCountLine);
+    // A table of three grades: the first element, without a grade, would get
+    // the default grade of row 6, which the table does not hold.
+    std::vector<std::string> lines = SplitLines(Golden("frame.yra"));
+    std::vector<std::string> threeGrades(lines.begin(), lines.begin() + 5);
+    threeGrades[1] = " 3 ; Steel types";
+    threeGrades.insert(threeGrades.end(), lines.begin() + FirstElementLine - 1, lines.end());
+    for (std::size_t k = 0; k < 3; ++k)
+        threeGrades[6 + k].replace(0, 5, k == 0 ? "    0" : "    2");
+    cases.push_back({"a table without the default grade", JoinLines(threeGrades)});
 
     for (const design_test::DamagedFile& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,8 @@
 #include <bit>
 #include <cstdlib>
 #include <limits>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <cmath>
 
@@ -444,7 +446,7 @@ TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCas
         const char* what;
         bool writeForces;
         std::string forces;
-        bool changeStorey;
+        const char* stateChange; // "storey": its number changed, "share": doubled
         const char* message;
     };
     std::string longer = good.Bytes() + std::string(8, '\0');
@@ -458,14 +460,16 @@ TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCas
     ForcesFile infinite = good;
     infinite.cases = {{1.0, -std::numeric_limits<double>::infinity()}};
     const Case cases[] = {
-        {"a force that is no number", true, notANumber.Bytes(), false, "wall.f01 е повреден"},
-        {"an infinite force", true, infinite.Bytes(), false, "wall.f01 е повреден"},
-        {"missing", false, "", false, "wall.f01"},
-        {"a byte short", true, good.Bytes().substr(0, good.Bytes().size() - 1), false, "wall.f01"},
-        {"a value too many", true, longer, false, "wall.f01"},
-        {"another case count", true, cases2.Bytes(), false, "Heвaлидeн бpoй тoвapни cъcтoяния!"},
-        {"19 forms", true, forms.Bytes(), false, "wall.f01"},
-        {"storey number changed", true, good.Bytes(), true, "wall.s01"},
+        {"a force that is no number", true, notANumber.Bytes(), nullptr, "wall.f01 е повреден"},
+        {"an infinite force", true, infinite.Bytes(), nullptr, "wall.f01 е повреден"},
+        {"missing", false, "", nullptr, "wall.f01"},
+        {"a byte short", true, good.Bytes().substr(0, good.Bytes().size() - 1), nullptr, "wall.f01"},
+        {"a value too many", true, longer, nullptr, "wall.f01"},
+        {"another case count", true, cases2.Bytes(), nullptr, "Heвaлидeн бpoй тoвapни cъcтoяния!"},
+        {"19 forms", true, forms.Bytes(), nullptr, "wall.f01"},
+        {"storey number changed", true, good.Bytes(), "storey", "wall.s01"},
+        // The one joint of storey 1 takes twice the storey's force.
+        {"shares that do not add to 1", true, good.Bytes(), "share", "wall.s01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -473,9 +477,14 @@ TEST(BuildingFrameRoute2, ExchangeFilesThatDoNotFitTheFrameStopBeforeTheFirstCas
         const BuildingFrame frame = CantileverWall();
         ASSERT_EQ(RunRoute(folder, "wall.d01", frame.Deck()).status, 0);
         if (c.writeForces) WriteBytes(folder.path() / "wall.f01", c.forces);
-        if (c.changeStorey) {
+        if (c.stateChange) {
             std::string state = ReadBytes(folder.path() / "wall.s01");
-            state[0] = 5;
+            if (std::string_view(c.stateChange) == "storey") {
+                state[0] = 5;
+            } else { // storey, count, equation, then the share of storey 1's joint
+                const double doubled = 2.0;
+                std::memcpy(state.data() + 4, &doubled, sizeof doubled);
+            }
             WriteBytes(folder.path() / "wall.s01", state);
         }
         const auto run = RunRoute2(folder, "wall.d01", frame.Deck(), "n\nn\n");
