@@ -593,7 +593,7 @@ void frmLayers::NewLayer() {
             const std::size_t before = document_.Layers.size();
             std::unique_ptr<shell::DrawingLayer> made = services_.newDrawingLayer();
             made->Name = "Слой " + std::to_string(before);
-            auto& layer = dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made)));
+            auto& layer = dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made), false));
             if (before > 0) {
                 const shell::DrawingLayer& last = *document_.Layers[before - 1];
                 layer.SetColor(last.Color());
