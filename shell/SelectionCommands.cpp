@@ -285,8 +285,9 @@ void SelectionCommands::ExchangeMadeLayers(bool undo) {
         return;
     }
     for (std::unique_ptr<DrawingLayer>& layer : madeOut_)
-        document_.AddLayer(std::move(layer), false);
+        document_.PutLayerBack(std::move(layer));
     madeOut_.clear();
+    // In the drawing order the INSERT or DXFIN left.
     document_.SetViewers();
 }
 

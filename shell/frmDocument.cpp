@@ -252,6 +252,11 @@ void frmDocument::RemoveLayer(const DrawingLayer* layer) {
     TakeLayerOut(layer);
 }
 
+void frmDocument::PutLayerBack(std::unique_ptr<DrawingLayer> layer) {
+    Layers.push_back(std::move(layer));
+    if (Layer == nullptr) Layer = Layers.front().get();
+}
+
 std::unique_ptr<DrawingLayer> frmDocument::TakeLayerOut(const DrawingLayer* layer) {
     const auto found = std::ranges::find_if(
         Layers, [layer](const std::unique_ptr<DrawingLayer>& held) { return held.get() == layer; });

@@ -136,6 +136,9 @@ public:
     // The same, handing the layer over released from the view; null when
     // the document has no such layer.
     std::unique_ptr<DrawingLayer> TakeLayerOut(const DrawingLayer* layer);
+    // A layer TakeLayerOut handed over, appended again (SetViewers binds
+    // it); the document still answers its undo copies.
+    void PutLayerBack(std::unique_ptr<DrawingLayer> layer);
     // Layers after the document's own; when there are any, the current
     // layer becomes the document's first.
     void AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);
