@@ -25,6 +25,7 @@
 #include "support/RecordingCad.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestPaths.h"
 
 using namespace quarnel;
 using quarnel::sections::frmSectionLib;
@@ -450,4 +451,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionLibTest)
 #include "frmSectionLib_test.moc"
-#include "support/TestPaths.h"

@@ -29,6 +29,7 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
+#include "support/TestPaths.h"
 
 using quarnel::platform::Prompter;
 using quarnel::sections::frmSection;
@@ -561,4 +562,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionsTest)
 #include "frmSections_test.moc"
-#include "support/TestPaths.h"

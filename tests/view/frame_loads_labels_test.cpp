@@ -2,6 +2,7 @@
 // and the label texts of every working stage.
 #include "FrameDrawingFixture.h"
 #include "view/ElementLabel.h"
+#include "support/TestPaths.h"
 
 using namespace quarnel;
 using namespace quarnel::view;
@@ -225,4 +226,3 @@ private slots:
 
 QTEST_MAIN(FrameLoadsLabelsTest)
 #include "frame_loads_labels_test.moc"
-#include "support/TestPaths.h"

@@ -20,6 +20,7 @@
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
 #include "DesignStageFixture.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -426,4 +427,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TstDesignStages)
 #include "tst_DesignStages.moc"
-#include "support/TestPaths.h"
