@@ -233,6 +233,7 @@ SectionView ElementInspector::Picture() const {
     if (SectionKind == 1) {
         view.kind = SectionView::Kind::Library;
         view.LibraryRow = p - RegularCount();
+        view.Holes = Pages.Steel;
     } else if (SectionKind == 2) {
         view.kind = SectionView::Kind::Arbitrary;
     } else {

@@ -81,6 +81,10 @@ struct SectionView {
     Kind kind = Kind::None;
     SectionRecord Regular; // Regular: the temporary section
     int32_t LibraryRow = 0; // Library: the row of the model's library sections
+    // Library: the row is drawn with the holes of the model's section table,
+    // which the steel page has set for this element; any other page draws
+    // the section bare, for the list may hold the holes of another element.
+    bool Holes = false;
 };
 
 class ElementInspector {

@@ -418,7 +418,8 @@ void frmElement::DrawSection() {
     const SectionView view = contents_.Picture();
     switch (view.kind) {
     case SectionView::Kind::Library:
-        if (Drawing.Library) Drawing.Library(contents_.Frame->SSections(), view.LibraryRow, picture_);
+        if (Drawing.Library) Drawing.Library(contents_.Frame->SSections(), view.LibraryRow, view.Holes,
+                            picture_);
         break;
     case SectionView::Kind::Regular:
         if (Drawing.Temporary) Drawing.Temporary(view.Regular, picture_);

@@ -43,8 +43,10 @@ public:
     // Without it the regular and library sections leave the picture empty.
     struct SectionDrawing {
         // The row of the model's library sections made current, its
-        // properties computed, drawn with the table's holes.
-        std::function<void(SteelSectionTable& table, int32_t row, QImage& picture)> Library;
+        // properties computed, drawn with the table's holes when `holes`,
+        // else without any.
+        std::function<void(SteelSectionTable& table, int32_t row, bool holes, QImage& picture)>
+            Library;
         // A temporary section, without dimension lines.
         std::function<void(const SectionRecord& section, QImage& picture)> Temporary;
     };

@@ -36,13 +36,13 @@ clsLayer::clsLayer() : mObjects{&Polygons, &Polylines, &Circles, &Points, &Texts
         poly->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
-        poly->Editing.Subscribe([this] { EditedAlone(); });
+        poly->Editing.Subscribe([this] { BackUp(); });
     }
     for (clsCircle* circles : {&Circles, &Points, &Texts}) {
         circles->Selected.Subscribe([this] {
             if (mSelectPending) BackUp();
         });
-        circles->Editing.Subscribe([this] { EditedAlone(); });
+        circles->Editing.Subscribe([this] { BackUp(); });
     }
     SetVisible(true);
     SetLocked(false);
@@ -87,11 +87,6 @@ void clsLayer::SetQ(float q) {
 
 void clsLayer::Undo() {
     if (visible_ && !locked_) ForAll([](clsDrawingObject& o) { o.Undo(); });
-}
-
-void clsLayer::EditedAlone() {
-    BackUp();
-    Edited.Raise();
 }
 
 void clsLayer::BackUp() {

@@ -84,8 +84,8 @@ public:
     view::Colour Color() const override { return colour_; }
     void SetColor(view::Colour colour) override;
     // 0 solid, 1 no fill, 2..7 hatched.
-    std::uint8_t FillStyle() const { return fillStyle_; }
-    void SetFillStyle(std::uint8_t code);
+    std::uint8_t FillStyle() const override { return fillStyle_; }
+    void SetFillStyle(std::uint8_t code) override;
     view::Colour FillColor() const override { return fillColour_; }
     void SetFillColor(view::Colour colour) override;
 
@@ -137,12 +137,9 @@ public:
     shell::DrawingPolys& PolylineObjects() override { return Polylines; }
 
     // Releases the collections from the view or surface.
-    void Terminate();
+    void Terminate() override;
 
 private:
-    // A collection is about to be edited in the view: the layer's copy, and
-    // the document told of the edit.
-    void EditedAlone();
     // The five collections in their order; the first four carry weights.
     static constexpr std::size_t WeightedCount = 4;
     std::array<clsDrawingObject*, 5> mObjects;

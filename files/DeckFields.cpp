@@ -82,4 +82,13 @@ std::string FixedToDecimals(float value, long width, long decimals) {
     });
 }
 
+std::string Whole(long long value, long width) {
+    std::string text = Functions::FL(value, width);
+    if (static_cast<long>(text.size()) > width)
+        RaiseError(ErrorNumber::Overflow, "Числото " + std::to_string(value) +
+                                              " не се побира в поле от " + std::to_string(width) +
+                                              " знака във файла");
+    return text;
+}
+
 } // namespace quarnel::files

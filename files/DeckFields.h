@@ -37,4 +37,11 @@ std::string FixedKeepingValue(float value, long width, long decimals);
 // large for the columns) takes the exponent form.
 std::string FixedToDecimals(float value, long width, long decimals);
 
+// A whole number right-aligned in `width` columns (Iw). One that needs more
+// columns would push the fields after it out of theirs, so that the solvers
+// and the reader take every later number of its line from the wrong
+// columns: it raises 6 (Overflow) naming the value and the width, and no
+// document is written.
+std::string Whole(long long value, long width);
+
 } // namespace quarnel::files

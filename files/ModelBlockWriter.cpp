@@ -14,8 +14,6 @@ namespace quarnel::files {
 
 namespace {
 
-using Functions::FL;
-
 std::string KindLine(int32_t kind) {
     if (kind == 2) return "    2    0    0";
     if (kind == 3) return "    1    0    1";
@@ -73,13 +71,14 @@ int32_t SectionNumber(clsFrame& frame, const ElementRecord& el) {
 }
 
 void WriteLinks(DeckWriter& out, const std::vector<FloorLinkRecord>& links, bool group) {
-    out.Line(FL(Rows(links), 3));
+    out.Line(Whole(Rows(links), 3));
     for (int32_t i = 1; i <= Rows(links); ++i) {
         const FloorLinkRecord& link = links[i];
-        std::string line = group ? FL(link.Number, 3) + FixedKeepingValue(link.X, 10, 3) : FL(i, 3);
-        line += FL(Rows(link.Joints), 3);
+        std::string line =
+            group ? Whole(link.Number, 3) + FixedKeepingValue(link.X, 10, 3) : Whole(i, 3);
+        line += Whole(Rows(link.Joints), 3);
         for (int32_t c = 1; c <= Rows(link.Joints); ++c)
-            line += FL(link.Joints[c], 5);
+            line += Whole(link.Joints[c], 5);
         out.Line(line);
     }
 }
@@ -97,10 +96,11 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
          {&frame.Obect, &frame.Podobect, &frame.Shifur, &frame.Zadacha, &frame.Data, &frame.KTK})
         out.Line(*title);
     out.Line(UnitsLine(frame.Units));
-    out.Line(FL(Rows(frame.JointTable), 5) + FL(Rows(frame.ElementTable), 5) +
-             FL(Rows(frame.MaterialTable), 5) + FL(Rows(frame.TSectionTable), 5) +
-             FL(library.Count() + Rows(frame.SectionTable), 5) + FL(Rows(frame.OffsetTable), 5) +
-             FL(kind == 3 ? cases - 3 : cases, 5) + FL(combos, 5));
+    out.Line(Whole(Rows(frame.JointTable), 5) + Whole(Rows(frame.ElementTable), 5) +
+             Whole(Rows(frame.MaterialTable), 5) + Whole(Rows(frame.TSectionTable), 5) +
+             Whole(library.Count() + Rows(frame.SectionTable), 5) +
+             Whole(Rows(frame.OffsetTable), 5) + Whole(kind == 3 ? cases - 3 : cases, 5) +
+             Whole(combos, 5));
 
     for (int32_t j = 1; j <= Rows(frame.JointTable); ++j)
         out.Line(FixedToDecimals(frame.JointTable[j].X, 10, 3) +
@@ -136,9 +136,9 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
     }
     for (int32_t e = 1; e <= Rows(frame.ElementTable); ++e) {
         const ElementRecord& el = frame.ElementTable[e];
-        out.Line(FL(e, 5) + FL(el.End1, 5) + FL(el.End2, 5) + FL(el.Type1, 5) + FL(el.Material, 5) +
-                 FL(SectionNumber(frame, el), 5) + FL(el.Offset, 5) +
-                 FixedKeepingValue(el.Winkler, 10, 0) + Fixed(1.0f, 10, 0) + FL(el.Beam, 5));
+        out.Line(Whole(e, 5) + Whole(el.End1, 5) + Whole(el.End2, 5) + Whole(el.Type1, 5) +
+                 Whole(el.Material, 5) + Whole(SectionNumber(frame, el), 5) + Whole(el.Offset, 5) +
+                 FixedKeepingValue(el.Winkler, 10, 0) + Fixed(1.0f, 10, 0) + Whole(el.Beam, 5));
     }
     for (int32_t r = 1; r <= Rows(frame.SpringTable); ++r) {
         const SpringRecord& k = frame.SpringTable[r];
@@ -147,8 +147,8 @@ void ModelBlockWriter::Save(DeckWriter& out, clsFrame& frame) {
             line += FixedKeepingValue(v, 10, 0);
         out.Line(line);
         for (int32_t j = 1; j <= Rows(frame.JointTable); ++j)
-            if (frame.JointTable[j].Support == r) out.Line(FL(j, 5));
-        out.Line(FL(0, 5));
+            if (frame.JointTable[j].Support == r) out.Line(Whole(j, 5));
+        out.Line(Whole(0, 5));
     }
     out.Line("0");
     out.Line("$");

@@ -287,6 +287,11 @@ public:
     virtual void SetColor(view::Colour colour) = 0;
     virtual view::Colour FillColor() const = 0;
     virtual void SetFillColor(view::Colour colour) = 0;
+    // 0 solid, 1 no fill, 2..7 hatched.
+    virtual std::uint8_t FillStyle() const = 0;
+    virtual void SetFillStyle(std::uint8_t code) = 0;
+    // Releases the layer from the view it draws into (Viewer binds it again).
+    virtual void Terminate() = 0;
     // Gives the selected polygons, polylines, circles and points the weight.
     virtual void SetQ(float q) = 0;
 
@@ -323,11 +328,10 @@ public:
     virtual DrawingPolys& PolylineObjects() = 0;
 
     std::string Name;
-    // Raised when the layer takes its undo copy.
+    // Raised when the layer takes its undo copy (before a pick or an edit
+    // of its own in the view, a grip moved, and with every document-wide
+    // copy).
     FrameEvent<> Changed;
-    // Raised when the layer is edited by itself in the view (a grip moved),
-    // after its copy: the document has changed.
-    FrameEvent<> Edited;
 };
 
 // The project window of building projects.

@@ -184,17 +184,35 @@ void SelectionCommands::SelectByDirection(int direction) {
 }
 
 void SelectionCommands::BackUp(std::int32_t what) {
+    TakeCopies(what, false);
+}
+
+void SelectionCommands::BackUpWithSettings(std::int32_t what) {
+    TakeCopies(what, true);
+}
+
+void SelectionCommands::TakeCopies(std::int32_t what, bool settings) {
     Guard([&] {
         backingUp_ = true;
         struct Taken {
             bool& flag;
             ~Taken() { flag = false; }
         } taken{backingUp_};
-        parts_ = {};
+        ForgetParts();
+        if (settings) parts_.settings = CurrentSettings();
         for (const auto& layer : document_.Layers) {
+            const bool visible = layer->Visible(), locked = layer->Locked();
+            if (settings) {
+                // The edit changes the layer's switches with its contents:
+                // the copy is taken of the layer opened.
+                layer->SetVisible(true);
+                layer->SetLocked(false);
+            }
             layer->BackUp();
-            // A hidden or locked layer takes no copy: UNDO leaves it alone.
-            if (layer->Visible() && !layer->Locked()) parts_.layers.push_back(layer.get());
+            layer->SetVisible(visible);
+            layer->SetLocked(locked);
+            // Else a hidden or locked layer takes no copy: UNDO leaves it alone.
+            if (settings || (visible && !locked)) parts_.layers.push_back(layer.get());
         }
         if (ConstructionLayer* mesher = document_.Mesher.get()) {
             mesher->BackUp();
@@ -210,11 +228,6 @@ void SelectionCommands::BackUp(std::int32_t what) {
     });
 }
 
-void SelectionCommands::BackUpWithSettings(std::int32_t what) {
-    BackUp(what);
-    parts_.settings = CurrentSettings();
-}
-
 void SelectionCommands::CopyTaken(bool edit) {
     document_.undoAvailable_ = true;
     document_.redoAvailable_ = false;
@@ -223,7 +236,7 @@ void SelectionCommands::CopyTaken(bool edit) {
 
 void SelectionCommands::CopiedAlone(const clsFrame& frame) {
     if (backingUp_) return;
-    parts_ = {};
+    ForgetParts();
     parts_.model = true;
     // A pick changes the selection only; every other copy precedes an edit.
     CopyTaken(frame.UndoKind() != ekSelection);
@@ -231,7 +244,7 @@ void SelectionCommands::CopiedAlone(const clsFrame& frame) {
 
 void SelectionCommands::CopiedAlone(const DrawingLayer& layer) {
     if (backingUp_) return;
-    parts_ = {};
+    ForgetParts();
     parts_.layers.push_back(&layer);
     if (document_.Frame) document_.Frame->ForgetBackUp();
     // A pick or a grip edit: the layer cannot tell, and a lost edit costs
@@ -241,7 +254,7 @@ void SelectionCommands::CopiedAlone(const DrawingLayer& layer) {
 
 void SelectionCommands::CopiedAlone(const ConstructionLayer&) {
     if (backingUp_) return;
-    parts_ = {};
+    ForgetParts();
     parts_.mesher = true;
     if (document_.Frame) document_.Frame->ForgetBackUp();
     // The layer copies itself alone only before it is edited alone (a
@@ -250,12 +263,32 @@ void SelectionCommands::CopiedAlone(const ConstructionLayer&) {
 }
 
 void SelectionCommands::LayerJoined(const DrawingLayer& layer) {
-    if (std::ranges::find(parts_.layers, &layer) == parts_.layers.end())
-        parts_.layers.push_back(&layer);
+    if (std::ranges::find(parts_.made, &layer) == parts_.made.end())
+        parts_.made.push_back(&layer);
 }
 
 void SelectionCommands::LayerLeft(const DrawingLayer& layer) {
     std::erase(parts_.layers, &layer);
+    std::erase(parts_.made, &layer);
+}
+
+void SelectionCommands::ForgetParts() {
+    parts_ = {};
+    madeOut_.clear();
+}
+
+void SelectionCommands::ExchangeMadeLayers(bool undo) {
+    if (undo) {
+        for (const DrawingLayer* layer : parts_.made)
+            if (std::unique_ptr<DrawingLayer> out = document_.TakeLayerOut(layer))
+                madeOut_.push_back(std::move(out));
+        return;
+    }
+    for (std::unique_ptr<DrawingLayer>& layer : madeOut_)
+        document_.PutLayerBack(std::move(layer));
+    madeOut_.clear();
+    // In the drawing order the INSERT or DXFIN left.
+    document_.SetViewers();
 }
 
 SelectionCommands::Settings SelectionCommands::CurrentSettings() const {
@@ -271,6 +304,9 @@ SelectionCommands::Settings SelectionCommands::CurrentSettings() const {
         settings.jointLabels = frame->JointLabels;
         settings.elementLabels = frame->ElementLabels;
     }
+    for (const auto& layer : document_.Layers)
+        settings.layers.push_back({layer.get(), layer->Visible(), layer->Locked(), layer->Color(),
+                                   layer->FillColor(), layer->FillStyle()});
     return settings;
 }
 
@@ -288,6 +324,15 @@ void SelectionCommands::SetSettings(const Settings& settings) {
         frame->JointLabels = settings.jointLabels;
         frame->ElementLabels = settings.elementLabels;
     }
+    for (const LayerSettings& kept : settings.layers)
+        for (const auto& layer : document_.Layers)
+            if (layer.get() == kept.layer) {
+                layer->SetVisible(kept.visible);
+                layer->SetLocked(kept.locked);
+                layer->SetColor(kept.color);
+                layer->SetFillColor(kept.fillColor);
+                layer->SetFillStyle(kept.fillStyle);
+            }
     document_.SetLayerLock();
 }
 
@@ -360,15 +405,25 @@ void SelectionCommands::Exchange(bool undo) {
         // belong to older edits.
         if (clsFrame* frame = document_.Frame.get(); frame && parts_.model)
             undo ? frame->Undo() : frame->Redo();
-        for (const auto& layer : document_.Layers)
-            if (std::ranges::find(parts_.layers, layer.get()) != parts_.layers.end())
-                undo ? layer->Undo() : layer->Redo();
+        std::optional<Settings> now;
+        if (parts_.settings) now = CurrentSettings();
+        ExchangeMadeLayers(undo);
+        for (const auto& layer : document_.Layers) {
+            if (std::ranges::find(parts_.layers, layer.get()) == parts_.layers.end()) continue;
+            // With the switches swapped too, the layer is opened for its
+            // contents, whatever the edit left of its switches.
+            if (now) {
+                layer->SetVisible(true);
+                layer->SetLocked(false);
+            }
+            undo ? layer->Undo() : layer->Redo();
+        }
         if (ConstructionLayer* mesher = document_.Mesher.get(); mesher && parts_.mesher)
             undo ? mesher->Undo() : mesher->Redo();
-        if (parts_.settings) {
-            const Settings now = CurrentSettings();
+        if (now) {
+            // The layers REDO puts back keep the switches of their edit.
             SetSettings(*parts_.settings);
-            parts_.settings = now;
+            parts_.settings = std::move(*now);
         }
         document_.View().Change();
         if (document_.Frame) document_.Frame->Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +38,10 @@ public:
     // changed from here on.
     void BackUp(std::int32_t what);
     // The same, for an edit that also changes the construction layer's
-    // Visible, Locked, load cases, combination factors and mass combination
-    // or the model's label codes: UNDO and REDO swap these with the contents.
+    // Visible, Locked, load cases, combination factors and mass combination,
+    // the model's label codes or the drawing layers' Visible, Locked,
+    // colours and fill: UNDO and REDO swap these with the contents, and
+    // every drawing layer takes its copy, hidden and locked ones too.
     void BackUpWithSettings(std::int32_t what);
     // One part of the document took an undo copy by itself (a pick in the
     // model, an edit in a drawing layer, a drag in the construction layer):
@@ -47,9 +50,9 @@ public:
     void CopiedAlone(const clsFrame& frame);
     void CopiedAlone(const DrawingLayer& layer);
     void CopiedAlone(const ConstructionLayer& layer);
-    // A layer joined the document: made by the edit under way, its copy is
-    // the layer before it, and UNDO takes it back with the rest. A layer
-    // that left the document is no part any more.
+    // A layer joined the document: made by the edit under way, UNDO takes
+    // it out of the document and REDO puts it back. A layer that left the
+    // document is no part any more.
     void LayerJoined(const DrawingLayer& layer);
     void LayerLeft(const DrawingLayer& layer);
 
@@ -84,6 +87,17 @@ private:
     // also marks the document changed.
     void CopyTaken(bool edit);
 
+    // The undo copy of every part; with `settings` of every drawing layer,
+    // the hidden and locked ones opened for it, and the settings kept.
+    void TakeCopies(std::int32_t what, bool settings);
+
+    // What BackUpWithSettings keeps of a drawing layer.
+    struct LayerSettings {
+        const DrawingLayer* layer = nullptr;
+        bool visible = true, locked = false;
+        std::int32_t color = 0, fillColor = 0;
+        std::uint8_t fillStyle = 0;
+    };
     // What BackUpWithSettings keeps besides the contents.
     struct Settings {
         bool layerVisible = true, layerLocked = false;
@@ -91,19 +105,30 @@ private:
         std::vector<std::vector<float>> combos;
         std::int32_t massCombo = 0;
         std::uint8_t jointLabels = 0, elementLabels = 0;
+        std::vector<LayerSettings> layers;
     };
     Settings CurrentSettings() const;
     void SetSettings(const Settings& settings);
 
-    // The parts of the document whose undo copies the last copy took.
+    // The parts of the document whose undo copies the last copy took, and
+    // the layers the edit under it made.
     struct UndoParts {
         bool model = false, mesher = false;
-        std::vector<const DrawingLayer*> layers;
+        std::vector<const DrawingLayer*> layers, made;
         std::optional<Settings> settings;
     };
+    // A new last copy: the parts of the one before are forgotten, and so
+    // are the layers UNDO took out of the document.
+    void ForgetParts();
+    // UNDO takes the layers the edit made out of the document, REDO puts
+    // them back.
+    void ExchangeMadeLayers(bool undo);
 
     frmDocument& document_;
     UndoParts parts_;
+    // The layers the edit under the last copy made, while UNDO keeps them
+    // out of the document.
+    std::vector<std::unique_ptr<DrawingLayer>> madeOut_;
     // A document-wide copy is being taken: the parts' own Changed events
     // are part of it.
     bool backingUp_ = false;

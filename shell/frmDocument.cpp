@@ -214,7 +214,10 @@ void frmDocument::TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) 
             selectionCommands_->LayerLeft(*layer);
     Layers.clear();
     Layer = nullptr;
-    AppendLayers(std::move(layers));
+    // The document's own layers: no edit made them.
+    for (auto& layer : layers)
+        AddLayer(std::move(layer), false);
+    if (!Layers.empty()) Layer = Layers.front().get();
 }
 
 void frmDocument::AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers) {
@@ -227,7 +230,6 @@ void frmDocument::AnswerUndoCopies(DrawingLayer& layer) {
     layer.Changed.Subscribe([this, &layer] {
         if (selectionCommands_) selectionCommands_->CopiedAlone(layer);
     });
-    layer.Edited.Subscribe([this] { saved_ = false; });
 }
 
 void frmDocument::AnswerMesherCopies() {
@@ -238,24 +240,35 @@ void frmDocument::AnswerMesherCopies() {
     });
 }
 
-DrawingLayer& frmDocument::AddLayer(std::unique_ptr<DrawingLayer> layer) {
+DrawingLayer& frmDocument::AddLayer(std::unique_ptr<DrawingLayer> layer, bool ofTheEdit) {
     AnswerUndoCopies(*layer);
-    if (selectionCommands_) selectionCommands_->LayerJoined(*layer);
+    if (selectionCommands_ && ofTheEdit) selectionCommands_->LayerJoined(*layer);
     Layers.push_back(std::move(layer));
     return *Layers.back();
 }
 
 void frmDocument::RemoveLayer(const DrawingLayer* layer) {
+    if (selectionCommands_ && layer != nullptr) selectionCommands_->LayerLeft(*layer);
+    TakeLayerOut(layer);
+}
+
+void frmDocument::PutLayerBack(std::unique_ptr<DrawingLayer> layer) {
+    Layers.push_back(std::move(layer));
+    if (Layer == nullptr) Layer = Layers.front().get();
+}
+
+std::unique_ptr<DrawingLayer> frmDocument::TakeLayerOut(const DrawingLayer* layer) {
     const auto found = std::ranges::find_if(
         Layers, [layer](const std::unique_ptr<DrawingLayer>& held) { return held.get() == layer; });
-    if (found == Layers.end()) return;
-    if (selectionCommands_) selectionCommands_->LayerLeft(*layer);
+    if (found == Layers.end()) return nullptr;
     // The labels windows keep the layers' display settings: they forget this one.
     for (view::frmLabels* labels : main_.findChildren<view::frmLabels*>())
         labels->ForgetLayer(layer);
-    const std::unique_ptr<DrawingLayer> going = std::move(*found);
+    std::unique_ptr<DrawingLayer> going = std::move(*found);
     Layers.erase(found);
     if (Layer == layer) Layer = Layers.empty() ? nullptr : Layers.front().get();
+    going->Terminate();
+    return going;
 }
 
 void frmDocument::SetViewers() {

@@ -125,11 +125,20 @@ public:
     // The drawing layers of the document from now on, the first of them the
     // current one; the document answers their undo copies.
     void TakeLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);
-    // Appends a drawing layer, whose undo copies the document answers.
-    DrawingLayer& AddLayer(std::unique_ptr<DrawingLayer> layer);
+    // Appends a drawing layer, whose undo copies the document answers. A
+    // layer of the edit under the last undo copy (INSERT's, DXFIN's) leaves
+    // the document with UNDO and comes back with REDO; one made by hand in
+    // the layer manager stays.
+    DrawingLayer& AddLayer(std::unique_ptr<DrawingLayer> layer, bool ofTheEdit = true);
     // Deletes a drawing layer of the document; no window keeps it. When it
     // was the current one, the first layer left becomes current.
     void RemoveLayer(const DrawingLayer* layer);
+    // The same, handing the layer over released from the view; null when
+    // the document has no such layer.
+    std::unique_ptr<DrawingLayer> TakeLayerOut(const DrawingLayer* layer);
+    // A layer TakeLayerOut handed over, appended again (SetViewers binds
+    // it); the document still answers its undo copies.
+    void PutLayerBack(std::unique_ptr<DrawingLayer> layer);
     // Layers after the document's own; when there are any, the current
     // layer becomes the document's first.
     void AppendLayers(std::vector<std::unique_ptr<DrawingLayer>> layers);

@@ -31,6 +31,12 @@ uint8_t ByteOf(std::string_view text) {
     return static_cast<uint8_t>(whole);
 }
 
+// A field that still shows what the element's data filled it with keeps
+// their value, which its text may show rounded; a field typed into is read.
+float Typed(const std::string& text, const std::string& filled, float stored) {
+    return text == filled ? stored : SingleOf(text);
+}
+
 // The part of a property text from just after its first ";" up to, not
 // including, its `last`-th ";" (or the end); the whole text without ";".
 std::string Cut(const std::string& text, int last) {
@@ -71,110 +77,183 @@ int32_t ElementDesignPages::FactorRows(const clsFrame& frame, std::size_t tableS
 
 // ---- The RC page ---------------------------------------------------------------
 
-void ElementDesignPages::FillRc(clsFrame& frame, int32_t element) {
-    RcDesignPage& page = Rc;
-    page.Number = std::to_string(element);
-    // The class name stands between the first and the second ";".
-    page.Concretes = Items(frame, pkConcrete, ";", 2);
-    page.Bars = Items(frame, pkBars, ";", 2);
-    page.Hoops = Items(frame, pkHoops, ";", 2);
-
+// What the RC page shows and saves of an element, as its design data hold it.
+struct ElementDesignPages::RcData {
     int32_t concrete = 0, bars = 0, hoops = 0;
     float a1 = 0, a2 = 0, c = 0, L = 0, leffY = 0, leffZ = 0;
     int16_t symmetry = 0, plate = 0;
     uint8_t nw = 0;
     std::vector<WorkingFactors> gama;
-    GetDesignElement(frame, element, concrete, bars, hoops, a1, a2, symmetry, c, nw, plate, L,
-                     leffY, leffZ, gama);
-    page.Concrete = concrete - 1;
-    page.Bar = bars - 1;
-    page.Hoop = hoops - 1;
-    page.a1 = Fixed(a1, "0.000");
-    page.a2 = Fixed(a2, "0.000");
-    page.c = Fixed(c, "0.000");
-    page.nw = std::to_string(nw);
-    page.L = Fixed(L, "0.00");
-    page.LeffY = Fixed(leffY, "0.00");
-    page.LeffZ = Fixed(leffZ, "0.00");
-    page.Symmetry = symmetry != 0;
-    page.Plate = plate != 0;
+    bool operator==(const RcData&) const = default;
+};
 
-    page.Factors.clear();
-    const int32_t rows = FactorRows(frame, gama.size());
+ElementDesignPages::RcData ElementDesignPages::RcDataOf(const clsFrame& frame, int32_t element) {
+    RcData d;
+    GetDesignElement(frame, element, d.concrete, d.bars, d.hoops, d.a1, d.a2, d.symmetry, d.c,
+                     d.nw, d.plate, d.L, d.leffY, d.leffZ, d.gama);
+    return d;
+}
+
+void ElementDesignPages::FillRc(clsFrame& frame, int32_t element) {
+    Rc = RcPageOf(frame, element, RcDataOf(frame, element));
+}
+
+RcDesignPage ElementDesignPages::RcPageOf(clsFrame& frame, int32_t element,
+                                          const RcData& d) const {
+    RcDesignPage page;
+    page.Number = std::to_string(element);
+    // The class name stands between the first and the second ";".
+    page.Concretes = Items(frame, pkConcrete, ";", 2);
+    page.Bars = Items(frame, pkBars, ";", 2);
+    page.Hoops = Items(frame, pkHoops, ";", 2);
+    page.Concrete = d.concrete - 1;
+    page.Bar = d.bars - 1;
+    page.Hoop = d.hoops - 1;
+    page.a1 = Fixed(d.a1, "0.000");
+    page.a2 = Fixed(d.a2, "0.000");
+    page.c = Fixed(d.c, "0.000");
+    page.nw = std::to_string(d.nw);
+    page.L = Fixed(d.L, "0.00");
+    page.LeffY = Fixed(d.leffY, "0.00");
+    page.LeffZ = Fixed(d.leffZ, "0.00");
+    page.Symmetry = d.symmetry != 0;
+    page.Plate = d.plate != 0;
+
+    const int32_t rows = FactorRows(frame, d.gama.size());
     for (int32_t i = 1; i <= rows; ++i) {
         std::array<std::string, 4>& row = page.Factors.emplace_back();
         for (int k = 1; k <= 4; ++k)
-            row[k - 1] = Functions::FormatFixed(gama[i][k], 6, 3);
+            row[k - 1] = Functions::FormatFixed(d.gama[i][k], 6, 3);
     }
+    return page;
 }
 
 void ElementDesignPages::SaveRc(clsFrame& frame, int32_t element,
                                 const std::function<void()>& backUp) {
     const RcDesignPage& page = Rc;
-    std::vector<WorkingFactors> gama(page.Factors.size() + 1, WorkingFactors{});
-    for (std::size_t i = 1; i < gama.size(); ++i)
+    const RcData stored = RcDataOf(frame, element);
+    const RcDesignPage filled = RcPageOf(frame, element, stored);
+
+    RcData saved = stored;
+    // The factor rows of the page only: the table is cut to them, or a row
+    // the element lacks is added. Combination 0 and the steel factor of
+    // each row, which the page does not show, stay as they are.
+    saved.gama.resize(page.Factors.size() + 1, WorkingFactors{});
+    for (std::size_t i = 1; i < saved.gama.size(); ++i) {
+        const bool shown = i <= filled.Factors.size();
         for (int k = 1; k <= 4; ++k)
-            gama[i][k] = SingleOf(page.Factors[i - 1][k - 1]);
-    const float a1 = SingleOf(page.a1), a2 = SingleOf(page.a2), c = SingleOf(page.c);
-    const float L = SingleOf(page.L), leffY = SingleOf(page.LeffY), leffZ = SingleOf(page.LeffZ);
-    const uint8_t nw = ByteOf(page.nw);
+            saved.gama[i][k] =
+                shown ? Typed(page.Factors[i - 1][k - 1], filled.Factors[i - 1][k - 1],
+                              stored.gama[i][k])
+                      : SingleOf(page.Factors[i - 1][k - 1]);
+    }
+    saved.a1 = Typed(page.a1, filled.a1, stored.a1);
+    saved.a2 = Typed(page.a2, filled.a2, stored.a2);
+    saved.c = Typed(page.c, filled.c, stored.c);
+    saved.L = Typed(page.L, filled.L, stored.L);
+    saved.leffY = Typed(page.LeffY, filled.LeffY, stored.leffY);
+    saved.leffZ = Typed(page.LeffZ, filled.LeffZ, stored.leffZ);
+    saved.nw = page.nw == filled.nw ? stored.nw : ByteOf(page.nw);
+    saved.concrete = page.Concrete + 1;
+    saved.bars = page.Bar + 1;
+    saved.hoops = page.Hoop + 1;
+    saved.symmetry = page.Symmetry ? True : 0;
+    saved.plate = page.Plate ? True : 0;
+    // Stepping past a page leaves the element as it was: no copy, the
+    // document unchanged.
+    if (saved == stored) return;
 
     backUp();
-    SetDesignElement(frame, element, page.Concrete + 1, page.Bar + 1, page.Hoop + 1, a1, a2,
-                     page.Symmetry ? True : 0, c, nw, page.Plate ? True : 0, L, leffY, leffZ,
-                     gama);
+    SetDesignElement(frame, element, saved.concrete, saved.bars, saved.hoops, saved.a1, saved.a2,
+                     saved.symmetry, saved.c, saved.nw, saved.plate, saved.L, saved.leffY,
+                     saved.leffZ, saved.gama);
 }
 
 // ---- The steel page ------------------------------------------------------------
 
-void ElementDesignPages::FillSteel(clsFrame& frame, int32_t element, int32_t libraryRow) {
-    SteelDesignPage& page = Steel;
-    page.Number = std::to_string(element);
-    page.LibraryRow = libraryRow;
-    // A grade's first three fields, with their separators.
-    page.Grades = Items(frame, pkSteel, "; ", 4);
-
+// What the steel page shows and saves of an element, as its design data
+// hold it.
+struct ElementDesignPages::SteelData {
     int32_t grade = 0, loadType = 0;
     float L = 0, leffY = 0, leffZ = 0, leffB = 0;
     uint8_t loadPos = 0;
     std::vector<float> gama;
-    EndHoles = {};
-    GetSteelElement(frame, element, grade, L, leffY, leffZ, leffB, loadPos, loadType, gama,
-                    EndHoles);
-    page.Grade = grade - 1;
-    page.L = Fixed(L, "0.00");
-    page.LeffY = Fixed(leffY, "0.00");
-    page.LeffZ = Fixed(leffZ, "0.00");
-    page.LeffB = Fixed(leffB, "0.00");
+    ElementHoles holes{};
+    bool operator==(const SteelData&) const = default;
+};
+
+ElementDesignPages::SteelData ElementDesignPages::SteelDataOf(const clsFrame& frame,
+                                                              int32_t element) {
+    SteelData d;
+    GetSteelElement(frame, element, d.grade, d.L, d.leffY, d.leffZ, d.leffB, d.loadPos,
+                    d.loadType, d.gama, d.holes);
+    return d;
+}
+
+void ElementDesignPages::FillSteel(clsFrame& frame, int32_t element, int32_t libraryRow) {
+    const SteelData stored = SteelDataOf(frame, element);
+    Steel = SteelPageOf(frame, element, libraryRow, stored);
+    EndHoles = stored.holes;
+    ShowHoles(Steel.ShownEnd());
+    ApplyHoles(frame);
+}
+
+SteelDesignPage ElementDesignPages::SteelPageOf(clsFrame& frame, int32_t element,
+                                                int32_t libraryRow, const SteelData& d) const {
+    // The buttons and the hole switch keep their state.
+    SteelDesignPage page = Steel;
+    page.Number = std::to_string(element);
+    page.LibraryRow = libraryRow;
+    // A grade's first three fields, with their separators.
+    page.Grades = Items(frame, pkSteel, "; ", 4);
+    page.Grade = d.grade - 1;
+    page.L = Fixed(d.L, "0.00");
+    page.LeffY = Fixed(d.leffY, "0.00");
+    page.LeffZ = Fixed(d.leffZ, "0.00");
+    page.LeffB = Fixed(d.leffB, "0.00");
     // Values out of range leave the buttons as they are.
-    if (loadPos == 1 || loadPos == 2) page.LoadPos = loadPos;
-    if (loadType >= 1 && loadType <= 4) page.LoadType = loadType;
+    if (d.loadPos == 1 || d.loadPos == 2) page.LoadPos = d.loadPos;
+    if (d.loadType >= 1 && d.loadType <= 4) page.LoadType = d.loadType;
 
     page.Factors.clear();
-    const int32_t rows = FactorRows(frame, gama.size());
+    const int32_t rows = FactorRows(frame, d.gama.size());
     for (int32_t i = 1; i <= rows; ++i)
-        page.Factors.push_back(Functions::FormatFixed(gama[i], 6, 3));
-
-    ShowHoles(page.ShownEnd());
-    ApplyHoles(frame);
+        page.Factors.push_back(Functions::FormatFixed(d.gama[i], 6, 3));
+    return page;
 }
 
 void ElementDesignPages::SaveSteel(clsFrame& frame, int32_t element,
                                    const std::function<void()>& backUp) {
     const SteelDesignPage& page = Steel;
+    const SteelData stored = SteelDataOf(frame, element);
+    const SteelDesignPage filled = SteelPageOf(frame, element, page.LibraryRow, stored);
+
+    // Combination 0 and the factor rows of the page; the element's table
+    // keeps its rows past them.
     std::vector<float> gama(page.Factors.size() + 1, 0.f);
     for (std::size_t i = 1; i < gama.size(); ++i)
-        gama[i] = SingleOf(page.Factors[i - 1]);
-    const float L = SingleOf(page.L), leffY = SingleOf(page.LeffY);
-    const float leffZ = SingleOf(page.LeffZ), leffB = SingleOf(page.LeffB);
+        gama[i] = i <= filled.Factors.size() && i < stored.gama.size()
+                      ? Typed(page.Factors[i - 1], filled.Factors[i - 1], stored.gama[i])
+                      : SingleOf(page.Factors[i - 1]);
+    SteelData saved = stored;
+    saved.L = Typed(page.L, filled.L, stored.L);
+    saved.leffY = Typed(page.LeffY, filled.LeffY, stored.leffY);
+    saved.leffZ = Typed(page.LeffZ, filled.LeffZ, stored.leffZ);
+    saved.leffB = Typed(page.LeffB, filled.LeffB, stored.leffB);
     StoreHoles(page.ShownEnd());
-    const uint8_t loadPos = page.LoadPos == 2 ? 2 : 1;
-    const uint8_t loadType =
-        page.LoadType >= 1 && page.LoadType <= 4 ? static_cast<uint8_t>(page.LoadType) : 0;
+    saved.loadPos = page.LoadPos == 2 ? 2 : 1;
+    saved.loadType = page.LoadType >= 1 && page.LoadType <= 4 ? page.LoadType : 0;
+    saved.grade = page.Grade + 1;
+    saved.holes = EndHoles;
+    for (std::size_t j = 0; j < gama.size() && j < saved.gama.size(); ++j)
+        saved.gama[j] = gama[j];
+    // Stepping past a page leaves the element as it was: no copy, the
+    // document unchanged.
+    if (gama.size() <= stored.gama.size() && saved == stored) return;
 
     backUp();
-    SetSteelElement(frame, element, page.Grade + 1, L, leffY, leffZ, leffB, loadType, loadPos,
-                    gama, EndHoles);
+    SetSteelElement(frame, element, saved.grade, saved.L, saved.leffY, saved.leffZ, saved.leffB,
+                    static_cast<uint8_t>(saved.loadType), saved.loadPos, gama, EndHoles);
 }
 
 // ---- The holes -----------------------------------------------------------------

@@ -80,8 +80,13 @@ public:
     // holes the page sets.
     void FillSteel(clsFrame& frame, int32_t element, int32_t libraryRow);
     // The page's texts into the element's design data, after backUp (the
-    // undo copy). Raises the error of a field it cannot take (a stirrup-leg
-    // count outside 0..255, a hole field the locale cannot read) before it.
+    // undo copy). A field that still shows what the data filled it with
+    // keeps their value; the RC factor table is cut to the page's rows, the
+    // load buttons are written as they stand. When that leaves the element
+    // as it was (Prev and Next over pages not edited) no copy is taken and
+    // nothing written. Raises the error of a field it cannot take (a
+    // stirrup-leg count outside 0..255, a hole field the locale cannot read)
+    // before it.
     void SaveRc(clsFrame& frame, int32_t element, const std::function<void()>& backUp);
     void SaveSteel(clsFrame& frame, int32_t element, const std::function<void()>& backUp);
 
@@ -102,6 +107,15 @@ public:
     void ChooseEnd(clsFrame& frame, int32_t end);
 
 private:
+    struct RcData;
+    struct SteelData;
+    static RcData RcDataOf(const clsFrame& frame, int32_t element);
+    static SteelData SteelDataOf(const clsFrame& frame, int32_t element);
+    // The pages as the element's data fill them; the steel page keeps the
+    // state of its buttons.
+    RcDesignPage RcPageOf(clsFrame& frame, int32_t element, const RcData& data) const;
+    SteelDesignPage SteelPageOf(clsFrame& frame, int32_t element, int32_t libraryRow,
+                                const SteelData& data) const;
     std::string Local(std::string text) const;
     std::string Fixed(float value, const char* mask) const;
     // The number of factor rows of an element's table: its combinations,

@@ -164,8 +164,9 @@ void DxfIn(shell::frmDocument& document, const std::string& path) {
         Global::Message(refusal + "Грешка при четене на DXF файл '" + path + "'.");
         return;
     }
-    // The model's lines and the layers' objects come under one undo copy.
-    document.BackUp(ekEverything);
+    // The model's lines and the layers' objects come under one undo copy,
+    // with the colours and locks the import gives the layers.
+    document.BackUpWithSettings(ekEverything);
     Importer importer(document, scale);
     for (const DxfLayerEntry& entry : read.layers)
         importer.Layer(entry);

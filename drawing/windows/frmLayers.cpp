@@ -402,9 +402,11 @@ void frmLayers::ApplyVisible() {
                 else if (row == MesherRow) {
                     if (!document_.Mesher) continue;
                     shown = document_.Mesher->Visible = visible;
+                    DocumentChanged();
                 } else {
                     LayerOfRow(row).SetVisible(visible);
                     shown = LayerOfRow(row).Visible();
+                    DocumentChanged();
                 }
                 ShowYesNo(*Row(row), OnColumn, shown);
             }
@@ -429,9 +431,11 @@ void frmLayers::ApplyLock() {
                     // Its colours fade while it is locked.
                     document_.Mesher->InitColors();
                     isLocked = document_.Mesher->Locked;
+                    DocumentChanged();
                 } else {
                     LayerOfRow(row).SetLocked(locked);
                     isLocked = LayerOfRow(row).Locked();
+                    DocumentChanged();
                 }
                 ShowYesNo(*Row(row), LockColumn, !isLocked);
             }
@@ -516,6 +520,7 @@ void frmLayers::ChoosePenColor() {
             ForSelectedLayers([&](int row, clsLayer& layer) {
                 layer.SetColor(*colour);
                 ShowPen(*Row(row), layer);
+                DocumentChanged();
             });
             lvLayers_->viewport()->update();
             Regen();
@@ -532,6 +537,7 @@ void frmLayers::ChooseFillColor() {
             ForSelectedLayers([&](int row, clsLayer& layer) {
                 layer.SetFillColor(*colour);
                 ShowBrush(*Row(row), layer);
+                DocumentChanged();
             });
             lvLayers_->viewport()->update();
             Regen();
@@ -546,6 +552,7 @@ void frmLayers::ChooseLineStyle(int entry) {
             ForSelectedLayers([&](int, clsLayer& layer) {
                 layer.SetStyle(static_cast<std::uint8_t>(entry - 1));
                 any = true;
+                DocumentChanged();
             });
             if (any) shPreview_->SetBorderStyle(entry);
             Regen();
@@ -563,7 +570,10 @@ void frmLayers::ChooseHatch() {
             const auto code =
                 static_cast<std::uint8_t>(services_.hatchPalette(*this, place, std::nullopt));
             shPreview_->SetHatch(code);
-            ForSelectedLayers([&](int, clsLayer& layer) { layer.SetFillStyle(code); });
+            ForSelectedLayers([&](int, clsLayer& layer) {
+                layer.SetFillStyle(code);
+                DocumentChanged();
+            });
             Regen();
         },
         kBoundary);
@@ -593,7 +603,7 @@ void frmLayers::NewLayer() {
             const std::size_t before = document_.Layers.size();
             std::unique_ptr<shell::DrawingLayer> made = services_.newDrawingLayer();
             made->Name = "Слой " + std::to_string(before);
-            auto& layer = dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made)));
+            auto& layer = dynamic_cast<clsLayer&>(document_.AddLayer(std::move(made), false));
             if (before > 0) {
                 const shell::DrawingLayer& last = *document_.Layers[before - 1];
                 layer.SetColor(last.Color());
@@ -604,6 +614,7 @@ void frmLayers::NewLayer() {
             loading_ = false;
             rows_ = lvLayers_->topLevelItemCount();
             layer.Viewer(document_.View());
+            DocumentChanged();
             lvLayers_->setFocus();
             document_.View().Change();
         },
@@ -634,6 +645,7 @@ void frmLayers::DeleteLayers() {
                 }
                 delete Row(row);
                 document_.RemoveLayer(&layer);
+                DocumentChanged();
                 --rows_;
                 lastDeleted = row;
             }
@@ -657,6 +669,7 @@ void frmLayers::Renamed(QTreeWidgetItem* item, int column) {
             clsLayer& layer = LayerOfRow(row);
             if (layer.Name == name) return;
             layer.Name = name;
+            DocumentChanged();
             setWindowTitle(CurrentCaption + Q(name));
         },
         kBoundary);
@@ -685,6 +698,10 @@ void frmLayers::WriteInertiaReport() {
             shell::frmTextView::Display(document_.Main(), path);
         },
         kBoundary);
+}
+
+void frmLayers::DocumentChanged() {
+    document_.SetSaved(false);
 }
 
 void frmLayers::Regen() {

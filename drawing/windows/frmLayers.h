@@ -107,6 +107,11 @@ private:
     std::optional<view::Colour> AskColour(view::Colour initial);
     // The action on every selected drawing-layer row, from the top.
     void ForSelectedLayers(const std::function<void(int row, clsLayer&)>& action);
+    // A change the document file keeps (a drawing layer made, deleted or
+    // renamed, its switches, colours or styles, the construction layer's
+    // switches): the document asks to be saved before it closes. The
+    // model's switches and the drawing order are not kept.
+    void DocumentChanged();
     void Regen();
 
     shell::frmDocument& document_;

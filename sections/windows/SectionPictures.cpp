@@ -31,15 +31,19 @@ void InstallSectionPictures() {
     files::SteelSectionHtml::Picture = [](const SectionRecord& section, const std::string& path) {
         return SaveSectionBitmap(section, path);
     };
-    dialogs::frmElement::Drawing.Library = [](SteelSectionTable& table, int32_t row,
+    dialogs::frmElement::Drawing.Library = [](SteelSectionTable& table, int32_t row, bool holes,
                                               QImage& image) {
-        // The model's own table, so that the holes set for the row show.
         auto* sections = dynamic_cast<clsSection*>(&table);
         if (sections == nullptr || row < 1 || row > sections->Count()) return;
         sections->SetCurrent(row);
         sections->Properties();
         SectionImage picture(image.width(), image.height());
-        sections->Draw(picture);
+        // The model's own table, so that the holes set for the row show;
+        // without them a table of the row alone, whose list is empty.
+        if (holes)
+            sections->Draw(picture);
+        else
+            DrawSectionPicture(sections->Row(), picture, sections->HideDims);
         image = picture.Image();
     };
     dialogs::frmElement::Drawing.Temporary = [](const SectionRecord& section, QImage& image) {

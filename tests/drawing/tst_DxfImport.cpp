@@ -4,6 +4,7 @@
 // value that is no finite number refuses the file.
 #include "drawing/clsLayer.h"
 #include "drawing/windows/DxfImport.h"
+#include "files/DeckText.h"
 #include "model/clsFrame.h"
 #include "shell/ShellFixture.h"
 #include "shell/frmDocument.h"
@@ -52,6 +53,16 @@ const std::string kFile =
          {0, "TEXT"}, {8, "Axes"}, {10, "1000"}, {20, "0"}, {1, "\xD0\xD1"}, {50, "90"},
          {0, "CIRCLE"}, {8, "Ghost"}, {10, "0"}, {20, "0"}, {40, "500"},
          {0, "ENDSEC"}, {0, "EOF"}});
+
+// The drawing layers as the document file writes them, with the model's
+// element count.
+std::string Layers(const frmDocument& document) {
+    quarnel::files::DeckWriter out;
+    out.Line("elements " + std::to_string(document.Frame->ElementCount()));
+    for (const auto& layer : document.Layers)
+        layer->Save(out);
+    return out.Bytes();
+}
 
 clsLayer* Named(frmDocument& document, const std::string& name) {
     for (const auto& layer : document.Layers)
@@ -218,6 +229,49 @@ private Q_SLOTS:
         quarnel::drawing::DxfIn(document, path);
         QVERIFY(sink.Listed("Грешка при четене на DXF файл '" + path + "'."));
         QCOMPARE(document.Frame->ElementCount(), 0);
+    }
+
+    // UNDO of DXFIN takes back all it did: the model's lines, the objects
+    // added to a layer of the document and the colours and lock the import
+    // gave it, and the layers it made; REDO gives them all again.
+    void undoTakesBackTheWholeImport() {
+        quarnel::testing::ShellFixture shell{Import()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        document.NewDocument(1);
+        std::unique_ptr<quarnel::shell::DrawingLayer> made =
+            shell.main->Services().newDrawingLayer();
+        made->Name = "axes";
+        auto& axes = dynamic_cast<clsLayer&>(document.AddLayer(std::move(made), false));
+        axes.Circles.Add("", 9, 9, 1, false);
+        // A layer locked by hand before the import takes its objects too.
+        document.Layers[0]->SetLocked(true);
+        const std::size_t layers = document.Layers.size();
+        const std::string before = Layers(document);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("axes.dxf").toStdString();
+        std::ofstream(path, std::ios::binary) << kFile;
+        shell.prompter.inputs.push_back("0.001");
+        shell.prompter.answers.push_back(quarnel::platform::Prompter::Answer::No);
+        quarnel::drawing::DxfIn(document, path);
+        QVERIFY(axes.Locked());
+        QVERIFY(document.Layers.size() > layers);
+        const std::string after = Layers(document);
+
+        document.Command("UNDO");
+        QCOMPARE(document.Layers.size(), layers);
+        QVERIFY(!axes.Locked());
+        QVERIFY(document.Layers[0]->Locked());
+        QCOMPARE(Layers(document), before);
+        document.Command("REDO");
+        QCOMPARE(Layers(document), after);
+        QVERIFY(Named(document, "Ghost") != nullptr);
+        document.Command("UNDO");
+        QCOMPARE(Layers(document), before);
+        // A new edit: the layers the import made are gone for good.
+        document.BackUp(ekEverything);
+        QVERIFY(!document.RedoAvailable());
+        QCOMPARE(document.Layers.size(), layers);
     }
 };
 

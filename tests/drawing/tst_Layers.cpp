@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using quarnel::drawing::clsLayer;
@@ -376,6 +377,60 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QString("Слоеве - текущ - "));
         window->Row(3)->setText(0, "Оси");
         QCOMPARE(d.LayerAt(0).Name, std::string("Оси"));
+    }
+
+    // What the document file keeps of the layers marks the document
+    // changed, so that closing asks to save it; the model's switches and
+    // the drawing order, which the file does not keep, do not.
+    void whatTheFileKeepsMarksTheDocumentChanged_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("changed");
+        const char* names[] = {"a layer hidden",
+                               "a layer locked",
+                               "the construction layer hidden",
+                               "a pen colour",
+                               "a line style",
+                               "a layer renamed",
+                               "a new layer",
+                               "a layer deleted",
+                               "the model hidden",
+                               "a layer brought to the top"};
+        for (int a = 0; a < 10; ++a)
+            QTest::newRow(names[a]) << a << (a < 8);
+    }
+    void whatTheFileKeepsMarksTheDocumentChanged() {
+        QFETCH(int, action);
+        QFETCH(bool, changed);
+        Document d({"A", "B"});
+        const auto window = d.Open();
+        d.document.SetSaved(true);
+        d.shell.prompter.colours.push_back(std::int32_t(quarnel::view::Rgb(0, 128, 0)));
+        const std::vector<std::function<void()>> actions = {
+            [&] { ClickCell(*window, 4, 1); },
+            [&] { ClickCell(*window, 4, 2); },
+            [&] { ClickCell(*window, 2, 1); },
+            [&] {
+                SelectOnly(*window, {4});
+                window->ChoosePenColor();
+            },
+            [&] {
+                SelectOnly(*window, {4});
+                window->PenMenu().actions().at(1)->trigger();
+            },
+            [&] { window->Row(4)->setText(0, "Оси"); },
+            [&] { window->NewLayer(); },
+            [&] {
+                SelectOnly(*window, {4});
+                window->DeleteLayers();
+            },
+            [&] { ClickCell(*window, 1, 1); },
+            [&] {
+                SelectOnly(*window, {4});
+                window->BringToTop();
+            },
+        };
+        actions[std::size_t(action)]();
+        QCOMPARE(d.document.Saved(), !changed);
     }
 
     // The pen colour and the fill colour go to every selected drawing

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "files/DocumentHolder.h"
@@ -390,6 +391,42 @@ TEST_F(ModelBlockRules, AFailedSaveLeavesTheFileAsItWas) {
               saved);
     std::filesystem::remove(path);
     EXPECT_FALSE(DocumentFile::Save("Document", doc.Parts()));
+}
+
+// A whole number keeps its columns: the widest its field holds is written
+// there; one wider would push the fields after it out of theirs, so the
+// save is refused with the value and the file stays as it was.
+TEST_F(ModelBlockRules, AWholeNumberWiderThanItsFieldRefusesTheSave) {
+    doc.Read(Fixture("portal.dra"));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("wide_" + std::to_string(::getpid()) + ".dra");
+    const std::string before = WrittenLine(kElement2);
+    doc.frame->ElementTable[2].Beam = 99999;
+    EXPECT_EQ(WrittenLine(kElement2), platform::Left(before, 55) + "99999");
+    ASSERT_TRUE(DocumentFile::Save(path.string(), doc.Parts()));
+    const std::string saved = doc.Write();
+
+    struct Case {
+        const char* what;
+        std::function<void(clsFrame&)> widen;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"a beam number", [](clsFrame& f) { f.ElementTable[2].Beam = 100000; },
+               "Числото 100000 не се побира в поле от 5 знака"},
+          Case{"a negative one", [](clsFrame& f) { f.ElementTable[2].Beam = -10000; },
+               "Числото -10000 не се побира в поле от 5 знака"}}) {
+        DocumentHolder wide;
+        wide.Read(Fixture("portal.dra"));
+        c.widen(*wide.frame);
+        sink.errorBoxes.clear();
+        EXPECT_FALSE(DocumentFile::Save(path.string(), wide.Parts())) << c.what;
+        ASSERT_EQ(sink.errorBoxes.size(), 1u) << c.what;
+        EXPECT_NE(sink.errorBoxes[0].find(c.message), std::string::npos) << sink.errorBoxes[0];
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), {}), saved) << c.what;
+    }
+    std::filesystem::remove(path);
 }
 
 // The smallest model block: one joint, one material, no elements.

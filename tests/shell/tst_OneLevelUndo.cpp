@@ -252,7 +252,8 @@ private Q_SLOTS:
     }
 
     // INSERT of a whole document: its UNDO gives the construction layer its
-    // switches and load cases back with its contents.
+    // switches and load cases back with its contents and takes the inserted
+    // drawing layer out of the document; REDO brings it back.
     void undoOfAnInsertGivesTheLayerItsSwitchesAndCases() {
         QTemporaryDir folder;
         Document d(*shell_);
@@ -269,15 +270,16 @@ private Q_SLOTS:
         QVERIFY(d.Mesher().GetCases() != cases);
         const std::size_t ownLayers = 1;
         QCOMPARE(d.document.Layers.size(), ownLayers + 1);
+        const std::string after = d.Blocks();
         d.document.Command("UNDO");
         QCOMPARE(d.Mesher().GetCases(), cases);
         QVERIFY(d.Mesher().Locked);
-        // The inserted layer stays, emptied.
+        QCOMPARE(d.document.Layers.size(), ownLayers);
+        QCOMPARE(d.Blocks(), before);
+        d.document.Command("REDO");
         QCOMPARE(d.document.Layers.size(), ownLayers + 1);
-        quarnel::shell::DrawingLayer& inserted = *d.document.Layers.back();
-        inserted.SelectAll();
-        QCOMPARE(inserted.SelCount(), 0);
-        d.document.RemoveLayer(&inserted);
+        QCOMPARE(d.Blocks(), after);
+        d.document.Command("UNDO");
         QCOMPARE(d.Blocks(), before);
     }
 

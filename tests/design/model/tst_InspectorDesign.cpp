@@ -553,6 +553,39 @@ private Q_SLOTS:
         QCOMPARE(dialog->Picture(), plain);
     }
 
+    // The holes the steel page puts on the section belong to its element:
+    // the picture of another page draws the section without them.
+    void anotherPageDrawsTheSectionWithoutTheHoles_data() {
+        QTest::addColumn<int>("job");
+        QTest::newRow("the editing stage") << 0;
+        QTest::newRow("the RC stage") << 2;
+    }
+    void anotherPageDrawsTheSectionWithoutTheHoles() {
+        QFETCH(int, job);
+        Model model(3);
+        model.SetSteelData(2);
+        model.SetSteelData(3);
+        model.Frame().SetJob(job);
+        model.Pick(3);
+        frmElement* dialog = model.Dialog();
+        QVERIFY(Shown(*dialog, "PicShow"));
+        const QImage bare = dialog->Picture();
+        Press(*dialog, "Exit");
+        model.Frame().SetJob(3);
+        model.Pick(2);
+        Control<QCheckBox>(*dialog, "chkHoles")->click();
+        QCOMPARE(model.Sections().Holes().size(), std::size_t(1 + 3 + 2 * 4));
+        Press(*dialog, "Exit");
+        model.Frame().SetJob(job);
+        model.Pick(3);
+        QCOMPARE(dialog->Picture(), bare);
+        // Back on the steel page the element's own holes show again.
+        Press(*dialog, "Exit");
+        model.Frame().SetJob(3);
+        model.Pick(3);
+        QVERIFY(dialog->Picture() != bare);
+    }
+
     // Only the section picture where no design page applies: Save disabled.
     void noDesignPageForTheOtherSection_data() {
         QTest::addColumn<int>("job");
