@@ -14,8 +14,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin renumber-walk "$@"
 walk_start renumbering_window
 wait_window "^Команден прозорец$"
-xdotool mousemove 1371 826 click 1 # the command line
-wait_input "^Команден прозорец$"
+click_for_input 1371 826 "^Команден прозорец$" # the command line
 xdotool type NUM
 xdotool key Return
 wait_window "^Оптимално преномериране"

@@ -108,6 +108,13 @@ wait_window() { poll "the window \"$1\"" shown "$1"; }
 wait_input() { poll "the window \"$1\" with the keyboard" focused "$1"; }
 focused() { shown "$1" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ]; }
 
+# click_for_input X Y TITLE: a click at X, Y, again at each poll, until the
+# window titled TITLE has the keyboard: on a loaded machine a click on a
+# window that is shown but not yet ready for the keyboard goes nowhere. Only
+# for a click that gives the keyboard and opens nothing.
+click_for_input() { poll "the window \"$3\" with the keyboard" clicked_focus "$@"; }
+clicked_focus() { focused "$3" || { xdotool mousemove "$1" "$2" click 1; focused "$3"; }; }
+
 # wait_gone TITLE: waits until no window titled TITLE is on the screen.
 wait_gone() { poll "the window \"$1\" closed" not shown "$1"; }
 not() { ! "$@"; }
@@ -245,10 +252,7 @@ command_typed() {
 line() { command_typed "$1"; }
 
 # main_keys: the keys to the main window, by a click on the status bar.
-main_keys() {
-    xdotool mousemove 300 988 click 1
-    wait_input "^Quarnel"
-}
+main_keys() { click_for_input 300 988 "^Quarnel"; }
 
 # walk_run: RUN on the command line; waits until the solver has ended, and
 # fails unless it ended well.
