@@ -76,6 +76,17 @@ void Fill(QWidget& window, int row, const std::vector<std::string>& cells) {
         GridOf(window).SetTextMatrix(row, static_cast<int>(c) + 1, cells[c]);
 }
 
+// Types `text` into cell (row, col) through the table's edit box and stores
+// it with Enter, as a user does.
+void Type(QWidget& window, dialogs::clsTable& table, int row, int col, const char* text) {
+    GridOf(window).SetCurrent(row, col);
+    table.EditCell();
+    auto* box = window.findChild<QLineEdit*>("txtEdit");
+    QVERIFY(box->isVisible());
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // The joints of every storey link of the frame.
 std::vector<Joints> Storeys(const clsFrame& frame) {
     std::vector<Joints> storeys;
@@ -102,6 +113,19 @@ std::vector<Link> Groups(const clsFrame& frame) {
 
 void DeleteLater() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The rows of a test run on either table: the storeys and the group links.
+void BothTables() {
+    QTest::addColumn<bool>("storeys");
+    QTest::newRow("storeys") << true;
+    QTest::newRow("group links") << false;
+}
+
+// The table of the kind over the document, not yet shown.
+QWidget* NewTable(bool storeys, shell::frmDocument& document) {
+    if (storeys) return new frmFloors(document);
+    return new frmLinks(document);
 }
 
 std::string Bytes(const std::string& path) {
@@ -233,12 +257,7 @@ private Q_SLOTS:
         QPointer<frmFloors> window = new frmFloors(s.document);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        GridOf(*window).SetCurrent(1, 2);
-        window->TableMan().EditCell();
-        auto* box = window->findChild<QLineEdit*>("txtEdit");
-        QVERIFY(box->isVisible());
-        box->setText("9");
-        QTest::keyClick(box, Qt::Key_Return);
+        Type(*window, window->TableMan(), 1, 2, "9");
         QVERIFY(!window->Saved());
         s.shell.prompter.answers = {Answer::Yes};
         window->close();
@@ -256,11 +275,13 @@ private Q_SLOTS:
         s.Frame().AddFloor({0, 2});
         QPointer<frmFloors> window = new frmFloors(s.document);
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         std::vector<std::string> joints;
-        for (int j = 1; j <= 51; ++j)
+        for (int j = 1; j <= 50; ++j)
             joints.push_back(std::to_string(j));
         Fill(*window, 2, joints);
         Fill(*window, 1, {"7"});
+        Type(*window, window->TableMan(), 2, 51, "51");
         Press(*window, "Save");
         s.shell.prompter.answers = {Answer::Yes};
         window->close();
@@ -283,11 +304,7 @@ private Q_SLOTS:
 
     // A row that cannot be saved stops the save before the frame changes:
     // the rows above it are not saved either.
-    void aStoppedSaveKeepsEveryLink_data() {
-        QTest::addColumn<bool>("storeys");
-        QTest::newRow("storeys") << true;
-        QTest::newRow("group links") << false;
-    }
+    void aStoppedSaveKeepsEveryLink_data() { BothTables(); }
     void aStoppedSaveKeepsEveryLink() {
         QFETCH(bool, storeys);
         Scenario s;
@@ -295,8 +312,9 @@ private Q_SLOTS:
         s.Frame().AddFloor({0, 2});
         s.Frame().AddGroup(1, 2, {0, 1});
         s.Frame().AddGroup(2, 4, {0, 2});
-        QPointer<QWidget> window = storeys ? static_cast<QWidget*>(new frmFloors(s.document))
-                                           : new frmLinks(s.document);
+        s.document.BackUp(ekSelection);
+        s.document.SetSaved(true);
+        QPointer<QWidget> window = NewTable(storeys, s.document);
         const int firstJoint = storeys ? 1 : 3;
         GridOf(*window).SetTextMatrix(1, firstJoint, "5");
         GridOf(*window).SetTextMatrix(2, firstJoint, "61");
@@ -304,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(Storeys(s.Frame()), (std::vector<Joints>{{1}, {2}}));
         QCOMPARE(Groups(s.Frame()), (std::vector<Link>{{1, 2, {1}}, {2, 4, {2}}}));
         QVERIFY(s.document.Saved());
-        QVERIFY(!s.document.UndoAvailable());
+        QCOMPARE(s.Frame().UndoKind(), std::int32_t(ekSelection));
         QCOMPARE(s.shell.prompter.errors.size(), std::size_t(1));
         QVERIFY(s.shell.prompter.errors[0].find("несъществуващ възел 61") != std::string::npos);
         delete window;
@@ -312,18 +330,13 @@ private Q_SLOTS:
 
     // A save takes the document's undo copy: the document counts as
     // changed, and UNDO brings the old storey and group links back.
-    void aSaveCanBeUndone_data() {
-        QTest::addColumn<bool>("storeys");
-        QTest::newRow("storeys") << true;
-        QTest::newRow("group links") << false;
-    }
+    void aSaveCanBeUndone_data() { BothTables(); }
     void aSaveCanBeUndone() {
         QFETCH(bool, storeys);
         Scenario s;
         s.Frame().AddFloor({0, 1, 2});
         s.Frame().AddGroup(3, 1.5f, {0, 4});
-        QPointer<QWidget> window = storeys ? static_cast<QWidget*>(new frmFloors(s.document))
-                                           : new frmLinks(s.document);
+        QPointer<QWidget> window = NewTable(storeys, s.document);
         GridOf(*window).SetTextMatrix(1, storeys ? 2 : 4, "9");
         Press(*window, "Save");
         QVERIFY(!s.document.Saved());
@@ -435,9 +448,12 @@ private Q_SLOTS:
         QVERIFY(floors->isVisible());
         QCOMPARE(floors->property(shell::TagProperty).toString(), QString(shell::ToolWindowTag));
         QVERIFY(floors->windowFlags().testFlag(Qt::Tool));
+        // A frame without storey links asks on closing.
+        s.shell.prompter.answers = {Answer::No};
         s.document.MenuItem("mnuConnectVLS")->trigger();
         DeleteLater();
         QVERIFY(floors.isNull());
+        QCOMPARE(s.shell.prompter.questions, std::vector<std::string>{"Запис на данни?"});
         frmLinks* links = s.shell.main->findChild<frmLinks*>();
         QVERIFY(links && links->isVisible());
         QVERIFY(s.shell.main->HideTools());
