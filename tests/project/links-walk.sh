@@ -19,15 +19,6 @@ walk_main
 xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
 wait_window "^Quarnel – \[$root/work/building.d00 - ВНК\]"
 sleep 1
-# Points at X, Y from the top left corner of the window titled $1 and
-# waits for the tool tip there.
-hover() {
-    geometry "$1"
-    xdotool mousemove $((X + $2)) $((Y + $3))
-    sleep 0.3
-    xdotool mousemove $((X + $2 + 2)) $((Y + $3 + 2))
-    sleep 2
-}
 # The item of the links menu at Y: the menu closes and the table opens.
 links_menu() {
     opens 420 8 # "Връзки" on the menu bar
