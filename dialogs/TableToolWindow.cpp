@@ -148,7 +148,11 @@ void TableToolWindow::FitToGrid(int height) {
     for (int c = 0; c < Table_->Cols(); ++c)
         width += Table_->columnWidth(c);
     if (marker_) width += marker_->width();
-    resize(std::min(std::max(width, sizeHint().width()), 1000), height);
+    PlaceCentred(std::min(std::max(width, sizeHint().width()), 1000), height);
+}
+
+void TableToolWindow::PlaceCentred(int width, int height) {
+    resize(width, height);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -93,6 +93,8 @@ protected:
     // Sizes the window to the grid's columns (at most 1000 pixels wide) and
     // the height, and puts it in the middle of the screen.
     void FitToGrid(int height);
+    // Gives the window that size and puts it in the middle of the screen.
+    void PlaceCentred(int width, int height);
 
     shell::frmDocument& Document() const { return document_; }
     QVBoxLayout& Body() const { return *body_; }

@@ -87,6 +87,10 @@ struct ShellServices {
     // The joint table window over the document's model, shown without
     // waiting.
     std::function<void(frmDocument&)> jointTable;
+    // The storey links and the group links of a building frame, each a
+    // table shown without waiting, owned by the main window.
+    std::function<void(frmDocument&)> storeyLinks;
+    std::function<void(frmDocument&)> groupLinks;
     // The load-case table of the document, shown without waiting, owned by
     // the main window; the same shown modally over `owner` (the "+" of a load
     // dialog), returning once it has closed.

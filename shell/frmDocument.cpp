@@ -49,6 +49,7 @@
 #include <QWheelEvent>
 
 #include <stdexcept>
+#include <utility>
 
 namespace quarnel::shell {
 
@@ -106,11 +107,18 @@ frmDocument::frmDocument(frmMain& main) : main_(main), view_(new view::clsView(t
     files_->Register();
     BindMenuItem("mnuExit", [this] { main_.close(); });
     BindMenuItem("mnuFileProperties", [this] { frmCommon::ShowModeless(*this); });
-    if (const auto& jointTable = main_.Services().jointTable)
-        BindMenuItem("mnuModifyJointCoords", [this, jointTable] {
-            main_.HideTools();
-            jointTable(*this);
-        });
+    // The tables of the model that its menu items open, each after the
+    // other tool windows have closed.
+    const ShellServices& services = main_.Services();
+    for (const auto& [item, table] :
+         {std::pair{"mnuModifyJointCoords", &services.jointTable},
+          std::pair{"mnuConnectFloors", &services.storeyLinks},
+          std::pair{"mnuConnectVLS", &services.groupLinks}})
+        if (*table)
+            BindMenuItem(item, [this, open = *table] {
+                main_.HideTools();
+                open(*this);
+            });
     BuildMenus();
     for (const auto& install : main_.Services().documentCommands) install(*this);
     ErrLog::SetPreview([this](const std::string& page) { Preview().Display(page); });

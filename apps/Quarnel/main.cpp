@@ -32,6 +32,7 @@
 #include "platform/NumberLocale.h"
 #include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
+#include "project/windows/LinkWindows.h"
 #include "sections/windows/SectionPictures.h"
 #include "sections/windows/frmSections.h"
 #include "shell/frmDocument.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     // LAYER and the status bar's layer panel: the layer manager.
     quarnel::drawing::InstallLayerManager(services);
     quarnel::dialogs::InstallTableDialogs(services);
+    // The storey and group links of a building frame.
+    quarnel::project::InstallLinkWindows(services);
     quarnel::sections::InstallSteelSections(services);
     quarnel::dialogs::InstallSelectionDialogs(services);
     quarnel::dialogs::InstallLoadDialogs(services);

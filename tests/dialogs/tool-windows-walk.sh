@@ -36,14 +36,6 @@ sleep 1
 grab 2-distance
 command_line SUPPORT
 wait_window "^Опори$"
-# Points at button $2 (1 to 8) of the window titled $1 and waits for its tip.
-hover() {
-  geometry "$1"
-  xdotool mousemove $((X + $2)) $((Y + $3))
-  sleep 0.3
-  xdotool mousemove $((X + $2 + 2)) $((Y + $3 + 2))
-  sleep 2
-}
 button() { echo $((42 * ($1 - 1) + 20)); }
 hover "^Опори$" "$(button 8)" 20
 grab 3-supports

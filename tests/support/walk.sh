@@ -155,6 +155,17 @@ choose() {
 }
 fewer_windows() { [ "$(windows)" -lt "$1" ]; }
 
+# hover TITLE DX DY: the pointer moved to DX, DY from the top left corner
+# of the window titled TITLE and on by two pixels, as a hand does, and left
+# there long enough for the tool tip to show.
+hover() {
+    geometry "$1"
+    xdotool mousemove $((X + $2)) $((Y + $3))
+    sleep 0.3
+    xdotool mousemove $((X + $2 + 2)) $((Y + $3 + 2))
+    sleep 2
+}
+
 # hovers X Y: the pointer moved to X, Y, where a submenu or a tip opens,
 # waited for.
 hovers() {
