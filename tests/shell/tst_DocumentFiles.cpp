@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "drawing/clsLayer.h"
 #include "files/AnalysisJob.h"
 #include "files/ProgramFolders.h"
@@ -350,4 +351,3 @@ int RunDocumentFilesTests(int argc, char** argv) {
 }
 
 #include "tst_DocumentFiles.moc"
-#include "support/TestPaths.h"

@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"
@@ -508,4 +509,3 @@ int RunStartWorkTests(int argc, char** argv) {
 }
 
 #include "tst_StartWork.moc"
-#include "support/TestPaths.h"

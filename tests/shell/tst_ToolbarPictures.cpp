@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "model/clsFrame.h"
 #include "shell/CommandIcons.h"
 #include "ShellFixture.h"
@@ -300,4 +301,3 @@ int RunToolbarPictureTests(int argc, char** argv) {
 }
 
 #include "tst_ToolbarPictures.moc"
-#include "support/TestPaths.h"

@@ -1,6 +1,7 @@
 // The document in 3-D, offscreen: the options dialog and what its "Старт"
 // hands on, VIEW3D with its menu guard, and the picture of a grillage and of
 // a plane frame in the 3-D window with the panel as a new picture has it.
+#include "support/TestPaths.h"
 #include "Window3D.h"
 #include "model/clsFrame.h"
 #include "shell/Global.h"
@@ -349,4 +350,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(DocumentViewTest)
 #include "DocumentView_test.moc"
-#include "support/TestPaths.h"
