@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -629,6 +630,12 @@ void frmDocument::Form_Activate() {
         view_->setFocus();
         Global::Message("Файл '" + FileName + "' активиран.");
     });
+}
+
+void frmDocument::ShowActive() {
+    showMaximized();
+    main_.MdiArea()->setActiveSubWindow(this);
+    if (!IsActive()) Form_Activate();
 }
 
 void frmDocument::Form_Deactivate() {
