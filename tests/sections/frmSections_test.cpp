@@ -521,6 +521,30 @@ private Q_SLOTS:
         QVERIFY(window->isVisible());
     }
 
+    // "Save" pressed at once, before the window system has activated the
+    // editor, leaves the list usable: the activation that comes after the
+    // close locks nothing.
+    void aQuickSaveLeavesTheListUsable() {
+        Scenario scenario;
+        frmSections* window = scenario.Open();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* body = window->findChild<QWidget*>("body");
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            Button(*window, "New")->trigger();
+            frmSection* editor = Editor(*window);
+            QVERIFY(editor != nullptr);
+            editor->findChild<QAction*>("Save")->trigger();
+            QVERIFY(!editor->isVisible());
+            // The window system's activation of the editor, come after the
+            // close and before the editor is gone.
+            QApplication::setActiveWindow(editor);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(window);
+            QVERIFY2(body->isEnabled(), qPrintable(QString("attempt %1").arg(attempt)));
+            QCOMPARE(Lines(*window).size(), attempt);
+        }
+    }
+
     // The library locks the list while it is open; its picks are appended.
     void theLibraryLocksTheList() {
         Scenario scenario({"A"});
