@@ -497,6 +497,9 @@ bool FrozenWithCommands(const QAction& button) {
 
 void frmDocument::FreezeCommands(bool freeze) {
     Guard([&] {
+        // Also when the command has closed the document: the line reports
+        // the idle prompt again.
+        main_.Output().CommandFreeze(freeze);
         if (!Frame) return;
         const std::int32_t job = Frame->Job();
         if (job == 2) EnableToolbar("Design", !freeze, AnyButton);
@@ -514,7 +517,6 @@ void frmDocument::FreezeCommands(bool freeze) {
         EnableToolbar("Modify", !freeze, AnyButton);
         SetMenus(job + 1, freeze);
         view_->Regen();
-        if (!freeze) main_.Output().Prompt("");
     });
 }
 
