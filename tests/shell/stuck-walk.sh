@@ -4,12 +4,12 @@
 # (Xvfb, 1600x1000, no window manager), after the build:
 #   tests/shell/stuck-walk.sh [pictures folder]
 # The portal frame is opened from the start dialog; VIEW3D is typed and
-# "Старт" clicked ("1-3d": the 3-D window); "Изход" of its menu
-# bar gives the document back ("2-back": the frame maximised, with its menus,
-# toolbars and command line). The same once more, the 3-D window left by its
-# close box. POLYGON is typed with three points, each on the
-# command line, and ended there by an empty Enter; SAVE writes the one
-# polygon of three corners into the document ("3-polygon").
+# "Старт" clicked ("1-3d": the 3-D window); "Изход" of its menu bar gives
+# the document back ("2-back": the frame maximised, with its menus, toolbars
+# and command window). The same once more, the 3-D window left by its close
+# box. POLYGON is typed with three points, each on the command line, and
+# ended there by an empty Enter; SAVE writes the one polygon of three
+# corners into the document ("3-polygon").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
@@ -28,12 +28,14 @@ view3d() {
 }
 
 # polygon_saved: the document (CR LF lines) holds the three corners typed,
-# one after another, as the vertices of one object.
+# one after another, as the vertices of one object, and no fourth vertex
+# after them.
 polygon_saved() {
     has "$document" &&
         tr -d '\r' < "$document" |
-        awk '/^ +1\.500 +0\.500$/ { getline b; getline c;
-                 if (b ~ /^ +4\.500 +0\.500$/ && c ~ /^ +4\.500 +2\.500$/) found = 1 }
+        awk '/^ +1\.500 +0\.500$/ { getline b; getline c; getline d;
+                 if (b ~ /^ +4\.500 +0\.500$/ && c ~ /^ +4\.500 +2\.500$/ &&
+                     d !~ /^ +-?[0-9]+\.[0-9][0-9][0-9] +-?[0-9]+\.[0-9][0-9][0-9]$/) found = 1 }
              END { exit !found }'
 }
 
@@ -50,6 +52,7 @@ grab 1-3d
 geometry "^Quarnel – \\[3D\\]"
 xdotool mousemove $((X + 114)) $((Y + 8)) click 1 # "Изход" in the menu bar
 wait_window "$frame_title"
+wait_window "^Команден прозорец$"
 grab 2-back
 
 view3d
