@@ -121,11 +121,13 @@ bool DocumentStore::FileOpen(const std::string& file) {
         }
         if (!ok) return false;
         window_.BackUpEverything();
+        // A template is shown by the new document that reads it, under its
+        // own name: one activation for one new document.
         if (!isTemplate) {
             window_.AddFileToList(name);
             FileName = name;
+            window_.DocumentShown();
         }
-        window_.DocumentShown();
         Saved = true;
         window_.ZoomLimits();
         Foundation = false;

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-#include <QMdiArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -226,11 +225,7 @@ void ProjectFilePanel::OpenEntry(QTreeWidgetItem& entry) {
     if (loaded) {
         main_.HideTools();
         document.SetForm();
-        document.showMaximized();
-        main_.MdiArea()->setActiveSubWindow(&document);
-        // Shown from the project window's state, the document may not be
-        // told by the area that it is active.
-        if (!document.IsActive()) document.Form_Activate();
+        document.ShowActive();
     } else {
         document.CloseDocument();
         project->Show();

@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -517,6 +518,9 @@ bool FrozenWithCommands(const QAction& button) {
 
 void frmDocument::FreezeCommands(bool freeze) {
     Guard([&] {
+        // Also when the command has closed the document: the line reports
+        // the idle prompt again.
+        main_.Output().CommandFreeze(freeze);
         if (!Frame) return;
         const std::int32_t job = Frame->Job();
         if (job == 2) EnableToolbar("Design", !freeze, AnyButton);
@@ -534,7 +538,6 @@ void frmDocument::FreezeCommands(bool freeze) {
         EnableToolbar("Modify", !freeze, AnyButton);
         SetMenus(job + 1, freeze);
         view_->Regen();
-        if (!freeze) main_.Output().Prompt("");
     });
 }
 
@@ -650,6 +653,12 @@ void frmDocument::Form_Activate() {
         view_->setFocus();
         Global::Message("Файл '" + FileName + "' активиран.");
     });
+}
+
+void frmDocument::ShowActive() {
+    showMaximized();
+    main_.MdiArea()->setActiveSubWindow(this);
+    if (!IsActive()) Form_Activate();
 }
 
 void frmDocument::Form_Deactivate() {

@@ -209,6 +209,10 @@ public:
 
     // ---- Window life ----
     void Form_Activate();
+    // Shows the window maximised as the active one of the main window's
+    // area, and activates it should the area not do so (shown from another
+    // window state, the area may not tell it).
+    void ShowActive();
     void Form_Deactivate();
     bool IsActive() const { return active_; }
     // The save question of a changed document, asked before it is closed or

@@ -429,6 +429,9 @@ void frmMain::ApplyState(State state) {
     pcrProject_->setVisible((document || state == ProjectState) && Project);
     state_ = state;
     if (document || threeD) BringForward();
+    // The command line stays over the document's main window, also where no
+    // window manager keeps an owned window there.
+    if (document) output_->raise();
     if (state == ProjectState) {
         for (int i = 0; i < lvFiles_->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = lvFiles_->topLevelItem(i);

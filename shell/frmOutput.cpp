@@ -128,8 +128,15 @@ void frmOutput::SetCommandMode(bool value) {
 void frmOutput::Prompt(const std::string& text) {
     lblPrompt_->setText(text.empty() ? IdlePrompt : QString::fromStdString(text));
     LayOut();
-    // Every prompt goes into the message list too.
+    // Every prompt goes into the message list too; the idle prompt between
+    // the inputs of a running command would read as its end.
+    if (commandFrozen_ && lblPrompt_->text() == IdlePrompt) return;
     Global::Message(PromptText());
+}
+
+void frmOutput::CommandFreeze(bool freeze) {
+    commandFrozen_ = freeze;
+    if (!freeze) Prompt("");
 }
 
 std::string frmOutput::PromptText() const {

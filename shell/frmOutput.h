@@ -36,7 +36,12 @@ public:
     bool CommandMode() const { return commandMode_; }
 
     // The prompt the running input shows; an empty text gives the idle prompt.
+    // Every prompt is reported in the message list, except the idle prompt
+    // while a command runs (between its inputs).
     void Prompt(const std::string& text) override;
+    // True while an interactive command runs; its end gives the idle prompt,
+    // reported once.
+    void CommandFreeze(bool freeze);
     std::string PromptText() const;
 
     // Set by the view's point and line inputs while they ask for coordinates.
@@ -106,6 +111,7 @@ private:
     QString inputHint_;
     bool commandMode_ = false;
     bool numericInput_ = false;
+    bool commandFrozen_ = false;
     std::function<void(const std::string&)> commandHandler_;
     std::function<void(float, float, long)> coordinateHandler_;
     std::function<void()> documentFocus_;

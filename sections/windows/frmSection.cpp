@@ -424,7 +424,10 @@ void frmSection::ShowPicture() {
 }
 
 void frmSection::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && receiver_)
+    // An activation that arrives after the editor has closed (the window
+    // system is slower than a quick "Save") leaves the list usable.
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow() &&
+        receiver_)
         receiver_->SetListEnabled(false);
     QDialog::changeEvent(event);
 }

@@ -4,6 +4,7 @@
 // picked elements. After every scenario the model's bookkeeping holds: each
 // row's use count is the number of elements naming it and the identifiers
 // are the row numbers.
+#include "support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -519,6 +520,30 @@ private Q_SLOTS:
         QVERIFY(scenario.shell.Messages().contains("Няма избрано сечение."));
         Button(*window, "Draw")->trigger(); // no CAD program is asked for
         QVERIFY(window->isVisible());
+    }
+
+    // "Save" pressed at once, before the window system has activated the
+    // editor, leaves the list usable: the activation that comes after the
+    // close locks nothing.
+    void aQuickSaveLeavesTheListUsable() {
+        Scenario scenario;
+        frmSections* window = scenario.Open();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* body = window->findChild<QWidget*>("body");
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            Button(*window, "New")->trigger();
+            frmSection* editor = Editor(*window);
+            QVERIFY(editor != nullptr);
+            editor->findChild<QAction*>("Save")->trigger();
+            QVERIFY(!editor->isVisible());
+            // The window system's activation of the editor, come after the
+            // close and before the editor is gone.
+            QApplication::setActiveWindow(editor);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(window);
+            QVERIFY2(body->isEnabled(), qPrintable(QString("attempt %1").arg(attempt)));
+            QCOMPARE(Lines(*window).size(), attempt);
+        }
     }
 
     // The library locks the list while it is open; its picks are appended.

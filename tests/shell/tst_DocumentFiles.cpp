@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "drawing/clsLayer.h"
 #include "files/AnalysisJob.h"
 #include "files/ProgramFolders.h"
@@ -95,8 +96,19 @@ private Q_SLOTS:
         QVERIFY(scenario.shell.main->FileMenu()->findChild<QAction*>("mnuFileOpen")->isEnabled());
     }
 
-    // One message per save, whichever way it is given.
+    // One message per save, whichever way it is given, and one activation
+    // for a new document (read from its kind's template) and for an opened one.
+    // A grillage writes its joint names beside it, reported for their own
+    // file.
+    void oneMessagePerSave_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plane frame") << 1 << "store.dra";
+        QTest::newRow("grillage") << 2 << "store.dsk";
+    }
     void oneMessagePerSave() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
         FilesScenario scenario;
         frmDocument& document = scenario.document;
         scenario.shell.main->show();
@@ -104,8 +116,10 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             return scenario.shell.Messages().filter(text).size();
         };
-        document.NewDocument(1);
-        const std::string file = scenario.File("store.dra");
+        const QString activated = "Файл 'Document' активиран.";
+        document.NewDocument(kind);
+        QCOMPARE(count(activated), 1);
+        const std::string file = scenario.File(qPrintable(name));
         const QString saved = QString::fromStdString("Файл '" + file + "' записан.");
         scenario.shell.prompter.fileNames = {file};
         document.Command("SAVEAS");
@@ -116,6 +130,9 @@ private Q_SLOTS:
         QCOMPARE(count(saved), 3);
         document.MenuItem("mnuFileSave")->trigger();
         QCOMPARE(count(saved), 4);
+        scenario.shell.prompter.fileNames = {file};
+        document.Command("OPEN");
+        QCOMPARE(count(QString::fromStdString("Файл '" + file + "' активиран.")), 1);
     }
 
     void newThenSaveAsWritesADeckThatReadsBack() {

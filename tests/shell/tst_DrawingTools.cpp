@@ -211,6 +211,23 @@ private Q_SLOTS:
         QCOMPARE(Scenario::Outlines(other.Layer().Polylines), (QStringList{"5;5 6;5"}));
     }
 
+    // Between the typed points of an outline the message list shows their
+    // prompts; the idle prompt comes once, when the outline has ended.
+    void theIdlePromptComesOnceTheOutlineHasEnded() {
+        Scenario s;
+        s.shell.RoomInTheMessageList();
+        s.Run("POLYGON", {s.Typed("0;0"), s.Typed("4;0"), s.Typed("4;3"),
+                          s.LineKey(Qt::Key_Return)});
+        const QStringList messages = s.shell.Messages();
+        const qsizetype start = messages.indexOf("Команда: POLYGON");
+        QVERIFY2(start >= 0, qPrintable(messages.join('|')));
+        const QStringList run = messages.mid(start + 1);
+        QVERIFY2(run.count("Команда:") == 1, qPrintable(run.join("|")));
+        QCOMPARE(run.last(), QString("Команда:"));
+        QVERIFY2(run.filter("следваща точка").size() >= 2, qPrintable(run.join('|')));
+        QCOMPARE(QString::fromStdString(s.shell.main->Output().PromptText()), QString("Команда:"));
+    }
+
     // ELEMENT the same: ended on the command line after two bars, ESC after
     // a first point leaves none, the next run starts from its own point.
     void elementsTypedOnTheCommandLineEndThere() {

@@ -2,6 +2,7 @@
 // question, a file that cannot be read leaves the open document alone, a
 // solver that stops is reported as stopped, and the command line gives its
 // prompt back and answers every word.
+#include "support/TestPaths.h"
 #include "model/clsFrame.h"
 #include "model/ErrLog.h"
 #include "model/Global.h"

@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "model/clsFrame.h"
 #include "platform/QtPrompter.h"
 #include "shell/frmDocument.h"

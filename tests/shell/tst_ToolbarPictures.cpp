@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "model/clsFrame.h"
 #include "shell/CommandIcons.h"
 #include "ShellFixture.h"

@@ -1,6 +1,8 @@
 // The document in 3-D, offscreen: the options dialog and what its "Старт"
 // hands on, VIEW3D with its menu guard, and the picture of a grillage and of
-// a plane frame in the 3-D window with the panel as a new picture has it.
+// a plane frame in the 3-D window with the panel as a new picture has it,
+// and the document window given back by every way out of the 3-D window.
+#include "support/TestPaths.h"
 #include "Window3D.h"
 #include "model/clsFrame.h"
 #include "shell/Global.h"
@@ -19,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -32,6 +37,7 @@
 using quarnel::shell::ThreeDBuilder;
 using quarnel::shell::ThreeDPanel;
 using quarnel::shell::frmDocument;
+using quarnel::shell::frmMain;
 using quarnel::testing::Degree;
 using quarnel::testing::Window3D;
 using quarnel::view::clsView;
@@ -56,6 +62,9 @@ struct Recorder : ThreeDBuilder {
                          dialog && dialog->isVisible()});
     }
 };
+
+// The ways out of the 3-D window.
+enum class WayOut { ExitItem, Close, CtrlF4, Minimise, NextWindow };
 
 void DeleteLater() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -345,6 +354,64 @@ private Q_SLOTS:
         // Every solid drawn belongs to a listed group.
         for (const auto& solid : w.window->Solid().Solids())
             QVERIFY(solid.Key >= 1 && solid.Key <= groups.size());
+    }
+
+    // Every way out of the 3-D window gives the document window back as it
+    // was: maximised in its place, active, with its menus, the main toolbar
+    // and the command line, and a command typed there acts on the model.
+    void everyWayOutGivesTheDocumentBack_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("\"Изход\"") << int(WayOut::ExitItem);
+        QTest::newRow("the close box") << int(WayOut::Close);
+        QTest::newRow("Ctrl+F4") << int(WayOut::CtrlF4);
+        QTest::newRow("minimised") << int(WayOut::Minimise);
+        QTest::newRow("the document taken up") << int(WayOut::NextWindow);
+    }
+    void everyWayOutGivesTheDocumentBack() {
+        QFETCH(int, way);
+        DocumentView w;
+        w.Open("portal.dra");
+        frmDocument& document = w.Document();
+        QVERIFY(document.isMaximized());
+        const QRect place = document.geometry();
+        const std::vector<QAction*> menus = document.MenuBarItems();
+        w.View3D();
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.Main().WindowState(), int(frmMain::ThreeDState));
+        switch (WayOut(way)) {
+        case WayOut::ExitItem: w.window->MenuBarItems().back()->trigger(); break;
+        case WayOut::Close: w.window->close(); break;
+        case WayOut::CtrlF4: QTest::keyClick(w.window, Qt::Key_F4, Qt::ControlModifier); break;
+        case WayOut::Minimise: w.window->showMinimized(); break;
+        case WayOut::NextWindow: w.Main().MdiArea()->activateNextSubWindow(); break;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.Main().WindowState(), int(frmMain::DocumentState));
+        QVERIFY(document.isVisible() && document.isMaximized());
+        QCOMPARE(document.geometry(), place);
+        QCOMPARE(w.Main().MdiArea()->activeSubWindow(), &document);
+        QVERIFY(document.IsActive());
+        const QList<QAction*> bar = w.Main().menuBar()->actions();
+        QCOMPARE(std::vector<QAction*>(bar.begin(), bar.end()), menus);
+        QVERIFY(w.Main().Toolbar("Main")->isVisible());
+        QVERIFY(w.Main().Output().CommandLine()->isVisible());
+        // Zoomed in, then the extents typed: the portal fills the view again,
+        // centred, with 5 % room on each side.
+        document.Command("ZI");
+        w.shell->Type("ZOOM Е");
+        float left = 1e20f, bottom = 1e20f, right = -1e20f, top = -1e20f;
+        w.Frame().Extents(left, bottom, right, top);
+        const clsView& view = document.View();
+        const QPoint centre = view.WindowPixel((left + right) / 2, (bottom + top) / 2);
+        QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);
+        QVERIFY(std::abs(centre.y() - view.height() / 2) <= 1);
+        const float dx = 0.05f * (right - left), dy = 0.05f * (top - bottom);
+        const int width = view.WindowPixel(right + dx, 0).x() - view.WindowPixel(left - dx, 0).x();
+        const int height = view.WindowPixel(0, bottom - dy).y() - view.WindowPixel(0, top + dy).y();
+        QVERIFY(std::abs(width - view.width()) <= 1 || std::abs(height - view.height()) <= 1);
+        QVERIFY(width <= view.width() + 1 && height <= view.height() + 1);
     }
 };
 

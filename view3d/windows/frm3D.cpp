@@ -4,6 +4,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "shell/ThreeDPanel.h"
+#include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
 #include "view3d/windows/SceneViewer.h"
@@ -100,6 +101,11 @@ frm3D::frm3D(shell::frmMain& main) : QMdiSubWindow(main.MdiArea()), main_(main) 
             // The MDI area may pass the activation on to the window while it
             // is hidden (no picture yet): only a shown window is activated.
             if (window == this && isVisible()) Activate();
+            // The document taken up by the area (its own window switching)
+            // leaves this window, as "Изход" does.
+            if (window == &main_.Document() && window == main_.MdiArea()->activeSubWindow() &&
+                isVisible())
+                Exit();
         },
         Qt::QueuedConnection);
     Init3D();
@@ -462,11 +468,29 @@ void frm3D::Exit() {
         hide();
         Init3D();
         if (main_.WindowState() != shell::frmMain::ThreeDState) return;
-        if (main_.Project)
+        // The open document comes back as it was, maximised and active, with
+        // its menus, toolbars and command line.
+        shell::frmDocument& document = main_.Document();
+        if (document.Frame)
+            document.ShowActive();
+        else if (main_.Project)
             main_.ShowProject();
         else
             main_.Freeze();
     });
+}
+
+void frm3D::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    // Minimised, the window is left. Once the minimising has ended: it
+    // shows the window after the state has changed.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized() && isVisible()) Exit();
+            },
+            Qt::QueuedConnection);
 }
 
 void frm3D::closeEvent(QCloseEvent* event) {

@@ -112,7 +112,9 @@ public:
     enum class PictureKind { Bitmap, Metafile };
     // Copies the picture as it stands to the clipboard and reports it.
     void CopyPicture(PictureKind kind);
-    // "Изход": hides the window and releases its scene.
+    // "Изход": hides the window and releases its scene; the open document
+    // comes back as it was (else the project window, else the empty main
+    // window). Closing and minimising the window leave it the same way.
     void Exit();
 
     cls3D& Solid() const { return *solid_; }
@@ -127,6 +129,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Angles {
