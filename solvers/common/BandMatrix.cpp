@@ -219,6 +219,11 @@ void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
         counter.Show(i + 1);
         const int l = band.RowLength(i);
         p -= l;
+        // The row before this one is the next: asked for from memory now,
+        // as the rows are walked backwards.
+        if (i > 0)
+            for (std::size_t q = p - static_cast<std::size_t>(band.RowLength(i - 1)); q < p; q += 8)
+                __builtin_prefetch(&a[q]);
         const double s = l > 1 ? rhs[i] + kernels.dotRow(&a[p + 1], &rhs[i + 1], l - 1) : rhs[i];
         if (retained[i]) {
             rhs[i] = prescribed[i];

@@ -10,7 +10,7 @@ namespace quarnel::solvers {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 16384;
+constexpr std::size_t kBlockBytes = 4096;
 
 } // namespace
 
