@@ -4,6 +4,7 @@
 // in a 1920 x 1080 view on an offscreen screen of the same size (its buffer
 // 1.8 times the screen each way). The redraw clears the buffer, draws the
 // grid and the whole model with its labels and loads.
+#include "bench/BufferPicture.h"
 #include "bench/OffscreenScreen.h"
 #include "model/clsFrame.h"
 #include "view/clsView.h"
@@ -84,9 +85,7 @@ void FullRedrawOfAGrillage(benchmark::State& state) {
     view.Change();
     for (auto _ : state)
         view.Regen();
-    // QUARNEL_BENCH_IMAGE names a PNG file for the buffer as drawn.
-    const QString image = qEnvironmentVariable("QUARNEL_BENCH_IMAGE");
-    if (!image.isEmpty()) view.Buffer().save(image, "PNG");
+    quarnel::bench::SaveOrCompareBuffer(state, view.Buffer(), QString::number(state.range(0)));
     state.counters["elements"] = frame.ElementCount();
     state.counters["buffer_w"] = view.Buffer().width();
     state.counters["buffer_h"] = view.Buffer().height();

@@ -7,6 +7,7 @@
 // rotation frame (the view turned: rotate, light and project every vertex,
 // draw the tree back to front) and a pan frame (the screen points shifted,
 // the tree drawn again).
+#include "bench/BufferPicture.h"
 #include "bench/OffscreenScreen.h"
 #include "support/SyntheticBuilding.h"
 #include "view/clsView.h"
@@ -91,8 +92,14 @@ void RotationFrame(benchmark::State& state) {
         b.view.Change();
         b.view.Regen();
     }
-    const QString image = qEnvironmentVariable("QUARNEL_BENCH_IMAGE");
-    if (!image.isEmpty()) b.view.Buffer().save(image, "PNG");
+    // The picture: the view turned to alpha 32 from 30.
+    if (alpha != 32) {
+        b.view.Rotate3D(32, 20);
+        b.view.Change();
+        b.view.Regen();
+    }
+    quarnel::bench::SaveOrCompareBuffer(state, b.view.Buffer(),
+                                        "rotation-" + QString::number(state.range(0)));
     state.counters["faces"] = static_cast<double>(FaceCount(b.scene));
 }
 BENCHMARK(RotationFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -106,6 +113,13 @@ void PanFrame(benchmark::State& state) {
         b.view.Change();
         b.view.Regen();
     }
+    // The picture: the view panned by one to the left.
+    if (step != -1) {
+        b.view.pan(-1, 0);
+        b.view.Change();
+        b.view.Regen();
+    }
+    quarnel::bench::SaveOrCompareBuffer(state, b.view.Buffer(), "pan");
 }
 BENCHMARK(PanFrame)->Unit(benchmark::kMillisecond);
 

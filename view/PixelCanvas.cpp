@@ -4,6 +4,7 @@
 #include "view/clsView.h"
 #include "view/ViewFontSet.h"
 
+#include <array>
 #include <cmath>
 
 namespace quarnel::view {
@@ -12,13 +13,37 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-std::vector<WorldPoint> WorldPoints(const PixelCanvas& canvas,
-                                    const std::vector<PixelCanvas::Pixel>& points) {
-    std::vector<WorldPoint> world;
-    world.reserve(points.size());
+// The points in model co-ordinates, into `world` (whose room is kept from one
+// shape to the next).
+const std::vector<WorldPoint>& WorldPoints(const PixelCanvas& canvas,
+                                           const std::vector<PixelCanvas::Pixel>& points,
+                                           std::vector<WorldPoint>& world) {
+    world.clear();
     for (const PixelCanvas::Pixel& p : points)
         world.push_back(canvas.World(p));
     return world;
+}
+
+// The sine and cosine of a view font's angle from the horizontal, 6 degrees
+// a font; the texts of a drawing are written in their thousands.
+struct Direction {
+    double sin = 0, cos = 1;
+};
+
+Direction AngleDirection(int font) {
+    const double angle = (ViewFontSet::Horizontal - font) * 6 * Pi / 180;
+    return {std::sin(angle), std::cos(angle)};
+}
+
+Direction FontDirection(int font) {
+    static const std::array<Direction, ViewFontSet::Count> directions = [] {
+        std::array<Direction, ViewFontSet::Count> table;
+        for (int i = 0; i < ViewFontSet::Count; ++i)
+            table[static_cast<std::size_t>(i)] = AngleDirection(i);
+        return table;
+    }();
+    return font >= 0 && font < ViewFontSet::Count ? directions[static_cast<std::size_t>(font)]
+                                                  : AngleDirection(font);
 }
 
 } // namespace
@@ -35,12 +60,12 @@ void PixelCanvas::Line(Pixel a, Pixel b, const ViewPen& pen) {
 }
 
 void PixelCanvas::Polyline(const std::vector<Pixel>& points, const ViewPen& pen) {
-    view_.DrawPolyline(WorldPoints(*this, points), pen);
+    view_.DrawPolyline(WorldPoints(*this, points, world_), pen);
 }
 
 void PixelCanvas::Polygon(const std::vector<Pixel>& points, const ViewPen& pen,
                           const ViewBrush& brush) {
-    view_.DrawPolygon(WorldPoints(*this, points), pen, brush);
+    view_.DrawPolygon(WorldPoints(*this, points, world_), pen, brush);
 }
 
 void PixelCanvas::Text(Pixel p, const std::string& text, int font, TextAlign align,
@@ -50,8 +75,8 @@ void PixelCanvas::Text(Pixel p, const std::string& text, int font, TextAlign ali
     const double across = baseline == Baseline::Top      ? 0
                           : baseline == Baseline::Centre ? view_.FontSizeZ() / 2.0
                                                          : view_.FontSizeZ();
-    const double angle = (ViewFontSet::Horizontal - font) * 6 * Pi / 180;
-    const Pixel at{p.x - across * std::sin(angle), p.y - across * std::cos(angle)};
+    const Direction d = FontDirection(font);
+    const Pixel at{p.x - across * d.sin, p.y - across * d.cos};
     const WorldPoint w = World(at);
     const ViewTextStyle style{colour, align, box != nullptr, box ? *box : 0};
     view_.DrawText(w.x, w.y, text, font, style);

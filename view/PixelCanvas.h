@@ -45,6 +45,7 @@ public:
 
 private:
     clsView& view_;
+    std::vector<WorldPoint> world_; // the points of the shape being drawn
 };
 
 } // namespace quarnel::view

@@ -102,7 +102,7 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
     }
     QPainter painter(&buffer_);
     activePainter_ = &painter;
-    painterFont_ = nullptr;
+    ForgetPainterState();
     try {
         draw(painter);
     } catch (...) {
@@ -262,9 +262,11 @@ QPointF BufferPixel(const ViewTransform& t, float x, float y) {
                    static_cast<double>(Nearest(t.BufferY(y))));
 }
 
-QPolygonF BufferPolygon(const ViewTransform& t, const std::vector<WorldPoint>& points) {
-    QPolygonF polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
+// The points in buffer pixels, into `polygon` (whose room is kept from one
+// shape to the next).
+const QPolygonF& BufferPolygon(const ViewTransform& t, const std::vector<WorldPoint>& points,
+                               QPolygonF& polygon) {
+    polygon.clear();
     for (const WorldPoint& p : points)
         polygon << BufferPixel(t, p.x, p.y);
     return polygon;
@@ -272,13 +274,37 @@ QPolygonF BufferPolygon(const ViewTransform& t, const std::vector<WorldPoint>& p
 
 } // namespace
 
+void clsView::UsePen(QPainter& painter, const ViewPen& pen) {
+    if (painterPen_ && painterPen_->colour == pen.colour && painterPen_->width == pen.width &&
+        painterPen_->style == pen.style)
+        return;
+    painter.setPen(ToQPen(pen));
+    painterPen_ = pen;
+    painterTextPen_.reset();
+}
+
+void clsView::UseTextPen(QPainter& painter, Colour colour) {
+    if (painterTextPen_ == colour) return;
+    painter.setPen(ToQColor(colour));
+    painterTextPen_ = colour;
+    painterPen_.reset();
+}
+
+void clsView::UseBrush(QPainter& painter, const ViewBrush& brush) {
+    if (painterBrush_ && painterBrush_->colour == brush.colour &&
+        painterBrush_->style == brush.style && painterBrush_->hatch == brush.hatch)
+        return;
+    painter.setBrush(ToQBrush(brush));
+    painterBrush_ = brush;
+}
+
 template <class Draw>
 void clsView::DrawShape(const ViewPen& pen, const ViewBrush& brush, Draw&& draw) {
     Guard(
         [&] {
             Paint([&](QPainter& p) {
-                p.setPen(ToQPen(pen));
-                p.setBrush(ToQBrush(brush));
+                UsePen(p, pen);
+                UseBrush(p, brush);
                 draw(p);
             });
         },
@@ -292,12 +318,14 @@ void clsView::DrawLine(float x1, float y1, float x2, float y2, const ViewPen& pe
 }
 
 void clsView::DrawPolyline(const std::vector<WorldPoint>& points, const ViewPen& pen) {
-    DrawShape(pen, {}, [&](QPainter& p) { p.drawPolyline(BufferPolygon(transform_, points)); });
+    DrawShape(pen, {},
+              [&](QPainter& p) { p.drawPolyline(BufferPolygon(transform_, points, polygon_)); });
 }
 
 void clsView::DrawPolygon(const std::vector<WorldPoint>& points, const ViewPen& pen,
                           const ViewBrush& brush) {
-    DrawShape(pen, brush, [&](QPainter& p) { p.drawPolygon(BufferPolygon(transform_, points)); });
+    DrawShape(pen, brush,
+              [&](QPainter& p) { p.drawPolygon(BufferPolygon(transform_, points, polygon_)); });
 }
 
 void clsView::DrawCircle(float cx, float cy, float radius, const ViewPen& pen,
@@ -346,22 +374,32 @@ void clsView::DrawText(float x, float y, const std::string& text, int font,
                     p.setFont(f->face);
                     painterFont_ = f;
                 }
-                const QTransform before = p.transform();
-                p.translate(BufferPixel(transform_, x, y));
-                if (f->escapement != 0) p.rotate(-f->escapement / 10.0);
+                // A horizontal text on an untransformed painter is placed by
+                // its co-ordinates (whole pixels); a turned one turns the
+                // painter about its point.
+                const QPointF at = BufferPixel(transform_, x, y);
+                const bool turned = f->escapement != 0 || !p.transform().isIdentity();
+                const QTransform before = turned ? p.transform() : QTransform();
+                const QPoint origin = turned ? QPoint() : at.toPoint();
+                if (turned) {
+                    p.translate(at);
+                    if (f->escapement != 0) p.rotate(-f->escapement / 10.0);
+                }
                 if (style.opaque)
-                    p.fillRect(QRect(left, 0, w, metrics.height()), ToQColor(style.background));
-                p.setPen(ToQColor(style.colour));
+                    p.fillRect(QRect(origin.x() + left, origin.y(), w, metrics.height()),
+                               ToQColor(style.background));
+                UseTextPen(p, style.colour);
                 if (plain) {
                     QGlyphRun glyphRun;
                     glyphRun.setRawFont(f->raw);
                     glyphRun.setRawData(glyphs.data(), positions.data(),
                                         static_cast<int>(text.size()));
-                    p.drawGlyphRun(QPointF(left, metrics.ascent()), glyphRun);
+                    p.drawGlyphRun(QPointF(origin.x() + left, origin.y() + metrics.ascent()),
+                                   glyphRun);
                 } else {
-                    p.drawText(left, metrics.ascent(), s);
+                    p.drawText(origin.x() + left, origin.y() + metrics.ascent(), s);
                 }
-                p.setTransform(before);
+                if (turned) p.setTransform(before);
             });
         },
         ErrorBoundary());
@@ -565,13 +603,13 @@ bool clsView::StartPicture(std::unique_ptr<ViewPicture> picture) {
     backColor_ = Rgb(255, 255, 255);
     transform_.Resize(picture_->Width(), picture_->Height());
     activePainter_ = &picture_->Painter();
-    painterFont_ = nullptr;
+    ForgetPainterState();
     return true;
 }
 
 void clsView::EndPicture() {
     activePainter_ = nullptr;
-    painterFont_ = nullptr;
+    ForgetPainterState();
     picture_.reset();
     backColor_ = pictureBackColor_;
     transform_ = screenTransform_;

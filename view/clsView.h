@@ -37,11 +37,13 @@
 #include "view/ViewTransform.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,18 @@ private:
         if (fonts_.Size() != 0) fonts_.SetSize(fonts_.Size(), ZoomFactor(), FontHeight, ZoomBase);
         painterFont_ = nullptr;
     }
+    // The pen, brush and font of the painter that starts: none set yet.
+    void ForgetPainterState() {
+        painterFont_ = nullptr;
+        painterPen_.reset();
+        painterTextPen_.reset();
+        painterBrush_.reset();
+    }
+    // The pen of a shape, the pen of a text and the brush of a shape, set on
+    // the active painter only when they differ from the last ones set there.
+    void UsePen(QPainter& painter, const ViewPen& pen);
+    void UseTextPen(QPainter& painter, Colour colour);
+    void UseBrush(QPainter& painter, const ViewBrush& brush);
 
     // Overlays, painted over the buffer copy.
     void PaintOverlays(QPainter& painter) const;
@@ -340,6 +354,12 @@ private:
     ViewTransform screenTransform_;
     QPainter* activePainter_ = nullptr;
     const ViewFont* painterFont_ = nullptr; // the font set on activePainter_
+    // The pen (of a shape or of a text, one of them) and the brush set on
+    // activePainter_.
+    std::optional<ViewPen> painterPen_;
+    std::optional<Colour> painterTextPen_;
+    std::optional<ViewBrush> painterBrush_;
+    QPolygonF polygon_; // the points of the shape being drawn
     ViewCommandLine* commandLine_ = nullptr;
     ViewCoordinatesDisplay* coordinates_ = nullptr;
 

@@ -53,6 +53,15 @@ struct StiffnessCentre {
 // What the phases of one building run share: the console, the listing, the
 // project file being read, the model, the store of the frames' matrices and
 // the work areas. Work files that no other program reads live here in memory.
+// A member frame's link coupling vectors from its ".K" file: its link
+// unknowns NX and, for each unknown u (from 0, in its own order), its storey
+// forces C_u(t), t = 1..n, at [u n + t - 1].
+struct FrameLinkVectors {
+    bool read = false;
+    int nx = 0;
+    std::vector<double> values;
+};
+
 struct BuildingRun {
     BuildingRun(SolverConsole& console, FieldNotationWriter& listing, SolverDeck& project,
                 std::string projectName)
@@ -103,6 +112,10 @@ struct BuildingRun {
     // of every VNK j at [j-1] (empty for a VNK in no group).
     std::vector<Group> groups;
     std::vector<LinkList> linkLists;
+    // The link coupling vectors of every member frame j at [j-1], as its
+    // ".K" file gives them after its matrix (MemberFrameLinks): read once,
+    // used by every state and pass.
+    std::vector<FrameLinkVectors> frameLinkVectors;
 
     std::vector<double> work = std::vector<double>(kWorkSize);
     std::vector<double> vmat = std::vector<double>(kVmatSize);

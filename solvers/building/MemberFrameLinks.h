@@ -8,14 +8,16 @@
 namespace quarnel::solvers::building {
 
 struct BuildingRun;
+struct FrameLinkVectors;
 
 // A member frame's link unknowns and their coupling vectors, from its ".K"
 // file: for each of its unknowns u (in its own order) the frame's storey
 // forces C_u(t), t = 1..n, for a unit value of u with every storey held.
 class MemberFrameLinks {
 public:
-    // Reads the frame's file; a link-unknown count other than the project's
-    // stops the run.
+    // Reads the frame's file the first time in the run (the vectors are kept
+    // in the run); a link-unknown count other than the project's stops the
+    // run.
     MemberFrameLinks(BuildingRun& run, const Group& group, int vnk);
 
     const std::vector<MemberUnknown>& Unknowns() const { return unknowns_; }
@@ -34,7 +36,7 @@ public:
 private:
     std::size_t storeys_ = 0;
     std::vector<MemberUnknown> unknowns_;
-    std::vector<std::vector<double>> vectors_; // C_u at [u-1], storey t at [t-1]
+    const FrameLinkVectors& vectors_;
 };
 
 } // namespace quarnel::solvers::building

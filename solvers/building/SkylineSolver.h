@@ -28,10 +28,12 @@ namespace quarnel::solvers::building {
 void LdltSturm(std::span<double> a, std::span<const long long> diagaddr, int n,
                FieldNotationWriter& listing);
 
-// Solves with the factors of LdltSturm: v holds the right-hand side on entry
-// and the solution on return. The factors are not changed, so any number of
-// right-hand sides can be solved in turn.
+// Solves with the factors of LdltSturm: v holds `columns` right-hand sides
+// of n values, one after the other, on entry and their solutions on return.
+// The factors are not changed, so any number of right-hand sides can be
+// solved in turn; each column comes out the same, to the bit, whether it is
+// solved alone or with others.
 void SkylineReduceBack(std::span<const double> a, std::span<double> v,
-                       std::span<const long long> diagaddr, int n);
+                       std::span<const long long> diagaddr, int n, int columns = 1);
 
 } // namespace quarnel::solvers::building

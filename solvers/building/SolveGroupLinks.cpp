@@ -26,16 +26,14 @@ public:
         LdltSturm(std::span(run_.work).first(static_cast<std::size_t>(pointers_.back() - 1)),
                   pointers_, group_.neq, run_.listing);
     }
-    // Solves the columns of neq values in `r` one after the other and keeps
-    // each as the X of the next state.
-    void Solve(std::vector<double> r) {
+    // Solves the `columns` columns of neq values in `r` together and keeps
+    // each, in their order, as the X of the next state.
+    void Solve(std::vector<double> r, int columns) {
         const auto neq = static_cast<std::size_t>(group_.neq);
-        for (std::size_t at = 0; at < r.size(); at += neq) {
-            std::vector<double> x(r.begin() + static_cast<std::ptrdiff_t>(at),
-                                  r.begin() + static_cast<std::ptrdiff_t>(at + neq));
-            SkylineReduceBack(run_.work, x, pointers_, group_.neq);
-            group_.x.push_back(std::move(x));
-        }
+        if (neq > 0) SkylineReduceBack(run_.work, r, pointers_, group_.neq, columns);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c)
+            group_.x.emplace_back(r.begin() + static_cast<std::ptrdiff_t>(c * neq),
+                                  r.begin() + static_cast<std::ptrdiff_t>((c + 1) * neq));
     }
 
 private:
@@ -56,21 +54,28 @@ void SolveGroup(BuildingRun& run, Group& group) {
     GroupSolver solver(run, group, std::move(pointers));
     run.console.WriteLine("       ...Изчиcлявaнe cтoйнocтитe нa \"X\"...");
     solver.Factorise();
+    // The right-hand sides of the unit states, then of the static states,
+    // each solved as one block.
+    std::vector<double> unit;
     for (int st = 1; st <= group.nstg; ++st) {
-        std::vector<double> r = GroupRightSides(run, group, st, 0);
+        const std::vector<double> r = GroupRightSides(run, group, st, 0);
+        unit.insert(unit.end(), r.begin(), r.end());
         run.console.WriteLine("       ...Cили \"X\" зa преместване на етаж " + TwoColumns(st) +
                               "...");
-        solver.Solve(std::move(r));
     }
+    solver.Solve(std::move(unit), 3 * group.nstg);
     GroupStoreyStiffening(run, group);
-    if (model.tflag == 1) {
-        solver.Solve(GroupRightSides(run, group, 0, 0));
-        GroupLinkStateCorrection(run, group, 0, group.x.back());
+    std::vector<int> states;
+    std::vector<double> loaded;
+    for (int s = model.tflag == 1 ? 0 : 1; s <= model.nvl; ++s) {
+        const std::vector<double> r = GroupRightSides(run, group, s == 0 ? 0 : group.nstg, s);
+        loaded.insert(loaded.end(), r.begin(), r.end());
+        states.push_back(s);
     }
-    for (int s = 1; s <= model.nvl; ++s) {
-        solver.Solve(GroupRightSides(run, group, group.nstg, s));
-        GroupLinkStateCorrection(run, group, s, group.x.back());
-    }
+    const std::size_t first = group.x.size();
+    solver.Solve(std::move(loaded), static_cast<int>(states.size()));
+    for (std::size_t k = 0; k < states.size(); ++k)
+        GroupLinkStateCorrection(run, group, states[k], group.x[first + k]);
 }
 
 } // namespace

@@ -179,16 +179,31 @@ void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
     const std::vector<double>& a = band.values();
     EquationCounter counter(console, neq, 10);
 
+    // The forward reduction a block of rows at a time: each row passes its
+    // term on to the rows of its block at once, and the block's rows pass
+    // theirs on to the load below the block together, each value taking them
+    // in the order of the rows (the bits of one row after the other).
     std::size_t p = 0;
-    for (int i = 0; i < neq - 1; ++i) {
-        const int l = band.RowLength(i);
-        counter.Show(i + 1);
-        const double c = retained[i] ? -prescribed[i] : rhs[i] / a[p];
-        if (c != 0) {
-            const RowTerm term{c, &a[p + 1], l - 1};
-            kernels.subtractTerms(&rhs[i + 1], &term, 1, nullptr);
+    RowTerm terms[kBlockRows];
+    for (int first = 0; first < neq - 1; first += kBlockRows) {
+        const int end = std::min(first + kBlockRows, neq - 1);
+        int count = 0;
+        for (int i = first; i < end; ++i) {
+            const int l = band.RowLength(i);
+            counter.Show(i + 1);
+            const double c = retained[i] ? -prescribed[i] : rhs[i] / a[p];
+            if (c != 0) {
+                const int inside = std::min(end - 1 - i, l - 1);
+                if (inside > 0) {
+                    const RowTerm term{c, &a[p + 1], inside};
+                    kernels.subtractTerms(&rhs[i + 1], &term, 1, nullptr);
+                }
+                const int below = i + l - end;
+                if (below > 0) terms[count++] = {c, &a[p + (end - i)], below};
+            }
+            p += l;
         }
-        p += l;
+        if (count > 0) kernels.subtractTerms(&rhs[end], terms, count, nullptr);
     }
 
     const int last = neq - 1;
@@ -204,9 +219,12 @@ void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
         counter.Show(i + 1);
         const int l = band.RowLength(i);
         p -= l;
-        double s = rhs[i];
-        for (int k = 1; k < l; ++k)
-            s += a[p + k] * rhs[i + k];
+        // The row before this one is the next: asked for from memory now,
+        // as the rows are walked backwards.
+        if (i > 0)
+            for (std::size_t q = p - static_cast<std::size_t>(band.RowLength(i - 1)); q < p; q += 8)
+                __builtin_prefetch(&a[q]);
+        const double s = l > 1 ? rhs[i] + kernels.dotRow(&a[p + 1], &rhs[i + 1], l - 1) : rhs[i];
         if (retained[i]) {
             rhs[i] = prescribed[i];
             prescribed[i] = a[p] * prescribed[i] + s;

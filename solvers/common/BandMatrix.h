@@ -75,7 +75,9 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 // retained equation) and `prescribed`, at a retained equation, its residual
 // sum_j K(i,j) d(j) + b(i): the force needed there to hold the prescribed
 // value. Entries of `prescribed` at other equations are neither read nor
-// written. The counter is shown when `console` is set.
+// written. The counter is shown when `console` is set. The back-substitution
+// sums each row's products in the kernels' partial sums (dotRow): the same
+// bits with any `kernels`.
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
                     SolverConsole* console = nullptr,

@@ -100,6 +100,27 @@ template <class Lanes, class Counts> struct RowOperations {
         if (t < termCount) SubtractGroup<1>(target, terms + t, storageEnd);
     }
 
+    // Eight partial sums in 8 / kLanes vectors: vector v holds the sums of
+    // the lanes v kLanes .. v kLanes + kLanes - 1.
+    [[gnu::always_inline]] static inline double DotRow(const double* row, const double* x,
+                                                        int count) {
+        constexpr int kVectors = 8 / kLanes;
+        Lanes sum[kVectors] = {};
+        int m = 0;
+        for (; m + 8 <= count; m += 8)
+            for (int v = 0; v < kVectors; ++v) {
+                Lanes a, b;
+                __builtin_memcpy(&a, row + m + v * kLanes, sizeof a);
+                __builtin_memcpy(&b, x + m + v * kLanes, sizeof b);
+                sum[v] += a * b;
+            }
+        double p[8];
+        __builtin_memcpy(p, sum, sizeof p);
+        for (int k = 0; m < count; ++m, ++k)
+            p[k] += row[m] * x[m];
+        return ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+    }
+
     [[gnu::always_inline]] static inline void DivideRow(double* quotient, const double* row,
                                                         double divisor, int count) {
         int m = 0;
@@ -123,7 +144,12 @@ void DivideRowPortable(double* quotient, const double* row, double divisor, int 
     RowOperations<Lanes2, Counts2>::DivideRow(quotient, row, divisor, count);
 }
 
-constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowPortable};
+double DotRowPortable(const double* row, const double* x, int count) {
+    return RowOperations<Lanes2, Counts2>::DotRow(row, x, count);
+}
+
+constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowPortable,
+                                   DotRowPortable};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUARNEL_BAND_AVX2 1
@@ -138,7 +164,11 @@ constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowP
     RowOperations<Lanes4, Counts4>::DivideRow(quotient, row, divisor, count);
 }
 
-constexpr BandRowKernels kAvx2{"avx2", SubtractTermsAvx2, DivideRowAvx2};
+[[gnu::target("avx2")]] double DotRowAvx2(const double* row, const double* x, int count) {
+    return RowOperations<Lanes4, Counts4>::DotRow(row, x, count);
+}
+
+constexpr BandRowKernels kAvx2{"avx2", SubtractTermsAvx2, DivideRowAvx2, DotRowAvx2};
 
 bool HasAvx2() {
     __builtin_cpu_init();

@@ -13,10 +13,10 @@ struct RowTerm {
 
 // The row operations of the band elimination and solution, each compiled
 // for several vector units of the processor. Every one does exactly the
-// arithmetic of its plain loop: each product rounded on its own, then
-// subtracted (no fused multiply-add), the terms of one coefficient in their
-// given order. The results are therefore the same bits on every processor
-// and with every set of kernels.
+// arithmetic it states: each product rounded on its own, then added or
+// subtracted (no fused multiply-add), in the order given below. The results
+// are therefore the same bits on every processor and with every set of
+// kernels.
 struct BandRowKernels {
     // The instruction set the kernels are compiled for ("portable", "avx2").
     const char* name;
@@ -30,6 +30,12 @@ struct BandRowKernels {
                           const double* storageEnd);
     // quotient[m] = row[m] / divisor for m < count.
     void (*divideRow)(double* quotient, const double* row, double divisor, int count);
+    // The sum of row[m] * x[m] for m < count, in eight partial sums: p(k)
+    // takes the products of m = k, k + 8, k + 16 ... in that order (m = k
+    // first), and the sum is ((p(0) + p(4)) + (p(2) + p(6))) + ((p(1) + p(5))
+    // + (p(3) + p(7))). Neither `count` nor the instruction set changes this
+    // order.
+    double (*dotRow)(const double* row, const double* x, int count);
 };
 
 // The kernels of the widest vector unit that the running processor has,

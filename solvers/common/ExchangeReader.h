@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quarnel::solvers {
 
@@ -24,7 +25,7 @@ public:
     ExchangeReader(const std::filesystem::path& file, std::string endMessage,
                    BadRealMessage badReal);
 
-    bool IsOpen() const { return in_.is_open(); }
+    bool IsOpen() const { return file_.is_open(); }
 
     std::uint8_t Byte();
     std::int16_t Int16();
@@ -34,8 +35,17 @@ public:
 
 private:
     std::uint64_t Bytes(int count);
+    // Makes at least `count` bytes ready in the buffer, or stops the run.
+    void Need(int count);
 
-    std::ifstream in_;
+    // The file is read in blocks into `buffer_` (the stream itself keeps
+    // none), and reals passed over are sought past: a run reads the same
+    // files many times, a field at a time.
+    std::filebuf file_;
+    std::vector<unsigned char> buffer_;
+    std::size_t next_ = 0; // the first byte of buffer_ not yet read
+    std::size_t end_ = 0;  // the end of the bytes in buffer_
+    std::streamoff unread_ = 0; // the bytes of the file after those in buffer_
     std::string endMessage_;
     BadRealMessage badReal_;
     long long reals_ = 0; // the reals read or passed over

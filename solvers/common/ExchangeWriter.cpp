@@ -7,8 +7,13 @@
 namespace quarnel::solvers {
 
 void ExchangeWriter::Bytes(std::uint64_t value, int count) {
+    char bytes[8];
     for (int i = 0; i < count; ++i)
-        out_->put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    // Straight into the stream's buffer: a file holds its fields in their
+    // hundreds of thousands.
+    std::streambuf* buffer = out_->rdbuf();
+    if (!buffer || buffer->sputn(bytes, count) != count) out_->setstate(std::ios::badbit);
 }
 
 void ExchangeWriter::Byte(std::uint8_t value) {

@@ -9,8 +9,8 @@ namespace quarnel::solvers {
 
 // Writes the fields of a binary exchange file between the solvers, the
 // counterpart of ExchangeReader: no record marks, little-endian, every real an
-// 8-byte IEEE double. Fields are written byte by byte, so the layout never
-// depends on the host.
+// 8-byte IEEE double. Fields are put together byte by byte, so the layout
+// never depends on the host.
 class ExchangeWriter {
 public:
     explicit ExchangeWriter(std::ostream& out) : out_(&out) {}

@@ -10,6 +10,7 @@
 #include "shell/ThreeDPanel.h"
 #include "shell/frmDocument.h"
 #include "sections/SectionEngine.h"
+#include "support/TestPaths.h"
 #include "view/clsView.h"
 #include "view3d/windows/frm3D.h"
 #include "view3d/windows/frm3DOptions.h"

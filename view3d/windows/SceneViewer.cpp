@@ -35,15 +35,16 @@ public:
 
 private:
     static view::PixelCanvas::Pixel Pixel(ScreenPoint p) { return {double(p.x), double(p.y)}; }
-    static std::vector<view::PixelCanvas::Pixel> Pixels(std::span<const ScreenPoint> points) {
-        std::vector<view::PixelCanvas::Pixel> pixels;
-        pixels.reserve(points.size());
+    // The points as pixels, in room kept from one shape to the next.
+    const std::vector<view::PixelCanvas::Pixel>& Pixels(std::span<const ScreenPoint> points) {
+        pixels_.clear();
         for (ScreenPoint p : points)
-            pixels.push_back(Pixel(p));
-        return pixels;
+            pixels_.push_back(Pixel(p));
+        return pixels_;
     }
 
     view::PixelCanvas canvas_;
+    std::vector<view::PixelCanvas::Pixel> pixels_;
     view::ViewPen pen_;
     view::ViewBrush brush_;
 };

@@ -121,6 +121,84 @@ TEST(SkylineSolver, AgreesWithADenseCholeskySolveOnFullAndProfileMatrices) {
     }
 }
 
+// The factorisation one column after the other as the textbook gives it,
+// each term less its products in the order of the rows, the multipliers and
+// pivot after.
+void ColumnByColumn(std::vector<double>& a, const std::vector<long long>& diag, int n) {
+    auto height = [&](int j) { return static_cast<int>(diag[j] - diag[j - 1] - 1); };
+    auto k = [&](int r, int j) -> double& {
+        return a[static_cast<std::size_t>(diag[j - 1] - 1 + (j - r))];
+    };
+    for (int j = 1; j <= n; ++j) {
+        const int top = j - height(j);
+        for (int r = top + 1; r < j; ++r) {
+            const int q = std::min(r - top, height(r));
+            double sum = 0;
+            for (int m = r - q; m < r; ++m)
+                sum += k(m, r) * k(m, j);
+            if (q > 0) k(r, j) -= sum;
+        }
+        double s = 0;
+        for (int r = j - 1; r >= top; --r) {
+            const double l = k(r, j) / k(r, r);
+            s += l * k(r, j);
+            k(r, j) = l;
+        }
+        k(j, j) -= s;
+    }
+}
+
+// Profiles whose columns start anywhere (tops equal, higher and lower within
+// the columns taken together, empty columns) and loads of many columns: the
+// factors are those of one column after the other and every column of a
+// block of loads is its own solution, to the bit; each solves the dense
+// system.
+TEST(SkylineSolver, ColumnsFactorisedAndLoadsSolvedTogetherAreTheOneByOneResultsToTheBit) {
+    std::mt19937 rng(20261218);
+    for (int n : {5, 37, 120}) {
+        Symmetric k = RandomProfile(n, false, rng);
+        for (int j = 1; j <= n; j += 7)
+            k.top[static_cast<std::size_t>(j - 1)] = j; // no row above the diagonal
+        for (int j = 1; j <= n; ++j)
+            for (int r = 1; r < k.top[static_cast<std::size_t>(j - 1)]; ++r)
+                k(r, j) = k(j, r) = 0;
+        const std::vector<long long> diag = k.Diagaddr();
+        std::vector<double> a = k.Skyline(), reference = a;
+        Listing listing;
+        LdltSturm(a, diag, n, listing.notation);
+        ColumnByColumn(reference, diag, n);
+        EXPECT_EQ(a, reference) << "n=" << n;
+
+        const int columns = 21; // more than one block and some left over
+        std::vector<double> loads(static_cast<std::size_t>(columns) * n);
+        for (double& x : loads)
+            x = std::uniform_real_distribution<double>(-10, 10)(rng);
+        std::vector<double> together = loads;
+        SkylineReduceBack(a, together, diag, n, columns);
+
+        std::vector<double> u = k.dense, dense = loads;
+        int info = 0;
+        dpotrf_("U", &n, u.data(), &n, &info);
+        ASSERT_EQ(info, 0);
+        dpotrs_("U", &n, &columns, u.data(), &n, dense.data(), &n, &info);
+        ASSERT_EQ(info, 0);
+        for (int c = 0; c < columns; ++c) {
+            const auto from = loads.begin() + static_cast<std::ptrdiff_t>(c) * n;
+            std::vector<double> alone(from, from + n);
+            SkylineReduceBack(a, alone, diag, n);
+            const std::vector<double> solved(together.begin() + (from - loads.begin()),
+                                             together.begin() + (from - loads.begin()) + n);
+            EXPECT_EQ(solved, alone) << "n=" << n << " column " << c;
+            std::vector<double> difference(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                difference[static_cast<std::size_t>(i)] =
+                    solved[static_cast<std::size_t>(i)] -
+                    dense[static_cast<std::size_t>(c) * n + static_cast<std::size_t>(i)];
+            EXPECT_LE(MaxNorm(difference), 1e-12 * MaxNorm(solved)) << "n=" << n;
+        }
+    }
+}
+
 TEST(SkylineSolver, ADiagonalMatrixIsItsOwnFactorAndDividesTheLoad) {
     std::vector<double> a = {4.0, 0.5, 8.0, 3.0};
     const std::vector<long long> diag = {1, 2, 3, 4, 5};

@@ -110,9 +110,13 @@ void ReduceBackRowByRow(const BandMatrix& band, std::vector<double>& rhs,
             rhs[j] -= c * band(i, j);
     }
     for (int i = n - 1; i >= 0; --i) {
-        double sum = rhs[i];
+        // The row's products in eight partial sums, p(k) over the columns
+        // i + 1 + k, i + 9 + k ..., added in the order the solver states.
+        double p[8] = {};
         for (int j = i + 1; j < end(i); ++j)
-            sum += band(i, j) * rhs[j];
+            p[(j - i - 1) % 8] += band(i, j) * rhs[j];
+        double sum = rhs[i];
+        if (end(i) > i + 1) sum += ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
         if (!retained[i]) {
             rhs[i] = -sum / band(i, i);
             continue;
@@ -173,7 +177,8 @@ TEST(BandMatrix, SolveAgreesWithDenseLapackWithRetainedEquations) {
 
 // The solver eliminates several pivot rows at a time with vector kernels;
 // every coefficient must still take the same updates in the same order as
-// in the elimination one row after the other, so that results (and the
+// in the elimination one row after the other (and, in the back-substitution,
+// the sums of each row in the stated order), so that results (and the
 // listings printed from them) are the same bits on every processor. Shapes
 // around the block of pivot rows and the vector width, bands shorter and
 // longer than the block, the full triangle, retained equations, zero
