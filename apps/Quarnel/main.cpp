@@ -37,6 +37,7 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmStart.h"
+#include "project/windows/PirunProjectWindow.h"
 #include "shell/Global.h"
 #include "view3d/windows/frm3D.h"
 
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     services.options = [](quarnel::shell::frmDocument& document) {
         quarnel::dialogs::frmSettings::Run(document);
     };
+    // Building projects in the project window.
+    quarnel::project::PirunProjectWindow projects(prompter);
+    services.project = &projects;
     // The 3-D window of the whole run.
     services.threeD = [](quarnel::shell::frmMain& main) { return new quarnel::view3d::frm3D(main); };
     // job.bat runs through the document window's own starter (a terminal
