@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -1192,7 +1193,9 @@ void frmPirun::SaveProjectAs() {
             dialog.filter = "Проект (*.dvk)|*.dvk";
             dialog.defaultExtension = "dvk";
             dialog.title = "Save Project As";
-            if (data_.FileName != kUnnamed) dialog.initialPath = data_.FileName;
+            // A new project starts in the user's folder, not the program's.
+            dialog.initialPath =
+                data_.FileName != kUnnamed ? data_.FileName : QDir::homePath().toStdString();
             const auto chosen = prompter_.SaveFileName(dialog);
             if (!chosen || chosen->empty()) return;
             std::string refusal;
