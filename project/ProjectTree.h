@@ -4,8 +4,7 @@
 // full path, so that a click opens that file; the kind is the document kind
 // with which the main window makes a document whose file does not exist yet
 // (2 a plate or grillage, 3 a building frame; 1 the project entry, key
-// "Project"). The picture is 1 the project, 2 the foundation, 3 a plate,
-// 4 a VNK.
+// "Project"); the panel pictures each entry by its kind.
 #pragma once
 
 #include "project/ProjectData.h"
@@ -18,7 +17,6 @@ namespace quarnel::project {
 struct ProjectTreeEntry {
     std::string Key;
     std::string Text;
-    int Picture = 0;
     int Kind = 0;
     bool operator==(const ProjectTreeEntry&) const = default;
 };

@@ -22,13 +22,13 @@ TEST(ProjectTree, AFoundationAndTwelvePlatesAreKeyedInHexadecimalInTheLettersCas
         const std::vector<ProjectTreeEntry> entries =
             ProjectTreeEntries(Project(upper ? "/w/P.DVK" : "/w/p.dvk", true, 12, 0));
         ASSERT_EQ(entries.size(), 14u);
-        EXPECT_EQ(entries[0], (ProjectTreeEntry{"Project", "Проект", 1, 1}));
-        EXPECT_EQ(entries[1], (ProjectTreeEntry{upper ? "/w/P.DS0" : "/w/p.ds0", "Фундамент", 2, 2}));
+        EXPECT_EQ(entries[0], (ProjectTreeEntry{"Project", "Проект", 1}));
+        EXPECT_EQ(entries[1], (ProjectTreeEntry{upper ? "/w/P.DS0" : "/w/p.ds0", "Фундамент", 2}));
         const char* digits = upper ? "123456789ABC" : "123456789abc";
         for (int i = 1; i <= 12; ++i) {
             const std::string stem = upper ? "/w/P.DS" : "/w/p.ds";
             EXPECT_EQ(entries[1 + i],
-                      (ProjectTreeEntry{stem + digits[i - 1], "Плоча - " + std::to_string(i), 3, 2}));
+                      (ProjectTreeEntry{stem + digits[i - 1], "Плоча - " + std::to_string(i), 2}));
         }
     }
 }
@@ -43,7 +43,7 @@ TEST(ProjectTree, WithoutAFoundationThePlatesFollowTheProjectAndTheVnkTakeTwoDig
     for (const auto& [i, extension] : vls) {
         const ProjectTreeEntry& entry = entries[1 + static_cast<std::size_t>(i)];
         EXPECT_EQ(entry, (ProjectTreeEntry{std::string("/a b/tower.") + extension,
-                                           "ВНК - " + std::to_string(i), 4, 3}));
+                                           "ВНК - " + std::to_string(i), 3}));
     }
 }
 

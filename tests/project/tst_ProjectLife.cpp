@@ -213,6 +213,9 @@ void tst_ProjectLife::NamesThatOpenNoProject_data() {
     QTest::newRow("cancelled") << QString() << QString();
     QTest::newRow("another extension") << "tower.txt"
                                        << "проект се записва с разширение .dvk";
+    // A save that fails opens nothing: the project would live on unsaved.
+    QTest::newRow("save fails") << "no folder/tower.dvk"
+                                << "Неуспешен запис на файл.";
 }
 
 void tst_ProjectLife::NamesThatOpenNoProject() {
