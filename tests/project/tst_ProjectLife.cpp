@@ -300,10 +300,18 @@ void tst_ProjectLife::ClosingArchivesANamedProjectOnly() {
         zips.push_back(arguments);
         return true;
     };
-    // A change: the project's question first, Cancel keeps everything.
-    frmPirun::Current()->Data().Saved = false;
+    // A change: the project's question first, Cancel keeps everything, also
+    // when another project of the recent list was to take its place.
+    frmPirun* window = frmPirun::Current();
+    window->Data().Saved = false;
     p.projects->Unload();
     QVERIFY(p.Shown());
+    p.main().AddFileToList(p.Copy("house.dvk", "other.dvk"));
+    p.main().mnuFileList_Click(1);
+    QVERIFY(p.Shown());
+    QCOMPARE(frmPirun::Current(), window);
+    QCOMPARE(window->Data().FileName, house);
+    QCOMPARE(p.prompter().questions.size(), std::size_t(2));
     QVERIFY(zips.empty());
     // No: the archive of the project file, the panel emptied.
     p.prompter().answers.push_back(Answer::No);
