@@ -9,13 +9,14 @@
 # Debian packages the build, the tests and the benchmarks need: the one list
 # (python3-ezdxf is the independent DXF reader of the export tests; xdotool
 # and imagemagick drive and picture the walks of the program under Xvfb;
-# xterm is the terminal window of the walk of RUN's terminal road).
+# xterm is the terminal window of the walk of RUN's terminal road; zip makes
+# the rotating archives of building projects).
 PACKAGES := build-essential cmake pkg-config git \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             liblapack-dev libblas-dev libopenblas0-pthread zlib1g-dev \
             qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n \
             xvfb xauth fonts-dejavu-core ccache locales python3-ezdxf \
-            xdotool imagemagick poppler-utils xterm
+            xdotool imagemagick poppler-utils xterm zip
 
 # OpenBLAS is there for the benchmark, which loads it by its path. Installed,
 # it makes itself the system's BLAS and LAPACK; the programs and the tests

@@ -69,4 +69,19 @@ std::string ProjectDocumentName(std::string_view project, ProjectDocument kind,
     RaiseError(ErrorNumber::InvalidCall);
 }
 
+std::optional<std::string> ProjectNameForSaveAs(const std::string& chosen, std::string& refusal) {
+    refusal.clear();
+    const std::size_t slash = chosen.find_last_of('/');
+    const std::size_t dot = chosen.find_last_of('.');
+    const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (!hasDot || dot + 1 == chosen.size())
+        return (hasDot ? chosen.substr(0, dot) : chosen) + ".dvk"; // "tower." is "tower"
+    std::string extension = chosen.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extension == "dvk") return chosen;
+    refusal = "Файлът '" + chosen + "' не е записан: проект се записва с разширение .dvk.";
+    return std::nullopt;
+}
+
 } // namespace quarnel::project

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,10 @@ bool HasProjectExtension(std::string_view project);
 // (1..99) and is not read for the backup and the foundation.
 std::string ProjectDocumentName(std::string_view project, ProjectDocument kind,
                                 std::int32_t number = 0);
+
+// The name a project is saved under when the user chose `chosen`: a name
+// without an extension gets ".dvk", ".dvk" in any case stays; another
+// extension is refused with the reason in `refusal` (nullopt).
+std::optional<std::string> ProjectNameForSaveAs(const std::string& chosen, std::string& refusal);
 
 } // namespace quarnel::project

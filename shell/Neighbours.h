@@ -28,6 +28,7 @@ class Scene3D;
 namespace quarnel::shell {
 
 class frmDocument;
+class frmMain;
 
 // One step of the editing transformations, the plane affine map
 //   x' = c x + s1 s y + x0,   y' = s x + s2 c y + y0
@@ -338,6 +339,8 @@ public:
 class ProjectWindow {
 public:
     virtual ~ProjectWindow() = default;
+    // The main window the project window lives in, given as that loads.
+    virtual void Attach(frmMain& main) { (void)main; }
     // Reads the project file into the window and puts it into the recent
     // files; false when it could not be read.
     virtual bool FileOpen(const std::string& file) = 0;

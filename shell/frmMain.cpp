@@ -87,6 +87,7 @@ frmMain::frmMain(ShellServices services) : services_(std::move(services)) {
     mdiArea_->addSubWindow(document_);
     document_->hide();
     if (services_.threeD) threeD_ = services_.threeD(*this);
+    if (services_.project) services_.project->Attach(*this);
     ReadSettings();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Only changes of the active window: the document operations activate
@@ -586,7 +587,8 @@ void frmMain::OpenChosen(const std::string& file) {
             return;
         }
         project->Unload();
-        if (!document_->CloseDocument()) return;
+        // Cancel of the open project's question keeps it.
+        if (Project || !document_->CloseDocument()) return;
         // A project that could not be read is not replaced by a new one.
         if (project->FileOpen(file)) project->CreateProject();
         return;
@@ -603,7 +605,7 @@ void frmMain::mnuFileOpen_Click() {
         platform::Prompter::FileDialog dialog;
         dialog.title = "Open";
         dialog.filter = "Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|Скара/Плоча (*.ds?)|*.ds?|"
-                        "ВНК (*.d?" "?)|*.d?" "?"; // "??" split: no trigraph
+                        "ВНК (*.d?" "?)|*.d?" "?|Всички файлове (*)|*"; // "??" split: no trigraph
         dialog.initialPath = openFolder_.empty() ? QDir::homePath().toStdString() : openFolder_;
         const auto chosen = services_.prompter->OpenFileName(dialog);
         if (!chosen || chosen->empty()) {
@@ -625,6 +627,14 @@ void frmMain::mnuFileList_Click(int index) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // The project's question comes first; its Cancel keeps the program running.
+    if (Project && services_.project != nullptr) {
+        services_.project->Unload();
+        if (Project) {
+            event->ignore();
+            return;
+        }
+    }
     if (threeD_ != nullptr && threeD_->Visible() &&
         services_.prompter->Ask("Изход от програмата?", "Quarnel",
                                 platform::Prompter::Buttons::YesNo) !=

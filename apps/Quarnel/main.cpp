@@ -33,6 +33,7 @@
 #include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
 #include "project/windows/LinkWindows.h"
+#include "project/windows/PirunProjectWindow.h"
 #include "sections/windows/SectionPictures.h"
 #include "sections/windows/frmSections.h"
 #include "shell/frmDocument.h"
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     services.options = [](quarnel::shell::frmDocument& document) {
         quarnel::dialogs::frmSettings::Run(document);
     };
+    // Building projects in the project window.
+    quarnel::project::PirunProjectWindow projects(prompter);
+    services.project = &projects;
     // The 3-D window of the whole run.
     services.threeD = [](quarnel::shell::frmMain& main) { return new quarnel::view3d::frm3D(main); };
     // job.bat runs through the document window's own starter (a terminal

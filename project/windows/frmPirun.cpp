@@ -1,16 +1,26 @@
 #include "project/windows/frmPirun.h"
 
 #include "dialogs/FlexGrid.h"
+#include "files/ProgramFolders.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "platform/Prompter.h"
+#include "project/ProjectDocumentNames.h"
+#include "project/ProjectTree.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/PirunPages.h"
+#include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/Global.h"
+#include "shell/ProjectFilePanel.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QProcess>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -22,10 +32,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace quarnel::project {
@@ -60,6 +72,30 @@ std::string Cell(const dialogs::FlexGrid& grid, int row, int col) {
     return grid.TextMatrix(row, col);
 }
 
+// Runs the program with the arguments (no shell between) and waits for it,
+// the window's events pumped meanwhile; true when it ended with status 0.
+bool RunWaiting(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        Global::Message("Програмата " + program.toStdString() + " не може да бъде стартирана.");
+        return false;
+    }
+    while (!process.waitForFinished(50))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QStringList Arguments(const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    return list;
+}
+
+constexpr const char* kUnnamed = "Document";
+
 template <class Records> void Resize(Records& records, std::int32_t count) {
     records.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
 }
@@ -90,7 +126,7 @@ int PageOfKey(const std::string& key) {
 
 // The menu items whose commands come with later parts of the project window
 // (the project's commands and tables, its generators, runs and 3-D view):
-// shown, and disabled until then.
+// shown, and disabled until then; the two restore commands are enabled below.
 struct ItemRow {
     const char* menu;
     const char* name;
@@ -181,6 +217,21 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     BuildTabs();
     WatchChanges();
     Load();
+    Archive.Zip = [](const std::vector<std::string>& arguments) {
+        return RunWaiting("zip", Arguments(arguments));
+    };
+    Restorer.RunScript = [](const std::string& script) {
+        return RunWaiting("/bin/sh", {QString::fromStdString(script)});
+    };
+    if (main_)
+        FillProjectTree = [this] {
+            shell::ProjectFilePanel& panel = main_->FilePanel();
+            panel.lvFiles->clear();
+            for (const ProjectTreeEntry& entry : ProjectTreeEntries(data_)) {
+                QTreeWidgetItem* item = panel.AddEntry(entry.Key, entry.Text, entry.Kind);
+                if (entry.Kind == 1) panel.lvFiles->setCurrentItem(item);
+            }
+        };
 }
 
 frmPirun::~frmPirun() {
@@ -202,6 +253,11 @@ void frmPirun::BuildMenus() {
     };
     for (const ItemRow& row : kLaterItems)
         add(row.menu, row.name, row.caption, row.shortcut)->setEnabled(false);
+    for (const char* name : {"mnuRunRestoreFoundtation", "mnuRunRestoreVLS"})
+        menuItems_[name]->setEnabled(true);
+    connect(menuItems_["mnuRunRestoreFoundtation"], &QAction::triggered, this,
+            [this] { RestoreFoundation(); });
+    connect(menuItems_["mnuRunRestoreVLS"], &QAction::triggered, this, [this] { RestoreVLS(); });
 
     // "&Отвори" and the recent files are the main window's.
     QMenu* file = menus["&Файл"];
@@ -1050,10 +1106,171 @@ void frmPirun::closeEvent(QCloseEvent* event) {
             }
         },
         Boundary::InSub("Form_QueryUnload"));
-    if (close)
+    if (close && CloseProject()) {
+        // The window goes later; a project opened meanwhile gets a new one.
+        if (current == this) current = nullptr;
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+// ---- The project's life in the main window ------------------------------------
+
+void frmPirun::CreateProject() {
+    Guard(
+        [&] {
+            if (data_.FileName.empty()) {
+                // The template is read, never opened: it stays as it is and
+                // stays out of the recent files.
+                if (!store_.ReadProject(Global::TemplateProject)) FillPages();
+                data_.Saved = true;
+                data_.FileName = kUnnamed;
+                SaveProjectAs();
+            }
+            if (!data_.FileName.empty() && data_.FileName != kUnnamed) {
+                if (main_) main_->Project = true;
+                shown_ = true;
+                if (QWidget* frame = parentWidget()) frame->show();
+                show();
+                if (FillProjectTree) FillProjectTree();
+                if (main_) main_->ShowProject();
+                return;
+            }
+            if (main_) main_->Freeze();
+            data_.FileName.clear();
+            data_.Saved = true;
+            if (QWidget* frame = parentWidget())
+                frame->close();
+            else
+                close();
+            Global::Message("Трябва да посочите име за да стартирате проект.");
+        },
+        Boundary::InSub("CreateProject"));
+}
+
+void frmPirun::FillPages() {
+    ProjectData& d = data_;
+    d.Saved = true;
+    d.ForceUnits = {"", "kN", "tf", "kip"};
+    d.LengthUnits = {"", "m", "m", "ft"};
+    d.Data = QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm:ss").toStdString();
+    d.Units = 1;
+    d.Storeys.assign(2, StoreyRecord{});
+    d.VLS.assign(4, VlsRecord{});
+    d.Groups.assign(1, GroupRecord{});
+    d.Wind.assign(2, WindRecord{});
+    d.NStoreys = 1;
+    d.NPlates = 1;
+    d.NVLS = 3;
+    d.NGroups = 0;
+    d.EarthquakeOn = true;
+    d.WindOn = false;
+    d.TemperatureOn = false;
+    d.SeismicC = 1;
+    d.SeismicR = 0.25f;
+    d.SeismicKc = 0.27f;
+    d.Damping = 1;
+    d.Modes = 3;
+    d.SeismicOption = 2;
+    d.Beta0 = 2.5f;
+    d.BetaMin = 0.8f;
+    d.BetaMax = 2.5f;
+    d.T1 = 0;
+    d.SpectrumA = 1.2f;
+    d.SpectrumN = 1;
+    d.SpectrumC = 0;
+    WriteWindHeader();
+    FillAllPages();
+    d.Saved = true;
+}
+
+void frmPirun::SaveProjectAs() {
+    Guard(
+        [&] {
+            platform::Prompter::FileDialog dialog;
+            dialog.overwritePrompt = true;
+            dialog.filter = "Проект (*.dvk)|*.dvk";
+            dialog.defaultExtension = "dvk";
+            dialog.title = "Save Project As";
+            // A new project starts in the user's folder, not the program's.
+            dialog.initialPath =
+                data_.FileName != kUnnamed ? data_.FileName : QDir::homePath().toStdString();
+            const auto chosen = prompter_.SaveFileName(dialog);
+            if (!chosen || chosen->empty()) return;
+            std::string refusal;
+            const std::optional<std::string> name = ProjectNameForSaveAs(*chosen, refusal);
+            if (!name) return Global::Message(refusal);
+            // The dialog asked about the name it gave; a file under the name
+            // with the extension added is not replaced unasked.
+            std::error_code error;
+            if (*name != *chosen && std::filesystem::exists(*name, error) &&
+                prompter_.Ask("Файлът '" + *name + "' съществува. Да бъде ли заменен?",
+                              "Save Project As", platform::Prompter::Buttons::YesNo) !=
+                    platform::Prompter::Answer::Yes)
+                return;
+            const std::string before = data_.FileName;
+            if (!store_.FileSave(*name)) {
+                data_.FileName = before;
+                return;
+            }
+            data_.FileName = *name;
+            SetCaption(*name);
+            if (shown_ && FillProjectTree) FillProjectTree();
+        },
+        Boundary::InSub("SaveProjectAs"));
+}
+
+void frmPirun::BackupProject() {
+    Archive.Backup(data_);
+}
+
+bool frmPirun::UnloadDocument() {
+    return main_ == nullptr || main_->Document().CloseDocument();
+}
+
+bool frmPirun::CloseProject() {
+    if (!shown_) return true;
+    // The document window goes first, with its own question, so that the
+    // archive holds what it saves; Cancel keeps the project open.
+    if (!UnloadDocument()) return false;
+    if (!data_.FileName.empty() && data_.FileName != kUnnamed) BackupProject();
+    if (main_) main_->Project = false;
+    data_.FileName.clear();
+    shown_ = false;
+    if (main_) {
+        main_->FilePanel().lvFiles->clear();
+        main_->Freeze();
+    }
+    return true;
+}
+
+void frmPirun::RestoreFoundation() {
+    Guard(
+        [&] {
+            if (prompter_.Ask("Сигурни ли сте, че искате да въстановите файла на фундамента?",
+                              "Quarnel", platform::Prompter::Buttons::YesNo) !=
+                platform::Prompter::Answer::Yes)
+                return;
+            if (!UnloadDocument()) return;
+            if (Restorer.Folder.empty()) Restorer.Folder = files::PrivateFolder(Global::TempDir);
+            Restorer.Restore(FoundationCopies(data_));
+        },
+        Boundary::InSub("mnuRunRestoreFoundtation_Click"));
+}
+
+void frmPirun::RestoreVLS() {
+    Guard(
+        [&] {
+            if (prompter_.Ask("Сигурни ли сте, че искате да въстановите файловете на всички ВНК?",
+                              "Quarnel", platform::Prompter::Buttons::YesNo) !=
+                platform::Prompter::Answer::Yes)
+                return;
+            if (!UnloadDocument()) return;
+            if (Restorer.Folder.empty()) Restorer.Folder = files::PrivateFolder(Global::TempDir);
+            Restorer.Restore(VlsCopies(data_));
+        },
+        Boundary::InSub("mnuRunRestoreVLS_Click"));
 }
 
 } // namespace quarnel::project

@@ -15,6 +15,7 @@
 // its host, with the edit box txtEdit over whichever cell is edited.
 
 #include "dialogs/clsTable.h"
+#include "project/ProjectBackup.h"
 #include "project/ProjectData.h"
 #include "project/ProjectStore.h"
 
@@ -63,6 +64,25 @@ public:
     static frmPirun& Open(platform::Prompter& prompter, shell::frmMain& main);
     // The project window open now; null when there is none.
     static frmPirun* Current();
+
+    // Shows the project read into the window, or with none (FileName empty)
+    // starts a new one from the template project (Global::TemplateProject),
+    // else from the new-project defaults, and asks for its name, saving it
+    // under that name. A project without a name is not opened: the window
+    // goes with the message.
+    void CreateProject();
+    // Asks for a new name and saves the project under it; a cancelled
+    // dialog, a refused name or a failed save leave FileName as it was.
+    void SaveProjectAs();
+    // The zip archive of the named project (ProjectBackup).
+    void BackupProject();
+    // The two restore commands of "Ст&арт": the foundation slab, every VNK.
+    void RestoreFoundation();
+    void RestoreVLS();
+    // Makes the zip archives and runs the restore scripts; the window runs
+    // zip and /bin/sh, each waited for with events pumped.
+    ProjectBackup Archive;
+    ProjectRestore Restorer;
 
     ProjectData& Data() { return data_; }
     ProjectStore& Store() { return store_; }
@@ -143,6 +163,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The new-project defaults, then every page filled.
+    void FillPages();
+    // The steps of closing after the save question; false when the
+    // document window keeps its document (Cancel).
+    bool CloseProject();
+    // The document window emptied with its own question; false when it stays.
+    bool UnloadDocument();
     void BuildMenus();
     void BuildTabs();
     void WatchChanges();
@@ -178,6 +205,8 @@ private:
     QAction* mnuFileList_[10] = {};
     // True while the window writes its own controls: no change of the user.
     bool filling_ = false;
+    // True from CreateProject's showing of the project until it closes.
+    bool shown_ = false;
 };
 
 } // namespace quarnel::project

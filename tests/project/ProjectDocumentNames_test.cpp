@@ -61,5 +61,30 @@ TEST(ProjectDocumentNames, NumbersOutsideTheirRangeAndNamesWithoutAnExtensionAre
             << c.project << " " << c.number;
 }
 
+TEST(ProjectDocumentNames, SaveAsAddsDvkToANameWithoutAnExtensionAndRefusesAnother) {
+    struct Case {
+        const char* chosen;
+        const char* saved; // empty: refused
+    };
+    const Case cases[] = {
+        {"/w/tower", "/w/tower.dvk"},     {"/w/tower.", "/w/tower.dvk"},
+        {"/w/tower.dvk", "/w/tower.dvk"}, {"/w/TOWER.DVK", "/w/TOWER.DVK"},
+        {"/w/a.b/tower", "/w/a.b/tower.dvk"}, {"/w/tower.dra", ""},
+        {"/w/tower.dvk.txt", ""},
+    };
+    for (const Case& c : cases) {
+        std::string refusal;
+        const std::optional<std::string> name = ProjectNameForSaveAs(c.chosen, refusal);
+        if (*c.saved) {
+            EXPECT_EQ(name, std::optional<std::string>(c.saved)) << c.chosen;
+            EXPECT_EQ(refusal, "");
+        } else {
+            EXPECT_FALSE(name) << c.chosen;
+            EXPECT_EQ(refusal, std::string("Файлът '") + c.chosen +
+                                   "' не е записан: проект се записва с разширение .dvk.");
+        }
+    }
+}
+
 } // namespace
 } // namespace quarnel::project

@@ -522,8 +522,11 @@ void tst_Pirun::LaterItemsDisabled() {
     Fixture f;
     for (const char* name : {"mnuFileNew", "mnuFileSave", "mnuExit", "mnuAdd", "mnuDelete",
                              "mnuCopy", "mnuPaste", "mnuHelp", "mnuRunLinks", "mnuRunVLS",
-                             "mnuRunRestoreVLS", "mnuRunRestoreFoundtation", "mnu3D"})
+                             "mnu3D"})
         QVERIFY2(!f.w().MenuItem(name)->isEnabled(), name);
+    // The restore commands are there.
+    for (const char* name : {"mnuRunRestoreVLS", "mnuRunRestoreFoundtation"})
+        QVERIFY2(f.w().MenuItem(name)->isEnabled(), name);
     // Without the main window there is nothing to open through.
     QVERIFY(!f.w().MenuItem("mnuFileOpen")->isEnabled());
     // The generators and the soil presets come later.

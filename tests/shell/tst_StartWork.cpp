@@ -240,8 +240,7 @@ private Q_SLOTS:
             QCOMPARE(quarnel::Global::TemplateFrame, std::string());
             QCOMPARE(quarnel::Global::TemplatePlate, programTemplates + "template.dsk");
             QCOMPARE(quarnel::Global::TemplateVLS, programTemplates + "template.d00");
-            // No template project ships with the program (yet).
-            QCOMPARE(quarnel::Global::TemplateProject, std::string());
+            QCOMPARE(quarnel::Global::TemplateProject, programTemplates + "template.dvk");
             // The options dialog changes them during the run.
             quarnel::Global::PrecisionFormat = "0.00";
             quarnel::Global::TemplatePlate = gone.toStdString();
@@ -437,7 +436,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs[0].filter, std::string("Проект (*.dvk)|*.dvk|Рамка (*.dra)|*.dra|"
                                                 "Скара/Плоча (*.ds?)|*.ds?|ВНК (*.d?"
                                                 "?)|*.d?"
-                                                "?"));
+                                                "?|Всички файлове (*)|*"));
         QVERIFY(quarnel::platform::QtFileFilter(dialogs[0].filter).contains("*.dra *.DRA"));
         // Cancelled with a document shown: the command window stays.
         QVERIFY(shell.main->Output().CommandMode());
