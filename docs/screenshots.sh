@@ -52,3 +52,4 @@ picture view3d-grillage view3d.view3d/grillage-3-turned
 picture options dialogs.options/1-options 860x450+370+275
 picture replicate dialogs.replicate/1-dialog
 picture tool-windows dialogs.tool-windows/3-supports
+picture project-floors project.pirun/2-floors 800x596+0+0
