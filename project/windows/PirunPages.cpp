@@ -2,6 +2,7 @@
 
 #include "dialogs/FlexGrid.h"
 #include "project/windows/CountUpDown.h"
+#include "project/windows/SpectrumPicture.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -339,9 +340,10 @@ PirunPages::PirunPages(QWidget& frame) {
             cmdSoil[i]->setProperty("Index", i);
             soilLine->addWidget(cmdSoil[i]);
         }
+        picSpectrum = new SpectrumPicture({txtBeta0, txtBetaMin, txtBetaMax, txtT1, txtA, txtN, txtC}, page);
         auto* side = new QVBoxLayout;
         side->addWidget(soil);
-        side->addStretch(1);
+        side->addWidget(picSpectrum, 1);
         body->addLayout(side, 1);
     }
 

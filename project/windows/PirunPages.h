@@ -22,6 +22,7 @@ class FlexGrid;
 namespace quarnel::project {
 
 class CountUpDown;
+class SpectrumPicture;
 
 class PirunPages {
 public:
@@ -63,6 +64,8 @@ public:
         *txtBeta0, *txtT1;
     CountUpDown* upDownModes;
     std::array<QPushButton*, 3> cmdSoil{};
+    // The response spectrum the page's values give.
+    SpectrumPicture* picSpectrum = nullptr;
 
     // ---- Wind, Temperature ----
     dialogs::FlexGrid *TableWind, *TableTemperature;

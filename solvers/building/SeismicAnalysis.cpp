@@ -4,6 +4,7 @@
 #include "solvers/building/SubspaceIteration.h"
 #include "solvers/common/FieldNotation.h"
 #include "solvers/common/ListingLine.h"
+#include "solvers/common/ResponseSpectrum.h"
 #include "solvers/common/SolverConsole.h"
 #include "solvers/common/SolverStop.h"
 
@@ -151,12 +152,9 @@ double MassScale(const BuildingRun& run, const std::vector<double>& m) {
 } // namespace
 
 double DynamicCoefficient(const BuildingModel& model, double t) {
-    if (t <= 1.0E-10) return model.beta0;
-    if (t < model.t1) return model.beta0 + (model.betaMax - model.beta0) / model.t1 * t;
-    double beta = model.sa / (std::pow(t, model.sn) + model.sc);
-    if (beta > model.betaMax) beta = model.betaMax;
-    if (beta < model.betaMin) beta = model.betaMin;
-    return beta;
+    const ResponseSpectrum spectrum{model.beta0, model.betaMin, model.betaMax, model.t1,
+                                    model.sa,    model.sn,      model.sc};
+    return spectrum.DynamicCoefficient(t);
 }
 
 double FormDirection(double sx, double sy) {

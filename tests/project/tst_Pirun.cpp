@@ -11,6 +11,7 @@
 #include "project/windows/CountUpDown.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/PirunPages.h"
+#include "project/windows/SpectrumPicture.h"
 #include "shell/ShellFixture.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void CellEditStoredOnPageChange();
     void CaseEditKeepsTypedFactors();
     void OneSubWindowOfTheMainWindow();
+    void SpectrumFollowsTheEarthquakePage();
 };
 
 void tst_Pirun::RoundTrip_data() {
@@ -656,4 +658,41 @@ void tst_Pirun::OneSubWindowOfTheMainWindow() {
 }
 
 QTEST_MAIN(tst_Pirun)
+// The picture of the spectrum is drawn from the page's boxes: with
+// beta0 1, betaMax 3, betaMin 0.5, T1 0.4 s, A 1.2, n 1, C 0 the coefficient
+// of T = 0.6 s is 1.2 / 0.6 = 2 and of T = 0.2 s the line 1 + 2 / 0.4 * 0.2
+// = 2; a typed "2,4" for A gives 2.4 / 0.6 = 4, cut to betaMax 3.
+void tst_Pirun::SpectrumFollowsTheEarthquakePage() {
+    Fixture f;
+    PirunPages& p = f.p();
+    const std::pair<QLineEdit*, const char*> values[] = {
+        {p.txtBeta0, "1"}, {p.txtBetaMax, "3"}, {p.txtBetaMin, "0.5"}, {p.txtT1, "0.4"},
+        {p.txtA, "1.2"},   {p.txtN, "1"},       {p.txtC, "0"}};
+    for (const auto& [box, text] : values)
+        box->setText(QString::fromLatin1(text));
+    QCOMPARE(p.picSpectrum->Spectrum().DynamicCoefficient(0.6), 2.0);
+    QCOMPARE(p.picSpectrum->Spectrum().DynamicCoefficient(0.2), 2.0);
+    QCOMPARE(p.picSpectrum->Spectrum().DynamicCoefficient(3.0), 0.5);
+
+    f.w().show();
+    f.w().ShowPage(5);
+    QVERIFY(p.picSpectrum->isVisible());
+    const QImage before = p.picSpectrum->grab().toImage();
+    auto curvePixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.blue() > 120 && c.red() < 80 && c.green() < 80;
+            }
+        return count;
+    };
+    QVERIFY(curvePixels(before) > p.picSpectrum->width() / 2);
+
+    p.txtA->selectAll();
+    QTest::keyClicks(p.txtA, "2,4");
+    QCOMPARE(p.picSpectrum->Spectrum().DynamicCoefficient(0.6), 3.0);
+    QVERIFY(p.picSpectrum->grab().toImage() != before);
+}
+
 #include "tst_Pirun.moc"
