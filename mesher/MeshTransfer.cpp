@@ -1,5 +1,6 @@
 #include "mesher/MeshTransfer.h"
 
+#include "mesher/JointGrid.h"
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
@@ -122,9 +123,18 @@ std::vector<std::int32_t> MeshTransfer::PlaceJoints(MeshArrays& mesh, float size
         }
         return joints;
     }
-    // Joined to the model: a joint within a quarter of the size serves.
+    // Joined to the model: a joint within a quarter of the size serves, the
+    // one AddJoint would take, found among the joints near the node.
+    JointGrid grid(frame_, size / 4);
     for (std::int32_t k = 1; k <= nodes; ++k) {
-        joints[k] = frame_.AddJoint(0, mesh.NodeX[k], mesh.NodeY[k], size / 4);
+        const float x = mesh.NodeX[k], y = mesh.NodeY[k];
+        std::int32_t joint = grid.Find(x, y);
+        if (joint == 0) {
+            frame_.SetJoint(0, x, y);
+            joint = frame_.JointCount();
+            grid.Add(joint, x, y);
+        }
+        joints[k] = joint;
         Global::KeepAlive();
     }
     for (std::vector<std::int32_t>* ends : {&mesh.J1, &mesh.J2, &mesh.J3, &mesh.J4})

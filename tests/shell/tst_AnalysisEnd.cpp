@@ -13,6 +13,7 @@
 #include "FixtureFiles.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,4 +306,3 @@ int RunAnalysisEndTests(int argc, char** argv) {
 }
 
 #include "tst_AnalysisEnd.moc"
-#include "support/TestPaths.h"

@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QFile>
@@ -350,4 +351,3 @@ int RunDocumentFilesTests(int argc, char** argv) {
 }
 
 #include "tst_DocumentFiles.moc"
-#include "support/TestPaths.h"

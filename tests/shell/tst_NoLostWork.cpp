@@ -13,6 +13,7 @@
 #include "ShellTests.h"
 #include "platform/QtPrompter.h"
 #include "view/clsView.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,4 +388,3 @@ int RunNoLostWorkTests(int argc, char** argv) {
 }
 
 #include "tst_NoLostWork.moc"
-#include "support/TestPaths.h"

@@ -6,6 +6,7 @@
 #include "RecordingProject.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -508,4 +509,3 @@ int RunStartWorkTests(int argc, char** argv) {
 }
 
 #include "tst_StartWork.moc"
-#include "support/TestPaths.h"

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,4 +301,3 @@ int RunToolbarPictureTests(int argc, char** argv) {
 }
 
 #include "tst_ToolbarPictures.moc"
-#include "support/TestPaths.h"

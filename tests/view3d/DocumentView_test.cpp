@@ -11,6 +11,7 @@
 #include "view/clsView.h"
 #include "view3d/windows/frm3D.h"
 #include "view3d/windows/frm3DOptions.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -349,4 +350,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(DocumentViewTest)
 #include "DocumentView_test.moc"
-#include "support/TestPaths.h"
