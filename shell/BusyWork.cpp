@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -96,8 +97,12 @@ protected:
 private:
     // What the user may still reach: the menu bar and its menus, and a box
     // the work itself shows (an error, a question) with everything inside it;
-    // not a dialog that was open before, whose buttons began the work.
+    // not a dialog that was open before, whose buttons began the work. The
+    // window system's input reaches a window before its widgets: it passes
+    // there and is judged at the widget it goes on to. A shortcut goes to
+    // its action, which is held back.
     bool StillServed(const QObject* watched) const {
+        if (qobject_cast<const QWindow*>(watched) != nullptr) return true;
         const auto* widget = qobject_cast<const QWidget*>(watched);
         if (widget == nullptr) return false;
         if (qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget))

@@ -72,11 +72,13 @@ private:
         const QCursor* cursor = QApplication::overrideCursor();
         if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) ++busyTicks;
         if (ticks == 1) {
-            // A click on the menu bar's first menu, "Файл", and a command.
+            // A click on the menu bar's first menu, "Файл", given to the
+            // window as the window system gives it; and a command.
             const QList<QAction*> menus = menuBar_.actions();
+            QWidget& main = *menuBar_.window();
             if (!menus.isEmpty())
-                QTest::mouseClick(&menuBar_, Qt::LeftButton, {},
-                                  menuBar_.actionGeometry(menus.front()).center());
+                QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                                  menuBar_.mapTo(&main, menuBar_.actionGeometry(menus.front()).center()));
             if (meanwhile) meanwhile();
             return;
         }
