@@ -59,8 +59,9 @@ bool UserInput(const QEvent& event) {
 } // namespace
 
 // Holds back the user's input that could start a command or change the model
-// under the work, and the window system's closing of a window. A box the work
-// shows (a question, an error) has the ordinary pointer while it is open.
+// under the work (the main window refuses to close meanwhile on its own). A
+// box the work shows (a question, an error) has the ordinary pointer while it
+// is open.
 class BusyWork::InputGate final : public QObject {
 public:
     InputGate() { qApp->installEventFilter(this); }
@@ -75,8 +76,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Close:
-            return event->spontaneous();
         case QEvent::Show:
             if (const auto* box = ModalWindow(watched); box && !Holds(box)) {
                 boxes_.emplace_back(box);

@@ -14,7 +14,7 @@ class frmDocument;
 //   second command starts: the command line, the toolbars and the menu items
 //   refuse, and the user's clicks and keys reach only the menu bar and its
 //   menus (which open and close as always) and the boxes the work itself
-//   shows; closing a window waits for the end;
+//   shows; the main window does not close meanwhile;
 // - whenever the work calls Global::KeepAlive between its steps (and after
 //   every message it writes) and about 40 ms have passed, the events are
 //   pumped: the windows repaint, the message list shows the messages as they

@@ -9,6 +9,8 @@
 #include "design/model/DesignStageFixture.h"
 #include "dialogs/LoadWindowSteps.h"
 #include "platform/Prompter.h"
+#include "platform/QtPrompter.h"
+#include "shell/BusyWork.h"
 #include "model/clsFrame.h"
 #include "shell/CommandProtocol.h"
 #include "shell/ShellFixture.h"
@@ -25,6 +27,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 using quarnel::shell::frmDocument;
 using quarnel::testing::ShellFixture;
@@ -157,6 +161,32 @@ private Q_SLOTS:
         QCOMPARE(frame.AreaCount(), 144 * 144);
         QCOMPARE(frame.ElementCount(), 2 * 144 * 145);
         QVERIFY(shell.Messages().contains("Генерирани 21025 възела и 41760 елемента."));
+    }
+
+    // A question the work asks takes its answer, typed as the window system
+    // gives keys, with the ordinary pointer over it.
+    void aQuestionOfTheWorkTakesItsAnswer() {
+        ShellFixture shell;
+        ShowMain(shell);
+        frmDocument& document = shell.main->Document();
+        document.NewDocument(1);
+        bool arrow = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            const QCursor* cursor = QApplication::overrideCursor();
+            arrow = cursor != nullptr && cursor->shape() == Qt::ArrowCursor;
+            QTest::keyClick(box->windowHandle(), Qt::Key_3);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        std::optional<std::string> answer;
+        {
+            const quarnel::shell::BusyWork busy(document);
+            answer = quarnel::platform::QtPrompter(shell.main.get()).Input("Височина на етажа:", "", "");
+        }
+        QVERIFY(arrow);
+        QCOMPARE(answer.value_or("none"), std::string("3"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     // kif's largest frame: 16 bays of 4 m, 28 storeys of 3 m (17 x 29 = 493
