@@ -11,7 +11,8 @@
 // last columns split the model's share into its two heaviest calls, timed
 // again on their own on the same model: the renumbering for a narrow band
 // (OptimiseMeshStart and OptimiseMeshEnd) and the automatic sections and
-// loads.
+// loads. The time per joint is the whole MESH over the joints it ends with.
+// Sizes given as arguments (in metres) are timed instead of the three.
 #include "mesher/MeshTransfer.h"
 #include "mesher/clsMesher.h"
 #include "model/Global.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -127,7 +129,7 @@ private:
     }
 };
 
-constexpr int kRepetitions = 3;
+constexpr int kRepetitions = 5;
 
 double Seconds(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
@@ -199,16 +201,23 @@ Outcome Run(float size) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The sizes to time, in metres: those given on the command line (for a
+    // profiler's single run), else 1, 0.5 and 0.25.
+    std::vector<float> sizes;
+    for (int a = 1; a < argc; ++a)
+        sizes.push_back(std::strtof(argv[a], nullptr));
+    if (sizes.empty()) sizes = {1.f, 0.5f, 0.25f};
     ErrorLines sink;
     quarnel::Global::ScopedMessageSink scope(sink);
-    std::printf("| size | nodes | generator | joints | areas | elements | whole MESH | renumbering "
-                "| automatic sections and loads |\n|---|---|---|---|---|---|---|---|---|\n");
-    for (const float size : {1.f, 0.5f, 0.25f}) {
+    std::printf("| size | nodes | generator | joints | areas | elements | whole MESH | per joint "
+                "| renumbering | automatic sections and loads |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const float size : sizes) {
         const Outcome o = Run(size);
-        std::printf("| %.2f m | %zu | %.3f s | %d | %d | %d | %.3f s | %.3f s | %.3f s |\n", size,
-                    o.nodes, o.generator, o.joints, o.areas, o.elements, o.whole, o.renumbering,
-                    o.sections);
+        std::printf("| %.2f m | %zu | %.3f s | %d | %d | %d | %.3f s | %.2f µs | %.3f s | %.3f s |\n",
+                    size, o.nodes, o.generator, o.joints, o.areas, o.elements, o.whole,
+                    o.joints > 0 ? o.whole / o.joints * 1e6 : 0.0, o.renumbering, o.sections);
         std::fflush(stdout);
     }
     for (const std::string& line : sink.errors)

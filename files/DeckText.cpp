@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "model/Functions.h"
+#include "model/Global.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8Text.h"
 
@@ -54,6 +55,7 @@ std::string DeckReader::NextLine() {
             ErrorNumber::InputPastEndOfFile,
             "Неочакван край на файла след ред " + std::to_string(LineNumber()) + ".", LineNumber());
     }
+    Global::KeepAlive();
     return platform::DecodeText(lines_[next_++], CodePage::Windows1251);
 }
 
@@ -231,6 +233,7 @@ bool IsNumberText(std::string_view text) {
 void DeckWriter::Line(std::string_view utf8) {
     bytes_ += platform::EncodeText(utf8, CodePage::Windows1251);
     bytes_ += "\r\n";
+    Global::KeepAlive();
 }
 
 void DeckWriter::WriteBytes(const std::string& path, const std::string& bytes) {

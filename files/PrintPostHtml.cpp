@@ -9,6 +9,7 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "model/Global.h"
 #include "model/HtmlText.h"
 #include "platform/TextFileWriter.h"
 
@@ -108,7 +109,10 @@ public:
     }
 
 private:
-    void Line(const std::string& text) { page_.WriteLine(text); }
+    void Line(const std::string& text) {
+        page_.WriteLine(text);
+        Global::KeepAlive();
+    }
 
     void Counts() {
         Line("<h2>Входни данни</h2>");

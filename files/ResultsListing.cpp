@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/Functions.h"
+#include "model/Global.h"
 #include "platform/CodePage.h"
 #include "platform/TextFileReader.h"
 #include "platform/Utf8Text.h"
@@ -41,6 +42,7 @@ public:
 
     // Reads the next line; false at the end of the file.
     bool Next() {
+        Global::KeepAlive();
         std::optional<std::string> raw = file_.ReadRawLine();
         if (!raw) return false;
         raw_ = std::move(*raw);

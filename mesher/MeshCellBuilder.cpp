@@ -78,9 +78,11 @@ void MeshCellBuilder::MeshPlates(const NodeGrid& grid, CellCorners cells) const 
                     SplitAlongEdge(grid, cells, PointAt(element.Vertices[k - 1]),
                                    PointAt(element.Vertices[k]));
             }
-            for (std::size_t cell = 1; cell < cells.J1.size(); ++cell)
+            for (std::size_t cell = 1; cell < cells.J1.size(); ++cell) {
                 if (PointInPlate(CellCentre(grid, cells, cell), 0) == Outside)
                     cells.J1[cell] = cells.J2[cell] = cells.J3[cell] = cells.J4[cell] = 0;
+                Global::KeepAlive();
+            }
         },
         kMesher);
 }
@@ -181,6 +183,7 @@ void MeshCellBuilder::AssignCellsToPlates(const NodeGrid& grid, CellCorners cell
                 }
             source.assign(cells.J1.size(), 0);
             for (std::size_t cell = 1; cell < cells.J1.size(); ++cell) {
+                Global::KeepAlive();
                 const PlaneVector centre = CellCentre(grid, cells, cell);
                 source[cell] = owner;
                 double smallest = 0;

@@ -1,5 +1,6 @@
 #include "mesher/MeshTransfer.h"
 
+#include "mesher/JointGrid.h"
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
@@ -89,7 +90,9 @@ void MeshTransfer::BuildModel(MeshArrays& mesh, const MeshTransferOptions& optio
     AddAreas(mesh, firstArea);
     const std::vector<std::int32_t> bars = AddBars(mesh, reversed);
     if (IsGrillage(frame_)) AddBeamRowsAndLoads(mesh, bars);
+    Global::KeepAlive();
     if (!options.Foundation) AddSupports(mesh, joints);
+    Global::KeepAlive();
     if (IsGrillage(frame_)) {
         for (std::size_t node = 1; node < mesh.NodeSupport.size(); ++node)
             if (mesh.NodeSupport[node] > 0)
@@ -98,6 +101,7 @@ void MeshTransfer::BuildModel(MeshArrays& mesh, const MeshTransferOptions& optio
         frame_.MakeElements(false);
         frame_.AutoLoadsSections(options.Round);
     }
+    Global::KeepAlive();
     frame_.Purge(pkJoints);
     Global::Message("Оптимизиране на номерацията...");
     LongList profile;
@@ -119,9 +123,20 @@ std::vector<std::int32_t> MeshTransfer::PlaceJoints(MeshArrays& mesh, float size
         }
         return joints;
     }
-    // Joined to the model: a joint within a quarter of the size serves.
-    for (std::int32_t k = 1; k <= nodes; ++k)
-        joints[k] = frame_.AddJoint(0, mesh.NodeX[k], mesh.NodeY[k], size / 4);
+    // Joined to the model: a joint within a quarter of the size serves, the
+    // one AddJoint would take, found among the joints near the node.
+    JointGrid grid(frame_, size / 4);
+    for (std::int32_t k = 1; k <= nodes; ++k) {
+        const float x = mesh.NodeX[k], y = mesh.NodeY[k];
+        std::int32_t joint = grid.Find(x, y);
+        if (joint == 0) {
+            frame_.SetJoint(0, x, y);
+            joint = frame_.JointCount();
+            grid.Add(joint, x, y);
+        }
+        joints[k] = joint;
+        Global::KeepAlive();
+    }
     for (std::vector<std::int32_t>* ends : {&mesh.J1, &mesh.J2, &mesh.J3, &mesh.J4})
         for (std::size_t i = 1; i < ends->size(); ++i)
             if ((*ends)[i] != 0) (*ends)[i] = joints.at((*ends)[i]);
@@ -135,6 +150,7 @@ void MeshTransfer::AddAreas(const MeshArrays& mesh, std::int32_t firstArea) {
     frame_.SetAreaCount(firstArea + cells);
     // The thickness row of every source plate, in the order first met.
     std::map<std::int32_t, std::int32_t> rowOf;
+    std::vector<clsFrame::AreaRow> areas(static_cast<std::size_t>(cells));
     for (std::int32_t cell = 1; cell <= cells; ++cell) {
         const std::int32_t plate = mesh.Source.at(cell);
         auto [found, isNew] = rowOf.try_emplace(plate, 0);
@@ -145,10 +161,13 @@ void MeshTransfer::AddAreas(const MeshArrays& mesh, std::int32_t firstArea) {
             frame_.AddAreaSection(found->second, layer_.GetPlateThickness(plate),
                                   static_cast<std::uint8_t>(4 + k % 2), PaleColour(165, 140, 140));
         }
-        LongList corners{mesh.J1[cell], mesh.J2[cell], mesh.J3[cell]};
-        if (mesh.J4[cell] != 0) corners.push_back(mesh.J4[cell]);
-        frame_.SetArea(firstArea + cell, corners, found->second, layer_.GetLoads(plate), false);
+        clsFrame::AreaRow& area = areas[static_cast<std::size_t>(cell - 1)];
+        area.Joints = {mesh.J1[cell], mesh.J2[cell], mesh.J3[cell]};
+        if (mesh.J4[cell] != 0) area.Joints.push_back(mesh.J4[cell]);
+        area.Section = found->second;
+        area.Loads = layer_.GetLoads(plate);
     }
+    frame_.SetAreas(firstArea + 1, areas);
 }
 
 std::vector<std::int32_t> MeshTransfer::AddBars(const MeshArrays& mesh,
@@ -163,6 +182,7 @@ std::vector<std::int32_t> MeshTransfer::AddBars(const MeshArrays& mesh,
         std::int32_t element = 0;
         frame_.AddElement(element, first, second, 0, 0, 0, 0, false);
         elements.push_back(frame_.ElementCount() > before ? element : 0);
+        Global::KeepAlive();
     }
     return elements;
 }
@@ -180,11 +200,19 @@ void MeshTransfer::AddBeamRowsAndLoads(const MeshArrays& mesh,
         const std::int32_t colour = PaleColour(165, 195, 165);
         if (kind < 3) frame_.AddBeam(firstRow + s, b, h, kind == 1 ? -1 : 0, colour);
     }
-    const std::int32_t cells = mesh.CellCount();
-    for (std::int32_t j = 1; j <= mesh.SegmentCount(); ++j) {
-        if (bars.at(j) == 0) continue;
+    // The bars of one beam follow one another and take the same beam row and
+    // loads: each run of them is selected and given them at once, which
+    // leaves every bar as giving them to one bar after the other does (the
+    // runs in the order of the bars, the load records made in the same
+    // order), and costs one pass over the model per run, not per bar.
+    const std::int32_t cells = mesh.CellCount(), segments = mesh.SegmentCount();
+    for (std::int32_t j = 1; j <= segments;) {
         const std::int32_t beam = mesh.Source.at(cells + j);
-        frame_.QuickSelect(std::to_string(bars[j]), 1);
+        std::string run;
+        for (; j <= segments && mesh.Source.at(cells + j) == beam; ++j)
+            if (bars.at(j) != 0) run += (run.empty() ? "" : ",") + std::to_string(bars[j]);
+        if (run.empty()) continue;
+        frame_.QuickSelect(run, 1);
         const std::int32_t section = layer_.GetBeamSection(beam);
         if (section > 0) frame_.SetBeams(firstRow + section);
         const std::vector<float> loads = layer_.GetLoads(beam);
@@ -193,6 +221,7 @@ void MeshTransfer::AddBeamRowsAndLoads(const MeshArrays& mesh,
                 frame_.SetDLoad(static_cast<std::int32_t>(c), kLoadAcross, loads[c], loads[c], 0,
                                 0, true, false);
         frame_.DeSelectAll();
+        Global::KeepAlive();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "model/Functions.h"
 
+#include <chrono>
 #include <iostream>
+#include <utility>
 
 namespace quarnel::Global {
 
@@ -24,6 +26,13 @@ long messageCount = 0;
 
 constexpr long kListCapacity = 1000;
 
+// Long work hands the thread over at most this often, and at least this
+// often as long as it calls KeepAlive between its steps.
+constexpr std::chrono::milliseconds kKeepAliveInterval{40};
+
+std::function<void()> keepAlive;
+std::chrono::steady_clock::time_point lastHandOver;
+
 } // namespace
 
 void Message(std::string_view text) {
@@ -37,6 +46,20 @@ void Message(std::string_view text) {
     } catch (...) {
         PlainBox(line);
     }
+    KeepAlive();
+}
+
+void KeepAlive() {
+    if (!keepAlive) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastHandOver < kKeepAliveInterval) return;
+    keepAlive();
+    lastHandOver = std::chrono::steady_clock::now();
+}
+
+std::function<void()> SetKeepAlive(std::function<void()> routine) {
+    lastHandOver = std::chrono::steady_clock::now();
+    return std::exchange(keepAlive, std::move(routine));
 }
 
 void PlainBox(std::string_view text) {

@@ -15,6 +15,7 @@
 
 #include "model/MessageSink.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,18 @@ void Message(std::string_view text);
 // Shows a text in the plain box (OK button alone, no title of its own), as
 // the number helpers report their own failures. Never fails to its caller.
 void PlainBox(std::string_view text);
+
+// Long work calls this between its steps, as often as it likes (a clock
+// read when nothing is due): once the thread has been held about 40 ms since
+// the last hand-over, the installed keep-alive runs, in which the windows
+// pump their events, so that they repaint, show the messages written
+// meanwhile and serve the menu bar. Message calls it after every line.
+// Without a keep-alive installed it does nothing.
+void KeepAlive();
+
+// Installs the keep-alive of long work (an empty one removes it; it must
+// not throw) and returns the one installed before.
+std::function<void()> SetKeepAlive(std::function<void()> routine);
 
 // The number of messages reported so far in this run.
 long MessageCount();

@@ -383,6 +383,16 @@ public:
     void SetBeamsCount(int32_t n);
     // Sets or appends (i 0) an area on 3 or 4 corner joints (entries from 0).
     void SetArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads, bool draw);
+    // One area of SetAreas: its corners, thickness row and loads.
+    struct AreaRow {
+        LongList Joints;
+        int32_t Section = 0;
+        SingleList Loads;
+    };
+    // Sets the areas first, first + 1, ... from the rows, each as SetArea
+    // without drawing it; the thickness rows' lists of areas are made once,
+    // after the last, so that a mesh of many areas costs one pass per area.
+    void SetAreas(int32_t first, std::vector<AreaRow>& rows);
     void GetArea(int32_t i, float& h, uint8_t& hatch, int32_t& color, int32_t& use);
     void AddAreaSection(int32_t i, float h, uint8_t hatch, int32_t color);
     void GetBeam(int32_t i, float& b, float& h, int16_t& up, int32_t& color, int32_t& use);
@@ -649,6 +659,9 @@ private:
     void PutLoad(int32_t kind, const LoadRecord& load, bool nonZero, bool replace, bool caseOnly);
     std::vector<LoadTreeNode> LoadTree(const std::vector<std::string>& names) const;
     void IndexThicknessAreas();
+    // SetArea's storing of the area, without the lists of areas and the
+    // drawing; false (after its message) when it has too few corners.
+    bool StoreArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads);
     void IndexBeamElements();
     bool ReadSupportSymbols();
     std::unique_ptr<SteelSectionTable> NewSectionTable() const;

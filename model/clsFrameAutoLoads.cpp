@@ -33,6 +33,7 @@ void clsFrame::AutoLoadsSections(float round) {
         IndexJointElements();
 
         for (int32_t a = 1; a <= Rows(AreaTable); ++a) {
+            quarnel::Global::KeepAlive();
             const PlateAreaRecord& area = AreaTable[a];
             const LongList& c = area.Joints;
             if (c.empty()) continue;

@@ -7,6 +7,7 @@
 #include "model/clsFrame.h"
 #include "model/ErrLog.h"
 #include "model/ErrorMessageText.h"
+#include "model/Global.h"
 
 namespace quarnel {
 namespace {
@@ -100,6 +101,7 @@ private:
         const int32_t supports = Rows(f_.SpringTable);
         std::vector<char> noY(static_cast<size_t>(n) + 1, 0), noX(noY);
         for (int32_t j = 1; j <= n; ++j) {
+            Global::KeepAlive();
             const JointRecord& a = f_.JointTable[j];
             if (a.Use == 0) LogWarning("Свободен възел " + N(j));
             if (a.Support < 0 || a.Support > supports)
@@ -156,6 +158,7 @@ private:
     void Elements() {
         const int32_t joints = f_.JointCount();
         for (int32_t e = 1; e <= f_.ElementCount(); ++e) {
+            Global::KeepAlive();
             const ElementRecord& el = f_.ElementTable[e];
             const std::string at = " на елемент " + N(e);
             if (el.End1 < 1 || el.End1 > joints) LogError("Несъществуващ възел " + N(el.End1) + at);

@@ -465,6 +465,7 @@ void clsFrame::MakeElements(bool selection) {
             FilterAreas = filter;
         }
         for (size_t k = 1; k < SelAreas.size(); ++k) {
+            quarnel::Global::KeepAlive();
             const LongList& c = AreaTable.at(SelAreas[k]).Joints;
             for (size_t m = 0; m < c.size(); ++m) {
                 int32_t a = c[m], b = c[(m + 1) % c.size()];

@@ -53,33 +53,49 @@ void clsFrame::SetBeamsCount(int32_t n) {
 void clsFrame::SetArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads,
                        bool draw) {
     quarnel::Guard([&] {
-        if (section < 0 || section > Rows(AreaSectionTable)) section = 0;
-        if (joints.size() < 3) {
-            Message("Не са достатъчни " + std::to_string(joints.size()) +
-                    " възли за формиране на площ.");
-            return;
-        }
-        if (joints.size() > 4) joints.resize(4);
-        for (int32_t j : joints)
-            if (j < 1 || j > Rows(JointTable))
-                quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange,
-                                    "Стоп!Несъществуващ възел " + std::to_string(j) + ".");
-        const int32_t count = Rows(AreaTable);
-        if (i == 0) i = count + 1;
-        if (i < 0 || i > count + 1) quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
-        if (i > count) {
-            AreaTable.resize(static_cast<size_t>(i) + 1);
-            AppendToArray(UnselAreas, i);
-        }
-        PlateAreaRecord& area = AreaTable[i];
-        area.Joints = joints;
-        area.Section = section;
-        area.Loads = loads;
-        area.Loads.resize(CaseNames.size(), 0.0f);
-        if (!area.Loads.empty()) area.Loads[0] = 0;
+        if (!StoreArea(i, joints, section, loads)) return;
         IndexThicknessAreas();
         if (draw) Refresh();
     });
+}
+
+void clsFrame::SetAreas(int32_t first, std::vector<AreaRow>& rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        AreaRow& row = rows[k];
+        quarnel::Guard([&] {
+            StoreArea(first + static_cast<int32_t>(k), row.Joints, row.Section, row.Loads);
+        });
+        quarnel::Global::KeepAlive();
+    }
+    quarnel::Guard([&] { IndexThicknessAreas(); });
+}
+
+bool clsFrame::StoreArea(int32_t i, LongList& joints, int32_t section, const SingleList& loads) {
+    if (section < 0 || section > Rows(AreaSectionTable)) section = 0;
+    if (joints.size() < 3) {
+        Message("Не са достатъчни " + std::to_string(joints.size()) +
+                " възли за формиране на площ.");
+        return false;
+    }
+    if (joints.size() > 4) joints.resize(4);
+    for (int32_t j : joints)
+        if (j < 1 || j > Rows(JointTable))
+            quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange,
+                                "Стоп!Несъществуващ възел " + std::to_string(j) + ".");
+    const int32_t count = Rows(AreaTable);
+    if (i == 0) i = count + 1;
+    if (i < 0 || i > count + 1) quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
+    if (i > count) {
+        AreaTable.resize(static_cast<size_t>(i) + 1);
+        AppendToArray(UnselAreas, i);
+    }
+    PlateAreaRecord& area = AreaTable[i];
+    area.Joints = joints;
+    area.Section = section;
+    area.Loads = loads;
+    area.Loads.resize(CaseNames.size(), 0.0f);
+    if (!area.Loads.empty()) area.Loads[0] = 0;
+    return true;
 }
 
 void clsFrame::GetArea(int32_t i, float& h, uint8_t& hatch, int32_t& color, int32_t& use) {

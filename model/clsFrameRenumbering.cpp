@@ -11,6 +11,7 @@
 
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
+#include "model/Global.h"
 
 void clsFrame::OptimiseMeshStart(LongList& BW) {
     IndexJointNeighbours();
@@ -34,6 +35,7 @@ void clsFrame::BandWidth(LongList& BW) const {
     const int32_t n = Rows(JointIndex);
     BW.assign(static_cast<size_t>(n) + 1, 0);
     for (int32_t j = 1; j <= n; ++j) {
+        quarnel::Global::KeepAlive();
         const JointIndexRecord& r = JointIndex[j];
         const int32_t k = r.Number;
         if (k < 1 || k > n) quarnel::RaiseError(quarnel::ErrorNumber::SubscriptOutOfRange);
@@ -85,6 +87,7 @@ void clsFrame::NumberJointsFrom(int32_t start) {
     int32_t k = 2;
     int32_t unnumbered = 1; // no joint before this row is still without a number
     for (;;) {
+        quarnel::Global::KeepAlive();
         if (front.empty()) {
             if (k > n) break;
             // A part of the model not joined to what is numbered so far starts

@@ -72,6 +72,8 @@ bool AvailableDuringInput(std::string_view line);
 
 // What a command is told while another one waits for an input.
 inline constexpr std::string_view InputWaitingRefusal = "Стоп!Има активна команда.Натиснете ESC";
+// The answer to a command while a long work of another runs.
+inline constexpr std::string_view BusyRefusal = "Стоп!Изпълнява се команда.Изчакайте края на командата.";
 
 // Whether a blank typed after the upper-case text goes on with one of the
 // command line's listed forms ("ZOOM" before "ZOOM IN", "COPYIMAGE" before

@@ -5,6 +5,7 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
+#include "shell/BusyWork.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -301,19 +302,33 @@ template <class Step> void DocumentCommands::OnDocument(Step step) {
 }
 
 void DocumentCommands::Command_SAVE() {
-    OnDocument([this] { store_->Command_SAVE(); });
+    OnDocument([this] {
+        const BusyWork busy(document_);
+        store_->Command_SAVE();
+    });
 }
 
 void DocumentCommands::Command_SAVEAS() {
-    OnDocument([this] { store_->Command_SAVEAS(); });
+    OnDocument([this] {
+        const BusyWork busy(document_);
+        store_->Command_SAVEAS();
+    });
 }
 
 void DocumentCommands::Command_RUN() {
-    OnDocument([this] { run_->Command_RUN(); });
+    // The save, the model check and the writing of the job; the solver then
+    // runs in a program of its own.
+    OnDocument([this] {
+        const BusyWork busy(document_);
+        run_->Command_RUN();
+    });
 }
 
 void DocumentCommands::CheckModel() {
-    OnDocument([this] { run_->CheckModel(); });
+    OnDocument([this] {
+        const BusyWork busy(document_);
+        run_->CheckModel();
+    });
 }
 
 void DocumentCommands::Command_POST() {
@@ -323,6 +338,7 @@ void DocumentCommands::Command_POST() {
         Global::Message(*refusal);
         return;
     }
+    const BusyWork busy(document_);
     if (!files::ReadResults(frame, document_.FileName, document_.Saved())) return;
     // Element labels off, support symbols, no load case drawn; joints,
     // elements and areas may all be picked.

@@ -7,6 +7,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -61,6 +62,7 @@ void InsertCommands::InsertFile(bool model, bool structure, bool drawing) {
         const auto chosen = document_.Main().Services().prompter->OpenFileName(dialog);
         if (!chosen || chosen->empty()) return;
         const std::string& path = *chosen;
+        const BusyWork busy(document_);
         Global::Message("Чете се файл " + path);
         Parts parts;
         parts.model = model;

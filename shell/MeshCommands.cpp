@@ -4,6 +4,7 @@
 #include "model/Functions.h"
 #include "model/clsFrame.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/FreezeScope.h"
 #include "shell/Neighbours.h"
 #include "shell/ShellServices.h"
@@ -75,6 +76,7 @@ void MeshCommands::Command_MESH(const std::string& argument) {
         if (!answer || answer->empty()) return;
         float size = 0, angle = 0;
         ReadSizeAnswer(*answer, size, angle);
+        const BusyWork busy(document_);
         // A hidden or locked model takes no undo copy: shown and unlocked
         // first, so that the one copy covers what the mesh replaces.
         frame->Visible = true;

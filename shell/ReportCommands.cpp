@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/ReportFolder.h"
+#include "shell/BusyWork.h"
 #include "shell/CommandIcons.h"
 #include "shell/frmCommon.h"
 #include "shell/frmDocument.h"
@@ -122,6 +123,7 @@ void ReportCommands::mnuReportTemplate_Click() {
 
 void ReportCommands::ReportGenerate(const files::ReportRequest& request) {
     if (!document_.Frame) return;
+    const BusyWork busy(document_);
     files::HtmlReport(*document_.Frame, *window_, ProgramReportFolder(), TemplateFolder())
         .Generate(document_.FileName, request);
 }

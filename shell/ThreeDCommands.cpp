@@ -3,6 +3,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
+#include "shell/BusyWork.h"
 #include "shell/GroupListLock.h"
 #include "shell/ThreeDPanel.h"
 #include "shell/UpDown.h"
@@ -45,6 +46,7 @@ void ThreeDCommands::Get3D(float hMin, float hMax, float offset, bool, bool, boo
         frmMain& main = document_.Main();
         ThreeDWindow* shown = main.ThreeD();
         if (!document_.Frame || shown == nullptr) return;
+        const BusyWork busy(document_);
         Global::Message("Формира се 3D образ...");
         clsFrame& frame = *document_.Frame;
         ThreeDWindow& window = *shown;

@@ -11,6 +11,7 @@
 #include "model/Global.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/DrawingTools.h"
@@ -427,6 +428,10 @@ void frmDocument::MenuArrayClick(std::string_view array, int index) {
 
 void frmDocument::MenuClick(const MenuItemSpec& item) {
     Guard([&] {
+        if (BusyWork::Running()) {
+            Global::Message(BusyRefusal);
+            return;
+        }
         if (const auto member = ControlArrayOf(item.name)) {
             MenuArrayClick(member->array, member->index);
         } else if (!item.command.empty()) {
@@ -522,6 +527,16 @@ void frmDocument::FreezeCommands(bool freeze) {
         // the idle prompt again.
         main_.Output().CommandFreeze(freeze);
         if (!Frame) return;
+        CommandRunning(freeze);
+        view_->Regen();
+    });
+}
+
+void frmDocument::CommandRunning(bool running) {
+    Guard([&] {
+        if (!Frame) return;
+        const bool freeze = running;
+        commandsFrozen_ = freeze;
         const std::int32_t job = Frame->Job();
         if (job == 2) EnableToolbar("Design", !freeze, AnyButton);
         if (job == 0) {
@@ -537,7 +552,6 @@ void frmDocument::FreezeCommands(bool freeze) {
         EnableToolbar("View", !freeze, FrozenWithCommands);
         EnableToolbar("Modify", !freeze, AnyButton);
         SetMenus(job + 1, freeze);
-        view_->Regen();
     });
 }
 
@@ -567,6 +581,12 @@ void frmDocument::Command(const std::string& text) {
         line = LastCommand;
     }
     line = ExpandAlias(UpperCase(line));
+    if (BusyWork::Running()) {
+        // A long work runs; this line came in while it pumps the events.
+        Global::Message("Команда: " + line);
+        Global::Message(BusyRefusal);
+        return;
+    }
     if (view_->InputWaiting() && !AvailableDuringInput(line) && !UndoesPlateCorner(line)) {
         // Another command waits for a point, line or selection: nothing but
         // the view commands may run inside it.

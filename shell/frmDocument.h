@@ -203,6 +203,10 @@ public:
     // True when an interactive command or a tool window's pick begins, False
     // when it ends: the commands that must not run meanwhile are disabled.
     void FreezeCommands(bool freeze);
+    // The menus and toolbars of FreezeCommands alone, for a command that
+    // neither asks for input nor draws meanwhile (long work).
+    void CommandRunning(bool running);
+    bool CommandsFrozen() const { return commandsFrozen_; }
     // The structure, model and drawing toolbars by the visibility and locks
     // of the construction layer, the model and the current drawing layer.
     void SetLayerLock();
@@ -363,6 +367,7 @@ private:
     QPointer<files::frmDiagrams> diagrams_;
     QPointer<files::frmPreview> preview_;
     bool active_ = false;
+    bool commandsFrozen_ = false;
     bool saved_ = true;
     bool designStage_ = false;
     bool savedOnStageEntry_ = true;

@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/CommandIcons.h"
 #include "shell/DocumentCommands.h"
 #include "shell/frmDocument.h"
@@ -129,24 +130,36 @@ void frmMain::BuildMenus() {
     mnuFileNew->setObjectName("mnuFileNew");
     mnuFileNew->setShortcut(QKeySequence("Ctrl+N"));
     connect(mnuFileNew, &QAction::triggered, this, [this] {
-        if (services_.startDialog) services_.startDialog(*this);
+        if (!RefusedWhileBusy() && services_.startDialog) services_.startDialog(*this);
     });
     QAction* mnuFileOpen = mnuFile_->addAction("&Отвори");
     mnuFileOpen->setObjectName("mnuFileOpen");
     mnuFileOpen->setShortcut(QKeySequence("Ctrl+O"));
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] {
+        if (!RefusedWhileBusy()) mnuFileOpen_Click();
+    });
     mnuFile_->addSeparator();
     for (int i = 0; i < 10; ++i) {
         mnuFileList_[i] = mnuFile_->addAction(QString());
         mnuFileList_[i]->setObjectName(QString("mnuFileList%1").arg(i + 1));
         mnuFileList_[i]->setVisible(false);
         connect(mnuFileList_[i], &QAction::triggered, this,
-                [this, i] { mnuFileList_Click(i + 1); });
+                [this, i] {
+                    if (!RefusedWhileBusy()) mnuFileList_Click(i + 1);
+                });
     }
     mnuFile_->addSeparator();
     QAction* mnuExit = mnuFile_->addAction("&Изход");
     mnuExit->setObjectName("mnuExit");
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExit, &QAction::triggered, this, [this] {
+        if (!RefusedWhileBusy()) close();
+    });
+}
+
+bool frmMain::RefusedWhileBusy() const {
+    if (!BusyWork::Running()) return false;
+    Global::Message(BusyRefusal);
+    return true;
 }
 
 void frmMain::BuildToolbars() {
@@ -627,6 +640,10 @@ void frmMain::mnuFileList_Click(int index) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (BusyWork::Running()) {
+        event->ignore();
+        return;
+    }
     // The project's question comes first; its Cancel keeps the program running.
     if (Project && services_.project != nullptr) {
         services_.project->Unload();

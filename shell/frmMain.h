@@ -143,6 +143,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // True, after saying so, while a long work runs: the main window's own
+    // items then wait for its end.
+    bool RefusedWhileBusy() const;
     void BuildMenus();
     void BuildToolbars();
     void BuildStatusBar();

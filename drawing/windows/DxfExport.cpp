@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/UserDataFolder.h"
+#include "shell/BusyWork.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 
@@ -42,6 +43,7 @@ void ExportDxf(shell::frmDocument& document) {
     save.overwritePrompt = true;
     const auto fileName = prompter.SaveFileName(save);
     if (!fileName) return;
+    const shell::BusyWork busy(document);
     const bool written =
         Cad(frame, *fileName, static_cast<float>(options.TextHeight()), options.Thresholds());
     if (written && options.OpenWithCad()) {

@@ -11,11 +11,11 @@
 #include "model/clsFrame.h"
 #include "platform/Prompter.h"
 #include "platform/Utf8Text.h"
+#include "shell/BusyWork.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
 
-#include <QApplication>
 #include <QCursor>
 
 #include <algorithm>
@@ -27,12 +27,6 @@ namespace quarnel::drawing {
 namespace {
 
 constexpr view::Colour kGrey = view::Rgb(128, 128, 128);
-
-// The wait pointer while the file is read.
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 // The layer colour of a DXF colour number; 7 is the colour that shows on
 // the window's background.
@@ -149,11 +143,11 @@ double AskScale(platform::Prompter& prompter) {
     return scale == 0 ? 1 : scale;
 }
 
-} // namespace
-
-void DxfIn(shell::frmDocument& document, const std::string& path) {
+// The questions, the reading and the import as the document's busy work;
+// true when the view is to zoom to the limits.
+bool ImportFile(shell::frmDocument& document, const std::string& path) {
     platform::Prompter& prompter = *document.Main().Services().prompter;
-    WaitPointer wait;
+    const shell::BusyWork busy(document);
     const double scale = AskScale(prompter);
     const bool utf8 = prompter.Ask("Кодирането на текстовете е Unicode UTF-8?", "",
                                    platform::Prompter::Buttons::YesNo) ==
@@ -162,7 +156,7 @@ void DxfIn(shell::frmDocument& document, const std::string& path) {
     const std::string refusal = read.refusal.empty() ? OutOfRangeScaled(read, scale) : read.refusal;
     if (!refusal.empty()) {
         Global::Message(refusal + "Грешка при четене на DXF файл '" + path + "'.");
-        return;
+        return false;
     }
     // The model's lines and the layers' objects come under one undo copy,
     // with the colours and locks the import gives the layers.
@@ -183,7 +177,13 @@ void DxfIn(shell::frmDocument& document, const std::string& path) {
     } else {
         Global::Message("DXF файл прочетен!");
     }
-    document.Command("ZOOM LIMITS");
+    return true;
+}
+
+} // namespace
+
+void DxfIn(shell::frmDocument& document, const std::string& path) {
+    if (ImportFile(document, path)) document.Command("ZOOM LIMITS");
 }
 
 void ImportDxf(shell::frmDocument& document) {

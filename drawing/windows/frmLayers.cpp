@@ -8,6 +8,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/CommandIcons.h"
 #include "shell/ShellServices.h"
 #include "shell/Twips.h"
@@ -678,6 +679,7 @@ void frmLayers::Renamed(QTreeWidgetItem* item, int column) {
 void frmLayers::WriteInertiaReport() {
     Guard(
         [&] {
+            const shell::BusyWork busy(document_);
             InertiaReport report;
             if (Selected(MesherRow) && document_.Mesher) {
                 shell::ConstructionLayer& mesher = *document_.Mesher;

@@ -3,6 +3,7 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "shell/BusyWork.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/ScreenCentre.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace quarnel::mesher {
@@ -52,6 +54,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption) {
 void frmOptMesh::ShowModal(shell::frmDocument& document) {
     if (!document.Frame) return;
     frmOptMesh dialog(&document.Main());
+    dialog.document_ = &document;
     dialog.Display(*document.Frame);
     dialog.exec();
     if (!dialog.Renumbered()) return;
@@ -167,6 +170,8 @@ void frmOptMesh::Display(clsFrame& frame) {
 void frmOptMesh::cmdStart_Click() {
     Guard([&] {
         if (frame_ == nullptr) return;
+        std::optional<shell::BusyWork> busy;
+        if (document_ != nullptr) busy.emplace(*document_);
         newProfile_.assign(1, 0);
         // A whole number; one that is no joint number starts at the corner.
         const double typed = std::nearbyint(Functions::NumVal(txtJoint_->text().toStdString()));

@@ -73,6 +73,9 @@ private:
     void UpdateStartControls();
 
     clsFrame* frame_ = nullptr;
+    // The document of NUM, whose window shows the renumbering as busy work;
+    // none for a dialog made on its own.
+    shell::frmDocument* document_ = nullptr;
     std::vector<std::int32_t> oldProfile_{0}, newProfile_{0};
     QLabel* lblSizeOld_ = nullptr;
     QLabel* lblSizeNew_ = nullptr;

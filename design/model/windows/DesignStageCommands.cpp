@@ -20,6 +20,7 @@
 #include "model/Global.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "shell/BusyWork.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -179,6 +180,7 @@ void DesignStageCommands::DesignCheck(bool combAll, bool selection, bool viewRep
     Guard([&] {
         if (!document_.Frame) return;
         clsFrame& frame = *document_.Frame;
+        const shell::BusyWork busy(document_);
         if (!WriteDesignResults(frame, document_.FileName, {combAll, selection, localBuck},
                                 platform::ProgramFolder(), *document_.Main().Services().prompter))
             return;

@@ -4,12 +4,15 @@
 // folder of its own with the listing beside it.
 #pragma once
 
+#include "design/engines/clsDesign.h"
 #include "design/model/DesignDataFiles.h"
+#include "design/model/windows/DesignSectionPictures.h"
 #include "design/model/windows/DesignStageCommands.h"
 #include "dialogs/frmElement.h"
 #include "files/ResultModels.h"
 #include "model/clsFrame.h"
 #include "shell/ShellFixture.h"
+#include "sections/SectionEngine.h"
 #include "shell/SolvedBeam.h"
 
 #include <QStringList>
@@ -18,6 +21,14 @@
 #include <string>
 
 namespace quarnel::testing {
+
+// What a design run needs of the program: the section engine, the RC design
+// and its section pictures.
+inline void InstallDesignEngines() {
+    sections::InstallSectionEngine();
+    InstallRcDesign();
+    design::InstallDesignSectionPictures();
+}
 
 // The design stages, and with inspector the element inspector too.
 inline shell::ShellServices DesignServices(design::DesignDataFiles& files, bool inspector = false) {

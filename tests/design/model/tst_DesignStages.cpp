@@ -93,11 +93,7 @@ class TstDesignStages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        quarnel::sections::InstallSectionEngine();
-        InstallRcDesign();
-        quarnel::design::InstallDesignSectionPictures();
-    }
+    void initTestCase() { quarnel::testing::InstallDesignEngines(); }
 
     void anRcRunWritesTheWholePageBesideTheDocument() {
         SavedFrame frame;
