@@ -12,6 +12,8 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtTranslation.h"
+#include "support/TestPaths.h"
 #include "view/clsView.h"
 
 #include <QAction>
@@ -340,7 +342,7 @@ private Q_SLOTS:
     }
 
     void qtDialogsSpeakBulgarian() {
-        QVERIFY(quarnel::Global::LoadQtTranslation());
+        QVERIFY(quarnel::platform::LoadQtTranslation());
         QMessageBox box(QMessageBox::Question, "Quarnel", "?",
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Да"));
@@ -387,4 +389,3 @@ int RunNoLostWorkTests(int argc, char** argv) {
 }
 
 #include "tst_NoLostWork.moc"
-#include "support/TestPaths.h"
