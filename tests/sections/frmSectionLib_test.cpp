@@ -1,6 +1,7 @@
 // The section library window on small pages of our own and on the shipped
 // library: picks, the keys, links, saving into the section list and the
 // batch export of a table into a recording CAD program.
+#include "support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -450,4 +451,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionLibTest)
 #include "frmSectionLib_test.moc"
-#include "support/TestPaths.h"

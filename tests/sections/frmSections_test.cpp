@@ -4,6 +4,7 @@
 // picked elements. After every scenario the model's bookkeeping holds: each
 // row's use count is the number of elements naming it and the identifiers
 // are the row numbers.
+#include "support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -561,4 +562,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(FrmSectionsTest)
 #include "frmSections_test.moc"
-#include "support/TestPaths.h"

@@ -4,6 +4,7 @@
 // end, the stop with the solver's own line, or the broken-off run, and POST
 // reads only after a normal end. Two programs of one user run at once, each
 // on its own document.
+#include "support/TestPaths.h"
 #include "files/AnalysisJob.h"
 #include "files/ProgramFolders.h"
 #include "model/clsFrame.h"
@@ -305,4 +306,3 @@ int RunAnalysisEndTests(int argc, char** argv) {
 }
 
 #include "tst_AnalysisEnd.moc"
-#include "support/TestPaths.h"

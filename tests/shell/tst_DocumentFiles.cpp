@@ -1,3 +1,4 @@
+#include "support/TestPaths.h"
 #include "drawing/clsLayer.h"
 #include "files/AnalysisJob.h"
 #include "files/ProgramFolders.h"
@@ -130,11 +131,12 @@ private Q_SLOTS:
             return scenario.shell.Messages().filter("активиран").size();
         };
         const auto before = activations();
+        const std::string folder = scenario.shell.main->DocumentFolder();
         document.Command("SAVEAS");
         // Saving re-captions the window; it does not activate it again (no
         // zoom to the limits after every save).
         QCOMPARE(activations(), before);
-        QCOMPARE(scenario.shell.prompter.asked.back(), std::string("Save As... Document.dra"));
+        QCOMPARE(scenario.shell.prompter.asked.back(), "Save As... " + folder + "/Document.dra");
         QCOMPARE(document.FileName, file);
         QVERIFY(document.Saved());
         QCOMPARE(document.windowTitle(), QString::fromStdString(file + " - Рамка"));
@@ -350,4 +352,3 @@ int RunDocumentFilesTests(int argc, char** argv) {
 }
 
 #include "tst_DocumentFiles.moc"
-#include "support/TestPaths.h"
