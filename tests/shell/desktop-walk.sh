@@ -5,7 +5,7 @@
 #   WALK_SCREEN=1366x768 tests/shell/desktop-walk.sh [pictures folder]
 # Pictures: the first start ("1-first-start"); the start dialog reached by
 # Tab alone, its Open button pressed with Enter, and a portal frame opened
-# and fitted by ZOOM A, the command window clear of the status bar
+# and fitted by ZE (ZOOM LIMITS), the command window clear of the status bar
 # ("2-portal-zoom"); the left toolbars, whose buttons that find no room
 # are in their "»" menus ("3-toolbars"); the start dialog again
 # ("4-start-dialog"); the 3-D window of a grillage turned to alpha 240
@@ -53,8 +53,7 @@ wait_input "^Open$"
 xdotool type --delay 30 "$root/work/portal.dra"
 xdotool key Return
 wait_window "^Quarnel – \\[$root/work/portal.dra - Рамка\\]"
-command_line ZOOM
-line A
+command_line ZE
 sleep 1
 grab 2-portal-zoom
 grab 3-toolbars
@@ -70,8 +69,10 @@ wait_start_closed
 main_keys
 open_file plan.dsk
 command_line VIEW3D
-wait_window "^3D  Опции"
-xdotool key Return
+options=$(window "^3D  Опции")
+xdotool windowfocus "$options"
+wait_input "^3D  Опции"
+xdotool key Return # "Старт", the default button
 wait_window "^Quarnel – \\[3D\\]"
 sleep 2
 # The alpha box of the 3-D panel at the right, 70 pixels from the screen's
