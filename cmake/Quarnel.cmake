@@ -125,11 +125,15 @@ endfunction()
 # build folder's walks/<folder>/<name>. The walk fails when the program does
 # not reach a window, file or message it waits for, within its generous
 # waits; ctest gives up on it after QUARNEL_WALK_TIMEOUT seconds.
+# quarnel_walk(<script> SCREEN <w>x<h> SCALE <factor> AS <suffix>) runs the
+# same walk on a screen of that size with Qt's scale factor, as the test
+# "walk.<folder>.<name>-<suffix>".
 set(QUARNEL_WALK_TIMEOUT 900)
 function(quarnel_walk script)
   if(NOT QUARNEL_GUI)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "SCREEN;SCALE;AS" "" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "." name ${folder})
   get_filename_component(stem ${script} NAME_WE)
@@ -137,10 +141,15 @@ function(quarnel_walk script)
   if(NOT stem STREQUAL "walk")
     string(APPEND name ".${stem}")
   endif()
+  set(environment "QUARNEL_BIN=${QUARNEL_PROGRAM_DIR};ASAN_OPTIONS=detect_leaks=0")
+  if(ARG_AS)
+    string(APPEND name "-${ARG_AS}")
+    list(APPEND environment "WALK_SCREEN=${ARG_SCREEN}" "QT_SCALE_FACTOR=${ARG_SCALE}")
+  endif()
   quarnel_add_test(NAME walk.${name}
     COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/walk-display.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${CMAKE_BINARY_DIR}/walks/${name})
   set_tests_properties(walk.${name} PROPERTIES
     LABELS walk TIMEOUT ${QUARNEL_WALK_TIMEOUT}
-    ENVIRONMENT "QUARNEL_BIN=${QUARNEL_PROGRAM_DIR};ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "${environment}")
 endfunction()

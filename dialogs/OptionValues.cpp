@@ -127,6 +127,7 @@ std::string PlainNumberText(double value) {
 }
 
 std::string NormalisedNumberText(std::string_view text) {
+    if (text.find_first_of("0123456789") == std::string_view::npos) return std::string(text);
     return PlainNumberText(Functions::NumVal(text));
 }
 

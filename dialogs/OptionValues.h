@@ -75,7 +75,9 @@ enum class TemplateKind { Project = 0, Frame = 1, Plate = 2, BuildingFrame = 3 }
 std::string TemplateFilter(TemplateKind kind);
 
 // The text a box shows for a number: what Functions::NumVal reads, written
-// plainly with a decimal point ("1,5" gives "1.5", "abc" gives "0").
+// plainly with a decimal point ("1,5" gives "1.5", " 12 m" gives "12"). A
+// text without a digit holds no number and stays as typed ("abc"), so that
+// the dialog refuses it instead of reading 0.
 std::string NormalisedNumberText(std::string_view text);
 // The number a box holds when its whole text is one number ("1.5", "-2",
 // "0,05", "1E-3", blanks around it allowed); none otherwise.

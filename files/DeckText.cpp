@@ -20,7 +20,12 @@ using platform::CodePage;
 DocumentFormatError::DocumentFormatError(int number, const std::string& what, long line)
     : ProgramError(number, what), line_(line) {}
 
-DeckReader::DeckReader(std::string_view bytes) {
+DeckReader::DeckReader(std::string_view bytes)
+    : binary_(std::any_of(bytes.begin(), bytes.end(), [](char c) {
+          const auto byte = static_cast<unsigned char>(c);
+          return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+                 byte != 0x1a;
+      })) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);

@@ -41,6 +41,11 @@ public:
     // Reads the file; a file that cannot be opened raises 53.
     static DeckReader FromFile(const std::string& path);
 
+    // The bytes hold a character no text file holds (a zero byte, a control
+    // character other than tab, line and page ends and the DOS end-of-file
+    // mark): a picture or a program, not a document.
+    bool Binary() const { return binary_; }
+
     bool AtEnd() const { return next_ >= lines_.size(); }
     // The number of lines not taken yet.
     long LinesLeft() const { return static_cast<long>(lines_.size() - next_); }
@@ -103,6 +108,7 @@ private:
     std::string rest_;               // free format: what is left of a line begun
     bool inLine_ = false;            // free format: rest_ holds part of a line
     std::optional<bool> thisVersion_; // WrittenByThisVersion, once looked up
+    bool binary_ = false;
 };
 
 // True when the text (blanks around it allowed) is one number of the form

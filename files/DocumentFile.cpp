@@ -133,6 +133,8 @@ void DocumentFile::Read(DeckReader& deck, DocumentParts doc, bool echo) {
     // what its next save will hold, every value derived on opening (the
     // automatic plate sections and loads) comes from the values as stored,
     // and a save followed by an open and a save gives the same file.
+    if (deck.Binary())
+        throw DocumentFormatError(ErrorNumber::TypeMismatch, "Файлът не е документ на Quarnel.", 0);
     clsFrame frame;
     frame.SetStructureType(doc.frame.StructureType()); // the kind when the kind line names none
     frame.LockSections = doc.frame.LockSections;

@@ -231,7 +231,15 @@ void DocumentStore::Command_SAVEAS() {
                                     : "ВНК (*.d?\?)|*.d*";
         dialog.defaultExtension = DocumentNames::DefaultExtension(kind);
         dialog.title = "Save As...";
-        if (!FileExists(FileName)) dialog.initialPath = FileName + "." + dialog.defaultExtension;
+        if (!FileExists(FileName)) {
+            dialog.initialPath = FileName + "." + dialog.defaultExtension;
+            // A new document's bare name goes into the folder of its kind's
+            // documents, not wherever the program was started.
+            const std::string folder = NewDocumentFolder && FileName.find('/') == std::string::npos
+                                           ? NewDocumentFolder()
+                                           : std::string();
+            if (!folder.empty()) dialog.initialPath = folder + "/" + dialog.initialPath;
+        }
         const auto chosen = prompter_.SaveFileName(dialog);
         if (!chosen || chosen->empty()) return;
         std::string refusal;

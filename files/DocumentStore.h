@@ -73,6 +73,9 @@ public:
     // The template of a new document of the kind; empty when it has none.
     // By default the program's "template" folder: template.dra, .dsk, .d00.
     std::function<std::string(int32_t kind)> TemplateFile;
+    // The folder where the first save of a new document starts; none (or
+    // empty): the current folder.
+    std::function<std::string()> NewDocumentFolder;
     // The design data files read with a document and written by SAVE in a
     // design stage; none in a build without member design.
     DesignCompanions* Design = nullptr;

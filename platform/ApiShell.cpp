@@ -83,8 +83,8 @@ bool DesktopLauncher::Start(const std::string& program, const std::vector<std::s
     return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
-bool DesktopLauncher::OpenWithDesktop(const std::string& document) {
-    return platform::OpenWithDesktop(document);
+bool DesktopLauncher::OpenWithDesktop(const std::string& document, std::function<void()> failed) {
+    return platform::OpenWithDesktop(document, std::move(failed));
 }
 
 ApiShell::ApiShell(Prompter& prompter, AppLauncher& launcher, std::function<void(const std::string&)> report)
@@ -165,32 +165,36 @@ ApiShell::StartFailure ApiShell::Start(const std::string& program, const std::ve
     return launcher_.Start(program, arguments) ? StartFailure::None : StartFailure::BadProgram;
 }
 
+// The desktop's program may fail long after it was started (no viewer for
+// the kind, a viewer that ends with an error): the report then comes later.
 void ApiShell::OpenWithDesktop(const std::string& file) {
-    if (launcher_.OpenWithDesktop(file)) return;
-    ReportFailure(StartFailure::NoAssociation);
-    report_("Документът не може да бъде отворен.");
+    const auto failed = [report = report_] {
+        report(FailureText(StartFailure::NoAssociation));
+        report("Документът не може да бъде отворен.");
+    };
+    if (!launcher_.OpenWithDesktop(file, failed)) failed();
+}
+
+const char* ApiShell::FailureText(StartFailure failure) {
+    switch (failure) {
+    case StartFailure::None:
+        break;
+    case StartFailure::FileNotFound:
+        return "Посоченият файл не е намерен.";
+    case StartFailure::PathNotFound:
+        return "Посоченият път не е намерен.";
+    case StartFailure::AccessDenied:
+        return "Операционната система отказва достъп до файла.";
+    case StartFailure::BadProgram:
+        return "Невалиден .exe файл (не е Win32® .exe или грешка в .exe image).";
+    case StartFailure::NoAssociation:
+        return "There is no application associated with the given file name extension.";
+    }
+    return "";
 }
 
 void ApiShell::ReportFailure(StartFailure failure) const {
-    switch (failure) {
-    case StartFailure::None:
-        return;
-    case StartFailure::FileNotFound:
-        report_("Посоченият файл не е намерен.");
-        return;
-    case StartFailure::PathNotFound:
-        report_("Посоченият път не е намерен.");
-        return;
-    case StartFailure::AccessDenied:
-        report_("Операционната система отказва достъп до файла.");
-        return;
-    case StartFailure::BadProgram:
-        report_("Невалиден .exe файл (не е Win32® .exe или грешка в .exe image).");
-        return;
-    case StartFailure::NoAssociation:
-        report_("There is no application associated with the given file name extension.");
-        return;
-    }
+    if (failure != StartFailure::None) report_(FailureText(failure));
 }
 
 } // namespace quarnel::platform

@@ -26,15 +26,16 @@ public:
     // Starts the program detached; false when it could not be started.
     virtual bool Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
     // Opens the document with the desktop's program for its kind; false when
-    // there is none or it failed.
-    virtual bool OpenWithDesktop(const std::string& document) = 0;
+    // that could not even begin. `failed` runs later, from the event loop,
+    // when the desktop finds no program for it or the program fails.
+    virtual bool OpenWithDesktop(const std::string& document, std::function<void()> failed) = 0;
 };
 
 // The launcher of the running program: QProcess and the desktop services.
 class DesktopLauncher final : public AppLauncher {
 public:
     bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
-    bool OpenWithDesktop(const std::string& document) override;
+    bool OpenWithDesktop(const std::string& document, std::function<void()> failed) override;
 };
 
 class ApiShell {
@@ -58,6 +59,7 @@ private:
     std::string AskForProgram(const std::string& name, const std::string& found) const;
     StartFailure Start(const std::string& program, const std::vector<std::string>& arguments);
     void OpenWithDesktop(const std::string& file);
+    static const char* FailureText(StartFailure failure);
     void ReportFailure(StartFailure failure) const;
 
     Prompter& prompter_;

@@ -44,6 +44,12 @@ public:
     // byte); the colour chosen, nullopt when cancelled.
     virtual std::optional<std::int32_t> ChooseColour(std::int32_t initial,
                                                      const std::string& title) = 0;
+    // A critical box of a program's own title (the report composer's
+    // failures); without a title of its own, the box of ShowError.
+    virtual void Critical(const std::string& text, const std::string& title) {
+        static_cast<void>(title);
+        ShowError(text);
+    }
 };
 
 } // namespace quarnel::platform

@@ -134,6 +134,10 @@ void QtPrompter::ShowError(const std::string& text) {
     QMessageBox::critical(parent_, "Error", Q(text));
 }
 
+void QtPrompter::Critical(const std::string& text, const std::string& title) {
+    QMessageBox::critical(parent_, Q(title), Q(text));
+}
+
 std::optional<std::string> QtPrompter::Input(const std::string& prompt, const std::string& title,
                                              const std::string& initial) {
     bool ok = false;

@@ -25,6 +25,7 @@ public:
     void Inform(const std::string& text, const std::string& title) override;
     void Warn(const std::string& text, const std::string& title) override;
     void ShowError(const std::string& text) override;
+    void Critical(const std::string& text, const std::string& title) override;
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& initial) override;
     std::optional<std::string> OpenFileName(const FileDialog& dialog) override;

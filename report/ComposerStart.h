@@ -17,7 +17,9 @@ std::string CommandLineArgument(const std::vector<std::string>& arguments);
 // The folder "Quarnel" in the user's private folder under the temporary
 // folder (both mode 0700, refused when not the user's alone), and in it a
 // new folder of this composer's own, so that two composers never write each
-// other's page files. Raises a ProgramError when a folder cannot be made.
+// other's page files; the folder names its composer (its process). The
+// folders of composers that no longer run are removed first. Raises a
+// ProgramError when a folder cannot be made.
 std::string MakeWorkFolder(const std::string& temporaryFolder);
 
 } // namespace quarnel::report

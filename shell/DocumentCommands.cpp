@@ -235,6 +235,7 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
         return kind == 1 ? Global::TemplateFrame : kind == 2 ? Global::TemplatePlate
                                                              : Global::TemplateVLS;
     };
+    store_->NewDocumentFolder = [&document] { return document.Main().DocumentFolder(); };
     if (starter == nullptr) {
         ownStarter_ = std::make_unique<ProcessStarter>();
         starter = ownStarter_.get();

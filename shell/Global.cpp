@@ -5,11 +5,9 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
+#include "platform/QtTranslation.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace quarnel::Global {
 
@@ -35,24 +33,12 @@ std::string GetTempDir() {
     return GetTempDir(platform::ProcessEnvironment(), platform::SystemTempFolder());
 }
 
-bool LoadQtTranslation() {
-    static QTranslator* bulgarian = nullptr;
-    if (bulgarian != nullptr) return true;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), "qt", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    bulgarian = translator.release();
-    QCoreApplication::installTranslator(bulgarian);
-    return true;
-}
-
 std::unique_ptr<shell::frmMain> Main(shell::ShellServices services) {
     std::unique_ptr<shell::frmMain> main;
     Guard(
         [&] {
             TempDir = GetTempDir();
-            LoadQtTranslation();
+            platform::LoadQtTranslation();
             main = std::make_unique<shell::frmMain>(std::move(services));
             main->Initialize();
             shell::frmOutput& output = main->Output();

@@ -38,11 +38,6 @@ std::string GetTempDir();
 std::string GetTempDir(const platform::EnvironmentReader& environment,
                        const std::string& systemFolder);
 
-// Qt's own dialogs (files, questions, colours) in Bulgarian, like the rest of
-// the program: Qt's Bulgarian translation, installed once for the whole run.
-// False when the system has none (the dialogs then stay in English).
-bool LoadQtTranslation();
-
 // The start routine: finds the temporary folder, loads the main window (which
 // shows itself and runs the start dialog) and shows the command and message
 // window, as the command window when a document is open. Returns the main

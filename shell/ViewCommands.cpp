@@ -10,6 +10,7 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/frmOutput.h"
+#include "shell/ViewFit.h"
 #include "view/clsView.h"
 #include "view/frmLabels.h"
 
@@ -88,7 +89,10 @@ void ViewCommands::ZoomExtents() {
     if (top == -1e20f) top = view.LimitTop;
     const float dx = 0.05f * (right - left);
     const float dy = 0.05f * (top - bottom);
-    view.ZoomWindow(left - dx, bottom - dy, right + dx, top + dy, true);
+    // Into the part of the view that the command window leaves free.
+    const ModelWindow window = FitIntoFreePart({left - dx, bottom - dy, right + dx, top + dy}, view.width(),
+                                               view.height(), document_.Main().CommandWindowOver(view));
+    view.ZoomWindow(window.left, window.bottom, window.right, window.top, true);
 }
 
 void ViewCommands::ZoomWindow() {

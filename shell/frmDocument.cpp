@@ -859,17 +859,20 @@ void frmDocument::Command_PREP() {
 namespace {
 
 // The stages of the status bar's "Mode" panel and the messages of entering
-// them: 0 pre-processor, 1 post-processor, 2 design.
+// them: 0 pre-processor, 1 post-processor, 2 reinforced-concrete design,
+// 3 steel design (a design stage too).
 constexpr const char* Stages[][2] = {
     {"Препроцесор", "Изход в препроцесор."},
     {"Постпроцесор", "Вход в постпроцесор."},
     {"Оразмеряване", "Вход в оразмеряване."},
+    {"Оразмеряване", "Вход в оразмеряване."},
 };
+constexpr std::int32_t LastStage = 3;
 
 } // namespace
 
 void frmDocument::ShowStage(std::int32_t job) {
-    if (job >= 0 && job <= 2) main_.SetPanelText("Mode", Stages[job][0]);
+    if (job >= 0 && job <= LastStage) main_.SetPanelText("Mode", Stages[job][0]);
 }
 
 void frmDocument::Frame_JobChanged(std::int32_t newJob) {
@@ -882,7 +885,7 @@ void frmDocument::Frame_JobChanged(std::int32_t newJob) {
         SetToolbars(newJob);
         // Back in the pre-processor (an edit, an undo) the results are gone.
         if (newJob == 0 && diagrams_ && diagrams_->isVisible()) diagrams_->close();
-        if (newJob < 0 || newJob > 2) return;
+        if (newJob < 0 || newJob > LastStage) return;
         ShowStage(newJob);
         Global::Message(Stages[newJob][1]);
     });

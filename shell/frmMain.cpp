@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -119,7 +120,7 @@ void frmMain::Initialize() {
     // screen's working area first.
     if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
     showMaximized();
-    output_->PlaceAtOwnerCorner();
+    PlaceCommandWindow();
     if (services_.startDialog) services_.startDialog(*this);
 }
 
@@ -174,7 +175,11 @@ void frmMain::BuildToolbars() {
                 continue;
             }
             const QString key = Q(button.key);
-            QAction* action = toolbar->addAction(CommandIcon(button.key), key);
+            // The text shows where the toolbar has no room for the button and
+            // lists it in its "»" menu: the picture and what it does in
+            // Bulgarian; a button without a tip of its own shows its key.
+            const QString text = button.toolTip.empty() ? key : Q(button.toolTip);
+            QAction* action = toolbar->addAction(CommandIcon(button.key), text);
             action->setProperty(KeyProperty, key);
             action->setProperty(TagProperty, Q(button.tag));
             action->setToolTip(Q(button.toolTip));
@@ -441,6 +446,8 @@ void frmMain::ApplyState(State state) {
     tbrSnap_->setVisible(document);
     pcrViewControl_->setVisible(threeD);
     pcrProject_->setVisible((document || state == ProjectState) && Project);
+    // The message window keeps clear of the 3-D panel that now stands at the right.
+    if ((threeD || (document && !commandWindowShown_)) && output_->isVisible()) PlaceCommandWindow();
     state_ = state;
     if (document || threeD) BringForward();
     // The command line stays over the document's main window, also where no
@@ -611,6 +618,40 @@ void frmMain::OpenChosen(const std::string& file) {
     // once the new file has been read whole.
     if (document_->Frame && !document_->MayLeaveDocument()) return;
     if (!Project) OpenFile(file);
+}
+
+// The command window at the lower right of the view, left of the snap
+// toolbar or the 3-D panel and above the status bar (shown or not yet),
+// inside the screen.
+void frmMain::PlaceCommandWindow() {
+    QRect area = geometry();
+    if (const QScreen* display = screen()) area = area.intersected(display->availableGeometry());
+    const QRect frame = output_->frameGeometry();
+    const QWidget* column = pcrViewControl_->isVisibleTo(this) ? static_cast<const QWidget*>(pcrViewControl_) : tbrSnap_;
+    const int right = area.right() + 1 - column->sizeHint().width();
+    const int bottom = area.bottom() + 1 - statusBar()->sizeHint().height();
+    const QPoint corner(std::max(area.left(), right - frame.width()), std::max(area.top(), bottom - frame.height()));
+    output_->move(corner + (output_->pos() - frame.topLeft()));
+    // Its frame is known once it is shown: the first time it is, it is placed again.
+    commandWindowShown_ = output_->isVisible();
+}
+
+PixelRect frmMain::CommandWindowOver(const QWidget& view) const {
+    if (!output_->isVisible()) return {};
+    const QRect covered = output_->frameGeometry().translated(-view.mapToGlobal(QPoint(0, 0)));
+    return {covered.left(), covered.top(), covered.width(), covered.height()};
+}
+
+std::string frmMain::DocumentFolder() const {
+    std::error_code error;
+    for (const std::string& file : recentFiles_) {
+        if (file.empty()) continue;
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        if (std::filesystem::is_directory(folder, error)) return folder.string();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents.toStdString();
+    return QDir::homePath().toStdString();
 }
 
 void frmMain::mnuFileOpen_Click() {

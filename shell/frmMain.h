@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ShellServices.h"
+#include "shell/ViewFit.h"
 
 #include <QMainWindow>
 
@@ -81,6 +82,12 @@ public:
     // The recent files, the most recent first; empty texts where there is
     // none. A file deleted meanwhile keeps its place (its item hidden).
     const std::array<std::string, RecentFileCount>& RecentFiles() const { return recentFiles_; }
+    // The part of `view` (in its pixels) that the command window covers;
+    // empty while it is hidden or lies elsewhere.
+    PixelRect CommandWindowOver(const QWidget& view) const;
+    // Where a new document is saved first: the folder of the last document,
+    // else the user's documents folder, else the home folder.
+    std::string DocumentFolder() const;
     // Shows the document window and opens the file in it; a file that cannot
     // be read leaves the window empty and hidden.
     void OpenFile(const std::string& file);
@@ -152,6 +159,7 @@ private:
     void BuildLayout();
     void InitToolbars();
     void ApplyState(State state);
+    void PlaceCommandWindow();
     // The menu bar of the state: the active window's menus, else File.
     void ShowMenuBar(State state);
     void BringForward();
@@ -196,6 +204,7 @@ private:
     std::array<std::string, RecentFileCount> recentFiles_;
     // Where the open dialog starts: the folder of the last document opened.
     std::string openFolder_;
+    bool commandWindowShown_ = false; // placed while shown, with its frame
 };
 
 } // namespace quarnel::shell

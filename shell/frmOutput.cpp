@@ -213,15 +213,6 @@ void frmOutput::ShowNormal() {
     if (!isVisible()) show();
 }
 
-void frmOutput::PlaceAtOwnerCorner() {
-    const QWidget* owner = parentWidget();
-    if (owner == nullptr) return;
-    const QRect area = owner->frameGeometry();
-    const int bottomMargin = 27; // 400 twips
-    move(area.right() - frameGeometry().width(),
-         area.bottom() - frameGeometry().height() - bottomMargin);
-}
-
 void frmOutput::LayOut() {
     // The command line is kept at least 1000 twips wide beside the prompt.
     if (cmbCommand_->isVisibleTo(this)) {

@@ -87,9 +87,6 @@ public:
     QComboBox* CommandLine() const { return cmbCommand_; }
     QString InputHint() const { return inputHint_; }
 
-    // Places the window at the bottom right corner of its owner.
-    void PlaceAtOwnerCorner();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -101,6 +101,11 @@ frmStart::frmStart(frmMain& main)
     }
     // Building projects need the project window.
     tbr_->actions().back()->setEnabled(main_.Services().project != nullptr);
+    // The picture buttons take the keyboard in turn (a toolbar's buttons do
+    // not by themselves), the first new task first; a reader of the screen
+    // names each by its tool tip.
+    for (QAction* button : tbr_->actions())
+        KeyboardButton(tbr_->widgetForAction(button), button->toolTip());
     auto* tasks = new QHBoxLayout;
     tasks->setContentsMargins(6, 0, 6, 0);
     tasks->addWidget(tbr_);
@@ -130,6 +135,7 @@ frmStart::frmStart(frmMain& main)
     cmdOpen_->setIcon(CommandIcon("OPEN"));
     cmdOpen_->setIconSize({32, 32});
     cmdOpen_->setToolTip("Търси файл от диска...");
+    KeyboardButton(cmdOpen_, cmdOpen_->toolTip());
     connect(cmdOpen_, &QToolButton::clicked, this, [this] { cmdOpen_Click(); });
     auto* files = new QHBoxLayout;
     files->setContentsMargins(6, 0, 6, 0);
@@ -167,7 +173,19 @@ void frmStart::BuildTitle() {
     cmdExit_->setIconSize({16, 16});
     cmdExit_->adjustSize();
     cmdExit_->move(TitleSize.width() - cmdExit_->width() - 2, 2);
+    KeyboardButton(cmdExit_, "Затвори");
     connect(cmdExit_, &QToolButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmStart::KeyboardButton(QWidget* button, const QString& name) {
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleName(name);
+    button->installEventFilter(this);
+}
+
+void frmStart::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    tbr_->widgetForAction(tbr_->actions().front())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmStart::Run(frmMain& main) {
@@ -230,12 +248,19 @@ void frmStart::reject() {
 }
 
 bool frmStart::eventFilter(QObject* watched, QEvent* event) {
-    // Enter on a selected line opens it, as the double click does.
-    if (watched == lstFiles_ && event->type() == QEvent::KeyPress) {
+    // Enter on a selected line opens it, as the double click does; on a
+    // button it is the button's click, as Space is.
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OpenSelected();
-            return true;
+            if (watched == lstFiles_) {
+                OpenSelected();
+                return true;
+            }
+            if (auto* button = qobject_cast<QToolButton*>(watched)) {
+                button->click();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -32,9 +32,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first new task has the keyboard.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildTitle();
+    // Button takes the keyboard by Tab and clicks with Enter or Space; Name
+    // is what a screen reader says of it.
+    void KeyboardButton(QWidget* button, const QString& name);
     void ToolbarClick(const QString& key);
     // A new document of the chosen kind, once the open one has been closed.
     void NewDocument();

@@ -177,6 +177,7 @@ public:
         f_.IndexJointElements();
         edges_.assign(f_.ElementCount() + 1, 0);
         thickness_.assign(f_.ElementCount() + 1, 0);
+        thinnest_.assign(f_.ElementCount() + 1, 0);
         if (grillage_) {
             CountAreaEdges();
             if (o_.Areas) AddPlates();
@@ -214,8 +215,9 @@ private:
                 const int32_t e = f_.FindElement(area.Joints[j], area.Joints[(j + 1) % n]);
                 if (e == 0) continue;
                 ++edges_[e];
-                if (o_.Areas && o_.Thick)
-                    thickness_[e] = std::max(thickness_[e], static_cast<double>(Thickness(area)));
+                const double t = o_.Areas && o_.Thick ? Thickness(area) : 0.0;
+                thickness_[e] = std::max(thickness_[e], t);
+                thinnest_[e] = edges_[e] == 1 ? t : std::min(thinnest_[e], t);
             }
         }
     }
@@ -239,9 +241,14 @@ private:
             for (std::size_t j = 0; j < n; ++j) {
                 const std::size_t k = (j + 1) % n;
                 const int32_t e = f_.FindElement(area.Joints[j], area.Joints[k]);
-                if (e == 0 || edges_[e] != 1) continue;
+                // The side of the plate at its outline, and where it meets a
+                // thinner plate the step down to it, so that the floor is
+                // closed seen from below.
+                if (e == 0) continue;
+                const float top = edges_[e] == 1 ? o_.Z : o_.Z - float(thinnest_[e]);
+                if (edges_[e] > 1 && !(t > thinnest_[e])) continue;
                 scene_.AddSolid("", {x[j], x[k], x[k], x[j]}, {y[j], y[k], y[k], y[j]},
-                                {o_.Z, o_.Z, o_.Z - t, o_.Z - t}, 0, 0, 0, PlateColour, false);
+                                {top, top, o_.Z - t, o_.Z - t}, 0, 0, 0, PlateColour, false);
             }
         }
     }
@@ -362,6 +369,7 @@ private:
     double c_ = 1, s_ = 0;          // direction of a frame's plane in plan
     std::vector<int32_t> edges_;    // plate-area edges on each element
     std::vector<double> thickness_; // largest plate thickness next to each element
+    std::vector<double> thinnest_;  // smallest plate thickness next to each element
 };
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/DxfCadApplication.h"
 #include "platform/NumberLocale.h"
+#include "platform/ProgramIcon.h"
 #include "platform/TempFolder.h"
 #include "platform/QtPrompter.h"
 #include "project/windows/LinkWindows.h"
@@ -46,6 +47,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    application.setWindowIcon(quarnel::platform::ProgramIcon(":/program/quarnel.svg"));
     quarnel::platform::KeepDecimalPoint();
     quarnel::platform::QtPrompter prompter;
     // The classes of every document, then the windows' sides of them: the
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
         namespace platform = quarnel::platform;
         return std::make_unique<platform::DxfCadApplication>(
             platform::FindTempFolder(platform::ProcessEnvironment(), platform::SystemTempFolder()),
-            platform::OpenWithDesktop);
+            [](const std::string& path) { return platform::OpenWithDesktop(path); });
     };
     quarnel::shell::ShellServices services;
     services.prompter = &prompter;

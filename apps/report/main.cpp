@@ -8,8 +8,10 @@
 
 #include "model/ErrorMessageText.h"
 #include "platform/NumberLocale.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtTranslation.h"
 #include "platform/ReportFolder.h"
 #include "platform/TempFolder.h"
 #include "report/ComposerStart.h"
@@ -19,7 +21,10 @@ using namespace quarnel;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    application.setWindowIcon(platform::ProgramIcon(":/program/report.svg"));
     platform::KeepDecimalPoint();
+    // Qt's own dialogs (Open, Save As, the questions' buttons) in Bulgarian.
+    platform::LoadQtTranslation();
     platform::QtPrompter prompter;
 
     std::string temporary =
@@ -32,7 +37,7 @@ int main(int argc, char** argv) {
     try {
         workFolder = report::MakeWorkFolder(temporary);
     } catch (...) {
-        prompter.Inform(ErrorMessageText(CurrentError()), "Report");
+        prompter.Critical(ErrorMessageText(CurrentError()), "Report");
         return 1;
     }
 

@@ -180,6 +180,13 @@ void frmLayers::BuildControls() {
     lvLayers_->setObjectName("lvLayers");
     lvLayers_->setColumnCount(ColumnCount);
     lvLayers_->setHeaderLabels({"Име", "", "", "", ""});
+    // The columns without a caption of their own are headed by the picture
+    // and the tip of their toolbar button.
+    for (const auto& [column, key] : {std::pair{1, "On"}, std::pair{2, "Lock"}, std::pair{3, "Pen"},
+                                      std::pair{4, "Brush"}}) {
+        lvLayers_->headerItem()->setIcon(column, buttons_[key]->icon());
+        lvLayers_->headerItem()->setToolTip(column, buttons_[key]->toolTip());
+    }
     lvLayers_->setRootIsDecorated(false);
     lvLayers_->setIndentation(0);
     lvLayers_->setUniformRowHeights(true);

@@ -69,7 +69,10 @@ frmReportOptions::frmReportOptions(bool printMode, clsFrame& frame, Services ser
     if (!services_.dialogs) services_.dialogs = QtPrintDialogs();
     BuildControls();
     Guard([&] { Form_Load(); });
-    txtDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The date of the Bulgarian pages in the Bulgarian short format, whatever
+    // the locale the program runs under (under C it would read "17 Dec 2026").
+    txtDate->setText(QLocale(QLocale::Bulgarian, QLocale::Bulgaria)
+                         .toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 frmReportOptions::~frmReportOptions() = default;

@@ -167,12 +167,16 @@ void frmMain::Command(const std::function<void()>& body) {
     try {
         body();
     } catch (...) {
-        Report(ErrorMessageText(CurrentError()));
+        Fail(ErrorMessageText(CurrentError()));
     }
 }
 
 void frmMain::Report(const std::string& text) {
     prompter_.Inform(text, Title);
+}
+
+void frmMain::Fail(const std::string& text) {
+    prompter_.Critical(text, Title);
 }
 
 bool frmMain::MayDiscard() {
@@ -272,7 +276,7 @@ bool frmMain::Save() {
         changed_ = false;
         return true;
     } catch (...) {
-        Report(ErrorMessageText(CurrentError()));
+        Fail("Шаблонът " + TemplateFile + " не е записан.\n" + ErrorMessageText(CurrentError()));
         return false;
     }
 }

@@ -105,6 +105,8 @@ private:
     // Runs a command; a failure is shown in the "Report" box.
     void Command(const std::function<void()>& body);
     void Report(const std::string& text);
+    // A failure: the critical box of the composer's title.
+    void Fail(const std::string& text);
     // Asks about unsaved changes; false when the user cancels or the save fails.
     bool MayDiscard();
 

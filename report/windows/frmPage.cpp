@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "files/DeckText.h"
 #include "model/ErrorMessageText.h"
+#include "model/Functions.h"
 #include "platform/Prompter.h"
 #include "report/ReportPageFile.h"
 #include "report/SelectionCriteria.h"
@@ -185,7 +187,7 @@ void frmPage::BuildControls() {
     chkDiagValues_ = Tagged(Box("chkDiagValues", "Стойности", this), "post");
     cmbDiagValues_ = Tagged(List("cmbDiagValues", {"X", "Y", "Z", "ОБЩО"}, this), "post");
     static_assert(DisplacementComponents == 4);
-    chkMeter_ = Tagged(Box("chkMeter", "За 1 m`", this), "post");
+    chkMeter_ = Tagged(Box("chkMeter", "За 1 m", this), "post");
     txtMaxLength_ = Tagged(TextBox("txtMaxLength", NumberWidth, this), "post");
     rows->addLayout(Row({chkDiagValues_, cmbDiagValues_, chkMeter_, nullptr,
                          Tagged(Label("Макс. ордината", this), "post"), txtMaxLength_}));
@@ -389,28 +391,43 @@ void frmPage::Show(const std::string& text) {
     prompter_.Inform(text, Title);
 }
 
+void frmPage::Fail(const std::string& text) {
+    prompter_.Critical(text, Title);
+}
+
 void frmPage::Parse() {
     ReportPage page = Page();
     const PageReading reading = ReadPageFile(PageFile, page, decimalSeparator_);
     SetPage(page);
     for (const std::string& message : reading.messages)
         Show(message);
-    if (reading.failure) Show(ErrorMessageText(*reading.failure, {"", "Page"}));
+    if (reading.failure) Fail(ErrorMessageText(*reading.failure, {"", "Page"}));
 }
 
 bool frmPage::WritePage() {
     try {
         if (WritePageFile(PageFile, Page(), PageNum, decimalSeparator_)) return true;
         Show(std::string(RefusedPageMessage));
+        MarkRefusedValue();
     } catch (...) {
-        Show(ErrorMessageText(CurrentError(), {"", "Page"}));
+        Fail(ErrorMessageText(CurrentError(), {"", "Page"}));
     }
     return false;
 }
 
+// A page is refused for a negative symbol scale or results row: the box of
+// the value gets the keyboard with its text selected, to be mended.
+void frmPage::MarkRefusedValue() {
+    const std::string scale = S(txtScale_->text());
+    QLineEdit* box = files::IsNumberText(scale) && Functions::NumVal(scale) < 0 ? txtScale_ : txtPostCase_;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 void frmPage::OKButtonClick() {
+    // A refused or failed page keeps the dialog open with every edit in it.
     IsOK = WritePage();
-    done(IsOK ? Accepted : Rejected);
+    if (IsOK) done(Accepted);
 }
 
 void frmPage::CancelButtonClick() {

@@ -87,6 +87,8 @@ private:
     void CriteriaRule();
 
     void Show(const std::string& text);
+    void Fail(const std::string& text);
+    void MarkRefusedValue();
 
     platform::Prompter& prompter_;
     char decimalSeparator_;

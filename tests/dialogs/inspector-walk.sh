@@ -19,7 +19,7 @@ walk_main
 frame_open "$root/work/portal.dra"
 sleep 1
 grab 0-portal
-xdotool mousemove 267 935 click 3 # joint 1
+xdotool mousemove 88 890 click 3 # joint 1
 wait_window "^Свойства"
 sleep 1
 grab 1-joint
@@ -33,7 +33,7 @@ button $prev
 grab 2-last-joint
 button $leave
 wait_gone "^Свойства"
-xdotool mousemove 534 225 click 3 # element 2
+xdotool mousemove 325 259 click 3 # element 2
 wait_window "^Свойства"
 sleep 1
 grab 3-element
@@ -42,7 +42,7 @@ wait_gone "^Свойства"
 walk_run
 command_line POST
 wait_window "^Резултати"
-xdotool mousemove 534 225 click 3 # element 2
+xdotool mousemove 325 259 click 3 # element 2
 wait_window "^Свойства"
 sleep 1
 grab 4-results

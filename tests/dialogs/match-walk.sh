@@ -19,9 +19,9 @@ xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent file
 wait_window "^Quarnel – \[$root/work/portal.dra - Рамка\]"
 command_line MATCHPROP
 sleep 1
-xdotool mousemove 1331 460 click 1 # the right column: the source
+xdotool mousemove 1033 460 click 1 # the right column: the source
 sleep 1
-xdotool mousemove 1065 181 click 1 # the right rafter: the target
+xdotool mousemove 797 220 click 1 # the right rafter: the target
 sleep 1
 xdotool key Return
 wait_window "Размножаване на свойства"

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -366,6 +368,18 @@ private Q_SLOTS:
         for (int i = 0; i < frmMatchProp::Properties; ++i)
             QCOMPARE(Control<QCheckBox>(&dialog, QString("chkPropList(%1)").arg(i))->checkState(),
                      Qt::Checked);
+    }
+
+    // The window is wide enough for its whole title in a bold face, the title bar's icon and its
+    // three buttons (each more than a text height).
+    void titleFitsItsWindow() {
+        Scenario scenario;
+        frmMatchProp dialog(scenario.document, 1);
+        dialog.show();
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        QVERIFY(dialog.width() >= title.horizontalAdvance(dialog.windowTitle()) + 5 * title.height());
     }
 
     // The beam section box counts only where it is enabled, in a grillage.

@@ -145,7 +145,8 @@ private Q_SLOTS:
     }
 
     // The grid's x step is copied as typed into y; leaving x normalises x
-    // only. The snap's y step takes the number x reads, "0" for none.
+    // only. The snap's y step takes the number x reads; a text without one
+    // stays as typed in both, to be refused.
     void theXStepsFillTheYSteps() {
         SettingsScenario scenario;
         scenario.Type("txtGridStepX", "1,5");
@@ -157,9 +158,9 @@ private Q_SLOTS:
         scenario.Type("txtSnapStepX", "0,25");
         QCOMPARE(scenario.Box("txtSnapStepY")->text(), QString("0.25"));
         scenario.Type("txtSnapStepX", "abc");
-        QCOMPARE(scenario.Box("txtSnapStepY")->text(), QString("0"));
+        QCOMPARE(scenario.Box("txtSnapStepY")->text(), QString("abc"));
         scenario.Leave("txtLeft");
-        QCOMPARE(scenario.Box("txtSnapStepX")->text(), QString("0"));
+        QCOMPARE(scenario.Box("txtSnapStepX")->text(), QString("abc"));
     }
 
     // Leaving a number box writes the number it reads.
@@ -168,7 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("comma") << "2,75" << "2.75";
         QTest::newRow("blanks and unit") << " 12 m" << "12";
-        QTest::newRow("no number") << "abc" << "0";
+        QTest::newRow("no number") << "abc" << "abc";
+        QTest::newRow("a sign alone") << "-" << "-";
         QTest::newRow("exponent") << "1E3" << "1000";
         QTest::newRow("negative") << "-3.5" << "-3.5";
     }
@@ -363,22 +365,38 @@ private Q_SLOTS:
         QCOMPARE(scenario.View().LimitTop, 12.f);
     }
 
-    // A y step that took an unreadable text from its x box and never had
-    // the focus: named, the dialog stays, nothing applied.
-    void anUnreadableYStepAppliesNothing() {
+    // "abc" in a number box, left or still being edited when "Запис" is
+    // pressed, is no 0: the message names the field, the dialog stays with
+    // the box to mend, nothing is applied.
+    void aBoxWithoutANumberIsRefusedByName_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("grid x, left") << "txtGridStepX" << true << "Мрежа - стъпка по X";
+        QTest::newRow("left limit, left") << "txtLeft" << true << "Граници - Ляво";
+        QTest::newRow("right limit, edited") << "txtRight" << false << "Граници - Дясно";
+        QTest::newRow("snap y, edited") << "txtSnapStepY" << false << "Закръгляване - стъпка по Y";
+    }
+    void aBoxWithoutANumberIsRefusedByName() {
+        QFETCH(QString, box);
+        QFETCH(bool, left);
+        QFETCH(QString, field);
         SettingsScenario scenario;
-        scenario.Type("txtGridStepX", "abc");
-        scenario.Leave("txtTop");
-        QCOMPARE(scenario.Box("txtGridStepX")->text(), QString("0"));
-        QCOMPARE(scenario.Box("txtGridStepY")->text(), QString("abc"));
+        const QByteArray name = box.toUtf8();
+        const float limitLeft = scenario.View().LimitLeft, limitRight = scenario.View().LimitRight;
+        scenario.Type(name.constData(), "abc");
+        if (left) scenario.Leave("txtTop");
+        QCOMPARE(scenario.Box(name.constData())->text(), QString("abc"));
         scenario.Check("chkOrthoOn")->click();
         scenario.Save();
         QVERIFY(scenario.dialog->isVisible());
         QCOMPARE(scenario.shell.prompter.notices.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(scenario.shell.prompter.notices[0])
-                    .contains("Мрежа - стъпка по Y"));
-        QVERIFY(scenario.Box("txtGridStepY")->hasFocus());
+        QCOMPARE(QString::fromStdString(scenario.shell.prompter.notices[0]),
+                 "\"abc\" в полето \"" + field + "\" не е число.\nНастройките не са записани.");
+        QVERIFY(scenario.Box(name.constData())->hasFocus());
         QCOMPARE(scenario.View().GridStepX, 0.5f);
+        QCOMPARE(scenario.View().LimitLeft, limitLeft);
+        QCOMPARE(scenario.View().LimitRight, limitRight);
         QVERIFY(!scenario.View().OrthoOn);
     }
 

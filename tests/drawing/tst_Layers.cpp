@@ -136,6 +136,14 @@ private Q_SLOTS:
         QCOMPARE(window->RowImage(3), 12);
         QCOMPARE(window->RowImage(4), 13);
         QCOMPARE(window->windowTitle(), QString("Слоеве - текущ - Оси"));
+        // The columns right of the name are headed by their buttons' pictures and tips.
+        const QTreeWidgetItem* header = window->findChild<QTreeWidget*>("lvLayers")->headerItem();
+        QCOMPARE(header->text(0), QString("Име"));
+        const QStringList tips{"Видимост", "Ключ", "Цвят на линията", "Цвят на щриховката"};
+        for (int column = 1; column <= 4; ++column) {
+            QCOMPARE(header->toolTip(column), tips[column - 1]);
+            QVERIFY(!header->icon(column).isNull());
+        }
         QVERIFY(!(window->Row(1)->flags() & Qt::ItemIsEditable));
         QVERIFY(!(window->Row(2)->flags() & Qt::ItemIsEditable));
         QVERIFY(window->Row(3)->flags() & Qt::ItemIsEditable);

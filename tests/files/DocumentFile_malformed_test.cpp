@@ -66,6 +66,23 @@ TEST_F(MalformedDocument, TruncatedAnywhereIsRefused) {
               std::string::npos);
 }
 
+// A picture or any other file that is no text: one message that says so,
+// not a column of some line of it.
+TEST_F(MalformedDocument, AFileThatIsNoTextIsNoDocument) {
+    // The signature and header chunk of a PNG file (ISO/IEC 15948, 5.2 and
+    // 11.2.2), a 1 x 1 picture.
+    const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0";
+    const std::string png(header, sizeof header - 1);
+    std::vector<std::string> withZero = Lines(Fixture("portal.dra"));
+    withZero.at(11).insert(3, 1, '\0');
+    for (const std::vector<std::string>& file :
+         {std::vector<std::string>{png, "\x90wS\xde", "IDAT"}, withZero,
+          std::vector<std::string>{"\x7f" "ELF\x02\x01\x01"}}) {
+        const std::string box = OpenFails(file);
+        EXPECT_EQ(box, "13: Файлът не е документ на Quarnel.");
+    }
+}
+
 struct Damage {
     const char* name;
     const char* file;

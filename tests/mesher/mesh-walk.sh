@@ -29,7 +29,7 @@ opens 247 8 # "Мрежа" on the menu bar
 choose 309 51 # "Само маркираните"
 sleep 1
 grab 1-select
-xdotool mousemove 599 336 click 1 # the plate's upper edge
+xdotool mousemove 599 293 click 1 # the plate's upper edge
 sleep 1.5
 grab 2-picked
 xdotool key Return

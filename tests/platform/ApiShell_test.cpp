@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quarnel::platform {
@@ -31,10 +37,12 @@ struct RecordingLauncher : AppLauncher {
         starts.push_back(line);
         return startWorks;
     }
-    bool OpenWithDesktop(const std::string& document) override {
+    bool OpenWithDesktop(const std::string& document, std::function<void()> failed) override {
         opened.push_back(document);
+        laterFailure = std::move(failed);
         return desktopWorks;
     }
+    std::function<void()> laterFailure;
 };
 
 // A search path of the test's own with the programs it puts there, the
@@ -55,10 +63,11 @@ struct Desktop {
     }
     ~Desktop() { setenv("PATH", oldPath.c_str(), 1); }
 
-    // An executable file (or a plain one) in the folder.
-    std::string Program(const std::string& relative, bool executable = true) {
+    // An executable file (or a plain one) in the folder: a script of the
+    // shell with the given lines.
+    std::string Program(const std::string& relative, bool executable = true, const std::string& lines = "") {
         fs::create_directories(fs::path(folder.File(relative)).parent_path());
-        const std::string path = folder.Write(relative, "#!/bin/sh\n");
+        const std::string path = folder.Write(relative, "#!/bin/sh\n" + lines);
         fs::permissions(path, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
         return path;
     }
@@ -205,9 +214,66 @@ TEST(OutsidePrograms, TheDesktopsOwnPrograms) {
     Desktop none;
     none.launcher.desktopWorks = false;
     none.shell.OpenAppFile("Acrord32.exe", none.document);
-    EXPECT_EQ(none.messages,
-              (std::vector<std::string>{"There is no application associated with the given file name extension.",
-                                        "Документът не може да бъде отворен."}));
+    const std::vector<std::string> cannotOpen{
+        "There is no application associated with the given file name extension.",
+        "Документът не може да бъде отворен."};
+    EXPECT_EQ(none.messages, cannotOpen);
+    // A viewer that the desktop starts but that fails: the same, when it does.
+    Desktop failing;
+    failing.shell.OpenAppFile("Acrord32.exe", failing.document);
+    EXPECT_TRUE(failing.messages.empty());
+    ASSERT_TRUE(failing.launcher.laterFailure);
+    failing.launcher.laterFailure();
+    EXPECT_EQ(failing.messages, cannotOpen);
+}
+
+// The desktop's opener of the running program, xdg-open, as a script of the
+// test's search path: its exit tells whether the desktop's program opened
+// the document. HELP without a PDF viewer says so instead of nothing.
+TEST(OutsidePrograms, TheDesktopsOpenerReportsAViewerThatFails) {
+    int argc = 1;
+    char name[] = "test_platform_qt";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    struct Case {
+        const char* opener; // the lines of xdg-open, none for no xdg-open at all
+        bool cannotOpen;
+    };
+    for (const Case& c : {Case{"echo \"$#:$1\" > \"$0.args\"\nexit 0\n", false},
+                          Case{"echo \"$#:$1\" > \"$0.args\"\nexit 3\n", true},
+                          Case{"kill -9 $$\n", true}, Case{nullptr, true}}) {
+        Desktop desktop;
+        DesktopLauncher launcher;
+        std::vector<std::string> messages;
+        ApiShell shell{desktop.prompter, launcher, [&messages](const std::string& text) { messages.push_back(text); }};
+        const std::string opener = c.opener ? desktop.Program("bin/xdg-open", true, c.opener) : "";
+        fs::create_directories(desktop.folder.Path() / "help folder");
+        const std::string help = desktop.folder.Write("help folder/help.pdf", "%PDF-1.4\n");
+        shell.OpenAppFile("Acrord32.exe", help);
+        // The opener ends on its own; its end is an event of the loop, waited
+        // for until the report comes, or until the opener's children are gone.
+        for (int wait = 0; wait < 1000 && messages.empty() && c.opener; ++wait) {
+            QCoreApplication::processEvents();
+            if (application.findChildren<QProcess*>().isEmpty()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(application.findChildren<QProcess*>().isEmpty());
+        if (c.cannotOpen)
+            EXPECT_EQ(messages, (std::vector<std::string>{
+                                    "There is no application associated with the given file name extension.",
+                                    "Документът не може да бъде отворен."}))
+                << (c.opener ? c.opener : "no opener");
+        else
+            EXPECT_TRUE(messages.empty()) << c.opener;
+        // The document is the opener's one argument, its blank kept.
+        if (c.opener && std::string(c.opener).starts_with("echo")) {
+            std::ifstream arguments(opener + ".args");
+            std::string line;
+            std::getline(arguments, line);
+            EXPECT_EQ(line, "1:" + help);
+        }
+    }
 }
 
 TEST(OutsidePrograms, AFailedStartFallsBackToTheDesktop) {

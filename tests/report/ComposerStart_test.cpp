@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -68,4 +71,39 @@ TEST(ComposerStart, AWorkFolderOthersMayEnterIsRefused) {
     std::filesystem::remove_all(shared);
     std::ofstream(shared.string()) << "x";
     EXPECT_THROW(MakeWorkFolder(temporary.Path().string()), quarnel::ProgramError);
+}
+
+// A composer ended by a signal leaves its folder: the next one removes it,
+// and only such folders (its owner gone, or no owner named for a day).
+TEST(ComposerStart, TheFoldersOfEndedComposersAreRemovedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    quarnel::testing::TempFolder temporary;
+    const fs::path shared = fs::path(MakeWorkFolder(temporary.Path().string())).parent_path();
+    // A process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const auto folder = [&](const char* name, long owner) {
+        fs::create_directory(shared / name);
+        std::ofstream(shared / name / "page.1") << "<IMAGE>";
+        if (owner != 0) std::ofstream((shared / name / "owner").string()) << owner << "\n";
+        return shared / name;
+    };
+    const fs::path dead = folder("composer-dead01", ended);
+    const fs::path running = folder("composer-alive1", ::getppid());
+    const fs::path fresh = folder("composer-fresh1", 0);
+    const fs::path old = folder("composer-old001", 0);
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
+    const fs::path other = folder("templates", ended);
+    const std::string mine = MakeWorkFolder(temporary.Path().string());
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(running / "page.1"));
+    EXPECT_TRUE(fs::exists(fresh / "page.1"));
+    EXPECT_TRUE(fs::exists(other / "page.1"));
+    std::ifstream owner(mine + "/owner");
+    long id = 0;
+    owner >> id;
+    EXPECT_EQ(id, ::getpid());
 }

@@ -41,6 +41,10 @@ struct TitledPrompter : testing::ScriptedPrompter {
         titles.push_back(title);
         ScriptedPrompter::Inform(text, title);
     }
+    void Critical(const std::string& text, const std::string& title) override {
+        titles.push_back(title);
+        ScriptedPrompter::Critical(text, title);
+    }
 };
 
 // A template of three pages "A", "B" and "C" whose page number lines hold
@@ -464,7 +468,9 @@ private slots:
         QVERIFY(!window->Save());
         QCOMPARE(ReadFile(path), ThreePages);
         QCOMPARE(prompter.notices.size(), std::size_t(1));
-        QVERIFY(prompter.notices[0].rfind("75: ", 0) == 0);
+        // What failed in Bulgarian, then the system's error: a critical box.
+        QVERIFY(prompter.notices[0].rfind("Шаблонът " + path + " не е записан.\n75: ", 0) == 0);
+        QCOMPARE(prompter.criticals, prompter.notices);
         QCOMPARE(prompter.titles, std::vector<std::string>({"Report"}));
     }
 

@@ -128,7 +128,7 @@ private Q_SLOTS:
             {"chkAverage", "Средни"},
             {"chkResults", "Резултати"},
             {"chkDiagValues", "Стойности"},
-            {"chkMeter", "За 1 m`"},
+            {"chkMeter", "За 1 m"},
             {"chkReinforcement", "Армировки"},
             {"chkSelection", "Само маркирани:"},
         };
@@ -395,12 +395,25 @@ private Q_SLOTS:
         page->PageNum = 2;
         WriteFile(page->PageFile, previous);
 
+        page->show();
+        Control<QPlainTextEdit>("txtTitle")->insertPlainText("Нова");
         QTest::keyClicks(Text("txtScale"), "-20");
         Click(Button("OKButton"));
         QVERIFY(!page->IsOK);
-        QVERIFY(page->isHidden());
+        // The dialog stays with every edit, the refused value marked.
+        QVERIFY(page->isVisible());
+        QCOMPARE(Control<QPlainTextEdit>("txtTitle")->toPlainText(), QString("Нова"));
+        QCOMPARE(Text("txtScale")->selectedText(), QString("-20"));
         QCOMPARE(prompter.notices, (std::vector<std::string>{"Недопустима стойност: <0"}));
+        QVERIFY(prompter.criticals.empty());
         QCOMPARE(ReadFile(page->PageFile), previous);
+        // Mended, the page is written with the other edits.
+        Text("txtScale")->setText("20");
+        Click(Button("OKButton"));
+        QVERIFY(page->IsOK);
+        QVERIFY(page->isHidden());
+        QVERIFY(ReadFile(page->PageFile).find(FileLines({"<SYMBOLS>", "20", "</SYMBOLS>"})) != std::string::npos);
+        WriteFile(page->PageFile, previous);
 
         init();
         page->PageFile = File("Default.rpt.2");
@@ -410,6 +423,7 @@ private Q_SLOTS:
         QTest::keyClicks(Text("txtPostCase"), "-1");
         Click(Button("OKButton"));
         QVERIFY(!page->IsOK);
+        QCOMPARE(Text("txtPostCase")->selectedText(), QString("-1"));
         QCOMPARE(prompter.notices, (std::vector<std::string>{"Недопустима стойност: <0"}));
         QCOMPARE(ReadFile(page->PageFile), previous);
 
@@ -421,6 +435,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.notices.size(), std::size_t(1));
         QVERIFY(prompter.notices[0].starts_with("13: "));
         QVERIFY(prompter.notices[0].ends_with(" in 'Page'."));
+        QCOMPARE(prompter.criticals, prompter.notices);
         QCOMPARE(ReadFile(page->PageFile), previous);
 
         // The file beside the page file, through which it is replaced, cannot be made.

@@ -86,7 +86,7 @@ xdotool mousemove 153 8 click 1 # "Изход"
 window "^Report$" >/dev/null
 sleep 0.5
 grab 9-save-question
-xdotool key alt+n # "No"
+xdotool key Tab space # "Не" (Qt's own buttons are Bulgarian: "Да", "Не", "Отказ")
 wait $program
 program=
 [ "$(md5sum < "$template")" = "$saved" ] || fail "leaving without saving changed the template"

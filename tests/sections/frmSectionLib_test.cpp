@@ -26,7 +26,6 @@
 #include "support/RecordingCad.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TestPaths.h"
 
 using namespace quarnel;
 using quarnel::sections::frmSectionLib;

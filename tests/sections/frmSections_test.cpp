@@ -30,7 +30,6 @@
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
-#include "support/TestPaths.h"
 
 using quarnel::platform::Prompter;
 using quarnel::sections::frmSection;

@@ -14,7 +14,6 @@
 #include "FixtureFiles.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
-#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -236,6 +236,9 @@ private Q_SLOTS:
         QCOMPARE(scenario.shell.Messages().last(),
                  QString("Комманда ZOOM: Въведете опция [ In | Out | All | Extents | Limits | "
                          "Window ]: "));
+        // The whole view is free (the command window over it: the main
+        // window's tests).
+        scenario.shell.main->Output().move(-4000, -4000);
         document.Command("ZOOM Е");
         const QPoint centre = view.WindowPixel(10, 5);
         QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);

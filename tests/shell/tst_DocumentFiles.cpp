@@ -13,7 +13,6 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
-#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QFile>
@@ -148,11 +147,12 @@ private Q_SLOTS:
             return scenario.shell.Messages().filter("активиран").size();
         };
         const auto before = activations();
+        const std::string folder = scenario.shell.main->DocumentFolder();
         document.Command("SAVEAS");
         // Saving re-captions the window; it does not activate it again (no
         // zoom to the limits after every save).
         QCOMPARE(activations(), before);
-        QCOMPARE(scenario.shell.prompter.asked.back(), std::string("Save As... Document.dra"));
+        QCOMPARE(scenario.shell.prompter.asked.back(), "Save As... " + folder + "/Document.dra");
         QCOMPARE(document.FileName, file);
         QVERIFY(document.Saved());
         QCOMPARE(document.windowTitle(), QString::fromStdString(file + " - Рамка"));

@@ -227,6 +227,11 @@ private Q_SLOTS:
         document.Frame->SetJob(1);
         QCOMPARE(PanelText(*shell.main, "Mode"), QString("Постпроцесор"));
         QCOMPARE(shell.Messages().last(), QString("Вход в постпроцесор."));
+        // The steel design stage is a design stage, not the pre-processor.
+        document.Frame->SetJob(0);
+        document.Frame->SetJob(3);
+        QCOMPARE(PanelText(*shell.main, "Mode"), QString("Оразмеряване"));
+        QCOMPARE(shell.Messages().last(), QString("Вход в оразмеряване."));
     }
 
     void toolbarsFollowTheStage() {

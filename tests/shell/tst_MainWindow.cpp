@@ -3,6 +3,7 @@
 #include "ShellTests.h"
 #include "shell/ThreeDPanel.h"
 #include "shell/UpDown.h"
+#include "shell/ViewFit.h"
 #include "view/clsView.h"
 
 #include <QAction>
@@ -11,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -204,6 +208,74 @@ private Q_SLOTS:
         main.ShowProject();
         QCOMPARE(files->currentItem()->text(0), QString("x.ds1"));
         QVERIFY(tool->isVisible());
+    }
+
+    // The command window at start-up: inside the screen, clear of the
+    // status bar (hidden still, then shown with the document), over the
+    // view's lower right corner.
+    void theCommandWindowIsInsideTheScreenAndClearOfTheStatusBar() {
+        ShellFixture shell;
+        frmMain& main = *shell.main;
+        main.Initialize();
+        main.Document().NewDocument(1);
+        main.ShowDocument();
+        QVERIFY(main.statusBar()->isVisible());
+        const QWidget& output = main.Output();
+        QVERIFY(output.isVisible());
+        const QRect screen = main.screen()->availableGeometry();
+        const QRect window = output.frameGeometry();
+        QVERIFY2(screen.contains(window), qPrintable(QString("%1,%2 %3x%4").arg(window.x()).arg(window.y())
+                                                        .arg(window.width()).arg(window.height())));
+        const QRect status(main.statusBar()->mapToGlobal(QPoint(0, 0)), main.statusBar()->size());
+        QVERIFY2(!window.intersects(status), qPrintable(QString("window %1,%2 %3x%4, status %5,%6 %7x%8")
+                                                             .arg(window.x()).arg(window.y()).arg(window.width())
+                                                             .arg(window.height()).arg(status.x()).arg(status.y())
+                                                             .arg(status.width()).arg(status.height())));
+        const QWidget& view = main.Document().View();
+        const quarnel::shell::PixelRect covered = main.CommandWindowOver(view);
+        QVERIFY(!covered.Empty());
+        // At the view's right edge (the document window's frame between them).
+        QVERIFY(std::abs(covered.left + covered.width - view.width()) <= 8);
+    }
+
+    // ZOOM E fits the model into the largest strip of the view that the
+    // command window leaves free. The check maps the box through the window
+    // returned as the view's zoom does (the window fitted to the whole view,
+    // centred) and finds it inside the strip, filling it one way, centred.
+    void theModelFitsTheFreePartOfTheView_data() {
+        QTest::addColumn<QRectF>("box"); // model units: left, bottom, width, height
+        QTest::addColumn<QRect>("covered");
+        QTest::addColumn<QRect>("strip"); // the free strip expected
+        const QRect corner(520, 440, 480, 160);
+        QTest::newRow("wide portal: above") << QRectF(0, 0, 10, 6) << corner << QRect(0, 0, 1000, 440);
+        QTest::newRow("tall tower: left") << QRectF(-1, 2, 2, 10) << corner << QRect(0, 0, 520, 600);
+        QTest::newRow("across the top: below") << QRectF(0, 0, 10, 6) << QRect(0, 0, 1000, 100)
+                                               << QRect(0, 100, 1000, 500);
+        QTest::newRow("nothing covered") << QRectF(0, 0, 10, 6) << QRect() << QRect(0, 0, 1000, 600);
+        QTest::newRow("covering elsewhere") << QRectF(0, 0, 10, 6) << QRect(1200, 0, 100, 100)
+                                            << QRect(0, 0, 1000, 600);
+    }
+    void theModelFitsTheFreePartOfTheView() {
+        QFETCH(QRectF, box);
+        QFETCH(QRect, covered);
+        QFETCH(QRect, strip);
+        const int width = 1000, height = 600;
+        const quarnel::shell::ModelWindow model{float(box.left()), float(box.top()), float(box.right()),
+                                                float(box.bottom())};
+        const quarnel::shell::ModelWindow window = quarnel::shell::FitIntoFreePart(
+            model, width, height, {covered.x(), covered.y(), covered.width(), covered.height()});
+        // The view's zoom of that window: pixels per unit, the window's top left at 0, 0.
+        const double dx = window.right - window.left, dy = window.top - window.bottom;
+        const double f = std::min(width / dx, height / dy);
+        const double left = (window.left + window.right) / 2.0 - width / (2 * f);
+        const double top = (window.bottom + window.top) / 2.0 + height / (2 * f);
+        const QRectF shown((box.left() - left) * f, (top - box.bottom()) * f, box.width() * f, box.height() * f);
+        const double slack = 0.01;
+        QVERIFY2(QRectF(strip).adjusted(-slack, -slack, slack, slack).contains(shown),
+                 qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(std::abs(shown.width() - strip.width()) < slack || std::abs(shown.height() - strip.height()) < slack);
+        QVERIFY(std::abs(shown.center().x() - QRectF(strip).center().x()) < slack);
+        QVERIFY(std::abs(shown.center().y() - QRectF(strip).center().y()) < slack);
     }
 
     void toolTipsCarryTheCommandWord() {

@@ -13,8 +13,8 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtTranslation.h"
 #include "view/clsView.h"
-#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,7 +342,7 @@ private Q_SLOTS:
     }
 
     void qtDialogsSpeakBulgarian() {
-        QVERIFY(quarnel::Global::LoadQtTranslation());
+        QVERIFY(quarnel::platform::LoadQtTranslation());
         QMessageBox box(QMessageBox::Question, "Quarnel", "?",
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Да"));

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDate>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -91,7 +92,7 @@ public:
         starts.push_back({program, arguments});
         return startable;
     }
-    bool OpenWithDesktop(const std::string&) override { return false; }
+    bool OpenWithDesktop(const std::string&, std::function<void()>) override { return false; }
 
     std::vector<std::pair<std::string, std::vector<std::string>>> starts;
     bool startable = true;
@@ -365,6 +366,24 @@ private Q_SLOTS:
         QCOMPARE(portal.requests[0].Pages, std::vector<bool>({true, true}));
         QVERIFY(portal.requests[0].FrontPage);
         QVERIFY(portal.requests[0].Title.empty());
+    }
+
+    // Today's date in the page headers is Bulgarian under any locale (the
+    // tests run under the C locale unless the runner has another): day,
+    // month and year in figures and the year's abbreviation "г.", no
+    // English month name.
+    void theDateIsBulgarianUnderAnyLocale() {
+        PortalScenario portal;
+        auto dialog = portal.Dialog(false);
+        const QDate today = QDate::currentDate();
+        const QString expected = QString("%1.%2.%3 г.")
+                                     .arg(today.day())
+                                     .arg(today.month(), 2, 10, QChar('0'))
+                                     .arg(today.year() % 100, 2, 10, QChar('0'));
+        // Past midnight between the two readings the dialog has the day before.
+        QVERIFY2(dialog->txtDate->text() == expected || QDate::currentDate() != today,
+                 qPrintable(dialog->txtDate->text()));
+        QVERIFY(!dialog->txtDate->text().contains(QRegularExpression("[A-Za-z]")));
     }
 
     void theStartButtonPassesPagesNumbersDateAndPictureKind() {

@@ -7,7 +7,6 @@
 #include "RecordingProject.h"
 #include "ShellFixture.h"
 #include "ShellTests.h"
-#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -336,6 +336,49 @@ private Q_SLOTS:
         QVERIFY(dialog.isHidden());
     }
 
+    // A keyboard user alone: the first new task has the keyboard, Tab goes
+    // from button to button past the disabled one, and Enter or Space starts
+    // the task of the button that has it. Each button is named by its tip.
+    void theKeyboardReachesEveryChoice() {
+        struct Case {
+            Qt::Key key;
+            int moreTabs;
+            const char* title;
+        };
+        for (const auto& [key, moreTabs, title] :
+             {Case{Qt::Key_Return, 0, "Document - Рамка"}, Case{Qt::Key_Space, 1, "Document - Гредоскара"},
+              Case{Qt::Key_Enter, 1, "Document - Гредоскара"}, Case{Qt::Key_Space, 0, "Document - Рамка"}}) {
+            ShellFixture shell;
+            frmStart dialog(*shell.main);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            const auto* frame = dialog.findChild<QToolBar*>("tbr")->widgetForAction(TaskButton(dialog, "Frame"));
+            QTRY_COMPARE(QApplication::focusWidget(), frame);
+            QStringList reached;
+            for (int tab = 0; tab < 5; ++tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                reached << (now->accessibleName().isEmpty() ? now->objectName() : now->accessibleName());
+            }
+            QCOMPARE(reached, (QStringList{"Анализ на самостоятелна гредоскара или плоча", "lstFiles",
+                                           "Търси файл от диска...", "Затвори",
+                                           "Анализ на самостоятелна равнинна рамка"}));
+            for (int tab = 0; tab < moreTabs; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(dialog.isHidden());
+            QCOMPARE(shell.main->Document().windowTitle(), QString(title));
+        }
+        // Enter on the open button is its click.
+        ShellFixture shell;
+        frmStart dialog(*shell.main);
+        dialog.show();
+        QTest::keyClick(dialog.findChild<QToolButton*>("cmdOpen"), Qt::Key_Return);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(shell.prompter.asked, std::vector<std::string>{"Open"});
+    }
+
     void frameAndGridStartNewDocuments() {
         for (const auto& [key, title] :
              {std::pair{"Frame", "Document - Рамка"}, std::pair{"Grid", "Document - Гредоскара"}}) {
@@ -440,6 +483,31 @@ private Q_SLOTS:
         QVERIFY(quarnel::platform::QtFileFilter(dialogs[0].filter).contains("*.dra *.DRA"));
         // Cancelled with a document shown: the command window stays.
         QVERIFY(shell.main->Output().CommandMode());
+    }
+
+    // The first save of a new document starts in the folder of the last
+    // document, else in the user's documents folder, never in the folder
+    // the program was started from; its title stays "Save As...".
+    void aNewDocumentIsFirstSavedWhereTheLastOneWas() {
+        Files files;
+        QDir(files.folder.path()).mkdir("work");
+        Store(Recent, "1", files.Make("work/frame.dra"));
+        {
+            ShellFixture shell;
+            shell.main->Document().NewDocument(1);
+            shell.main->Document().Command("SAVEAS");
+            QCOMPARE(shell.prompter.dialogs.size(), std::size_t(1));
+            QCOMPARE(shell.prompter.dialogs[0].title, std::string("Save As..."));
+            QCOMPARE(shell.prompter.dialogs[0].initialPath, files.Path("work/Document.dra").toStdString());
+        }
+        ClearSettings();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        ShellFixture shell;
+        shell.main->Document().NewDocument(2);
+        shell.main->Document().Command("SAVEAS");
+        QCOMPARE(shell.prompter.dialogs.size(), std::size_t(1));
+        QCOMPARE(shell.prompter.dialogs[0].initialPath, (documents + "/Document.dsk").toStdString());
     }
 
     // The close button (and Esc) at start-up: the main window stays empty

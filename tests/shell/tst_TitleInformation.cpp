@@ -10,6 +10,7 @@
 #include "ShellTests.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,6 +163,30 @@ private Q_SLOTS:
         QCOMPARE(frame.Units, 1);
         QVERIFY(!scenario.document.Saved());
         QCOMPARE(scenario.shell.main->Panel("UNITS")->text(), QString("kN, m, °C"));
+    }
+
+    // Tab alone goes through the six lines, the units and "Запис", then back
+    // to the first line; Space on "Запис" stores and closes.
+    void tabReachesTheSaveButton() {
+        TitleScenario scenario;
+        frmCommon* window = scenario.Open();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Control<QLineEdit>(*window, "txtObect")->setFocus();
+        QStringList reached;
+        for (int tab = 0; tab < 9; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, (QStringList{"txtPodobect", "txtShifur", "txtZadacha", "txtData", "txtKTK", "optKNMC",
+                                       "cmdOK", "txtObect", "txtPodobect"}));
+        TypeText(Control<QLineEdit>(*window, "txtPodobect"), "Ос 3");
+        for (int tab = 0; tab < 6; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(scenario.shell.main->findChild<frmCommon*>() == nullptr);
+        QCOMPARE(scenario.Frame().Podobect, std::string("Ос 3"));
     }
 
     // Units 2 cannot be chosen, yet shows and stays; closing unchanged

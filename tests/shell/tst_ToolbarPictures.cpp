@@ -4,7 +4,6 @@
 #include "ShellFixture.h"
 #include "ShellTests.h"
 #include "view/clsView.h"
-#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,13 +160,18 @@ private Q_SLOTS:
     }
 
     // A toolbar of the collection keeps its tip with the command word; the
-    // design toolbar keeps its own tip; a picture's button keeps its key as text.
+    // design toolbar keeps its own tip. A button's text, which the toolbar's
+    // "»" menu shows beside the picture when the button has no room, is its
+    // own tip in Bulgarian, or its key when it has no tip.
     void picturesKeepTheTips() {
         ShellFixture shell;
         shell.main->Initialize();
         QAction* zoom = shell.main->Button("View", "ZOOM IN");
         QCOMPARE(zoom->toolTip(), QString("Увеличи мащаба [ZOOM IN]"));
-        QCOMPARE(zoom->text(), QString("ZOOM IN"));
+        QCOMPARE(zoom->text(), QString("Увеличи мащаба"));
+        QCOMPARE(shell.main->Button("Model", "SUPPORT")->text(), QString("Опори"));
+        QCOMPARE(shell.main->Button("Model", "SECTION STEEL")->text(), QString("SECTION STEEL"));
+        QVERIFY(!shell.main->Button("Model", "SUPPORT")->icon().isNull());
         QCOMPARE(shell.main->Button("Design", "DRAWAS 3")->toolTip(),
                  QString("Схема напречна армировка"));
     }

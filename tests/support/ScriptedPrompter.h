@@ -27,6 +27,7 @@ public:
     std::vector<std::int32_t> colourStarts; // the colour every colour dialog started at
     std::vector<std::string> errors;  // every error box
     std::vector<std::string> notices; // every plain and warning box
+    std::vector<std::string> criticals; // every critical box of a title of its own (also a notice)
     struct InputBox {
         std::string title, preset;
     };
@@ -43,6 +44,11 @@ public:
     void Inform(const std::string& text, const std::string&) override { notices.push_back(text); }
     void Warn(const std::string& text, const std::string&) override { notices.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    // A critical box of a title of its own is a notice too.
+    void Critical(const std::string& text, const std::string&) override {
+        notices.push_back(text);
+        criticals.push_back(text);
+    }
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& preset) override {
         asked.push_back(prompt);

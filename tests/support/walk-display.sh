@@ -1,14 +1,14 @@
 #!/bin/sh
 # walk-display.sh WALK [ARG...]: runs the walk script WALK with ARG... on an
-# X server of its own (Xvfb, 1600x1000, no window manager), so that walks
-# run side by side. The server picks a free display itself (-displayfd) and
+# X server of its own (Xvfb, 1600x1000 unless WALK_SCREEN names another
+# size, no window manager), so that walks run side by side. The server picks a free display itself (-displayfd) and
 # is ended with the walk; the walk's exit status is this script's.
 set -u
 for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "walk-display.sh: $tool is not installed" >&2; exit 1; }
 done
 number=$(mktemp "${TMPDIR:-/tmp}/display.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${WALK_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -f "$number"' EXIT
 waited=0

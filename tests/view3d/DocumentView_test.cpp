@@ -10,11 +10,9 @@
 #include "shell/ThreeDPanel.h"
 #include "shell/frmDocument.h"
 #include "sections/SectionEngine.h"
-#include "support/TestPaths.h"
 #include "view/clsView.h"
 #include "view3d/windows/frm3D.h"
 #include "view3d/windows/frm3DOptions.h"
-#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -298,6 +296,27 @@ private Q_SLOTS:
                 std::abs(std::abs(v.Y - joint.Y) - 0.125) < 1e-5)
                 ++feet;
         QCOMPARE(feet, 4);
+    }
+
+    // The grillage's first picture fits the window with a margin.
+    void theFirstPictureIsFittedWithAMargin() {
+        DocumentView w;
+        w.Open("grillage.dsk");
+        w.View3D();
+        // The first picture fitted with a margin: inside the window, clear of
+        // its edges, filling it one way.
+        const quarnel::view3d::cls3D& scene = w.window->Solid();
+        const auto& transform = w.View().Transform();
+        const QPointF margin(std::round(transform.MarginX()), std::round(transform.MarginY()));
+        QRectF picked;
+        for (std::size_t v = 0; v < scene.Vertices().size(); ++v)
+            if (!scene.Vertices()[v].Skip)
+                picked |= QRectF(QPointF(scene.Screen()[v].x, scene.Screen()[v].y) - margin, QSizeF(1, 1));
+        const QRectF window(QPointF(0, 0), QSizeF(w.View().size()));
+        QVERIFY2(window.adjusted(4, 4, -4, -4).contains(picked),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(picked.x()).arg(picked.y()).arg(picked.width())
+                                .arg(picked.height()).arg(window.width()).arg(window.height())));
+        QVERIFY(picked.width() > 0.7 * window.width() || picked.height() > 0.7 * window.height());
     }
 
     // A plane frame from alpha 30, beta 30, a group per element; a second

@@ -225,6 +225,8 @@ private Q_SLOTS:
         QFETCH(double, factor);
         Window3D w;
         Groups(w, {"Eлемент 1"});
+        // From the picture filling the window (the first one has a margin).
+        w.Panel().ViewButton("ZoomLimits")->trigger();
         const double before = w.View().ZoomFactor();
         w.Panel().ViewButton(key.toStdString())->trigger();
         QVERIFY(std::abs(w.View().ZoomFactor() / before - factor) < 1e-5);

@@ -83,14 +83,14 @@ private Q_SLOTS:
         for (QAction* item : w.Main().menuBar()->actions())
             menus << item->text();
         QCOMPARE(menus, QStringList({"Копирай", "Изход"}));
-        // The projected picture fills the window: its limits lie inside
-        // the window and touch two of its sides.
+        // The projected picture fills the window but for a margin of 5 % of
+        // its size on each side: its limits lie inside the window.
         const auto& t = view.Transform();
         QVERIFY(view.LimitLeft >= t.ScaleLeft() - 1e-3f);
         QVERIFY(view.LimitTop <= t.ScaleTop() + 1e-3f);
         const float fitX = (view.LimitRight - view.LimitLeft) / t.ScaleWidth();
         const float fitY = (view.LimitTop - view.LimitBottom) / -t.ScaleHeight();
-        QCOMPARE(std::max(fitX, fitY), 1.0f);
+        QCOMPARE(std::max(fitX, fitY), 1.0f / 1.1f);
     }
 
     // Before any reset of the limits the view has no X extent: a right drag

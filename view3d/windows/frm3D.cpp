@@ -4,6 +4,7 @@
 #include "model/Functions.h"
 #include "model/Global.h"
 #include "shell/ThreeDPanel.h"
+#include "shell/ViewFit.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "view/clsView.h"
@@ -279,7 +280,7 @@ void frm3D::Activate() {
         // The panel and the status bar take their room now, so that the
         // picture is fitted into the window as it will stand.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (view_->height() != 0) ViewZoomLimits();
+        if (view_->height() != 0) FitPicture();
         view_->SnapOn = false;
         view_->SetGridColor(ScreenGrid);
     });
@@ -293,6 +294,20 @@ void frm3D::ViewZoomIn() {
 
 void frm3D::ViewZoomOut() {
     Guard([&] { view_->ZoomDelta(0.5f, false); });
+}
+
+// The picture at the view's angles projected first, so that the limits are
+// its range; then fitted with a margin of a twentieth on each side into the
+// part of the view that the message window leaves free.
+void frm3D::FitPicture() {
+    view_->Change();
+    const float marginX = 0.05f * (view_->LimitRight - view_->LimitLeft);
+    const float marginY = 0.05f * (view_->LimitTop - view_->LimitBottom);
+    const shell::ModelWindow window = shell::FitIntoFreePart(
+        {view_->LimitLeft - marginX, view_->LimitBottom - marginY, view_->LimitRight + marginX,
+         view_->LimitTop + marginY},
+        view_->width(), view_->height(), main_.CommandWindowOver(*view_));
+    view_->ZoomWindow(window.left, window.bottom, window.right, window.top, true);
 }
 
 void frm3D::ViewZoomLimits() {

@@ -140,6 +140,7 @@ private:
     // the view has no X extent (before the first ResetLimits3D).
     std::optional<Angles> PointerAngles(float x, float y) const;
     void Activate();
+    void FitPicture();
     void RightPress(float x, float y);
     void RightMove(float x, float y);
     void RightRelease(float x, float y);

@@ -107,6 +107,9 @@ frmSRF::frmSRF(shell::frmDocument& document) : ToolWindow(document, "frmSRF", Ca
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this] { cmdOK_Click(); });
+    // Esc closes it, as it closes the dialogs.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { close(); });
 
     auto* factor = new QHBoxLayout;
     factor->setSpacing(0);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -187,6 +188,10 @@ private Q_SLOTS:
         model.Frame().Filter(false, true, false);
         window->close();
         QVERIFY(model.Frame().FilterJoints && model.Frame().FilterAreas);
+        // Esc in the window closes it, as the close box does.
+        QPointer<frmSRF> again = frmSRF::Open(model.document, 1);
+        QTest::keyClick(Child<QLineEdit>(*again, "txtGamma"), Qt::Key_Escape);
+        QTRY_VERIFY(again.isNull() || !again->isVisible());
     }
 };
 

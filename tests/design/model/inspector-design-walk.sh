@@ -31,7 +31,7 @@ frame_open "$root/work/portal.dra"
 walk_run
 command_line DESIGN
 sleep 3
-xdotool mousemove 267 579 click 3 # element 1
+xdotool mousemove 88 574 click 3 # element 1
 wait_window "^Свойства"
 sleep 1
 grab 1-rc-page
@@ -43,7 +43,7 @@ command_line PREP
 sleep 2
 command_line STEEL
 sleep 3
-xdotool mousemove 534 225 click 3 # element 2
+xdotool mousemove 325 259 click 3 # element 2
 wait_window "^Свойства"
 sleep 1
 grab 3-steel-page
@@ -65,7 +65,7 @@ grab 5-first-end
 point $second
 grab 6-second-end
 button $save
-xdotool mousemove 534 225 click 3 # element 2
+xdotool mousemove 325 259 click 3 # element 2
 wait_window "^Свойства"
 sleep 1
 grab 7-saved

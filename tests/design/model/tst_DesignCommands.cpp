@@ -658,7 +658,7 @@ private Q_SLOTS:
                 // and plates only.
                 for (QAction* button : shell.main->Toolbar("Design")->actions()) {
                     if (button->isSeparator()) continue;
-                    const bool expected = button->text() != "DRAWAS 5" || plate;
+                    const bool expected = button->property("Key").toString() != "DRAWAS 5" || plate;
                     QVERIFY2(button->isEnabled() == expected, qPrintable(button->text()));
                 }
             }
