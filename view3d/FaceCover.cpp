@@ -75,28 +75,31 @@ void FaceCover::Add(const SceneFace& face) {
         if (std::abs(q.x) > Reach || std::abs(q.y) > Reach) return;
     const int turn = ConvexTurn(p);
     if (turn == 0) return;
-    const std::size_t n = p.size();
+    // The pixel centres (x + 1/2, cy) that lie Inset or more on the inner
+    // side of every edge a -> b: with e = b - a,
+    // turn · (ex · (cy - ay) - ey · (x + 1/2 - ax)) >= Inset · |e|.
+    edges_.clear();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const ScreenPoint a = p[i], b = p[(i + 1) % p.size()];
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        if (ex == 0 && ey == 0) continue;
+        edges_.push_back({a.x - 0.5, static_cast<double>(a.y), turn * ex, -turn * ey,
+                          Inset * std::hypot(ex, ey)});
+    }
     const long y0 = std::max(0L, face.MinY - top_);
     const long y1 = std::min(height_ - 1, face.MaxY - top_);
     for (long y = y0; y <= y1; ++y) {
-        // The pixel centres (x + 1/2, cy) of the row that lie Inset or more
-        // on the inner side of every edge a -> b: with e = b - a,
-        // turn · (ex · (cy - ay) - ey · (x + 1/2 - ax)) >= Inset · |e|.
         const double cy = static_cast<double>(y + top_) + 0.5;
-        double from = static_cast<double>(left_), to = static_cast<double>(left_ + width_ - 1);
-        for (std::size_t i = 0; i < n && from <= to; ++i) {
-            const ScreenPoint a = p[i], b = p[(i + 1) % n];
-            const double ex = b.x - a.x, ey = b.y - a.y;
-            if (ex == 0 && ey == 0) continue;
-            const double need = Inset * std::hypot(ex, ey);
-            const double across = turn * ex * (cy - a.y); // the value at x + 1/2 = ax
-            const double slope = -turn * ey;              // its change with x
-            if (slope == 0) {
-                if (across < need) from = to + 1;
-            } else if (slope > 0) {
-                from = std::max(from, std::ceil(a.x + (need - across) / slope - 0.5));
+        double from = std::max<double>(face.MinX, left_);
+        double to = std::min<double>(face.MaxX, left_ + width_ - 1);
+        for (const Edge& e : edges_) {
+            const double across = e.rise * (cy - e.y); // the value at x = e.x
+            if (e.slope == 0) {
+                if (across < e.need) from = to + 1;
+            } else if (e.slope > 0) {
+                from = std::max(from, std::ceil(e.x + (e.need - across) / e.slope));
             } else {
-                to = std::min(to, std::floor(a.x + (need - across) / slope - 0.5));
+                to = std::min(to, std::floor(e.x + (e.need - across) / e.slope));
             }
         }
         if (from <= to)

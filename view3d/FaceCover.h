@@ -41,9 +41,16 @@ private:
     bool AllSet(long y, long x0, long x1) const;
     void Set(long y, long x0, long x1);
 
+    // An edge's inner side: rise · (cy - y) + slope · (px - x) >= need at
+    // the pixel centre (px + 1/2, cy).
+    struct Edge {
+        double x, y, rise, slope, need;
+    };
+
     long left_, top_, width_, height_;
     long words_; // a row
     std::vector<Word> bits_; // row by row
+    std::vector<Edge> edges_; // of the face being added
 };
 
 } // namespace quarnel::view3d
