@@ -77,14 +77,19 @@ void FaceCover::Add(const SceneFace& face) {
     if (turn == 0) return;
     // The pixel centres (x + 1/2, cy) that lie Inset or more on the inner
     // side of every edge a -> b: with e = b - a,
-    // turn · (ex · (cy - ay) - ey · (x + 1/2 - ax)) >= Inset · |e|.
+    // turn · (ex · (cy - ay) - ey · (x + 1/2 - ax)) >= Inset · |e|,
+    // a bound on x linear in cy (or, for a level edge, a bound on cy).
     edges_.clear();
     for (std::size_t i = 0; i < p.size(); ++i) {
         const ScreenPoint a = p[i], b = p[(i + 1) % p.size()];
-        const double ex = b.x - a.x, ey = b.y - a.y;
-        if (ex == 0 && ey == 0) continue;
-        edges_.push_back({a.x - 0.5, static_cast<double>(a.y), turn * ex, -turn * ey,
-                          Inset * std::hypot(ex, ey)});
+        const double rise = turn * double(b.x - a.x), slope = -turn * double(b.y - a.y);
+        if (rise == 0 && slope == 0) continue;
+        const double need = Inset * std::hypot(rise, slope);
+        if (slope == 0)
+            edges_.push_back({need + rise * a.y, rise, Edge::Row});
+        else
+            edges_.push_back({a.x - 0.5 + (need + rise * a.y) / slope, -rise / slope,
+                              slope > 0 ? Edge::From : Edge::To});
     }
     const long y0 = std::max(0L, face.MinY - top_);
     const long y1 = std::min(height_ - 1, face.MaxY - top_);
@@ -93,14 +98,13 @@ void FaceCover::Add(const SceneFace& face) {
         double from = std::max<double>(face.MinX, left_);
         double to = std::min<double>(face.MaxX, left_ + width_ - 1);
         for (const Edge& e : edges_) {
-            const double across = e.rise * (cy - e.y); // the value at x = e.x
-            if (e.slope == 0) {
-                if (across < e.need) from = to + 1;
-            } else if (e.slope > 0) {
-                from = std::max(from, std::ceil(e.x + (e.need - across) / e.slope));
-            } else {
-                to = std::min(to, std::floor(e.x + (e.need - across) / e.slope));
-            }
+            const double bound = e.base + e.step * cy;
+            if (e.kind == Edge::From)
+                from = std::max(from, std::ceil(bound));
+            else if (e.kind == Edge::To)
+                to = std::min(to, std::floor(bound));
+            else if (e.step * cy < e.base)
+                from = to + 1;
         }
         if (from <= to)
             Set(y, static_cast<long>(from) - left_, static_cast<long>(to) - left_);

@@ -41,10 +41,12 @@ private:
     bool AllSet(long y, long x0, long x1) const;
     void Set(long y, long x0, long x1);
 
-    // An edge's inner side: rise · (cy - y) + slope · (px - x) >= need at
-    // the pixel centre (px + 1/2, cy).
+    // An edge's inner side for the pixel centres (x + 1/2, cy) of a row:
+    // From: x >= base + step · cy; To: x <= base + step · cy; Row (a level
+    // edge): step · cy >= base.
     struct Edge {
-        double x, y, rise, slope, need;
+        double base, step;
+        enum { From, To, Row } kind;
     };
 
     long left_, top_, width_, height_;

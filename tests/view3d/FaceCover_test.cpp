@@ -13,6 +13,8 @@
 
 using namespace quarnel::view3d;
 
+Q_DECLARE_METATYPE(SceneFace)
+
 namespace {
 
 constexpr int Width = 400, Height = 300;
@@ -156,8 +158,6 @@ private Q_SLOTS:
         QVERIFY2(found > faces / 10, qPrintable(QString::number(found)));
     }
 };
-
-Q_DECLARE_METATYPE(SceneFace)
 
 QTEST_MAIN(FaceCoverTest)
 #include "FaceCover_test.moc"
