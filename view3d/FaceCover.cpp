@@ -27,6 +27,18 @@ int ConvexTurn(const std::vector<ScreenPoint>& p) {
     return turn;
 }
 
+// Whole-number roundings for |v| < 2^62, without the library's calls: a
+// face's rows take them by the hundred thousand.
+double RoundUp(double v) {
+    const auto t = static_cast<double>(static_cast<long long>(v));
+    return t < v ? t + 1 : t;
+}
+
+double RoundDown(double v) {
+    const auto t = static_cast<double>(static_cast<long long>(v));
+    return t > v ? t - 1 : t;
+}
+
 // The word with bits from..to (0..63) set.
 std::uint64_t Bits(long from, long to) {
     const std::uint64_t high = to == 63 ? ~0ULL : (1ULL << (to + 1)) - 1;
@@ -100,9 +112,9 @@ void FaceCover::Add(const SceneFace& face) {
         for (const Edge& e : edges_) {
             const double bound = e.base + e.step * cy;
             if (e.kind == Edge::From)
-                from = std::max(from, std::ceil(bound));
+                from = std::max(from, RoundUp(bound));
             else if (e.kind == Edge::To)
-                to = std::min(to, std::floor(bound));
+                to = std::min(to, RoundDown(bound));
             else if (e.step * cy < e.base)
                 from = to + 1;
         }
