@@ -42,6 +42,10 @@ struct SceneView {
     bool GridOn = false;
     std::int32_t GridColor = 0;
     long AreaLeft = 0, AreaRight = 0, AreaTop = 0, AreaBottom = 0;
+    // Read by Draw: the canvas is a raster of those pixels, so the faces
+    // wholly painted over by nearer ones may be left out (not so in a
+    // vector picture, which may be shown at any scale).
+    bool Raster = false;
     // Read and written: the depth reference (the nearest depth of the
     // scene).
     float CamScr = 0;
@@ -211,7 +215,7 @@ private:
     // Drawing.
     void DrawGrid(SceneCanvas& canvas, const SceneView& view);
     void DrawOutlines(SceneCanvas& canvas);
-    void DrawTree(SceneCanvas& canvas, std::int32_t root);
+    void DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster);
     void WalkTree(std::int32_t node, std::vector<std::int32_t>& order) const;
     void HideCoveredFaces(const std::vector<std::int32_t>& order);
     void DrawNode(SceneCanvas& canvas, const BspNode& node);

@@ -23,7 +23,7 @@ void cls3D::Draw(SceneCanvas& canvas, const SceneView& view) {
         brush_.reset();
         if (view.GridOn) DrawGrid(canvas, view);
         if (shade_) {
-            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0);
+            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0, view.Raster);
         } else if (outline_) {
             DrawOutlines(canvas);
         }
@@ -72,12 +72,17 @@ void cls3D::DrawOutlines(SceneCanvas& canvas) {
 }
 
 // The far side of each splitting plane first, then the node, then the near
-// side. Faces that the nodes painted after them cover wholly are left out:
-// the picture is the same.
-void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root) {
+// side. On a raster, faces that the nodes painted after them cover wholly
+// are left out: the picture is the same.
+void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster) {
     paintOrder_.clear();
     WalkTree(root, paintOrder_);
-    HideCoveredFaces(paintOrder_);
+    if (raster)
+        HideCoveredFaces(paintOrder_);
+    else
+        for (BspNode& node : nodes_)
+            for (SceneFace& face : node.Faces)
+                face.Covered = false;
     for (std::int32_t node : paintOrder_)
         DrawNode(canvas, nodes_[static_cast<std::size_t>(node)]);
 }
