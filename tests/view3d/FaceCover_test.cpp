@@ -143,7 +143,7 @@ private Q_SLOTS:
     // Sequences of random convex faces: the picture without the faces
     // found hidden is the picture of them all, pixel for pixel, and many
     // are found.
-    void sameFaceWithoutHiddenFaces() {
+    void samePictureWithoutHiddenFaces() {
         std::mt19937 random(7);
         std::size_t found = 0, faces = 0;
         for (int run = 0; run < 20; ++run) {
