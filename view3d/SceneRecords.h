@@ -96,6 +96,9 @@ struct SceneFace {
     // Of every projection: the screen box of Points and the smaller of its
     // two sides, in pixels.
     std::int32_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, Size = 0;
+    // Of the last drawing: wholly painted over by faces drawn after it, so
+    // not drawn.
+    bool Covered = false;
 
     static constexpr double FacingTolerance = 0.00001;
 };

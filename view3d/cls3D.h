@@ -42,6 +42,10 @@ struct SceneView {
     bool GridOn = false;
     std::int32_t GridColor = 0;
     long AreaLeft = 0, AreaRight = 0, AreaTop = 0, AreaBottom = 0;
+    // Read by Draw: the canvas is a raster of those pixels, so the faces
+    // wholly painted over by nearer ones may be left out (not so in a
+    // vector picture, which may be shown at any scale).
+    bool Raster = false;
     // Read and written: the depth reference (the nearest depth of the
     // scene).
     float CamScr = 0;
@@ -211,7 +215,9 @@ private:
     // Drawing.
     void DrawGrid(SceneCanvas& canvas, const SceneView& view);
     void DrawOutlines(SceneCanvas& canvas);
-    void DrawTree(SceneCanvas& canvas, std::int32_t node);
+    void DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster);
+    void WalkTree(std::int32_t node, std::vector<std::int32_t>& order) const;
+    void HideCoveredFaces(const std::vector<std::int32_t>& order);
     void DrawNode(SceneCanvas& canvas, const BspNode& node);
     bool OnScreen(const SceneFace& face) const;
     void SetPen(SceneCanvas& canvas, std::int32_t colour, int width);
@@ -226,6 +232,7 @@ private:
     long areaLeft_ = 0, areaRight_ = 0, areaTop_ = 0, areaBottom_ = 0;
     std::optional<std::pair<std::int32_t, int>> pen_; // made last
     std::optional<std::int32_t> brush_;
+    std::vector<std::int32_t> paintOrder_; // the nodes as the last drawing painted them
 
     bool shade_ = true, outline_ = false, perspective_ = true;
     bool changed_ = false;

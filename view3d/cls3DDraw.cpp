@@ -4,6 +4,7 @@
 #include "view3d/cls3D.h"
 
 #include "model/ErrorMessageText.h"
+#include "view3d/FaceCover.h"
 #include "view3d/SceneCanvas.h"
 
 #include <array>
@@ -22,7 +23,7 @@ void cls3D::Draw(SceneCanvas& canvas, const SceneView& view) {
         brush_.reset();
         if (view.GridOn) DrawGrid(canvas, view);
         if (shade_) {
-            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0);
+            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0, view.Raster);
         } else if (outline_) {
             DrawOutlines(canvas);
         }
@@ -71,15 +72,42 @@ void cls3D::DrawOutlines(SceneCanvas& canvas) {
 }
 
 // The far side of each splitting plane first, then the node, then the near
-// side.
-void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t node) {
+// side. On a raster, faces that the nodes painted after them cover wholly
+// are left out: the picture is the same.
+void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster) {
+    paintOrder_.clear();
+    WalkTree(root, paintOrder_);
+    if (raster)
+        HideCoveredFaces(paintOrder_);
+    else
+        for (BspNode& node : nodes_)
+            for (SceneFace& face : node.Faces)
+                face.Covered = false;
+    for (std::int32_t node : paintOrder_)
+        DrawNode(canvas, nodes_[static_cast<std::size_t>(node)]);
+}
+
+void cls3D::WalkTree(std::int32_t node, std::vector<std::int32_t>& order) const {
     if (node < 0 || node >= static_cast<std::int32_t>(nodes_.size())) return;
-    const BspNode& n = nodes_[node];
+    const BspNode& n = nodes_[static_cast<std::size_t>(node)];
     if (n.Faces.empty()) return;
     const bool frontTowardsViewer = n.Faces.front().Facing > SceneFace::FacingTolerance;
-    DrawTree(canvas, frontTowardsViewer ? n.Positive : n.Negative);
-    DrawNode(canvas, n);
-    DrawTree(canvas, frontTowardsViewer ? n.Negative : n.Positive);
+    WalkTree(frontTowardsViewer ? n.Positive : n.Negative, order);
+    order.push_back(node);
+    WalkTree(frontTowardsViewer ? n.Negative : n.Positive, order);
+}
+
+// From the last node painted back to the first. A node's faces are tested
+// before any of them covers: its outlines come after all of its fills.
+void cls3D::HideCoveredFaces(const std::vector<std::int32_t>& order) {
+    FaceCover cover(areaLeft_, areaTop_, areaRight_, areaBottom_);
+    for (auto node = order.rbegin(); node != order.rend(); ++node) {
+        std::vector<SceneFace>& faces = nodes_[static_cast<std::size_t>(*node)].Faces;
+        for (SceneFace& face : faces)
+            face.Covered = OnScreen(face) && cover.Hidden(face);
+        for (const SceneFace& face : faces)
+            if (!face.Covered && OnScreen(face)) cover.Add(face);
+    }
 }
 
 bool cls3D::OnScreen(const SceneFace& face) const {
@@ -89,7 +117,7 @@ bool cls3D::OnScreen(const SceneFace& face) const {
 
 void cls3D::DrawNode(SceneCanvas& canvas, const BspNode& node) {
     for (const SceneFace& face : node.Faces) {
-        if (!OnScreen(face)) continue;
+        if (face.Covered || !OnScreen(face)) continue;
         SetPen(canvas, face.ShadeColor, 1);
         if (face.Size == 1) {
             canvas.Polyline(face.Points); // a face one pixel thin
@@ -101,7 +129,7 @@ void cls3D::DrawNode(SceneCanvas& canvas, const BspNode& node) {
     if (!outline_) return;
     SetPen(canvas, OutlineGrey, 1);
     for (const SceneFace& face : node.Faces) {
-        if (!OnScreen(face)) continue;
+        if (face.Covered || !OnScreen(face)) continue;
         // The edges that cuts made are not part of the solid's outline.
         ScreenPoint at = face.Points.back();
         for (std::size_t k = 0; k < face.Points.size(); ++k) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,6 +96,49 @@ TEST(SceneDrawing, TheNearerOfTwoOverlappingBoxesShowsWhateverTheTreeAndTheOrder
                 const std::int32_t far = raster.At(beside.x, beside.y);
                 EXPECT_GT(BlueOf(far), RedOf(far)) << seed << perspective << nearFirst;
             }
+}
+
+TEST(SceneDrawing, APlateWhollyBehindABoxIsNotDrawnAndOneBesideItIs) {
+    // Seen from the front (along +Y), a red square plate of side 1, 7 units
+    // behind the front of a blue box of side 3 (no plane of one crosses the
+    // other: nothing is cut): every pixel of the plate would be painted over
+    // by the box's front, so the plate is not drawn, shaded or outlined.
+    // Moved 1.5 units aside it shows in part, and is drawn. On a canvas that
+    // is not a raster every face is drawn.
+    for (bool outline : {false, true})
+        for (float shift : {0.0f, 1.5f}) {
+            cls3D scene;
+            scene.SetPerspective(false);
+            scene.SetOutline(outline);
+            Box(scene, -1.5f, -1.5f, -1.5f, 3, 3, 3, Blue);
+            scene.AddSolid("", {shift - 0.5f, shift + 0.5f, shift + 0.5f, shift - 0.5f},
+                           {5.5f, 5.5f, 5.5f, 5.5f}, {-0.5f, -0.5f, 0.5f, 0.5f}, 0, 0, 0, Red,
+                           true);
+            scene.Seed(1);
+            scene.CreateScene();
+            Camera camera(0, 0);
+            camera.zoom = 20;
+            camera.view.Raster = true;
+            const SceneRaster raster = camera.Draw(scene);
+            std::size_t red = 0;
+            for (const SceneRaster::Call& call : raster.Calls())
+                if (call.kind == SceneRaster::Call::Polygon && RedOf(call.colour) > BlueOf(call.colour))
+                    ++red;
+            EXPECT_EQ(red > 0, shift > 0) << outline << shift;
+            const ScreenPoint right = camera.Pixel(1.8, 0, 0, false);
+            const std::int32_t shown = raster.At(right.x, right.y);
+            EXPECT_EQ(shown != SceneRaster::Background && RedOf(shown) > BlueOf(shown), shift > 0)
+                << outline << shift;
+            camera.view.Raster = false;
+            const SceneRaster vector = camera.Draw(scene);
+            EXPECT_GT(std::count_if(vector.Calls().begin(), vector.Calls().end(),
+                                    [](const SceneRaster::Call& call) {
+                                        return call.kind == SceneRaster::Call::Polygon &&
+                                               RedOf(call.colour) > BlueOf(call.colour);
+                                    }),
+                      0)
+                << outline << shift;
+        }
 }
 
 TEST(SceneDrawing, SingleSidedFacesShowOnlyTheirFrontAndDoubleSidedOnesShowBothWithMirroredLight) {

@@ -65,6 +65,7 @@ SceneView SceneViewer::Read() const {
     v.GridColor = view_.GridColor();
     view_.GetDrawingArea(v.AreaLeft, v.AreaRight, v.AreaTop, v.AreaBottom);
     v.CamScr = view_.CamScr;
+    v.Raster = !view_.Capturing(); // a bitmap or a vector picture is made once
     return v;
 }
 
