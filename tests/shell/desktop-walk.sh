@@ -45,10 +45,9 @@ sleep 1
 grab 1-first-start
 
 # The start dialog by the keyboard alone: the first new task has the
-# keyboard; Tab passes the other task buttons (the building project's is
-# disabled without the project window) and the empty list to the Open
-# button, whose Enter brings the Open dialog.
-xdotool key Tab Tab Tab Return
+# keyboard; Tab passes the other two task buttons and the empty list to the
+# Open button, whose Enter brings the Open dialog.
+xdotool key Tab Tab Tab Tab Return
 wait_input "^Open$"
 xdotool type --delay 30 "$root/work/portal.dra"
 xdotool key Return

@@ -417,21 +417,20 @@ private Q_SLOTS:
         QCOMPARE(std::vector<QAction*>(bar.begin(), bar.end()), menus);
         QVERIFY(w.Main().Toolbar("Main")->isVisible());
         QVERIFY(w.Main().Output().CommandLine()->isVisible());
-        // Zoomed in, then the extents typed: the portal fills the view again,
-        // centred, with 5 % room on each side.
+        // Zoomed in, then the extents typed: the portal with 5 % room on each
+        // side is whole in the view again, clear of the command window over it.
         document.Command("ZI");
         w.shell->Type("ZOOM Е");
         float left = 1e20f, bottom = 1e20f, right = -1e20f, top = -1e20f;
         w.Frame().Extents(left, bottom, right, top);
         const clsView& view = document.View();
-        const QPoint centre = view.WindowPixel((left + right) / 2, (bottom + top) / 2);
-        QVERIFY(std::abs(centre.x() - view.width() / 2) <= 1);
-        QVERIFY(std::abs(centre.y() - view.height() / 2) <= 1);
         const float dx = 0.05f * (right - left), dy = 0.05f * (top - bottom);
-        const int width = view.WindowPixel(right + dx, 0).x() - view.WindowPixel(left - dx, 0).x();
-        const int height = view.WindowPixel(0, bottom - dy).y() - view.WindowPixel(0, top + dy).y();
-        QVERIFY(std::abs(width - view.width()) <= 1 || std::abs(height - view.height()) <= 1);
-        QVERIFY(width <= view.width() + 1 && height <= view.height() + 1);
+        const QRect portal(view.WindowPixel(left - dx, top + dy), view.WindowPixel(right + dx, bottom - dy));
+        QVERIFY(QRect(-1, -1, view.width() + 2, view.height() + 2).contains(portal));
+        const quarnel::shell::PixelRect over = w.Main().CommandWindowOver(view);
+        const QRect command(over.left, over.top, over.width, over.height);
+        QVERIFY(!portal.adjusted(1, 1, -1, -1).intersects(command));
+        QVERIFY(portal.width() >= view.width() / 3 || portal.height() >= view.height() / 3);
     }
 };
 
