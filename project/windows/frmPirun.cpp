@@ -22,8 +22,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -362,6 +365,14 @@ void frmPirun::WatchChanges() {
          {p.UpDownNStoreys, p.UpDownNPlates, p.UpDownNVLS, p.UpDownNColumns, p.upDownModes})
         connect(arrows, &CountUpDown::Changed, this, [this] { Changed(); });
 
+    // The groups of the Groups page.
+    connect(p.cmdAddGroup, &QPushButton::clicked, this, [this] { AddGroup(); });
+    connect(p.cmdDeleteGroup, &QPushButton::clicked, this, [this] { DeleteGroup(); });
+    connect(p.lvGroups, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        GroupClicked(pages_->lvGroups->row(item) + 1);
+    });
+    p.lvGroups->installEventFilter(this);
+
     // The grids hand the editor over as they take the focus.
     for (dialogs::FlexGrid* grid : p.Grids()) {
         grid->installEventFilter(this);
@@ -398,6 +409,15 @@ void frmPirun::WatchChanges() {
                 TableChanged();
             },
             Boundary::InSub("TableMan_DeleteRecord"));
+    };
+    // A VNK number of a link above the project's VNK is refused as typed.
+    TableMan.Validate = [this](std::string& text, bool& cancel) {
+        if (Table != pages_->TableLinks) return;
+        const long col = TableMan.EditedColumn();
+        if ((col == 1 || col == 2) && Functions::NumVal(text) > data_.NVLS) {
+            Global::Message("Номер внк е по-голям от брой ВНК");
+            cancel = true;
+        }
     };
     TableMan.Changed = [this] {
         Guard(
@@ -476,6 +496,7 @@ void frmPirun::FillAllPages() {
     Step("FillGeneralPage", [this] { FillGeneralPage(); });
     Step("FillFloorsPage", [this] { FillFloorsPage(); });
     Step("FillTableVLS", [this] { FillTableVLS(); });
+    Step("FillGroupsPage", [this] { FillGroupsPage(); });
     Step("FillEarthquakePage", [this] { FillEarthquakePage(); });
     Step("FillTableWind", [this] { FillTableWind(); });
     Step("FillTableTemperature", [this] { FillTableTemperature(); });
@@ -487,6 +508,7 @@ void frmPirun::CommitTables() {
     Step("ReadGeneralPage", [this] { ReadGeneralPage(); });
     Step("ReadFloorsPage", [this] { ReadFloorsPage(); });
     Step("ReadTableVLS", [this] { ReadTableVLS(); });
+    Step("ReadGroupsPage", [this] { ReadGroupsPage(); });
     Step("ReadEarthquakePage", [this] { ReadEarthquakePage(); });
     Step("ReadTableWind", [this] { ReadTableWind(); });
     Step("ReadTableTemperature", [this] { ReadTableTemperature(); });
@@ -784,6 +806,165 @@ void frmPirun::UnitsClicked(int index) {
     Changed();
 }
 
+// ---- Groups page ------------------------------------------------------------
+
+namespace {
+QListWidgetItem* GroupItem(int group) {
+    auto* item = new QListWidgetItem(QString::fromUtf8("Група %1").arg(group));
+    item->setData(Qt::UserRole, QStringLiteral("Group%1").arg(group));
+    return item;
+}
+} // namespace
+
+void frmPirun::FillGroupsPage() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            p.lvGroups->clear();
+            if (data_.NGroups > 0) {
+                Resize(data_.Groups, data_.NGroups);
+                for (int g = 1; g <= data_.NGroups; ++g)
+                    p.lvGroups->addItem(GroupItem(g));
+                CurrentGroup = 1;
+                p.lvGroups->setCurrentRow(0);
+                FillTableLinks(1);
+            }
+            // With no groups the grid keeps what it showed.
+            p.TableLinks->setEnabled(data_.NGroups > 0);
+        },
+        Boundary::InSub("FillGroupsPage"));
+}
+
+void frmPirun::FillTableLinks(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    dialogs::FlexGrid& grid = *pages_->TableLinks;
+    const GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    const int links = std::min<int>(g.LinkCount, static_cast<int>(g.Links.size()) - 1);
+    if (links > 0) {
+        grid.SetRows(links + 1);
+    } else {
+        grid.SetRows(2);
+        grid.SetTextMatrix(1, 0, "1");
+        for (int c = 1; c <= 4; ++c)
+            grid.SetTextMatrix(1, c, "0");
+    }
+    for (int c = 1; c <= links; ++c) {
+        const LinkRecord& link = g.Links[static_cast<std::size_t>(c)];
+        grid.SetTextMatrix(c, 0, std::to_string(c));
+        grid.SetTextMatrix(c, 1, std::to_string(link.VLS1));
+        grid.SetTextMatrix(c, 2, std::to_string(link.VLS2));
+        grid.SetTextMatrix(c, 3, Functions::SingleText(link.C));
+        grid.SetTextMatrix(c, 4, std::to_string(link.NX));
+    }
+    pages_->lblLinks->setText(QString::fromUtf8("Връзки в група %1").arg(group));
+}
+
+void frmPirun::ReadTableLinks(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    const dialogs::FlexGrid& grid = *pages_->TableLinks;
+    GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    g.LinkCount = std::max(grid.Rows() - 1, 0);
+    g.Links.assign(static_cast<std::size_t>(g.LinkCount) + 1, LinkRecord{});
+    // Every row is kept as typed; a VNK number the project lacks is named,
+    // and the project check refuses it before a run.
+    for (int i = 1; i <= g.LinkCount; ++i) {
+        LinkRecord& link = g.Links[static_cast<std::size_t>(i)];
+        link.VLS1 = Whole(Cell(grid, i, 1));
+        link.VLS2 = Whole(Cell(grid, i, 2));
+        link.C = Number(Cell(grid, i, 3));
+        link.NX = Whole(Cell(grid, i, 4));
+        const std::pair<const char*, std::int32_t> ends[] = {{"ВНК1", link.VLS1},
+                                                             {"ВНК2", link.VLS2}};
+        for (const auto& [name, vls] : ends)
+            if (vls > data_.NVLS)
+                Global::Message("Невалиден номер " + std::string(name) + "=" +
+                                std::to_string(vls) + " в група " + std::to_string(group) +
+                                " връзка " + std::to_string(i));
+    }
+    CountGroupVLS(group);
+}
+
+void frmPirun::CountGroupVLS(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    g.VLSCount = project::CountGroupVLS(g, data_.NVLS);
+}
+
+void frmPirun::ReadGroupsPage() {
+    PirunPages& p = *pages_;
+    dialogs::FlexGrid& grid = *p.TableLinks;
+    data_.NGroups = p.lvGroups->count();
+    // One group whose one link lacks a VNK is no group at all.
+    if (data_.NGroups == 1 && grid.Rows() == 2 &&
+        (Whole(Cell(grid, 1, 1)) == 0 || Whole(Cell(grid, 1, 2)) == 0)) {
+        grid.SetTextMatrix(1, 1, "");
+        grid.SetTextMatrix(1, 2, "");
+        data_.NGroups = 0;
+    }
+    Resize(data_.Groups, data_.NGroups);
+    if (CurrentGroup > 0) ReadTableLinks(CurrentGroup);
+}
+
+void frmPirun::AddGroup() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            ++data_.NGroups;
+            p.TableLinks->setEnabled(true);
+            Resize(data_.Groups, data_.NGroups);
+            data_.Groups.back() = GroupRecord{};
+            // The new group is not shown: the grid keeps the current one. With
+            // none current yet the grid becomes the new group's, so that links
+            // typed before a click on it are kept.
+            p.lvGroups->addItem(GroupItem(data_.NGroups));
+            if (CurrentGroup < 1) {
+                CurrentGroup = data_.NGroups;
+                p.lvGroups->setCurrentRow(CurrentGroup - 1);
+                FillTableLinks(CurrentGroup);
+            }
+            Changed();
+        },
+        Boundary::InSub("cmdAddGroup_Click"));
+}
+
+void frmPirun::DeleteGroup() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            if (data_.NGroups <= 0) return;
+            // The last group goes, whichever is selected.
+            --data_.NGroups;
+            Resize(data_.Groups, data_.NGroups);
+            delete p.lvGroups->takeItem(p.lvGroups->count() - 1);
+            dialogs::FlexGrid& grid = *p.TableLinks;
+            if (data_.NGroups == 0) {
+                grid.SetRows(1);
+                grid.SetRows(2);
+                for (int c = 0; c <= 4; ++c)
+                    grid.SetTextMatrix(1, c, c == 0 ? "1" : "");
+                grid.setEnabled(false);
+            } else if (data_.NGroups < CurrentGroup) {
+                CurrentGroup = data_.NGroups;
+                p.lvGroups->setCurrentRow(CurrentGroup - 1);
+                FillTableLinks(CurrentGroup);
+            }
+            Changed();
+        },
+        Boundary::InSub("cmdDeleteGroup_Click"));
+}
+
+void frmPirun::GroupClicked(int group) {
+    Guard(
+        [&] {
+            pages_->TableLinks->setEnabled(true);
+            // The grid goes into the group it leaves, then shows the clicked one.
+            ReadTableLinks(CurrentGroup);
+            CurrentGroup = group;
+            FillTableLinks(group);
+        },
+        Boundary::InSub("lvGroups_ItemClick"));
+}
+
 // ---- VNK, Earthquake, Wind, Temperature ---------------------------------------
 
 void frmPirun::FillTableVLS() {
@@ -988,6 +1169,10 @@ void frmPirun::ShowPage(int page) {
                 p.TableVLS->setFocus();
                 break;
             case 4:
+                FillGroupsPage();
+                Table = p.TableLinks;
+                AttachTable();
+                p.lvGroups->setFocus();
                 break;
             case 5:
                 FillEarthquakePage();
@@ -1058,6 +1243,11 @@ void frmPirun::EnsureLoadKind() {
 // ---- Events -------------------------------------------------------------------
 
 bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pages_->lvGroups && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteGroup();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == pages_->txtNStoreys)
             NStoreysLeft();
@@ -1074,16 +1264,21 @@ bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
             if (event->type() == QEvent::FocusOut) {
                 // The wind grid switches its buttons off as the others do.
                 if (!txtEdit_->hasFocus()) EnableTableButtons(false);
-            } else if (Table != grid) {
+            } else {
                 Guard(
                     [&] {
-                        Table = grid;
-                        AttachTable();
+                        if (Table != grid) {
+                            Table = grid;
+                            AttachTable();
+                        }
+                        if (grid == pages_->TableLinks) {
+                            // The group selected in the list is the one edited.
+                            const int selected = pages_->lvGroups->currentRow() + 1;
+                            if (selected >= 1) CurrentGroup = std::min(selected, data_.NGroups);
+                        }
                         EnableTableButtons(true);
                     },
                     Boundary::InSub("Table_GotFocus"));
-            } else {
-                EnableTableButtons(true);
             }
         }
     }

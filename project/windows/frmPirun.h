@@ -131,6 +131,26 @@ public:
     void ReadTableWind();
     void ReadTableTemperature();
 
+    // ---- Groups page ----
+    // The group whose links TableLinks shows and into which it is stored;
+    // 1 .. NGroups while there are groups.
+    int CurrentGroup = 0;
+    // The list from Groups, group 1 shown.
+    void FillGroupsPage();
+    // The links of the group (1 .. NGroups) into TableLinks.
+    void FillTableLinks(int group);
+    // TableLinks into the group (1 .. NGroups): every row as typed, each VNK
+    // number above NVLS reported, VLSCount from the valid numbers.
+    void ReadTableLinks(int group);
+    void CountGroupVLS(int group);
+    // The page into the project data: a single group with one incomplete
+    // link is no group.
+    void ReadGroupsPage();
+    // "Добави", "Изтрий" (and Delete in the list), a click on a group.
+    void AddGroup();
+    void DeleteGroup();
+    void GroupClicked(int group);
+
     // ---- The grid editor ----
     void AttachTable();
     void EnableTableButtons(bool enabled);
