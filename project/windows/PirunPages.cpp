@@ -391,12 +391,9 @@ PirunPages::PirunPages(QWidget& frame) {
     }
     TableTemperature->SetFormat("Етаж |Температура");
 
-    // The buttons of the generators and of the soil presets come with their
-    // commands.
+    // The buttons of the generators come with their commands.
     cmdRunGenerator->setEnabled(false);
     cmdGenVLS->setEnabled(false);
-    for (QPushButton* button : cmdSoil)
-        button->setEnabled(false);
 
     for (int i = 1; i <= PageCount; ++i)
         pic[i]->hide();

@@ -9,6 +9,8 @@
 #include "project/ProjectTree.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/PirunPages.h"
+#include "platform/ProgramFolder.h"
+#include "shell/CommandIcons.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +39,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -127,16 +132,14 @@ int PageOfKey(const std::string& key) {
     return 0;
 }
 
-// The menu items whose commands come with later parts of the project window
-// (the project's commands and tables, its generators, runs and 3-D view):
-// shown, and disabled until then; the two restore commands are enabled below.
+// The menu items below the page commands; each is enabled as its command is.
 struct ItemRow {
     const char* menu;
     const char* name;
     const char* caption;
     const char* shortcut;
 };
-const ItemRow kLaterItems[] = {
+const ItemRow kItems[] = {
     {"&Файл", "mnuFileNew", "&Нов", "Ctrl+N"},
     {"&Файл", "mnuFileSave", "&Запис", ""},
     {"Ст&арт", "mnuRunReadMasses", "Чети &инерционни характеристики", ""},
@@ -156,9 +159,75 @@ const ItemRow kLaterItems[] = {
     {"&Помощ", "mnuHelp", "&Помощ", ""},
 };
 
+// The buttons of tbrPirun in order: key, the menu item of the same command
+// (its caption the tool tip), the tool tip of a button without one, and
+// whether the command is one of the generators and runs.
+struct ButtonRow {
+    const char* key;
+    const char* item;
+    const char* tip;
+    bool building;
+};
+const ButtonRow kButtons[] = {
+    {"New", "mnuFileNew", "", false},
+    {"Open", "mnuFileOpen", "", false},
+    {"Save", "mnuFileSave", "", false},
+    {"Add", "mnuAdd", "", false},
+    {"Delete", "mnuDelete", "", false},
+    {"Copy", "mnuCopy", "", false},
+    {"Paste", "mnuPaste", "", false},
+    {"RunIhar", "mnuRunReadMasses", "", true},
+    {"RunVLS", "mnuRunVLS", "", true},
+    {"RunLinks", "mnuRunLinks", "", true},
+    {"RunLoadVLS", "mnuRunLoadVLS", "", true},
+    {"RunColumns", "mnuRunColumnFile", "", true},
+    {"RunCheck", "mnuRunErrorCheck", "", true},
+    {"3D", "mnu3D", "", true},
+    {"Run", "", "Анализ на сградата", true},
+    {"RunLoadFound", "mnuRunLoadFoundation", "", true},
+    {"RunFound", "mnuRunSolutionFoundation", "", true},
+};
+
+// The soil-group presets: the texts of Beta max, Beta 0, n, c, a and Beta min.
+struct SoilRow {
+    const char* texts[6];
+};
+const SoilRow kSoils[3] = {
+    {{"2.5", "2.5", "1", "0", "0.9", "0.8"}},
+    {{"2.5", "2.5", "1", "0", "1.2", "0.8"}},
+    {{"2.5", "2.5", "1", "0", "1.6", "1"}},
+};
+
 constexpr int kStoreyMax = 50, kPlateMax = 15, kVlsMax = 99;
 
 frmPirun* current = nullptr;
+
+// Sees the events of the whole program for the window: a key pressed in
+// any of its controls, and the window's activation.
+class WindowWatch final : public QObject {
+public:
+    WindowWatch(QWidget& window, std::function<void()> keyed, std::function<void()> activated)
+        : QObject(&window), window_(window), keyed_(std::move(keyed)),
+          activated_(std::move(activated)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (event->type() == QEvent::KeyPress &&
+            (widget == &window_ || window_.isAncestorOf(widget)))
+            keyed_();
+        if (event->type() == QEvent::WindowActivate &&
+            (widget == &window_ || widget == window_.parentWidget()))
+            activated_();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> keyed_, activated_;
+};
 
 } // namespace
 
@@ -191,6 +260,7 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
     BuildMenus();
+    layout->addWidget(tbrPirun_);
 
     auto* strip = new QWidget(this);
     auto* stripLayout = new QVBoxLayout(strip);
@@ -216,9 +286,23 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     txtEdit_->setPalette(palette);
     txtEdit_->hide();
 
-    setFixedSize(shell::Pixels(this, 11865), menuBar_->sizeHint().height() + strip->height());
+    setFixedSize(shell::Pixels(this, 11865), menuBar_->sizeHint().height() +
+                                                 tbrPirun_->sizeHint().height() + strip->height());
     BuildTabs();
     WatchChanges();
+    // The window previews every key: each one pressed in it marks the project
+    // changed. On activation the main window shows the project's menus and
+    // the File menu the main window's recent files.
+    new WindowWatch(
+        *this, [this] { Changed(); },
+        [this] {
+            Guard(
+                [&] {
+                    if (main_ && shown_) main_->ShowProject();
+                    CopyRecentFiles();
+                },
+                Boundary::InSub("Form_Activate"));
+        });
     Load();
     Archive.Zip = [](const std::vector<std::string>& arguments) {
         return RunWaiting("zip", Arguments(arguments));
@@ -254,7 +338,7 @@ void frmPirun::BuildMenus() {
         menuItems_[name] = item;
         return item;
     };
-    for (const ItemRow& row : kLaterItems)
+    for (const ItemRow& row : kItems)
         add(row.menu, row.name, row.caption, row.shortcut)->setEnabled(false);
     for (const char* name : {"mnuRunRestoreFoundtation", "mnuRunRestoreVLS"})
         menuItems_[name]->setEnabled(true);
@@ -281,7 +365,12 @@ void frmPirun::BuildMenus() {
         });
     }
     file->addSeparator();
-    add("&Файл", "mnuExit", "&Изход", "")->setEnabled(false);
+    QAction* exit = add("&Файл", "mnuExit", "&Изход", "");
+    exit->setEnabled(main_ != nullptr);
+    connect(exit, &QAction::triggered, this, [this] { Exit(); });
+    connect(menuItems_["mnuHelp"], &QAction::triggered, this, [this] { Help(); });
+    menuItems_["mnuHelp"]->setEnabled(main_ != nullptr);
+    tableMenu_ = menus["&Таблица"];
     connect(file, &QMenu::aboutToShow, this, [this] { CopyRecentFiles(); });
     // The restore commands stand apart from the generators.
     menus["Ст&арт"]->insertSeparator(menuItems_["mnuRunRestoreFoundtation"]);
@@ -297,12 +386,146 @@ void frmPirun::BuildMenus() {
 
     // The table buttons of the toolbar, switched as a grid takes and loses
     // the focus.
-    for (const char* key : {"Add", "Delete", "Copy", "Paste"}) {
-        auto* button = new QAction(QString::fromUtf8(key), this);
-        button->setObjectName(key);
-        button->setEnabled(false);
-        tableButtons_[key] = button;
+    BuildToolbar();
+}
+
+void frmPirun::BuildToolbar() {
+    tbrPirun_ = new QToolBar(this);
+    tbrPirun_->setObjectName("tbrPirun");
+    tbrPirun_->setIconSize(QSize(24, 24));
+    const std::map<std::string, std::function<void()>> table = {
+        {"New", [this] { FileNew(); }},
+        {"Open", [this] { if (main_) main_->mnuFileOpen_Click(); }},
+        {"Save", [this] { FileSave(); }},
+        {"Add", [this] { TableMan.Add(); }},
+        {"Delete", [this] { TableMan.Remove(); }},
+        {"Copy", [this] { TableMan.ClipboardCopy(); }},
+        {"Paste", [this] { TableMan.ClipboardPaste(); }},
+        {"RunIhar", [this] { RunBuilding(&BuildingCommands::ReadMasses, "mnuRunReadMasses_Click"); }},
+        {"RunVLS", [this] { RunBuilding(&BuildingCommands::GenerateVLS, "mnuRunVLS_Click"); }},
+        {"RunLinks", [this] { RunLinks(); }},
+        {"RunLoadVLS", [this] { RunBuilding(&BuildingCommands::LoadVLS, "mnuRunLoadVLS_Click"); }},
+        {"RunColumns",
+         [this] { RunBuilding(&BuildingCommands::ReadColumnFile, "mnuRunColumnFile_Click"); }},
+        {"RunCheck",
+         [this] { RunBuilding(&BuildingCommands::CheckProject, "mnuRunErrorCheck_Click"); }},
+        {"3D", [this] { RunBuilding(&BuildingCommands::Show3D, "mnu3D_Click"); }},
+        {"Run", [this] {
+             RunBuilding([](BuildingCommands& c) { c.RunAnalysis(0); }, "RunAnalysis");
+         }},
+        {"RunLoadFound", [this] {
+             RunBuilding(&BuildingCommands::LoadFoundation, "mnuRunLoadFoundation_Click");
+         }},
+        {"RunFound", [this] {
+             RunBuilding(&BuildingCommands::SolveFoundation, "mnuRunSolutionFoundation_Click");
+         }},
+    };
+    buttonCommands_ = table;
+    for (const ButtonRow& row : kButtons) {
+        QAction* item = *row.item ? MenuItem(row.item) : nullptr;
+        QString tip = item ? item->text().remove('&') : QString::fromUtf8(row.tip);
+        auto* button = new QAction(shell::Picture(shell::ProjectToolbarPicture(row.key)), tip, this);
+        button->setObjectName(QString::fromUtf8(row.key));
+        button->setToolTip(tip);
+        tbrPirun_->addAction(button);
+        toolButtons_[row.key] = button;
+        const std::string key = row.key;
+        connect(button, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        if (item && key != "Open")
+            connect(item, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        if (row.building) {
+            button->setEnabled(false);
+        } else if (key == "Add" || key == "Delete" || key == "Copy" || key == "Paste") {
+            // The table buttons follow the grids' focus; the items always act
+            // on the grid served.
+            button->setEnabled(false);
+            tableButtons_[key] = button;
+            item->setEnabled(true);
+        } else {
+            const bool enabled = key == "Save" || main_ != nullptr;
+            button->setEnabled(enabled);
+            item->setEnabled(enabled);
+        }
+        if (key == "Save" || key == "Paste") tbrPirun_->addSeparator();
     }
+}
+
+QAction* frmPirun::ToolbarButton(const std::string& key) const {
+    const auto found = toolButtons_.find(key);
+    return found == toolButtons_.end() ? nullptr : found->second;
+}
+
+void frmPirun::ButtonClick(const std::string& key) {
+    const auto found = buttonCommands_.find(key);
+    if (found == buttonCommands_.end()) return;
+    Guard([&] { found->second(); }, Boundary::InSub("tbrPirun_ButtonClick"));
+}
+
+void frmPirun::SetBuildingCommands(BuildingCommands* commands) {
+    building_ = commands;
+    for (const ButtonRow& row : kButtons) {
+        if (!row.building) continue;
+        toolButtons_[row.key]->setEnabled(commands != nullptr);
+        if (*row.item) MenuItem(row.item)->setEnabled(commands != nullptr);
+    }
+}
+
+void frmPirun::RunBuilding(const std::function<void(BuildingCommands&)>& command,
+                           const char* name) {
+    if (!building_) return;
+    Guard(
+        [&] {
+            CommitTables();
+            command(*building_);
+        },
+        Boundary::InSub(name));
+}
+
+void frmPirun::RunLinks() {
+    RunBuilding([](BuildingCommands& c) { c.GenerateLinks(0); }, "mnuRunLinks_Click");
+}
+
+void frmPirun::FileNew() {
+    if (main_ && main_->Services().startDialog) main_->Services().startDialog(*main_);
+}
+
+void frmPirun::FileSave() {
+    store_.FileSave(data_.FileName);
+}
+
+void frmPirun::Exit() {
+    // The main window's own closing: the project's question and archive,
+    // then the document's question.
+    if (main_) main_->close();
+}
+
+void frmPirun::Help() {
+    if (main_ && main_->Services().openAppFile)
+        main_->Services().openAppFile("Acrord32.exe", platform::ProgramFolder() + "/help.pdf");
+}
+
+void frmPirun::SoilClicked(int index) {
+    Guard(
+        [&] {
+            if (index < 0 || index > 2) return;
+            PirunPages& p = *pages_;
+            QLineEdit* boxes[] = {p.txtBetaMax, p.txtBeta0, p.txtN, p.txtC, p.txtA, p.txtBetaMin};
+            for (int i = 0; i < 6; ++i)
+                boxes[i]->setText(QString::fromUtf8(kSoils[index].texts[i]));
+            Changed();
+        },
+        Boundary::InSub("cmdSoil_Click"));
+}
+
+void frmPirun::FoundationClicked() {
+    Guard(
+        [&] {
+            const bool foundation = pages_->chkFoundation->isChecked();
+            if (foundation == data_.Foundation) return;
+            data_.Foundation = foundation;
+            if (FillProjectTree) FillProjectTree();
+        },
+        Boundary::InSub("chkFoundation_Click"));
 }
 
 void frmPirun::BuildTabs() {
@@ -364,6 +587,11 @@ void frmPirun::WatchChanges() {
     for (CountUpDown* arrows :
          {p.UpDownNStoreys, p.UpDownNPlates, p.UpDownNVLS, p.UpDownNColumns, p.upDownModes})
         connect(arrows, &CountUpDown::Changed, this, [this] { Changed(); });
+
+    for (int i = 0; i < 3; ++i)
+        connect(p.cmdSoil[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { SoilClicked(i); });
+    connect(p.chkFoundation, &QCheckBox::clicked, this, [this] { FoundationClicked(); });
 
     // The groups of the Groups page.
     connect(p.cmdAddGroup, &QPushButton::clicked, this, [this] { AddGroup(); });
@@ -1258,31 +1486,54 @@ bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
     }
     const bool focus = event->type() == QEvent::FocusIn;
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (focus || press || event->type() == QEvent::FocusOut) {
+    const bool rightUp = event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (focus || press || rightUp || event->type() == QEvent::FocusOut) {
         for (dialogs::FlexGrid* grid : pages_->Grids()) {
             if (watched != grid && watched != grid->viewport()) continue;
             if (event->type() == QEvent::FocusOut) {
                 // The wind grid switches its buttons off as the others do.
                 if (!txtEdit_->hasFocus()) EnableTableButtons(false);
             } else {
-                Guard(
-                    [&] {
-                        if (Table != grid) {
-                            Table = grid;
-                            AttachTable();
-                        }
-                        if (grid == pages_->TableLinks) {
-                            // The group selected in the list is the one edited.
-                            const int selected = pages_->lvGroups->currentRow() + 1;
-                            if (selected >= 1) CurrentGroup = std::min(selected, data_.NGroups);
-                        }
-                        EnableTableButtons(true);
-                    },
-                    Boundary::InSub("Table_GotFocus"));
+                GridFocused(*grid);
+            }
+            // The right button serves the grid under the mouse, then offers
+            // the table commands; the VNK grid has no such menu.
+            // It takes the focus too, so that it is still the one served when
+            // the menu gives the focus back.
+            if (rightUp && grid != pages_->TableVLS) {
+                grid->setFocus(Qt::MouseFocusReason);
+                tableMenu_->popup(QCursor::pos());
             }
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPirun::GridFocused(dialogs::FlexGrid& grid) {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            if (Table != &grid) {
+                Table = &grid;
+                AttachTable();
+            }
+            if (&grid == p.TableLinks) {
+                // The group selected in the list is the one edited.
+                const int selected = p.lvGroups->currentRow() + 1;
+                if (selected >= 1) CurrentGroup = std::min(selected, data_.NGroups);
+            }
+            if (&grid == p.TableCases || &grid == p.TableCombos) {
+                // The grid served stands out, sunken; the other lies flat.
+                dialogs::FlexGrid* other = &grid == p.TableCases ? p.TableCombos : p.TableCases;
+                grid.setFrameShadow(QFrame::Sunken);
+                grid.setBackgroundRole(QPalette::Dark);
+                other->setFrameShadow(QFrame::Plain);
+                other->setBackgroundRole(QPalette::Button);
+            }
+            EnableTableButtons(true);
+        },
+        Boundary::InSub("Table_GotFocus"));
 }
 
 void frmPirun::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@ walk_fixture project/house.dvk
 project="$root/work/house.dvk"
 walk_start pirun_window "$project"
 wait_window "^Quarnel$"
+sleep 3; grab 0-start
 
 # The tabs' centres on the strip, at y = 77.
 tab_y=77

@@ -10,6 +10,7 @@
 #include "project/ProjectFixtures.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/PirunPages.h"
+#include "PirunFixture.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 
@@ -27,24 +28,9 @@ using namespace quarnel::project;
 
 namespace {
 
-// A window over a copy of house.dvk (4 VNK, two groups) saved as p.dvk.
-struct Fixture {
-    QTemporaryDir folder;
-    quarnel::testing::RecordingMessageSink sink;
-    Global::ScopedMessageSink scoped{sink};
-    quarnel::testing::ScriptedPrompter prompter;
-    std::unique_ptr<frmPirun> window = std::make_unique<frmPirun>(prompter);
-    std::string file;
-
-    explicit Fixture(bool house = true) {
-        file = folder.filePath("p.dvk").toStdString();
-        if (!house) return;
-        files::WriteWhole(file, project::testing::Golden("house.dvk"));
-        QVERIFY(window->Store().FileOpen(file));
-    }
-    frmPirun& w() { return *window; }
-    PirunPages& p() { return window->Pages(); }
-    ProjectData& d() { return window->Data(); }
+// A window over a copy of house.dvk (4 VNK, two groups), or over none.
+struct Fixture : project::testing::PirunFixture {
+    explicit Fixture(bool house = true) : PirunFixture(house ? "house.dvk" : "") {}
     dialogs::FlexGrid& links() { return *p().TableLinks; }
     // The groups as the saved file holds them.
     ProjectData Saved() {
@@ -54,11 +40,6 @@ struct Fixture {
         return saved;
     }
     void SaveNow() { QVERIFY(window->Store().FileSave(file)); }
-    bool Said(const std::string& text) const {
-        for (const std::string& line : sink.list)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
     // The rows of the links table, each "VNK1 VNK2 C NX" as the cells read.
     void Type(const std::vector<std::vector<const char*>>& rows) {
         links().SetRows(static_cast<int>(rows.size()) + 1);
