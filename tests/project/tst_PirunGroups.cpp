@@ -239,6 +239,13 @@ void tst_PirunGroups::ButtonsMarkTheProjectChanged() {
     QVERIFY(f.w().Store().FileSave(f.file));
     f.p().cmdDeleteGroup->click();
     QVERIFY(!f.d().Saved);
+    // Leaving the page saves the groups the list holds.
+    f.w().ShowPage(4);
+    f.p().cmdAddGroup->click();
+    f.w().ShowPage(1);
+    ProjectData saved;
+    ParseProject(files::ReadWhole(f.file), saved);
+    QCOMPARE(saved.NGroups, 3);
 }
 
 QTEST_MAIN(tst_PirunGroups)
