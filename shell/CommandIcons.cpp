@@ -152,13 +152,14 @@ constexpr std::string_view ToolPictures[] = {
     "layer-locked", "layer-pen", "layer-brush", "layer-hatch", "layer-top", "layer-inertia",
     "layer-row", "layer-current",
     "table-copy", "table-paste", "vls-models", "vls-links", "plates-to-vls", "column-forces",
-    "project-check", "foundation-load", "foundation-run",
+    "project-check", "foundation-load", "foundation-run", "vls-group",
 };
 constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19,
               LoadDirections = 22, LayerImages = 33, ProjectButtons = 46;
-static_assert(std::size(ToolPictures) == ProjectButtons + 9);
-// The building project's toolbar: its keys, and the commands or own pictures
-// (by their place from ProjectButtons) they are drawn with.
+static_assert(std::size(ToolPictures) == ProjectButtons + 10);
+// The building project window's toolbar keys and the key "Group" of its
+// list of groups, and the commands or own pictures (by their place from
+// ProjectButtons) they are drawn with.
 struct ProjectButton {
     std::string_view key;
     std::string_view command; // empty: the picture of its own below
@@ -171,6 +172,7 @@ constexpr ProjectButton ProjectButtonPictures[] = {
     {"RunVLS", "", 2},         {"RunLinks", "", 3},      {"RunLoadVLS", "", 4},
     {"RunColumns", "", 5},     {"RunCheck", "", 6},      {"3D", "VIEW3D", 0},
     {"Run", "RUN", 0},         {"RunLoadFound", "", 7},  {"RunFound", "", 8},
+    {"Group", "", 9},
 };
 // The captions of the load directions, in the order of their pictures.
 constexpr std::string_view LoadDirectionCaptions[] = {"qx", "qy", "qz", "mt", "Fx",
@@ -228,7 +230,7 @@ std::string_view LayerManagerPicture(int image) {
     return ToolPictures[LayerImages + std::clamp(image, 1, 13) - 1];
 }
 
-std::string_view ProjectToolbarPicture(std::string_view key) {
+std::string_view ProjectWindowPicture(std::string_view key) {
     const auto* found = std::ranges::find(ProjectButtonPictures, key, &ProjectButton::key);
     if (found == std::end(ProjectButtonPictures)) return {};
     if (found->command.empty()) return ToolPictures[ProjectButtons + found->own];

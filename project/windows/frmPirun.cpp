@@ -424,7 +424,7 @@ void frmPirun::BuildToolbar() {
     for (const ButtonRow& row : kButtons) {
         QAction* item = *row.item ? MenuItem(row.item) : nullptr;
         QString tip = item ? item->text().remove('&') : QString::fromUtf8(row.tip);
-        auto* button = new QAction(shell::Picture(shell::ProjectToolbarPicture(row.key)), tip, this);
+        auto* button = new QAction(shell::Picture(shell::ProjectWindowPicture(row.key)), tip, this);
         button->setObjectName(QString::fromUtf8(row.key));
         button->setToolTip(tip);
         tbrPirun_->addAction(button);
@@ -1038,7 +1038,8 @@ void frmPirun::UnitsClicked(int index) {
 
 namespace {
 QListWidgetItem* GroupItem(int group) {
-    auto* item = new QListWidgetItem(QString::fromUtf8("Група %1").arg(group));
+    auto* item = new QListWidgetItem(shell::Picture(shell::ProjectWindowPicture("Group")),
+                                     QString::fromUtf8("Група %1").arg(group));
     item->setData(Qt::UserRole, QStringLiteral("Group%1").arg(group));
     return item;
 }

@@ -85,6 +85,8 @@ void tst_PirunGroups::AddDeleteAndClick() {
     QCOMPARE(f.d().NGroups, 1);
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.item(0)->text(), QString::fromUtf8("Група 1"));
+    QCOMPARE(list.item(0)->data(Qt::UserRole).toString(), QString("Group1"));
+    QVERIFY(!list.item(0)->icon().isNull());
     QVERIFY(f.links().isEnabled());
     f.w().GroupClicked(1);
     QCOMPARE(f.links().Rows(), 2);
