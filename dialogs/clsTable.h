@@ -63,6 +63,8 @@ public:
     std::function<void(bool& cancel)> DeleteRecord;                // before Remove drops the row
     std::function<void(std::string& text, bool& cancel)> Validate; // before an edit is stored
     std::function<void()> Changed; // after a stored edit, a cleared cell, a paste
+    // The column of the edit being stored (for Validate).
+    long EditedColumn() const { return EditCol; }
 
     // ---- Operations --------------------------------------------------------
     // Attaches the table to `host` (its children "Table" and "txtEdit") and

@@ -61,4 +61,14 @@ float ProjectData::GetAngleVLS(std::int32_t i) const {
     return vls ? vls->Angle : 0;
 }
 
+std::int32_t CountGroupVLS(const GroupRecord& group, std::int32_t nvls) {
+    std::vector<bool> named(static_cast<std::size_t>(std::max(nvls, 0)) + 1, false);
+    const std::size_t links =
+        std::min(group.Links.size(), static_cast<std::size_t>(std::max(group.LinkCount, 0)) + 1);
+    for (std::size_t c = 1; c < links; ++c)
+        for (const std::int32_t vls : {group.Links[c].VLS1, group.Links[c].VLS2})
+            if (vls >= 1 && vls <= nvls) named[static_cast<std::size_t>(vls)] = true;
+    return static_cast<std::int32_t>(std::count(named.begin(), named.end(), true));
+}
+
 } // namespace quarnel::project

@@ -48,6 +48,10 @@ struct GroupRecord {
     std::vector<LinkRecord> Links{LinkRecord{}}; // 0..LinkCount
 };
 
+// The number of distinct VNK the group's links 1..LinkCount name; numbers
+// outside 1..nvls (an empty cell reads 0) are not counted.
+std::int32_t CountGroupVLS(const GroupRecord& group, std::int32_t nvls);
+
 // The storey's wind forces: along X (Fx, Fy, Mz), then along Y.
 struct WindRecord {
     float XFx = 0, YFx = 0, XMz = 0, XFy = 0, YFy = 0, YMz = 0;

@@ -151,10 +151,29 @@ constexpr std::string_view ToolPictures[] = {
     "layer-new", "layer-delete", "layer-hidden", "layer-visible", "layer-unlocked",
     "layer-locked", "layer-pen", "layer-brush", "layer-hatch", "layer-top", "layer-inertia",
     "layer-row", "layer-current",
+    "table-copy", "table-paste", "vls-models", "vls-links", "plates-to-vls", "column-forces",
+    "project-check", "foundation-load", "foundation-run", "vls-group",
 };
 constexpr int FrameSupports = 0, GrillageSupports = 7, Releases = 15, Distributions = 19,
-              LoadDirections = 22, LayerImages = 33;
-static_assert(std::size(ToolPictures) == LayerImages + 13);
+              LoadDirections = 22, LayerImages = 33, ProjectButtons = 46;
+static_assert(std::size(ToolPictures) == ProjectButtons + 10);
+// The building project window's toolbar keys and the key "Group" of its
+// list of groups, and the commands or own pictures (by their place from
+// ProjectButtons) they are drawn with.
+struct ProjectButton {
+    std::string_view key;
+    std::string_view command; // empty: the picture of its own below
+    int own;
+};
+constexpr ProjectButton ProjectButtonPictures[] = {
+    {"New", "NEW", 0},         {"Open", "OPEN", 0},      {"Save", "SAVE", 0},
+    {"Add", "TABLE ADD", 0},   {"Delete", "TABLE DELETE", 0},
+    {"Copy", "", 0},           {"Paste", "", 1},         {"RunIhar", "MASSPROP", 0},
+    {"RunVLS", "", 2},         {"RunLinks", "", 3},      {"RunLoadVLS", "", 4},
+    {"RunColumns", "", 5},     {"RunCheck", "", 6},      {"3D", "VIEW3D", 0},
+    {"Run", "RUN", 0},         {"RunLoadFound", "", 7},  {"RunFound", "", 8},
+    {"Group", "", 9},
+};
 // The captions of the load directions, in the order of their pictures.
 constexpr std::string_view LoadDirectionCaptions[] = {"qx", "qy", "qz", "mt", "Fx",
                                                       "Fy", "Mz", "Mx", "My", "Fz"};
@@ -209,6 +228,13 @@ std::string_view LoadDirectionPicture(std::string_view caption) {
 
 std::string_view LayerManagerPicture(int image) {
     return ToolPictures[LayerImages + std::clamp(image, 1, 13) - 1];
+}
+
+std::string_view ProjectWindowPicture(std::string_view key) {
+    const auto* found = std::ranges::find(ProjectButtonPictures, key, &ProjectButton::key);
+    if (found == std::end(ProjectButtonPictures)) return {};
+    if (found->command.empty()) return ToolPictures[ProjectButtons + found->own];
+    return FindCommandIcon(found->command)->picture;
 }
 
 std::span<const std::string_view> ToolWindowPictures() {

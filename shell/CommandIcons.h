@@ -43,6 +43,10 @@ std::string_view LoadDirectionPicture(std::string_view caption);
 // 10 draw on top, 11 the section-property report, 12 a drawing layer's row,
 // 13 the rows of the model, the construction layer and the current layer.
 std::string_view LayerManagerPicture(int image);
+// The building project window's pictures: its toolbar buttons by their keys
+// ("New", "Save", "Copy", "RunVLS", "3D" ...) and "Group", the items of its
+// list of groups; empty for another key.
+std::string_view ProjectWindowPicture(std::string_view key);
 // Every picture of the tool windows, for the picture tests.
 std::span<const std::string_view> ToolWindowPictures();
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -283,7 +284,35 @@ PirunPages::PirunPages(QWidget& frame) {
         layout->setContentsMargins(0, 0, 0, 0);
         lblTitle[4] = Heading(page, " ГРУПИ ВНК (ЯДРА)");
         layout->addWidget(lblTitle[4]);
-        layout->addStretch(1);
+        auto* body = new QHBoxLayout;
+        body->setContentsMargins(6, 4, 6, 6);
+        layout->addLayout(body, 1);
+
+        auto* list = new QVBoxLayout;
+        lvGroups = new QListWidget(&page);
+        lvGroups->setObjectName("lvGroups");
+        lvGroups->setFixedWidth(lvGroups->fontMetrics().averageCharWidth() * 18 + 24);
+        lblGroups = Label(page, "Групи", *lvGroups);
+        lblGroups->setObjectName("lblGroups");
+        list->addWidget(lblGroups);
+        list->addWidget(lvGroups, 1);
+        auto* buttons = new QHBoxLayout;
+        cmdAddGroup = Button(page, "cmdAddGroup", "Добави", "Добавя група в края на списъка");
+        cmdDeleteGroup =
+            Button(page, "cmdDeleteGroup", "Изтрий", "Изтрива последната група от списъка");
+        buttons->addWidget(cmdAddGroup);
+        buttons->addWidget(cmdDeleteGroup);
+        list->addLayout(buttons);
+        body->addLayout(list);
+
+        auto* links = new QVBoxLayout;
+        TableLinks = Grid(page, "TableLinks");
+        TableLinks->SetFormat("^N      |ВНК 1      |ВНК 2      |C             |брой X     ");
+        lblLinks = Label(page, "Връзки в група ", *TableLinks);
+        lblLinks->setObjectName("lblLinks");
+        links->addWidget(lblLinks);
+        links->addWidget(TableLinks, 1);
+        body->addLayout(links, 1);
     }
 
     // ---- 5 Earthquake ----
@@ -364,12 +393,9 @@ PirunPages::PirunPages(QWidget& frame) {
     }
     TableTemperature->SetFormat("Етаж |Температура");
 
-    // The buttons of the generators and of the soil presets come with their
-    // commands.
+    // The buttons of the generators come with their commands.
     cmdRunGenerator->setEnabled(false);
     cmdGenVLS->setEnabled(false);
-    for (QPushButton* button : cmdSoil)
-        button->setEnabled(false);
 
     for (int i = 1; i <= PageCount; ++i)
         pic[i]->hide();

@@ -11,6 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -59,6 +60,12 @@ public:
     dialogs::FlexGrid* TableVLS;
     QPushButton* cmdGenVLS;
 
+    // ---- Groups ----
+    QLabel *lblGroups, *lblLinks;
+    QListWidget* lvGroups;
+    QPushButton *cmdAddGroup, *cmdDeleteGroup;
+    dialogs::FlexGrid* TableLinks;
+
     // ---- Earthquake ----
     QLineEdit *txtModes, *txtValue, *txtR, *txtKc, *txtBetaMin, *txtBetaMax, *txtA, *txtN, *txtC,
         *txtBeta0, *txtT1;
@@ -70,10 +77,10 @@ public:
     // ---- Wind, Temperature ----
     dialogs::FlexGrid *TableWind, *TableTemperature;
 
-    // The grids of the pages, in page order (the links table of the Groups
-    // page comes with that page).
-    std::array<dialogs::FlexGrid*, 6> Grids() const {
-        return {TableCases, TableCombos, TableFloors, TableVLS, TableWind, TableTemperature};
+    // The grids of the pages, in page order.
+    std::array<dialogs::FlexGrid*, 7> Grids() const {
+        return {TableCases, TableCombos, TableFloors, TableVLS, TableLinks, TableWind,
+                TableTemperature};
     }
 };
 

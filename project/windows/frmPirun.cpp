@@ -9,6 +9,8 @@
 #include "project/ProjectTree.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/PirunPages.h"
+#include "platform/ProgramFolder.h"
+#include "shell/CommandIcons.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
 #include "shell/Global.h"
@@ -18,13 +20,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +39,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -124,16 +132,14 @@ int PageOfKey(const std::string& key) {
     return 0;
 }
 
-// The menu items whose commands come with later parts of the project window
-// (the project's commands and tables, its generators, runs and 3-D view):
-// shown, and disabled until then; the two restore commands are enabled below.
+// The menu items below the page commands; each is enabled as its command is.
 struct ItemRow {
     const char* menu;
     const char* name;
     const char* caption;
     const char* shortcut;
 };
-const ItemRow kLaterItems[] = {
+const ItemRow kItems[] = {
     {"&Файл", "mnuFileNew", "&Нов", "Ctrl+N"},
     {"&Файл", "mnuFileSave", "&Запис", ""},
     {"Ст&арт", "mnuRunReadMasses", "Чети &инерционни характеристики", ""},
@@ -153,9 +159,75 @@ const ItemRow kLaterItems[] = {
     {"&Помощ", "mnuHelp", "&Помощ", ""},
 };
 
+// The buttons of tbrPirun in order: key, the menu item of the same command
+// (its caption the tool tip), the tool tip of a button without one, and
+// whether the command is one of the generators and runs.
+struct ButtonRow {
+    const char* key;
+    const char* item;
+    const char* tip;
+    bool building;
+};
+const ButtonRow kButtons[] = {
+    {"New", "mnuFileNew", "", false},
+    {"Open", "mnuFileOpen", "", false},
+    {"Save", "mnuFileSave", "", false},
+    {"Add", "mnuAdd", "", false},
+    {"Delete", "mnuDelete", "", false},
+    {"Copy", "mnuCopy", "", false},
+    {"Paste", "mnuPaste", "", false},
+    {"RunIhar", "mnuRunReadMasses", "", true},
+    {"RunVLS", "mnuRunVLS", "", true},
+    {"RunLinks", "mnuRunLinks", "", true},
+    {"RunLoadVLS", "mnuRunLoadVLS", "", true},
+    {"RunColumns", "mnuRunColumnFile", "", true},
+    {"RunCheck", "mnuRunErrorCheck", "", true},
+    {"3D", "mnu3D", "", true},
+    {"Run", "", "Анализ на сградата", true},
+    {"RunLoadFound", "mnuRunLoadFoundation", "", true},
+    {"RunFound", "mnuRunSolutionFoundation", "", true},
+};
+
+// The soil-group presets: the texts of Beta max, Beta 0, n, c, a and Beta min.
+struct SoilRow {
+    const char* texts[6];
+};
+const SoilRow kSoils[3] = {
+    {{"2.5", "2.5", "1", "0", "0.9", "0.8"}},
+    {{"2.5", "2.5", "1", "0", "1.2", "0.8"}},
+    {{"2.5", "2.5", "1", "0", "1.6", "1"}},
+};
+
 constexpr int kStoreyMax = 50, kPlateMax = 15, kVlsMax = 99;
 
 frmPirun* current = nullptr;
+
+// Sees the events of the whole program for the window: a key pressed in
+// any of its controls, and the window's activation.
+class WindowWatch final : public QObject {
+public:
+    WindowWatch(QWidget& window, std::function<void()> keyed, std::function<void()> activated)
+        : QObject(&window), window_(window), keyed_(std::move(keyed)),
+          activated_(std::move(activated)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (event->type() == QEvent::KeyPress &&
+            (widget == &window_ || window_.isAncestorOf(widget)))
+            keyed_();
+        if (event->type() == QEvent::WindowActivate &&
+            (widget == &window_ || widget == window_.parentWidget()))
+            activated_();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> keyed_, activated_;
+};
 
 } // namespace
 
@@ -188,6 +260,7 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
     BuildMenus();
+    layout->addWidget(tbrPirun_);
 
     auto* strip = new QWidget(this);
     auto* stripLayout = new QVBoxLayout(strip);
@@ -213,9 +286,23 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     txtEdit_->setPalette(palette);
     txtEdit_->hide();
 
-    setFixedSize(shell::Pixels(this, 11865), menuBar_->sizeHint().height() + strip->height());
+    setFixedSize(shell::Pixels(this, 11865), menuBar_->sizeHint().height() +
+                                                 tbrPirun_->sizeHint().height() + strip->height());
     BuildTabs();
     WatchChanges();
+    // The window previews every key: each one pressed in it marks the project
+    // changed. On activation the main window shows the project's menus and
+    // the File menu the main window's recent files.
+    new WindowWatch(
+        *this, [this] { Changed(); },
+        [this] {
+            Guard(
+                [&] {
+                    if (main_ && shown_) main_->ShowProject();
+                    CopyRecentFiles();
+                },
+                Boundary::InSub("Form_Activate"));
+        });
     Load();
     Archive.Zip = [](const std::vector<std::string>& arguments) {
         return RunWaiting("zip", Arguments(arguments));
@@ -251,7 +338,7 @@ void frmPirun::BuildMenus() {
         menuItems_[name] = item;
         return item;
     };
-    for (const ItemRow& row : kLaterItems)
+    for (const ItemRow& row : kItems)
         add(row.menu, row.name, row.caption, row.shortcut)->setEnabled(false);
     for (const char* name : {"mnuRunRestoreFoundtation", "mnuRunRestoreVLS"})
         menuItems_[name]->setEnabled(true);
@@ -278,7 +365,12 @@ void frmPirun::BuildMenus() {
         });
     }
     file->addSeparator();
-    add("&Файл", "mnuExit", "&Изход", "")->setEnabled(false);
+    QAction* exit = add("&Файл", "mnuExit", "&Изход", "");
+    exit->setEnabled(main_ != nullptr);
+    connect(exit, &QAction::triggered, this, [this] { Exit(); });
+    connect(menuItems_["mnuHelp"], &QAction::triggered, this, [this] { Help(); });
+    menuItems_["mnuHelp"]->setEnabled(main_ != nullptr);
+    tableMenu_ = menus["&Таблица"];
     connect(file, &QMenu::aboutToShow, this, [this] { CopyRecentFiles(); });
     // The restore commands stand apart from the generators.
     menus["Ст&арт"]->insertSeparator(menuItems_["mnuRunRestoreFoundtation"]);
@@ -294,12 +386,146 @@ void frmPirun::BuildMenus() {
 
     // The table buttons of the toolbar, switched as a grid takes and loses
     // the focus.
-    for (const char* key : {"Add", "Delete", "Copy", "Paste"}) {
-        auto* button = new QAction(QString::fromUtf8(key), this);
-        button->setObjectName(key);
-        button->setEnabled(false);
-        tableButtons_[key] = button;
+    BuildToolbar();
+}
+
+void frmPirun::BuildToolbar() {
+    tbrPirun_ = new QToolBar(this);
+    tbrPirun_->setObjectName("tbrPirun");
+    tbrPirun_->setIconSize(QSize(24, 24));
+    const std::map<std::string, std::function<void()>> table = {
+        {"New", [this] { FileNew(); }},
+        {"Open", [this] { if (main_) main_->mnuFileOpen_Click(); }},
+        {"Save", [this] { FileSave(); }},
+        {"Add", [this] { TableMan.Add(); }},
+        {"Delete", [this] { TableMan.Remove(); }},
+        {"Copy", [this] { TableMan.ClipboardCopy(); }},
+        {"Paste", [this] { TableMan.ClipboardPaste(); }},
+        {"RunIhar", [this] { RunBuilding(&BuildingCommands::ReadMasses, "mnuRunReadMasses_Click"); }},
+        {"RunVLS", [this] { RunBuilding(&BuildingCommands::GenerateVLS, "mnuRunVLS_Click"); }},
+        {"RunLinks", [this] { RunLinks(); }},
+        {"RunLoadVLS", [this] { RunBuilding(&BuildingCommands::LoadVLS, "mnuRunLoadVLS_Click"); }},
+        {"RunColumns",
+         [this] { RunBuilding(&BuildingCommands::ReadColumnFile, "mnuRunColumnFile_Click"); }},
+        {"RunCheck",
+         [this] { RunBuilding(&BuildingCommands::CheckProject, "mnuRunErrorCheck_Click"); }},
+        {"3D", [this] { RunBuilding(&BuildingCommands::Show3D, "mnu3D_Click"); }},
+        {"Run", [this] {
+             RunBuilding([](BuildingCommands& c) { c.RunAnalysis(0); }, "RunAnalysis");
+         }},
+        {"RunLoadFound", [this] {
+             RunBuilding(&BuildingCommands::LoadFoundation, "mnuRunLoadFoundation_Click");
+         }},
+        {"RunFound", [this] {
+             RunBuilding(&BuildingCommands::SolveFoundation, "mnuRunSolutionFoundation_Click");
+         }},
+    };
+    buttonCommands_ = table;
+    for (const ButtonRow& row : kButtons) {
+        QAction* item = *row.item ? MenuItem(row.item) : nullptr;
+        QString tip = item ? item->text().remove('&') : QString::fromUtf8(row.tip);
+        auto* button = new QAction(shell::Picture(shell::ProjectWindowPicture(row.key)), tip, this);
+        button->setObjectName(QString::fromUtf8(row.key));
+        button->setToolTip(tip);
+        tbrPirun_->addAction(button);
+        toolButtons_[row.key] = button;
+        const std::string key = row.key;
+        connect(button, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        if (item && key != "Open")
+            connect(item, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        if (row.building) {
+            button->setEnabled(false);
+        } else if (key == "Add" || key == "Delete" || key == "Copy" || key == "Paste") {
+            // The table buttons follow the grids' focus; the items always act
+            // on the grid served.
+            button->setEnabled(false);
+            tableButtons_[key] = button;
+            item->setEnabled(true);
+        } else {
+            const bool enabled = key == "Save" || main_ != nullptr;
+            button->setEnabled(enabled);
+            item->setEnabled(enabled);
+        }
+        if (key == "Save" || key == "Paste") tbrPirun_->addSeparator();
     }
+}
+
+QAction* frmPirun::ToolbarButton(const std::string& key) const {
+    const auto found = toolButtons_.find(key);
+    return found == toolButtons_.end() ? nullptr : found->second;
+}
+
+void frmPirun::ButtonClick(const std::string& key) {
+    const auto found = buttonCommands_.find(key);
+    if (found == buttonCommands_.end()) return;
+    Guard([&] { found->second(); }, Boundary::InSub("tbrPirun_ButtonClick"));
+}
+
+void frmPirun::SetBuildingCommands(BuildingCommands* commands) {
+    building_ = commands;
+    for (const ButtonRow& row : kButtons) {
+        if (!row.building) continue;
+        toolButtons_[row.key]->setEnabled(commands != nullptr);
+        if (*row.item) MenuItem(row.item)->setEnabled(commands != nullptr);
+    }
+}
+
+void frmPirun::RunBuilding(const std::function<void(BuildingCommands&)>& command,
+                           const char* name) {
+    if (!building_) return;
+    Guard(
+        [&] {
+            CommitTables();
+            command(*building_);
+        },
+        Boundary::InSub(name));
+}
+
+void frmPirun::RunLinks() {
+    RunBuilding([](BuildingCommands& c) { c.GenerateLinks(0); }, "mnuRunLinks_Click");
+}
+
+void frmPirun::FileNew() {
+    if (main_ && main_->Services().startDialog) main_->Services().startDialog(*main_);
+}
+
+void frmPirun::FileSave() {
+    store_.FileSave(data_.FileName);
+}
+
+void frmPirun::Exit() {
+    // The main window's own closing: the project's question and archive,
+    // then the document's question.
+    if (main_) main_->close();
+}
+
+void frmPirun::Help() {
+    if (main_ && main_->Services().openAppFile)
+        main_->Services().openAppFile("Acrord32.exe", platform::ProgramFolder() + "/help.pdf");
+}
+
+void frmPirun::SoilClicked(int index) {
+    Guard(
+        [&] {
+            if (index < 0 || index > 2) return;
+            PirunPages& p = *pages_;
+            QLineEdit* boxes[] = {p.txtBetaMax, p.txtBeta0, p.txtN, p.txtC, p.txtA, p.txtBetaMin};
+            for (int i = 0; i < 6; ++i)
+                boxes[i]->setText(QString::fromUtf8(kSoils[index].texts[i]));
+            Changed();
+        },
+        Boundary::InSub("cmdSoil_Click"));
+}
+
+void frmPirun::FoundationClicked() {
+    Guard(
+        [&] {
+            const bool foundation = pages_->chkFoundation->isChecked();
+            if (foundation == data_.Foundation) return;
+            data_.Foundation = foundation;
+            if (FillProjectTree) FillProjectTree();
+        },
+        Boundary::InSub("chkFoundation_Click"));
 }
 
 void frmPirun::BuildTabs() {
@@ -362,6 +588,19 @@ void frmPirun::WatchChanges() {
          {p.UpDownNStoreys, p.UpDownNPlates, p.UpDownNVLS, p.UpDownNColumns, p.upDownModes})
         connect(arrows, &CountUpDown::Changed, this, [this] { Changed(); });
 
+    for (int i = 0; i < 3; ++i)
+        connect(p.cmdSoil[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { SoilClicked(i); });
+    connect(p.chkFoundation, &QCheckBox::clicked, this, [this] { FoundationClicked(); });
+
+    // The groups of the Groups page.
+    connect(p.cmdAddGroup, &QPushButton::clicked, this, [this] { AddGroup(); });
+    connect(p.cmdDeleteGroup, &QPushButton::clicked, this, [this] { DeleteGroup(); });
+    connect(p.lvGroups, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        GroupClicked(pages_->lvGroups->row(item) + 1);
+    });
+    p.lvGroups->installEventFilter(this);
+
     // The grids hand the editor over as they take the focus.
     for (dialogs::FlexGrid* grid : p.Grids()) {
         grid->installEventFilter(this);
@@ -398,6 +637,15 @@ void frmPirun::WatchChanges() {
                 TableChanged();
             },
             Boundary::InSub("TableMan_DeleteRecord"));
+    };
+    // A VNK number of a link above the project's VNK is refused as typed.
+    TableMan.Validate = [this](std::string& text, bool& cancel) {
+        if (Table != pages_->TableLinks) return;
+        const long col = TableMan.EditedColumn();
+        if ((col == 1 || col == 2) && Functions::NumVal(text) > data_.NVLS) {
+            Global::Message("Номер внк е по-голям от брой ВНК");
+            cancel = true;
+        }
     };
     TableMan.Changed = [this] {
         Guard(
@@ -476,6 +724,7 @@ void frmPirun::FillAllPages() {
     Step("FillGeneralPage", [this] { FillGeneralPage(); });
     Step("FillFloorsPage", [this] { FillFloorsPage(); });
     Step("FillTableVLS", [this] { FillTableVLS(); });
+    Step("FillGroupsPage", [this] { FillGroupsPage(); });
     Step("FillEarthquakePage", [this] { FillEarthquakePage(); });
     Step("FillTableWind", [this] { FillTableWind(); });
     Step("FillTableTemperature", [this] { FillTableTemperature(); });
@@ -487,6 +736,7 @@ void frmPirun::CommitTables() {
     Step("ReadGeneralPage", [this] { ReadGeneralPage(); });
     Step("ReadFloorsPage", [this] { ReadFloorsPage(); });
     Step("ReadTableVLS", [this] { ReadTableVLS(); });
+    Step("ReadGroupsPage", [this] { ReadGroupsPage(); });
     Step("ReadEarthquakePage", [this] { ReadEarthquakePage(); });
     Step("ReadTableWind", [this] { ReadTableWind(); });
     Step("ReadTableTemperature", [this] { ReadTableTemperature(); });
@@ -784,6 +1034,166 @@ void frmPirun::UnitsClicked(int index) {
     Changed();
 }
 
+// ---- Groups page ------------------------------------------------------------
+
+namespace {
+QListWidgetItem* GroupItem(int group) {
+    auto* item = new QListWidgetItem(shell::Picture(shell::ProjectWindowPicture("Group")),
+                                     QString::fromUtf8("Група %1").arg(group));
+    item->setData(Qt::UserRole, QStringLiteral("Group%1").arg(group));
+    return item;
+}
+} // namespace
+
+void frmPirun::FillGroupsPage() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            p.lvGroups->clear();
+            if (data_.NGroups > 0) {
+                Resize(data_.Groups, data_.NGroups);
+                for (int g = 1; g <= data_.NGroups; ++g)
+                    p.lvGroups->addItem(GroupItem(g));
+                CurrentGroup = 1;
+                p.lvGroups->setCurrentRow(0);
+                FillTableLinks(1);
+            }
+            // With no groups the grid keeps what it showed.
+            p.TableLinks->setEnabled(data_.NGroups > 0);
+        },
+        Boundary::InSub("FillGroupsPage"));
+}
+
+void frmPirun::FillTableLinks(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    dialogs::FlexGrid& grid = *pages_->TableLinks;
+    const GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    const int links = std::min<int>(g.LinkCount, static_cast<int>(g.Links.size()) - 1);
+    if (links > 0) {
+        grid.SetRows(links + 1);
+    } else {
+        grid.SetRows(2);
+        grid.SetTextMatrix(1, 0, "1");
+        for (int c = 1; c <= 4; ++c)
+            grid.SetTextMatrix(1, c, "0");
+    }
+    for (int c = 1; c <= links; ++c) {
+        const LinkRecord& link = g.Links[static_cast<std::size_t>(c)];
+        grid.SetTextMatrix(c, 0, std::to_string(c));
+        grid.SetTextMatrix(c, 1, std::to_string(link.VLS1));
+        grid.SetTextMatrix(c, 2, std::to_string(link.VLS2));
+        grid.SetTextMatrix(c, 3, Functions::SingleText(link.C));
+        grid.SetTextMatrix(c, 4, std::to_string(link.NX));
+    }
+    pages_->lblLinks->setText(QString::fromUtf8("Връзки в група %1").arg(group));
+}
+
+void frmPirun::ReadTableLinks(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    const dialogs::FlexGrid& grid = *pages_->TableLinks;
+    GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    g.LinkCount = std::max(grid.Rows() - 1, 0);
+    g.Links.assign(static_cast<std::size_t>(g.LinkCount) + 1, LinkRecord{});
+    // Every row is kept as typed; a VNK number the project lacks is named,
+    // and the project check refuses it before a run.
+    for (int i = 1; i <= g.LinkCount; ++i) {
+        LinkRecord& link = g.Links[static_cast<std::size_t>(i)];
+        link.VLS1 = Whole(Cell(grid, i, 1));
+        link.VLS2 = Whole(Cell(grid, i, 2));
+        link.C = Number(Cell(grid, i, 3));
+        link.NX = Whole(Cell(grid, i, 4));
+        const std::pair<const char*, std::int32_t> ends[] = {{"ВНК1", link.VLS1},
+                                                             {"ВНК2", link.VLS2}};
+        for (const auto& [name, vls] : ends)
+            if (vls > data_.NVLS)
+                Global::Message("Невалиден номер " + std::string(name) + "=" +
+                                std::to_string(vls) + " в група " + std::to_string(group) +
+                                " връзка " + std::to_string(i));
+    }
+    CountGroupVLS(group);
+}
+
+void frmPirun::CountGroupVLS(int group) {
+    if (group < 1 || group > data_.NGroups) return;
+    GroupRecord& g = data_.Groups[static_cast<std::size_t>(group)];
+    g.VLSCount = project::CountGroupVLS(g, data_.NVLS);
+}
+
+void frmPirun::ReadGroupsPage() {
+    PirunPages& p = *pages_;
+    dialogs::FlexGrid& grid = *p.TableLinks;
+    data_.NGroups = p.lvGroups->count();
+    // One group whose one link lacks a VNK is no group at all.
+    if (data_.NGroups == 1 && grid.Rows() == 2 &&
+        (Whole(Cell(grid, 1, 1)) == 0 || Whole(Cell(grid, 1, 2)) == 0)) {
+        grid.SetTextMatrix(1, 1, "");
+        grid.SetTextMatrix(1, 2, "");
+        data_.NGroups = 0;
+    }
+    Resize(data_.Groups, data_.NGroups);
+    if (CurrentGroup > 0) ReadTableLinks(CurrentGroup);
+}
+
+void frmPirun::AddGroup() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            ++data_.NGroups;
+            p.TableLinks->setEnabled(true);
+            Resize(data_.Groups, data_.NGroups);
+            data_.Groups.back() = GroupRecord{};
+            // The new group is not shown: the grid keeps the current one. With
+            // none current yet the grid becomes the new group's, so that links
+            // typed before a click on it are kept.
+            p.lvGroups->addItem(GroupItem(data_.NGroups));
+            if (CurrentGroup < 1) {
+                CurrentGroup = data_.NGroups;
+                p.lvGroups->setCurrentRow(CurrentGroup - 1);
+                FillTableLinks(CurrentGroup);
+            }
+            Changed();
+        },
+        Boundary::InSub("cmdAddGroup_Click"));
+}
+
+void frmPirun::DeleteGroup() {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            if (data_.NGroups <= 0) return;
+            // The last group goes, whichever is selected.
+            --data_.NGroups;
+            Resize(data_.Groups, data_.NGroups);
+            delete p.lvGroups->takeItem(p.lvGroups->count() - 1);
+            dialogs::FlexGrid& grid = *p.TableLinks;
+            if (data_.NGroups == 0) {
+                grid.SetRows(1);
+                grid.SetRows(2);
+                for (int c = 0; c <= 4; ++c)
+                    grid.SetTextMatrix(1, c, c == 0 ? "1" : "");
+                grid.setEnabled(false);
+            } else if (data_.NGroups < CurrentGroup) {
+                CurrentGroup = data_.NGroups;
+                p.lvGroups->setCurrentRow(CurrentGroup - 1);
+                FillTableLinks(CurrentGroup);
+            }
+            Changed();
+        },
+        Boundary::InSub("cmdDeleteGroup_Click"));
+}
+
+void frmPirun::GroupClicked(int group) {
+    Guard(
+        [&] {
+            pages_->TableLinks->setEnabled(true);
+            // The grid goes into the group it leaves, then shows the clicked one.
+            ReadTableLinks(CurrentGroup);
+            CurrentGroup = group;
+            FillTableLinks(group);
+        },
+        Boundary::InSub("lvGroups_ItemClick"));
+}
+
 // ---- VNK, Earthquake, Wind, Temperature ---------------------------------------
 
 void frmPirun::FillTableVLS() {
@@ -988,6 +1398,10 @@ void frmPirun::ShowPage(int page) {
                 p.TableVLS->setFocus();
                 break;
             case 4:
+                FillGroupsPage();
+                Table = p.TableLinks;
+                AttachTable();
+                p.lvGroups->setFocus();
                 break;
             case 5:
                 FillEarthquakePage();
@@ -1058,6 +1472,11 @@ void frmPirun::EnsureLoadKind() {
 // ---- Events -------------------------------------------------------------------
 
 bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pages_->lvGroups && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteGroup();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == pages_->txtNStoreys)
             NStoreysLeft();
@@ -1068,26 +1487,54 @@ bool frmPirun::eventFilter(QObject* watched, QEvent* event) {
     }
     const bool focus = event->type() == QEvent::FocusIn;
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (focus || press || event->type() == QEvent::FocusOut) {
+    const bool rightUp = event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (focus || press || rightUp || event->type() == QEvent::FocusOut) {
         for (dialogs::FlexGrid* grid : pages_->Grids()) {
             if (watched != grid && watched != grid->viewport()) continue;
             if (event->type() == QEvent::FocusOut) {
                 // The wind grid switches its buttons off as the others do.
                 if (!txtEdit_->hasFocus()) EnableTableButtons(false);
-            } else if (Table != grid) {
-                Guard(
-                    [&] {
-                        Table = grid;
-                        AttachTable();
-                        EnableTableButtons(true);
-                    },
-                    Boundary::InSub("Table_GotFocus"));
             } else {
-                EnableTableButtons(true);
+                GridFocused(*grid);
+            }
+            // The right button serves the grid under the mouse, then offers
+            // the table commands; the VNK grid has no such menu.
+            // It takes the focus too, so that it is still the one served when
+            // the menu gives the focus back.
+            if (rightUp && grid != pages_->TableVLS) {
+                grid->setFocus(Qt::MouseFocusReason);
+                tableMenu_->popup(QCursor::pos());
             }
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPirun::GridFocused(dialogs::FlexGrid& grid) {
+    Guard(
+        [&] {
+            PirunPages& p = *pages_;
+            if (Table != &grid) {
+                Table = &grid;
+                AttachTable();
+            }
+            if (&grid == p.TableLinks) {
+                // The group selected in the list is the one edited.
+                const int selected = p.lvGroups->currentRow() + 1;
+                if (selected >= 1) CurrentGroup = std::min(selected, data_.NGroups);
+            }
+            if (&grid == p.TableCases || &grid == p.TableCombos) {
+                // The grid served stands out, sunken; the other lies flat.
+                dialogs::FlexGrid* other = &grid == p.TableCases ? p.TableCombos : p.TableCases;
+                grid.setFrameShadow(QFrame::Sunken);
+                grid.setBackgroundRole(QPalette::Dark);
+                other->setFrameShadow(QFrame::Plain);
+                other->setBackgroundRole(QPalette::Button);
+            }
+            EnableTableButtons(true);
+        },
+        Boundary::InSub("Table_GotFocus"));
 }
 
 void frmPirun::closeEvent(QCloseEvent* event) {

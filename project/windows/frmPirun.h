@@ -15,6 +15,7 @@
 // its host, with the edit box txtEdit over whichever cell is edited.
 
 #include "dialogs/clsTable.h"
+#include "project/BuildingCommands.h"
 #include "project/ProjectBackup.h"
 #include "project/ProjectData.h"
 #include "project/ProjectStore.h"
@@ -32,6 +33,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QTabBar;
+class QToolBar;
 
 namespace quarnel::platform {
 class Prompter;
@@ -131,6 +133,55 @@ public:
     void ReadTableWind();
     void ReadTableTemperature();
 
+    // ---- Commands ----
+    // The generators, load transfers and runs; null until a build has them,
+    // and then their buttons and items are disabled. The window reads its
+    // pages back into the project data before each of them.
+    void SetBuildingCommands(BuildingCommands* commands);
+    // A button of the toolbar tbrPirun by its key ("New", "Save", "RunVLS" ...).
+    QAction* ToolbarButton(const std::string& key) const;
+    QToolBar& Toolbar() const { return *tbrPirun_; }
+    // The toolbar's click: the command of the button's key; another key
+    // does nothing.
+    void ButtonClick(const std::string& key);
+    // "&Нов": the start dialog over the main window.
+    void FileNew();
+    // "&Запис": the project saved under its name.
+    void FileSave();
+    // "&Изход": the main window closed with its questions; Cancel at any of
+    // them keeps the program running.
+    void Exit();
+    // "&Помощ": help.pdf of the program folder in the PDF reader.
+    void Help();
+    // "Генератор на &връзки": the pages read back, then the links generator,
+    // which asks for its tolerance.
+    void RunLinks();
+    // The soil-group presets 0 "A,B", 1 "C", 2 "D" of the Earthquake page.
+    void SoilClicked(int index);
+    // Click of chkFoundation: the foundation slab enters or leaves the
+    // project's documents.
+    void FoundationClicked();
+
+    // ---- Groups page ----
+    // The group whose links TableLinks shows and into which it is stored;
+    // 1 .. NGroups while there are groups.
+    int CurrentGroup = 0;
+    // The list from Groups, group 1 shown.
+    void FillGroupsPage();
+    // The links of the group (1 .. NGroups) into TableLinks.
+    void FillTableLinks(int group);
+    // TableLinks into the group (1 .. NGroups): every row as typed, each VNK
+    // number above NVLS reported, VLSCount from the valid numbers.
+    void ReadTableLinks(int group);
+    void CountGroupVLS(int group);
+    // The page into the project data: a single group with one incomplete
+    // link is no group.
+    void ReadGroupsPage();
+    // "Добави", "Изтрий" (and Delete in the list), a click on a group.
+    void AddGroup();
+    void DeleteGroup();
+    void GroupClicked(int group);
+
     // ---- The grid editor ----
     void AttachTable();
     void EnableTableButtons(bool enabled);
@@ -192,6 +243,12 @@ private:
     std::optional<std::int32_t> TypedCount(QLineEdit& field, const char* what, int max,
                                            std::int32_t shown);
 
+    void BuildToolbar();
+    // The focus handling of a grid: it becomes the one TableMan serves.
+    void GridFocused(dialogs::FlexGrid& grid);
+    // Runs one of the building commands, the pages read back first.
+    void RunBuilding(const std::function<void(BuildingCommands&)>& command, const char* name);
+
     platform::Prompter& prompter_;
     shell::frmMain* main_;
     ProjectData data_;
@@ -202,6 +259,11 @@ private:
     QLineEdit* txtEdit_ = nullptr;
     std::map<std::string, QAction*> menuItems_;
     std::map<std::string, QAction*> tableButtons_;
+    QToolBar* tbrPirun_ = nullptr;
+    std::map<std::string, QAction*> toolButtons_;
+    std::map<std::string, std::function<void()>> buttonCommands_;
+    QMenu* tableMenu_ = nullptr;
+    BuildingCommands* building_ = nullptr;
     QAction* mnuFileList_[10] = {};
     // True while the window writes its own controls: no change of the user.
     bool filling_ = false;

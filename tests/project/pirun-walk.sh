@@ -7,7 +7,8 @@
 # project first: the walk dates the project file back before each click and
 # waits until the window has written it anew, as it was read, then takes the page's
 # picture ("2-floors", "1-general", "3-vnk", "4-groups", "5-earthquake",
-# "6-wind", "7-temperature").
+# "6-wind", "7-temperature"); then a group added on the Groups page and
+# deleted again ("4-groups-added").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
@@ -17,8 +18,8 @@ project="$root/work/house.dvk"
 walk_start pirun_window "$project"
 wait_window "^Quarnel$"
 
-# The tabs' centres on the strip, at y = 77.
-tab_y=77
+# The tabs' centres on the strip, below the menus and the toolbar, at y = 116.
+tab_y=116
 # saved_by_click X: a click on the tab at X, then the project file is
 # newer than the mark.
 touch -d 2001-01-01 "$root/mark"
@@ -46,4 +47,27 @@ page 4-groups 394
 page 5-earthquake 488
 page 6-wind 563
 page 7-temperature 647
+
+# The Groups page: "Добави" (at 54, 608) makes group 3, which leaving the
+# page saves (the group count ends the second line of the file); shown
+# again, the page lists the three groups; "Изтрий" (at 140, 608) takes the
+# last away, and the next page change saves the project as it was read.
+groups_saved() { [ "$(sed -n 2p "$project" | tr -d '\r' | awk '{print $NF}')" = "$1" ]; }
+leave_groups() {
+    touch -d 2000-01-01 "$project"
+    poll "the save of leaving the Groups page" saved_by_click 77
+    poll "$1 groups in the saved project" groups_saved "$1"
+}
+touch -d 2000-01-01 "$project"
+poll "the save of the page change to the Groups page" saved_by_click 394
+xdotool mousemove 54 608 click 1
+leave_groups 3
+touch -d 2000-01-01 "$project"
+poll "the save of the page change to the Groups page" saved_by_click 394
+sleep 0.5
+grab 4-groups-added
+xdotool mousemove 140 608 click 1
+leave_groups 2
+cmp -s "$project" "$top/tests/data/project/house.dvk" ||
+    fail "adding and deleting a group did not leave the project as it was read"
 walk_end

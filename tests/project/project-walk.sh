@@ -35,7 +35,7 @@ wait_file "$root/work/backup/tower.1.zip" "tower\.dvk"
 # project that the window holds.
 touch -d 2000-01-01 "$project"
 saved_by_click() {
-    xdotool mousemove 220 77 click 1
+    xdotool mousemove 220 116 click 1
     sleep 0.2
     [ "$project" -nt "$root/mark" ]
 }

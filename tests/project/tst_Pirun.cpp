@@ -8,6 +8,7 @@
 #include "model/Global.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFixtures.h"
+#include "PirunFixture.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/PirunPages.h"
@@ -40,32 +41,8 @@ using Answer = platform::Prompter::Answer;
 
 namespace {
 
-// A window over a copy of a hand-made project in a folder of its own.
-struct Fixture {
-    QTemporaryDir folder;
-    quarnel::testing::RecordingMessageSink sink;
-    Global::ScopedMessageSink scoped{sink};
-    quarnel::testing::ScriptedPrompter prompter;
-    std::unique_ptr<frmPirun> window = std::make_unique<frmPirun>(prompter);
-    std::string file;
-
-    explicit Fixture(const std::string& golden = "") {
-        if (golden.empty()) return;
-        file = folder.filePath("p.dvk").toStdString();
-        files::WriteWhole(file, project::testing::Golden(golden));
-        QVERIFY(window->Store().FileOpen(file));
-        QVERIFY(window->Data().Saved && !window->Data().CasesChanged);
-    }
-    frmPirun& w() { return *window; }
-    PirunPages& p() { return window->Pages(); }
-    ProjectData& d() { return window->Data(); }
-    int Saves() const {
-        int saves = 0;
-        for (const std::string& line : sink.list)
-            if (line.find("Запис на файл ") != std::string::npos) ++saves;
-        return saves;
-    }
-};
+using Fixture = project::testing::PirunFixture;
+using project::testing::TabOf;
 
 std::string Cell(const dialogs::FlexGrid& grid, int row, int col) {
     return grid.TextMatrix(row, col);
@@ -75,12 +52,6 @@ std::string Cell(const dialogs::FlexGrid& grid, int row, int col) {
 void Enter(QLineEdit& field, const char* text) {
     field.setText(QString::fromUtf8(text));
     QTest::keyClick(&field, Qt::Key_Return);
-}
-
-int TabOf(const QTabBar& tabs, const char* key) {
-    for (int i = 0; i < tabs.count(); ++i)
-        if (tabs.tabData(i).toString() == QString::fromUtf8(key)) return i;
-    return -1;
 }
 
 } // namespace
@@ -522,20 +493,21 @@ void tst_Pirun::Closing() {
 
 void tst_Pirun::LaterItemsDisabled() {
     Fixture f;
-    for (const char* name : {"mnuFileNew", "mnuFileSave", "mnuExit", "mnuAdd", "mnuDelete",
-                             "mnuCopy", "mnuPaste", "mnuHelp", "mnuRunLinks", "mnuRunVLS",
-                             "mnu3D"})
+    // Without the main window there is nothing to open, start or close
+    // through, and no help; without the building commands no generator or run.
+    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuExit", "mnuHelp", "mnuRunLinks",
+                             "mnuRunVLS", "mnuRunReadMasses", "mnuRunLoadVLS", "mnuRunColumnFile",
+                             "mnuRunErrorCheck", "mnuRunLoadFoundation",
+                             "mnuRunSolutionFoundation", "mnu3D"})
         QVERIFY2(!f.w().MenuItem(name)->isEnabled(), name);
-    // The restore commands are there.
-    for (const char* name : {"mnuRunRestoreVLS", "mnuRunRestoreFoundtation"})
+    for (const char* name : {"mnuRunRestoreVLS", "mnuRunRestoreFoundtation", "mnuFileSave",
+                             "mnuAdd", "mnuDelete", "mnuCopy", "mnuPaste"})
         QVERIFY2(f.w().MenuItem(name)->isEnabled(), name);
-    // Without the main window there is nothing to open through.
-    QVERIFY(!f.w().MenuItem("mnuFileOpen")->isEnabled());
-    // The generators and the soil presets come later.
+    // The generators of the pages come with the building commands.
     QVERIFY(!f.p().cmdRunGenerator->isEnabled());
     QVERIFY(!f.p().cmdGenVLS->isEnabled());
     for (QPushButton* soil : f.p().cmdSoil)
-        QVERIFY(!soil->isEnabled());
+        QVERIFY(soil->isEnabled());
     // The grid buttons follow the focus of a grid.
     f.w().show();
     f.w().activateWindow();

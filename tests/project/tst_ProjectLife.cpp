@@ -8,6 +8,7 @@
 #include "dialogs/FlexGrid.h"
 #include "files/SafeFile.h"
 #include "model/Global.h"
+#include "platform/ProgramFolder.h"
 #include "project/ProjectFixtures.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/PirunPages.h"
@@ -23,6 +24,7 @@
 #include <QDate>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -69,6 +71,9 @@ struct Program {
     // asks through the forwarding one.
     PirunProjectWindow projectWindow{forwarding};
     PirunProjectWindow* projects = &projectWindow;
+    // What the program's outside-program starter was given: program, file.
+    std::vector<std::pair<std::string, std::string>> opened;
+    int startDialogs = 0;
     quarnel::testing::ShellFixture shell{Services()};
     quarnel::testing::RecordingMessageSink sink;
 
@@ -86,6 +91,10 @@ struct Program {
     shell::ShellServices Services() {
         shell::ShellServices services;
         services.project = projects;
+        services.openAppFile = [this](const std::string& program, const std::string& file) {
+            opened.emplace_back(program, file);
+        };
+        services.startDialog = [this](shell::frmMain&) { ++startDialogs; };
         return services;
     }
     std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
@@ -136,6 +145,8 @@ private Q_SLOTS:
     void ClosingArchivesANamedProjectOnly();
     void RestoreCommandsAskAndReport();
     void MainWindowClosingAsksTheProjectFirst();
+    void ExitClosesTheMainWindowWithItsQuestions();
+    void HelpOpensTheProgramFoldersHelpFile();
 };
 
 #define PROGRAM(p)                                                                                \
@@ -364,6 +375,48 @@ void tst_ProjectLife::MainWindowClosingAsksTheProjectFirst() {
     QVERIFY(p.Shown());
     QCOMPARE(p.prompter().questions.size(), std::size_t(1));
     QCOMPARE(p.prompter().questions[0], "Запис на " + p.Path("house.dvk") + " ?");
+}
+
+void tst_ProjectLife::ExitClosesTheMainWindowWithItsQuestions() {
+    PROGRAM(p);
+    p.main().show();
+    p.prompter().fileNames.push_back(p.Copy("house.dvk", "house.dvk"));
+    p.main().mnuFileOpen_Click();
+    frmPirun& window = *frmPirun::Current();
+    std::vector<std::vector<std::string>> zips;
+    window.Archive.Zip = [&zips](const std::vector<std::string>& arguments) {
+        zips.push_back(arguments);
+        return true;
+    };
+    // An edit by the mouse alone.
+    window.ShowPage(2);
+    window.Pages().chkFoundation->click();
+    QVERIFY(!window.Data().Saved);
+    QVERIFY(window.MenuItem("mnuExit")->isEnabled());
+    window.MenuItem("mnuExit")->trigger();
+    // Cancel: the program, the project and its edit stay.
+    QCOMPARE(p.prompter().questions.size(), std::size_t(1));
+    QCOMPARE(p.prompter().questions[0], "Запис на " + p.Path("house.dvk") + " ?");
+    QVERIFY(p.main().isVisible());
+    QVERIFY(p.Shown());
+    QVERIFY(!window.Data().Saved);
+    QVERIFY(zips.empty());
+}
+
+void tst_ProjectLife::HelpOpensTheProgramFoldersHelpFile() {
+    PROGRAM(p);
+    p.prompter().fileNames.push_back(p.Copy("house.dvk", "house.dvk"));
+    p.main().mnuFileOpen_Click();
+    frmPirun& window = *frmPirun::Current();
+    QVERIFY(window.MenuItem("mnuHelp")->isEnabled());
+    window.MenuItem("mnuHelp")->trigger();
+    QCOMPARE(p.opened.size(), std::size_t(1));
+    QCOMPARE(p.opened[0].first, std::string("Acrord32.exe"));
+    QCOMPARE(p.opened[0].second, platform::ProgramFolder() + "/help.pdf");
+    // "&Нов" is the main window's start dialog.
+    window.ToolbarButton("New")->trigger();
+    window.MenuItem("mnuFileNew")->trigger();
+    QCOMPARE(p.startDialogs, 2);
 }
 
 QTEST_MAIN(tst_ProjectLife)
