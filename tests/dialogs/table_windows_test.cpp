@@ -12,6 +12,7 @@
 #include "model/ModelInvariants.h"
 #include "sections/SectionEngine.h"
 #include "shell/ShellFixture.h"
+#include "dialogs/TableWindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,9 @@ using quarnel::dialogs::frmJoints;
 using quarnel::dialogs::frmProperties;
 using quarnel::testing::ShellFixture;
 using Answer = platform::Prompter::Answer;
+
+using quarnel::testing::GridOf;
+using quarnel::testing::Press;
 
 namespace {
 
@@ -63,16 +67,6 @@ struct Scenario {
         return bad.join("; ");
     }
 };
-
-void Press(QWidget& window, const char* button) {
-    QAction* action = window.findChild<QAction*>(button);
-    QVERIFY2(action, button);
-    action->trigger();
-}
-
-FlexGrid& GridOf(QWidget& window) {
-    return *window.findChild<FlexGrid*>("Table");
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "dialogs/frmCombos.h"
 #include "model/clsFrame.h"
 #include "shell/ShellFixture.h"
+#include "dialogs/TableWindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,9 @@ using quarnel::dialogs::frmCombos;
 using Answer = platform::Prompter::Answer;
 using Cases = std::vector<std::string>;
 using Matrix = std::vector<std::vector<float>>;
+
+using quarnel::testing::GridOf;
+using quarnel::testing::Press;
 
 namespace {
 
@@ -52,16 +56,6 @@ struct Scenario {
         Layer().SetCombos(Frame().GetCombos());
     }
 };
-
-void Press(QWidget& window, const char* button) {
-    QAction* action = window.findChild<QAction*>(button);
-    QVERIFY2(action, button);
-    action->trigger();
-}
-
-FlexGrid& GridOf(QWidget& window) {
-    return *window.findChild<FlexGrid*>("Table");
-}
 
 // Types `text` into cell (row, col) after a double click, as a user does,
 // and stores it with Enter.

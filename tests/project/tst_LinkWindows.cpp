@@ -14,6 +14,7 @@
 #include "shell/FixtureFiles.h"
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
+#include "dialogs/TableWindowTesting.h"
 
 #include <QAction>
 #include <QFile>
@@ -34,6 +35,9 @@ using quarnel::project::frmFloors;
 using quarnel::project::frmLinks;
 using Answer = platform::Prompter::Answer;
 using Joints = std::vector<std::int32_t>;
+
+using quarnel::testing::GridOf;
+using quarnel::testing::Press;
 
 namespace {
 
@@ -59,16 +63,6 @@ struct Scenario {
         return static_cast<int>(shell.Messages().count(QString::fromUtf8(text)));
     }
 };
-
-void Press(QWidget& window, const char* button) {
-    QAction* action = window.findChild<QAction*>(button);
-    QVERIFY2(action, button);
-    action->trigger();
-}
-
-FlexGrid& GridOf(QWidget& window) {
-    return *window.findChild<FlexGrid*>("Table");
-}
 
 // The cells of data row `row` from column 1 on, as the grid holds them.
 void Fill(QWidget& window, int row, const std::vector<std::string>& cells) {
