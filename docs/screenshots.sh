@@ -23,10 +23,12 @@ picture() {
 }
 
 picture tour-start shell.start/1-start 460x400+575+280
-picture tour-moment shell.results/2-moment
+picture tour-frame-loaded shell.frame/4-loaded 1400x720+200+97
+picture tour-moment shell.frame/6-moment
 picture tour-results-page shell.results/5-page 1600x620+0+0
 picture tour-mesh-size mesher.mesh/3-size
 picture tour-meshed mesher.mesh/4-meshed
+picture tour-plate-moments mesher.mesh/5-solved
 picture tour-design-page design.model.design/3-results-page 1600x760+0+0
 picture tour-bottom-bars design.model.design/6-bottom-bars
 picture tour-report-dialog shell.report/1-report-dialog 1020x430+280+245

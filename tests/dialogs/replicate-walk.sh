@@ -15,7 +15,6 @@ walk_begin replicate-walk "$@"
 walk_start
 walk_main
 new_frame
-escape() { main_keys; xdotool key Escape; sleep 0.5; }
 command_line E
 line "0;0"
 line "0;3"

@@ -16,10 +16,6 @@ walk_fixture files/grillage.dsk
 walk_start
 walk_main
 new_frame
-# A click on the status bar's help text brings the keys back from the
-# command window to the view, where ESC ends the input and Enter a pick.
-escape() { main_keys; xdotool key Escape; sleep 0.5; }
-finish() { main_keys; xdotool key Return; sleep 0.5; }
 command_line E
 line "0;0"
 line "0;3"

@@ -8,8 +8,10 @@
 # маркираните ("1-select": the prompt for the objects), picks the plate's
 # upper edge ("2-picked"), ends the selection with Enter ("3-size": the size
 # question), answers 0,5 ("4-meshed": the plate meshed at 0.5 m over the old
-# model, the layer locked and faded, the counts in the message list) and
-# takes it back with the toolbar's undo ("5-undone").
+# model, the layer locked and faded, the counts in the message list), solves
+# it with RUN (zup) and shows the moment diagram of its results ("5-solved"),
+# returns with PREP and takes the mesh back with the toolbar's undo
+# ("6-undone").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
@@ -41,7 +43,28 @@ xdotool key Return
 wait_gone "Автоматична мрежа"
 sleep 3
 grab 4-meshed
+# RUN: the model check reports a possible fault of the model (listed in its
+# LOG.HTML) and asks whether to go on; "Добре" goes on.
+command_line RUN
+wait_input "^Анализ$"
+xdotool key Return # "Добре"
+# The solver's question, the factor of the torsional stiffness: 1 kept.
+wait_question
+xdotool key Return
+wait_file "$root/terminal.log" "^ended "
+grep -q "^ended 0$" "$root/terminal.log" || fail "zup failed: $(cat "$root/terminal.log")"
+command_line POST
+wait_window "^Резултати"
+sleep 1
+xdotool mousemove 162 128 click 1 # "M"
+sleep 1
+xdotool mousemove 800 500 click 5 # the wheel: zoom out about the pointer
+xdotool mousemove 1250 150
+sleep 1
+grab 5-solved
+command_line PREP
+wait_gone "^Резултати"
 xdotool mousemove 191 38 click 1 # undo
 sleep 2.5
-grab 5-undone
+grab 6-undone
 walk_end

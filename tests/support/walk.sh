@@ -265,6 +265,11 @@ line() { command_typed "$1"; }
 # main_keys: the keys to the main window, by a click on the status bar.
 main_keys() { click_for_input 300 988 "^Quarnel"; }
 
+# escape, finish: the keys brought back from the command window to the view,
+# where ESC ends the input and Enter a pick.
+escape() { main_keys; xdotool key Escape; sleep 0.5; }
+finish() { main_keys; xdotool key Return; sleep 0.5; }
+
 # walk_run: RUN on the command line; waits until the solver has ended, and
 # fails unless it ended well.
 walk_run() {
