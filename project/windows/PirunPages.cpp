@@ -40,6 +40,20 @@ QLabel* Heading(QWidget& page, const char* text) {
     return label;
 }
 
+// The page's heading over its body, a layout of the given kind that holds
+// the page's controls within a margin of their own.
+template <class Body>
+Body* HeadedBody(QWidget& page, QLabel*& title, const char* heading) {
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    title = Heading(page, heading);
+    layout->addWidget(title);
+    auto* body = new Body;
+    body->setContentsMargins(6, 4, 6, 6);
+    layout->addLayout(body, 1);
+    return body;
+}
+
 QLineEdit* Box(QWidget& page, const char* name, const char* text, int chars = 0) {
     auto* box = new QLineEdit(U(text), &page);
     box->setObjectName(name);
@@ -95,13 +109,7 @@ PirunPages::PirunPages(QWidget& frame) {
     // ---- 1 General ----
     {
         QWidget& page = *pic[1];
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        lblTitle[1] = Heading(page, " ОБЩА ИНФОРМАЦИЯ");
-        layout->addWidget(lblTitle[1]);
-        auto* body = new QHBoxLayout;
-        body->setContentsMargins(6, 4, 6, 6);
-        layout->addLayout(body, 1);
+        auto* body = HeadedBody<QHBoxLayout>(page, lblTitle[1], " ОБЩА ИНФОРМАЦИЯ");
 
         auto* left = new QVBoxLayout;
         auto* titles = new QFormLayout;
@@ -259,12 +267,7 @@ PirunPages::PirunPages(QWidget& frame) {
     // ---- 3 VNK ----
     {
         QWidget& page = *pic[3];
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        lblTitle[3] = Heading(page, " ВЕРТИКАЛНИ НОСЕЩИ КОНСТРУКЦИИ");
-        layout->addWidget(lblTitle[3]);
-        auto* body = new QVBoxLayout;
-        body->setContentsMargins(6, 4, 6, 6);
+        auto* body = HeadedBody<QVBoxLayout>(page, lblTitle[3], " ВЕРТИКАЛНИ НОСЕЩИ КОНСТРУКЦИИ");
         TableVLS = Grid(page, "TableVLS");
         TableVLS->SetFormat(
             "^N     |X                |Y                 |Ъгъл          |№ посл. ет.  "
@@ -274,19 +277,12 @@ PirunPages::PirunPages(QWidget& frame) {
                            "За генериране на шайби, първо попълнете: ниво фундамент; височините "
                            "на етажите; долната таблица ВНК");
         body->addWidget(cmdGenVLS, 0, Qt::AlignLeft);
-        layout->addLayout(body, 1);
     }
 
     // ---- 4 Groups: its list and links table come with the groups ----
     {
         QWidget& page = *pic[4];
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        lblTitle[4] = Heading(page, " ГРУПИ ВНК (ЯДРА)");
-        layout->addWidget(lblTitle[4]);
-        auto* body = new QHBoxLayout;
-        body->setContentsMargins(6, 4, 6, 6);
-        layout->addLayout(body, 1);
+        auto* body = HeadedBody<QHBoxLayout>(page, lblTitle[4], " ГРУПИ ВНК (ЯДРА)");
 
         auto* list = new QVBoxLayout;
         lvGroups = new QListWidget(&page);
@@ -318,13 +314,7 @@ PirunPages::PirunPages(QWidget& frame) {
     // ---- 5 Earthquake ----
     {
         QWidget& page = *pic[5];
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        lblTitle[5] = Heading(page, " СЕИЗМИЧНО НАТОВАРВАНЕ");
-        layout->addWidget(lblTitle[5]);
-        auto* body = new QHBoxLayout;
-        body->setContentsMargins(6, 4, 6, 6);
-        layout->addLayout(body, 1);
+        auto* body = HeadedBody<QHBoxLayout>(page, lblTitle[5], " СЕИЗМИЧНО НАТОВАРВАНЕ");
 
         auto* rows = new QGridLayout;
         struct ValueRow {
@@ -380,13 +370,7 @@ PirunPages::PirunPages(QWidget& frame) {
     const char* tableTitles[] = {" ТОВАРИ ОТ ВЯТЪР", " ТЕМПЕРАТУРНИ ТОВАРИ"};
     for (int i = 6; i <= 7; ++i) {
         QWidget& page = *pic[i];
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        lblTitle[i] = Heading(page, tableTitles[i - 6]);
-        layout->addWidget(lblTitle[i]);
-        auto* body = new QVBoxLayout;
-        body->setContentsMargins(6, 4, 6, 6);
-        layout->addLayout(body, 1);
+        auto* body = HeadedBody<QVBoxLayout>(page, lblTitle[i], tableTitles[i - 6]);
         dialogs::FlexGrid* grid = Grid(page, i == 6 ? "TableWind" : "TableTemperature");
         body->addWidget(grid, 1);
         (i == 6 ? TableWind : TableTemperature) = grid;
