@@ -148,6 +148,9 @@ const ItemRow kItems[] = {
     {"Ст&арт", "mnuRunLoadVLS", "На&товарване плочи -> ВНК", ""},
     {"Ст&арт", "mnuRunColumnFile", "Чети усилия в колони", ""},
     {"Ст&арт", "mnuRunErrorCheck", "Проверка за грешки", ""},
+    {"Ст&арт", "mnuRunSolutionMEZOR", "Анализ на &системата", ""},
+    {"Ст&арт", "mnuRunSolutionVLS", "Анализ на отделните &ВНК", ""},
+    {"Ст&арт", "mnuRunSolutionFile", "&Чети файл с резултати(*.pvk)", ""},
     {"Ст&арт", "mnuRunLoadFoundation", "Нат&оварване ВНК -> фундаменти", ""},
     {"Ст&арт", "mnuRunSolutionFoundation", "Анализ &фундаменти", ""},
     {"Ст&арт", "mnuRunRestoreFoundtation", "Възстанови фундамент", ""},
@@ -159,33 +162,63 @@ const ItemRow kItems[] = {
     {"&Помощ", "mnuHelp", "&Помощ", ""},
 };
 
+// The groups of the building commands, as BuildingCommands holds them.
+enum class CommandGroup { None, Analysis, Results, Generators, Links, LoadTransfer, Foundation };
+
+bool Available(const BuildingCommands& commands, CommandGroup group) {
+    switch (group) {
+    case CommandGroup::None: return true;
+    case CommandGroup::Analysis: return commands.Analysis != nullptr;
+    case CommandGroup::Results: return commands.Results != nullptr;
+    case CommandGroup::Generators: return commands.Generators != nullptr;
+    case CommandGroup::Links: return commands.Links != nullptr;
+    case CommandGroup::LoadTransfer: return commands.LoadTransfer != nullptr;
+    case CommandGroup::Foundation: return commands.Foundation != nullptr;
+    }
+    return false;
+}
+
 // The buttons of tbrPirun in order: key, the menu item of the same command
-// (its caption the tool tip), the tool tip of a button without one, and
-// whether the command is one of the generators and runs.
+// (its caption the tool tip), the tool tip of a button without one, and the
+// group of the building commands that carries it out (None: the window's own).
 struct ButtonRow {
     const char* key;
     const char* item;
     const char* tip;
-    bool building;
+    CommandGroup group;
 };
 const ButtonRow kButtons[] = {
-    {"New", "mnuFileNew", "", false},
-    {"Open", "mnuFileOpen", "", false},
-    {"Save", "mnuFileSave", "", false},
-    {"Add", "mnuAdd", "", false},
-    {"Delete", "mnuDelete", "", false},
-    {"Copy", "mnuCopy", "", false},
-    {"Paste", "mnuPaste", "", false},
-    {"RunIhar", "mnuRunReadMasses", "", true},
-    {"RunVLS", "mnuRunVLS", "", true},
-    {"RunLinks", "mnuRunLinks", "", true},
-    {"RunLoadVLS", "mnuRunLoadVLS", "", true},
-    {"RunColumns", "mnuRunColumnFile", "", true},
-    {"RunCheck", "mnuRunErrorCheck", "", true},
-    {"3D", "mnu3D", "", true},
-    {"Run", "", "Анализ на сградата", true},
-    {"RunLoadFound", "mnuRunLoadFoundation", "", true},
-    {"RunFound", "mnuRunSolutionFoundation", "", true},
+    {"New", "mnuFileNew", "", CommandGroup::None},
+    {"Open", "mnuFileOpen", "", CommandGroup::None},
+    {"Save", "mnuFileSave", "", CommandGroup::None},
+    {"Add", "mnuAdd", "", CommandGroup::None},
+    {"Delete", "mnuDelete", "", CommandGroup::None},
+    {"Copy", "mnuCopy", "", CommandGroup::None},
+    {"Paste", "mnuPaste", "", CommandGroup::None},
+    {"RunIhar", "mnuRunReadMasses", "", CommandGroup::Generators},
+    {"RunVLS", "mnuRunVLS", "", CommandGroup::Generators},
+    {"RunLinks", "mnuRunLinks", "", CommandGroup::Links},
+    {"RunLoadVLS", "mnuRunLoadVLS", "", CommandGroup::LoadTransfer},
+    {"RunColumns", "mnuRunColumnFile", "", CommandGroup::LoadTransfer},
+    {"RunCheck", "mnuRunErrorCheck", "", CommandGroup::Analysis},
+    {"3D", "mnu3D", "", CommandGroup::Results},
+    {"Run", "", "Анализ на сградата", CommandGroup::Analysis},
+    {"RunLoadFound", "mnuRunLoadFoundation", "", CommandGroup::Foundation},
+    {"RunFound", "mnuRunSolutionFoundation", "", CommandGroup::Foundation},
+};
+
+// The building commands that have a menu item or a button of the pages but
+// no toolbar button.
+struct CommandRow {
+    const char* item;
+    CommandGroup group;
+};
+const CommandRow kCommands[] = {
+    {"mnuRunSolutionMEZOR", CommandGroup::Analysis},
+    {"mnuRunSolutionVLS", CommandGroup::Analysis},
+    {"mnuRunSolutionFile", CommandGroup::Results},
+    {"cmdRunGenerator", CommandGroup::Generators},
+    {"cmdGenVLS", CommandGroup::Generators},
 };
 
 // The soil-group presets: the texts of Beta max, Beta 0, n, c, a and Beta min.
@@ -276,6 +309,7 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
     frame->setObjectName("PageFrame");
     stripLayout->addWidget(frame, 1);
     pages_ = std::make_unique<PirunPages>(*frame);
+    ConnectBuildingCommands();
     strip->setFixedHeight(shell::Pixels(this, 7935));
     layout->addWidget(strip);
 
@@ -401,23 +435,52 @@ void frmPirun::BuildToolbar() {
         {"Delete", [this] { TableMan.Remove(); }},
         {"Copy", [this] { TableMan.ClipboardCopy(); }},
         {"Paste", [this] { TableMan.ClipboardPaste(); }},
-        {"RunIhar", [this] { RunBuilding(&BuildingCommands::ReadMasses, "mnuRunReadMasses_Click"); }},
-        {"RunVLS", [this] { RunBuilding(&BuildingCommands::GenerateVLS, "mnuRunVLS_Click"); }},
-        {"RunLinks", [this] { RunLinks(); }},
-        {"RunLoadVLS", [this] { RunBuilding(&BuildingCommands::LoadVLS, "mnuRunLoadVLS_Click"); }},
-        {"RunColumns",
-         [this] { RunBuilding(&BuildingCommands::ReadColumnFile, "mnuRunColumnFile_Click"); }},
-        {"RunCheck",
-         [this] { RunBuilding(&BuildingCommands::CheckProject, "mnuRunErrorCheck_Click"); }},
-        {"3D", [this] { RunBuilding(&BuildingCommands::Show3D, "mnu3D_Click"); }},
-        {"Run", [this] {
-             RunBuilding([](BuildingCommands& c) { c.RunAnalysis(0); }, "RunAnalysis");
+        {"RunIhar", [this] {
+             RunBuilding(building_.Generators, "mnuRunReadMasses_Click",
+                         [](GeneratorCommands& c) { c.ReadMasses(); });
          }},
+        {"RunVLS", [this] {
+             RunBuilding(building_.Generators, "mnuRunVLS_Click",
+                         [](GeneratorCommands& c) { c.GenerateVLS(); });
+         }},
+        {"RunLinks", [this] { RunLinks(); }},
+        {"RunLoadVLS", [this] {
+             RunBuilding(building_.LoadTransfer, "mnuRunLoadVLS_Click",
+                         [](LoadTransferCommands& c) { c.LoadVLSFromPlates(0); });
+         }},
+        {"RunColumns", [this] {
+             RunBuilding(building_.LoadTransfer, "mnuRunColumnFile_Click",
+                         [](LoadTransferCommands& c) { c.ShowColumnFile(); });
+         }},
+        {"RunCheck", [this] {
+             RunBuilding(building_.Analysis, "mnuRunErrorCheck_Click",
+                         [](AnalysisCommands& c) { c.CheckProject(); });
+         }},
+        {"3D", [this] {
+             RunBuilding(building_.Results, "mnu3D_Click", [](ResultsCommands& c) { c.Show3D(); });
+         }},
+        {"Run", [this] { RunAnalysis(0); }},
         {"RunLoadFound", [this] {
-             RunBuilding(&BuildingCommands::LoadFoundation, "mnuRunLoadFoundation_Click");
+             RunBuilding(building_.Foundation, "mnuRunLoadFoundation_Click",
+                         [](FoundationCommands& c) { c.LoadFoundation(); });
          }},
         {"RunFound", [this] {
-             RunBuilding(&BuildingCommands::SolveFoundation, "mnuRunSolutionFoundation_Click");
+             RunBuilding(building_.Foundation, "mnuRunSolutionFoundation_Click",
+                         [](FoundationCommands& c) { c.SolveFoundation(); });
+         }},
+        {"mnuRunSolutionMEZOR", [this] { RunAnalysis(1); }},
+        {"mnuRunSolutionVLS", [this] { RunAnalysis(2); }},
+        {"mnuRunSolutionFile", [this] {
+             RunBuilding(building_.Results, "mnuRunSolutionFile_Click",
+                         [](ResultsCommands& c) { c.ReadResultsFile(); });
+         }},
+        {"cmdRunGenerator", [this] {
+             RunBuilding(building_.Generators, "cmdRunGenerator_Click",
+                         [](GeneratorCommands& c) { c.RunGenerator(); });
+         }},
+        {"cmdGenVLS", [this] {
+             RunBuilding(building_.Generators, "cmdGenVLS_Click",
+                         [](GeneratorCommands& c) { c.GenerateStraightWalls(); });
          }},
     };
     buttonCommands_ = table;
@@ -433,7 +496,7 @@ void frmPirun::BuildToolbar() {
         connect(button, &QAction::triggered, this, [this, key] { ButtonClick(key); });
         if (item && key != "Open")
             connect(item, &QAction::triggered, this, [this, key] { ButtonClick(key); });
-        if (row.building) {
+        if (row.group != CommandGroup::None) {
             button->setEnabled(false);
         } else if (key == "Add" || key == "Delete" || key == "Copy" || key == "Paste") {
             // The table buttons follow the grids' focus; the items always act
@@ -461,28 +524,58 @@ void frmPirun::ButtonClick(const std::string& key) {
     Guard([&] { found->second(); }, Boundary::InSub("tbrPirun_ButtonClick"));
 }
 
-void frmPirun::SetBuildingCommands(BuildingCommands* commands) {
-    building_ = commands;
-    for (const ButtonRow& row : kButtons) {
-        if (!row.building) continue;
-        toolButtons_[row.key]->setEnabled(commands != nullptr);
-        if (*row.item) MenuItem(row.item)->setEnabled(commands != nullptr);
+void frmPirun::ConnectBuildingCommands() {
+    for (const CommandRow& row : kCommands) {
+        const std::string key = row.item;
+        auto click = [this, key] { ButtonClick(key); };
+        if (QAction* item = MenuItem(key))
+            connect(item, &QAction::triggered, this, click);
+        else
+            connect(findChild<QPushButton*>(QString::fromUtf8(row.item)), &QPushButton::clicked, this,
+                    click);
     }
 }
 
-void frmPirun::RunBuilding(const std::function<void(BuildingCommands&)>& command,
-                           const char* name) {
-    if (!building_) return;
+void frmPirun::SetBuildingCommands(const BuildingCommands& commands) {
+    building_ = commands;
+    for (const ButtonRow& row : kButtons) {
+        if (row.group == CommandGroup::None) continue;
+        const bool available = Available(commands, row.group);
+        toolButtons_[row.key]->setEnabled(available);
+        if (*row.item) MenuItem(row.item)->setEnabled(available);
+    }
+    for (const CommandRow& row : kCommands) {
+        const bool available = Available(commands, row.group);
+        if (QAction* item = MenuItem(row.item))
+            item->setEnabled(available);
+        else
+            findChild<QPushButton*>(QString::fromUtf8(row.item))->setEnabled(available);
+    }
+}
+
+template <class Group, class Command>
+void frmPirun::RunBuilding(Group* group, const char* name, const Command& command) {
+    if (!group) return;
     Guard(
         [&] {
             CommitTables();
-            command(*building_);
+            command(*group);
         },
         Boundary::InSub(name));
 }
 
 void frmPirun::RunLinks() {
-    RunBuilding([](BuildingCommands& c) { c.GenerateLinks(0); }, "mnuRunLinks_Click");
+    RunBuilding(building_.Links, "mnuRunLinks_Click",
+                [](LinksCommands& c) { c.GenerateLinks(0); });
+}
+
+void frmPirun::RunAnalysis(int mode) {
+    RunBuilding(building_.Analysis, "RunAnalysis",
+                [mode](AnalysisCommands& c) { c.RunAnalysis(mode); });
+}
+
+const BuildingCommands& frmPirun::Building() const {
+    return building_;
 }
 
 void frmPirun::FileNew() {

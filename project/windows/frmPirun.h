@@ -134,10 +134,11 @@ public:
     void ReadTableTemperature();
 
     // ---- Commands ----
-    // The generators, load transfers and runs; null until a build has them,
-    // and then their buttons and items are disabled. The window reads its
-    // pages back into the project data before each of them.
-    void SetBuildingCommands(BuildingCommands* commands);
+    // The generators, load transfers and runs, by group; the buttons and
+    // items of a group the build does not have are disabled. The window
+    // reads its pages back into the project data before each of them.
+    void SetBuildingCommands(const BuildingCommands& commands);
+    const BuildingCommands& Building() const;
     // A button of the toolbar tbrPirun by its key ("New", "Save", "RunVLS" ...).
     QAction* ToolbarButton(const std::string& key) const;
     QToolBar& Toolbar() const { return *tbrPirun_; }
@@ -156,6 +157,9 @@ public:
     // "Генератор на &връзки": the pages read back, then the links generator,
     // which asks for its tolerance.
     void RunLinks();
+    // The analysis of the building in its mode (0 whole, 1 system, 2 frames),
+    // the pages read back first.
+    void RunAnalysis(int mode);
     // The soil-group presets 0 "A,B", 1 "C", 2 "D" of the Earthquake page.
     void SoilClicked(int index);
     // Click of chkFoundation: the foundation slab enters or leaves the
@@ -246,8 +250,13 @@ private:
     void BuildToolbar();
     // The focus handling of a grid: it becomes the one TableMan serves.
     void GridFocused(dialogs::FlexGrid& grid);
-    // Runs one of the building commands, the pages read back first.
-    void RunBuilding(const std::function<void(BuildingCommands&)>& command, const char* name);
+    // The menu items and page buttons of the building commands without a
+    // toolbar button, each clicking its key.
+    void ConnectBuildingCommands();
+    // Runs one of the building commands of an available group, the pages
+    // read back first; nothing without the group.
+    template <class Group, class Command>
+    void RunBuilding(Group* group, const char* name, const Command& command);
 
     platform::Prompter& prompter_;
     shell::frmMain* main_;
@@ -263,7 +272,7 @@ private:
     std::map<std::string, QAction*> toolButtons_;
     std::map<std::string, std::function<void()>> buttonCommands_;
     QMenu* tableMenu_ = nullptr;
-    BuildingCommands* building_ = nullptr;
+    BuildingCommands building_;
     QAction* mnuFileList_[10] = {};
     // True while the window writes its own controls: no change of the user.
     bool filling_ = false;

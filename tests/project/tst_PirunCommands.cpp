@@ -37,21 +37,37 @@ struct Fixture : project::testing::PirunFixture {
 };
 using project::testing::TabOf;
 
-// Records every command it is given.
-struct RecordingCommands final : BuildingCommands {
+// Records every command it is given, of every group.
+struct RecordingCommands final : AnalysisCommands,
+                                 ResultsCommands,
+                                 GeneratorCommands,
+                                 LinksCommands,
+                                 LoadTransferCommands,
+                                 FoundationCommands {
     std::vector<std::string> calls;
+    void RunAnalysis(int mode) override { calls.push_back("RunAnalysis " + std::to_string(mode)); }
+    void CheckProject() override { calls.push_back("CheckProject"); }
+    void ReadResultsFile() override { calls.push_back("ReadResultsFile"); }
+    void WriteColumnLoadsFile() override { calls.push_back("WriteColumnLoadsFile"); }
+    void Show3D() override { calls.push_back("Show3D"); }
     void ReadMasses() override { calls.push_back("ReadMasses"); }
     void GenerateVLS() override { calls.push_back("GenerateVLS"); }
-    void GenerateLinks(float tolerance) override {
+    void RunGenerator() override { calls.push_back("RunGenerator"); }
+    void GenerateStraightWalls() override { calls.push_back("GenerateStraightWalls"); }
+    bool GenerateLinks(float tolerance) override {
         calls.push_back("GenerateLinks " + std::to_string(tolerance));
+        return false;
     }
-    void LoadVLS() override { calls.push_back("LoadVLS"); }
-    void ReadColumnFile() override { calls.push_back("ReadColumnFile"); }
-    void CheckProject() override { calls.push_back("CheckProject"); }
-    void Show3D() override { calls.push_back("Show3D"); }
-    void RunAnalysis(int mode) override { calls.push_back("RunAnalysis " + std::to_string(mode)); }
+    bool LoadVLSFromPlates(float tolerance) override {
+        calls.push_back("LoadVLSFromPlates " + std::to_string(tolerance));
+        return false;
+    }
+    void ShowColumnFile() override { calls.push_back("ShowColumnFile"); }
     void LoadFoundation() override { calls.push_back("LoadFoundation"); }
     void SolveFoundation() override { calls.push_back("SolveFoundation"); }
+    BuildingCommands All() {
+        return {this, this, this, this, this, this};
+    }
 };
 
 } // namespace
@@ -225,11 +241,16 @@ void tst_PirunCommands::ToolbarReachesTheBuildingCommands() {
     Fixture f;
     const char* keys[] = {"RunIhar", "RunVLS",   "RunLinks", "RunLoadVLS",   "RunColumns",
                           "RunCheck", "3D",      "Run",      "RunLoadFound", "RunFound"};
+    const char* items[] = {"mnuRunLinks", "mnuRunSolutionMEZOR", "mnuRunSolutionVLS",
+                           "mnuRunSolutionFile"};
     for (const char* key : keys)
         QVERIFY2(!f.w().ToolbarButton(key)->isEnabled(), key);
-    QVERIFY(!f.w().MenuItem("mnuRunLinks")->isEnabled());
+    for (const char* item : items)
+        QVERIFY2(!f.w().MenuItem(item)->isEnabled(), item);
+    QVERIFY(!f.p().cmdRunGenerator->isEnabled());
+    QVERIFY(!f.p().cmdGenVLS->isEnabled());
     RecordingCommands commands;
-    f.w().SetBuildingCommands(&commands);
+    f.w().SetBuildingCommands(commands.All());
     // A title typed but not committed: each command reads the pages first.
     f.p().txtObect->setText("Нов обект");
     for (const char* key : keys) {
@@ -237,19 +258,33 @@ void tst_PirunCommands::ToolbarReachesTheBuildingCommands() {
         f.w().ToolbarButton(key)->trigger();
     }
     f.w().ButtonClick("Unknown");
-    const std::vector<std::string> expected = {
-        "ReadMasses",     "GenerateVLS",  "GenerateLinks 0.000000", "LoadVLS",
-        "ReadColumnFile", "CheckProject", "Show3D",                 "RunAnalysis 0",
+    std::vector<std::string> expected = {
+        "ReadMasses",     "GenerateVLS",  "GenerateLinks 0.000000", "LoadVLSFromPlates 0.000000",
+        "ShowColumnFile", "CheckProject", "Show3D",                 "RunAnalysis 0",
         "LoadFoundation", "SolveFoundation"};
     QCOMPARE(commands.calls, expected);
     QCOMPARE(f.d().Obect, std::string("Нов обект"));
-    // The menu item of the links generator is the same command.
-    f.w().MenuItem("mnuRunLinks")->trigger();
-    QCOMPARE(commands.calls.back(), std::string("GenerateLinks 0.000000"));
-    f.w().SetBuildingCommands(nullptr);
+    // The menu items and page buttons without a toolbar button.
+    for (const char* item : items) {
+        QVERIFY2(f.w().MenuItem(item)->isEnabled(), item);
+        f.w().MenuItem(item)->trigger();
+    }
+    f.p().cmdRunGenerator->click();
+    f.p().cmdGenVLS->click();
+    for (const char* call : {"GenerateLinks 0.000000", "RunAnalysis 1", "RunAnalysis 2",
+                             "ReadResultsFile", "RunGenerator", "GenerateStraightWalls"})
+        expected.push_back(call);
+    QCOMPARE(commands.calls, expected);
+    // A group the build does not have is disabled and does nothing.
+    BuildingCommands withoutAnalysis = commands.All();
+    withoutAnalysis.Analysis = nullptr;
+    f.w().SetBuildingCommands(withoutAnalysis);
     QVERIFY(!f.w().ToolbarButton("Run")->isEnabled());
+    QVERIFY(!f.w().MenuItem("mnuRunSolutionVLS")->isEnabled());
+    QVERIFY(f.w().ToolbarButton("3D")->isEnabled());
     f.w().ButtonClick("Run");
-    QCOMPARE(commands.calls.size(), expected.size() + 1);
+    f.w().ButtonClick("mnuRunSolutionMEZOR");
+    QCOMPARE(commands.calls.size(), expected.size());
     // "&Запис" and its button save under the project's name.
     f.p().txtObect->setText("Записан");
     f.w().ButtonClick("Save");
