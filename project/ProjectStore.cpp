@@ -80,7 +80,7 @@ bool ProjectStore::FileOpen(const std::string& file) {
         restored_ = restored;
         data_.Saved = true;
         data_.CasesChanged = false;
-        if (Generators) Generators->EmptyVLSOutlines();
+        if (Outlines) Outlines->Clear();
         data_.FileName = file;
         window_.AddFileToList(file);
         window_.SetCaption(file + " - Проект");

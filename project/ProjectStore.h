@@ -17,6 +17,7 @@
 #pragma once
 
 #include "project/ProjectData.h"
+#include "project/VLSOutlines.h"
 
 #include <functional>
 #include <string>
@@ -41,15 +42,14 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
-// What the project's generators do around opening and saving.
+// What the project's generators do when a project with changed cases is
+// saved.
 class ProjectGenerators {
 public:
     virtual ~ProjectGenerators() = default;
     // Writes the cases and combinations into every VNK document and clears
     // CasesChanged.
     virtual void WriteCasesToVLSFiles(ProjectData& data) = 0;
-    // Empties the table of VNK outlines gathered from the plate documents.
-    virtual void EmptyVLSOutlines() = 0;
 };
 
 // The file steps of a save, as files/SafeFile.h does them.
@@ -65,6 +65,9 @@ public:
 
     // The generators; without them a save leaves CasesChanged set.
     ProjectGenerators* Generators = nullptr;
+    // The VNK members gathered from the plates, emptied when a project is
+    // read; none to empty when null.
+    VLSOutlines* Outlines = nullptr;
     ProjectSaveSteps Steps;
 
     // Reads the project; false, with the message, when it is missing or

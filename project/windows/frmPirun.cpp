@@ -284,6 +284,7 @@ frmPirun& frmPirun::Open(platform::Prompter& prompter, shell::frmMain& main) {
 frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* parent)
     : QWidget(parent), TableMan(prompter), prompter_(prompter), main_(main),
       store_(data_, *this, prompter) {
+    store_.Outlines = &Outlines;
     current = this;
     setObjectName("frmPirun");
     setWindowTitle(QString::fromUtf8("Проект"));

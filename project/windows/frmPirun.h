@@ -87,6 +87,8 @@ public:
     ProjectRestore Restorer;
 
     ProjectData& Data() { return data_; }
+    // The VNK members the frame-model generator gathered in this run.
+    VLSOutlines Outlines;
     ProjectStore& Store() { return store_; }
     PirunPages& Pages() const { return *pages_; }
     QTabBar& Tabs() const { return *tsPages_; }

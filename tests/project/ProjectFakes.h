@@ -27,12 +27,11 @@ public:
 
 class FakeGenerators : public ProjectGenerators {
 public:
-    int casesWritten = 0, outlinesEmptied = 0;
+    int casesWritten = 0;
     void WriteCasesToVLSFiles(ProjectData& data) override {
         ++casesWritten;
         data.CasesChanged = false;
     }
-    void EmptyVLSOutlines() override { ++outlinesEmptied; }
 };
 
 // A store over a folder of the test's own, its messages recorded.

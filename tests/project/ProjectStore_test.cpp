@@ -52,8 +52,9 @@ protected:
 
 TEST_F(ProjectStoreTest, OpeningReadsTheProjectWithItsProgressAndListsIt) {
     files::WriteWhole(dvk, Golden("house.dvk"));
-    FakeGenerators generators;
-    store.Generators = &generators;
+    VLSOutlines outlines;
+    outlines.Store(1, 1, {VLSMember{4, 0, 0, 0.2f, 3, 0, 3}});
+    store.Outlines = &outlines;
     data.Saved = false;
     data.CasesChanged = true;
     ASSERT_TRUE(store.FileOpen(dvk));
@@ -65,7 +66,7 @@ TEST_F(ProjectStoreTest, OpeningReadsTheProjectWithItsProgressAndListsIt) {
     EXPECT_EQ(data.Obect, "Жилищна сграда №3");
     EXPECT_TRUE(data.Saved);
     EXPECT_FALSE(data.CasesChanged);
-    EXPECT_EQ(generators.outlinesEmptied, 1);
+    EXPECT_TRUE(outlines.Empty());
     EXPECT_EQ(window.fills, 1);
     EXPECT_EQ(window.recent, std::vector<std::string>{dvk});
     EXPECT_EQ(window.captions, std::vector<std::string>{dvk + " - Проект"});
