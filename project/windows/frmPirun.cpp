@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "project/ProjectDocumentNames.h"
 #include "project/ProjectTree.h"
+#include "project/windows/BuildingProject.h"
 #include "project/windows/CountUpDown.h"
 #include "project/windows/PirunPages.h"
 #include "platform/ProgramFolder.h"
@@ -277,6 +278,8 @@ frmPirun& frmPirun::Open(platform::Prompter& prompter, shell::frmMain& main) {
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->building_project_ = std::make_unique<BuildingProject>(*window, main, prompter);
+    window->SetBuildingCommands(window->building_project_->Commands());
     window->hide();
     return *window;
 }

@@ -45,6 +45,7 @@ class frmMain;
 
 namespace quarnel::project {
 
+class BuildingProject;
 class PirunPages;
 
 class frmPirun : public QWidget, public ProjectWindowHooks {
@@ -275,6 +276,8 @@ private:
     std::map<std::string, std::function<void()>> buttonCommands_;
     QMenu* tableMenu_ = nullptr;
     BuildingCommands building_;
+    // The commands of the build, made by Open.
+    std::unique_ptr<BuildingProject> building_project_;
     QAction* mnuFileList_[10] = {};
     // True while the window writes its own controls: no change of the user.
     bool filling_ = false;

@@ -1,0 +1,18 @@
+#include "project/windows/BuildingProject.h"
+
+#include "project/windows/frmPirun.h"
+
+namespace quarnel::project {
+
+BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
+                                 platform::Prompter& prompter)
+    : window_(window), main_(main), prompter_(prompter) {}
+
+BuildingProject::~BuildingProject() = default;
+
+BuildingCommands BuildingProject::Commands() const {
+    BuildingCommands commands;
+    return commands;
+}
+
+} // namespace quarnel::project

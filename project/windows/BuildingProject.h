@@ -1,0 +1,38 @@
+#pragma once
+
+// The building commands of one project window: every group of them that this
+// build has, made for the window and handed to it when it opens. Each group
+// is a class of its own over the window's project data, its prompter and the
+// main window's services.
+
+#include "project/BuildingCommands.h"
+
+namespace quarnel::platform {
+class Prompter;
+}
+
+namespace quarnel::shell {
+class frmMain;
+}
+
+namespace quarnel::project {
+
+class frmPirun;
+
+class BuildingProject {
+public:
+    BuildingProject(frmPirun& window, shell::frmMain& main, platform::Prompter& prompter);
+    ~BuildingProject();
+    BuildingProject(const BuildingProject&) = delete;
+    BuildingProject& operator=(const BuildingProject&) = delete;
+
+    // The groups this build has, for frmPirun::SetBuildingCommands.
+    BuildingCommands Commands() const;
+
+private:
+    frmPirun& window_;
+    shell::frmMain& main_;
+    platform::Prompter& prompter_;
+};
+
+} // namespace quarnel::project
