@@ -19,7 +19,14 @@ public:
 VLSFrameDocument::VLSFrameDocument(platform::Prompter& prompter,
                                    std::function<std::string(std::int32_t kind)> templateFile)
     : window_(std::make_unique<Window>()), store_(contents_, *window_, prompter) {
-    if (templateFile) store_.TemplateFile = std::move(templateFile);
+    // A kind the program settings name no template for starts from the
+    // program's own.
+    if (templateFile)
+        store_.TemplateFile = [given = std::move(templateFile),
+                               own = store_.TemplateFile](std::int32_t kind) {
+            std::string file = given(kind);
+            return file.empty() ? own(kind) : file;
+        };
 }
 
 VLSFrameDocument::~VLSFrameDocument() = default;

@@ -24,8 +24,8 @@ class ProjectData;
 
 class VLSFrameDocument {
 public:
-    // `templateFile` names the template of a new document of a kind; empty:
-    // the program's own templates.
+    // `templateFile` names the template of a new document of a kind (empty:
+    // the program's own template of the kind); none: the program's own.
     VLSFrameDocument(platform::Prompter& prompter,
                      std::function<std::string(std::int32_t kind)> templateFile = {});
     ~VLSFrameDocument();
