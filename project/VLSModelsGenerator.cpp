@@ -20,6 +20,7 @@ namespace quarnel::project {
 namespace {
 
 constexpr std::uint8_t kBeam = 2, kColumn = 3;
+constexpr int kMaxVLS = 99;
 
 // Degrees to one decimal, halves to the even tenth.
 float TenthsOfDegree(float radians) {
@@ -74,6 +75,12 @@ bool VLSModelsGenerator::Run(const Options& options) {
         const int m = layer->GetMaxVLS();
         if (m == 0) {
             Global::Message("Грешка! Няма зададени номера на ВНК на плоча " + std::to_string(p));
+            return true;
+        }
+        // A project has at most 99 VNK documents.
+        if (m > kMaxVLS) {
+            Global::Message("Грешка! Номер на ВНК " + std::to_string(m) + " на плоча " +
+                            std::to_string(p) + " е по-голям от " + std::to_string(kMaxVLS));
             return true;
         }
         count = std::max(count, m);

@@ -49,7 +49,8 @@ public:
 
     // True when it failed; every failure is reported. A storey naming a
     // plate above the plate count, a missing plate document or a plate
-    // without VNK numbers stops it before any frame is written; a member
+    // without VNK numbers (or with one above 99) stops it before any frame
+    // is written; a member
     // out of its VNK's plane is reported and the generation goes on; a
     // frame that cannot be saved stops it, the frames saved before staying.
     // The VNK table and the groups change only when every frame was saved.

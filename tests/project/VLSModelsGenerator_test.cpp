@@ -237,6 +237,9 @@ TEST_F(VLSModelsTest, BadPlatesStopBeforeAnyFrame) {
         {"a plate without VNK numbers",
          [this] { layers.documents[Plate(3)] = FakeLayer{}; },
          "Грешка! Няма зададени номера на ВНК на плоча 3"},
+        {"a VNK number above 99",
+         [this] { layers.documents[Plate(2)].members[100] = {Column(0, 0, 0, 0.3f, 0.3f)}; },
+         "Грешка! Номер на ВНК 100 на плоча 2 е по-голям от 99"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
