@@ -93,9 +93,12 @@ void BuildingGenerators::RunGenerator() {
     steps.VLS = p.chkGenVLS->isChecked();
     steps.Links = p.chkGenLinks->isChecked();
     steps.LoadVLS = p.chkGenLoadVLS->isChecked();
-    const std::optional<float> tolerance = Tolerance();
-    if (!tolerance) return;
-    steps.Tolerance = *tolerance;
+    // The masses alone need no tolerance.
+    if (steps.VLS || steps.Links || steps.LoadVLS) {
+        const std::optional<float> tolerance = Tolerance();
+        if (!tolerance) return;
+        steps.Tolerance = *tolerance;
+    }
     GeneratorSequence::Generators generators;
     generators.Masses = [this] { return Masses(); };
     generators.VLS = [this](float t) { return Models(t); };
