@@ -92,6 +92,7 @@ bool StoreyMassesGenerator::Run() {
         storey.XM = mass.XM;
         storey.YM = mass.YM;
     }
+    data_.Saved = false;
     pages_.FillFloorsPage();
     Global::Message("Край генериране на маси.");
     return failed;

@@ -117,6 +117,9 @@ bool VLSModelsGenerator::Run(const Options& options) {
     data_.NVLS = count;
     data_.VLS = std::move(rows);
     if (options.Links) VLSGroupsGenerator::Generate(data_, contacts, plateStorey);
+    data_.Saved = false;
+    // Every VNK document holds the project's cases and combinations now.
+    data_.CasesChanged = false;
     pages_.FillVLSPages(options.Links);
     Global::Message("Край генериране на модели на ВНК.");
     return failed;

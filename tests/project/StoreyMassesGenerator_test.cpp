@@ -55,6 +55,7 @@ TEST_F(StoreyMassesTest, EveryStoreyTakesTheLastBlockOfItsPlate) {
     ExpectStorey(3, 0, 0, 0, 0);
     ExpectStorey(4, 0, 0, 0, 0);
     EXPECT_EQ(pages.floors, 1);
+    EXPECT_FALSE(data.Saved);
     EXPECT_TRUE(Said("Генериране на маси..."));
     EXPECT_TRUE(Said("Край генериране на маси."));
 }
@@ -77,6 +78,7 @@ TEST_F(StoreyMassesTest, APlateAboveTheCountStopsBeforeAnythingIsRead) {
     EXPECT_TRUE(Said("Несъществуващ номер на плоча 3 посочен на етаж 2"));
     EXPECT_FLOAT_EQ(data.Storeys[1].Q, 7);
     EXPECT_EQ(pages.floors, 0);
+    EXPECT_TRUE(data.Saved);
 }
 
 TEST_F(StoreyMassesTest, ABlockCutShortFailsWithItsError) {

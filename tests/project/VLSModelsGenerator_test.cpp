@@ -106,6 +106,7 @@ protected:
 
 TEST_F(VLSModelsTest, TheVNKTableTheKeptMembersAndTheGroupsFollowThePlan) {
     DrawPlan();
+    data.CasesChanged = true;
     // VNK 6 is out of its plane on plate 2: reported, a failure, and the
     // run goes on.
     EXPECT_TRUE(Generate());
@@ -140,6 +141,14 @@ TEST_F(VLSModelsTest, TheVNKTableTheKeptMembersAndTheGroupsFollowThePlan) {
     EXPECT_EQ(group.Links[1].NX, 1);
     EXPECT_EQ(pages.vls, 1);
     EXPECT_EQ(pages.groups, 1);
+    // The project changed; its cases are in every frame.
+    EXPECT_FALSE(data.Saved);
+    EXPECT_FALSE(data.CasesChanged);
+    // Nothing but the warning went wrong: no error text.
+    for (const std::string& line : sink.list) {
+        const std::string text = line.substr(line.find(" - ") + 3);
+        EXPECT_FALSE(!text.empty() && text[0] >= '1' && text[0] <= '9') << text;
+    }
 }
 
 TEST_F(VLSModelsTest, TheSavedFramesReadBackSound) {
@@ -254,6 +263,7 @@ TEST_F(VLSModelsTest, BadPlatesStopBeforeAnyFrame) {
         EXPECT_EQ(data.NVLS, 2);
         EXPECT_FLOAT_EQ(data.VLS[2].X, 7);
         EXPECT_EQ(pages.vls, 0);
+        EXPECT_TRUE(data.Saved);
         sink.list.clear();
         Storeys({1, 2, 3}, {3, 3, 2.5f});
     }
