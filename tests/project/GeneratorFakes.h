@@ -3,6 +3,8 @@
 // a few storeys in a folder of the test's own.
 #pragma once
 
+#include "files/DeckDocument.h"
+#include "files/DocumentStore.h"
 #include "model/Global.h"
 #include "project/GeneratorPages.h"
 #include "project/PlateLayer.h"
@@ -56,6 +58,29 @@ struct FakePages final : GeneratorPages {
         ++vls;
         if (withGroups) ++groups;
     }
+};
+
+// A document window that shows nothing.
+struct QuietWindow final : files::DocumentWindow {
+    void AddFileToList(const std::string&) override {}
+    void DocumentShown() override {}
+    void DocumentSaved() override {}
+    void BackUpEverything() override {}
+    void ZoomLimits() override {}
+};
+
+// A document written by a generator, read back on its own.
+class Reopened {
+public:
+    explicit Reopened(const std::string& path) { opened = store.mFileOpen(path, false); }
+    clsFrame& Frame() { return contents.Frame(); }
+    bool opened = false;
+
+private:
+    QuietWindow window;
+    quarnel::testing::ScriptedPrompter prompter;
+    files::DeckDocument contents;
+    files::DocumentStore store{contents, window, prompter};
 };
 
 // Members as the construction layer gives them (x, y in plan; angle in

@@ -1,7 +1,6 @@
 // Straight shear walls from the VNK table: the frame of each VNK, the
 // combinations, the questions and the checks that stop the loop.
 #include "GeneratorFakes.h"
-#include "files/DeckDocument.h"
 #include "files/SafeFile.h"
 #include "model/ModelInvariantCheck.h"
 #include "project/StraightWallsGenerator.h"
@@ -13,6 +12,7 @@ namespace {
 using namespace quarnel;
 using namespace quarnel::project;
 using quarnel::project::testing::GeneratorTest;
+using quarnel::project::testing::Reopened;
 using Answer = platform::Prompter::Answer;
 
 class StraightWallsTest : public GeneratorTest {
@@ -28,20 +28,6 @@ protected:
     }
     void Generate() { StraightWallsGenerator(data, prompter).Generate(); }
     bool Written(int h) const { return std::filesystem::is_regular_file(VLS(h)); }
-    struct Frame {
-        files::DeckDocument contents;
-        struct Window final : files::DocumentWindow {
-            void AddFileToList(const std::string&) override {}
-            void DocumentShown() override {}
-            void DocumentSaved() override {}
-            void BackUpEverything() override {}
-            void ZoomLimits() override {}
-        } window;
-        quarnel::testing::ScriptedPrompter prompter;
-        files::DocumentStore store{contents, window, prompter};
-        explicit Frame(const std::string& path) { EXPECT_TRUE(store.mFileOpen(path, false)); }
-        clsFrame& f() { return contents.Frame(); }
-    };
 };
 
 TEST_F(StraightWallsTest, ThreeStoreysGiveFourJointsAndThreeElements) {
@@ -49,8 +35,9 @@ TEST_F(StraightWallsTest, ThreeStoreysGiveFourJointsAndThreeElements) {
     Generate();
     ASSERT_TRUE(Written(1));
     ASSERT_TRUE(Written(2));
-    Frame one(VLS(1));
-    clsFrame& f = one.f();
+    Reopened one(VLS(1));
+    ASSERT_TRUE(one.opened);
+    clsFrame& f = one.Frame();
     EXPECT_TRUE(model_test::CheckModelInvariants(f).empty());
     ASSERT_EQ(f.JointCount(), 4);
     ASSERT_EQ(f.ElementCount(), 3);
@@ -73,8 +60,8 @@ TEST_F(StraightWallsTest, ThreeStoreysGiveFourJointsAndThreeElements) {
     ASSERT_EQ(Rows(f.MaterialTable), 1);
     EXPECT_FLOAT_EQ(f.MaterialTable[1].E, 27500000);
     EXPECT_FLOAT_EQ(f.MaterialTable[1].G, 25);
-    Frame two(VLS(2));
-    EXPECT_EQ(two.f().ElementCount(), 4);
+    Reopened two(VLS(2));
+    EXPECT_EQ(two.Frame().ElementCount(), 4);
 }
 
 // Combination k holds building case k when it is on; every one holds the
@@ -102,8 +89,8 @@ TEST_F(StraightWallsTest, CombinationsFollowTheBuildingCases) {
     data.WindOn = data.TemperatureOn = true;
     prompter.answers = {Answer::Yes};
     Generate();
-    Frame one(VLS(1));
-    const auto& combos = one.f().ComboMatrix;
+    Reopened one(VLS(1));
+    const auto& combos = one.Frame().ComboMatrix;
     ASSERT_GE(combos.size(), 5u);
     for (std::size_t i = 1; i <= 3; ++i)
         EXPECT_FLOAT_EQ(combos[i][1], 0);

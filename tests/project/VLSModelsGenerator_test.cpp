@@ -21,26 +21,6 @@ using namespace quarnel::project::testing;
 
 constexpr float kQuarter = std::numbers::pi_v<float> / 2;
 
-// A document read back on its own.
-class Reopened {
-public:
-    explicit Reopened(const std::string& path) { opened = store.mFileOpen(path, false); }
-    clsFrame& Frame() { return contents.Frame(); }
-    bool opened = false;
-
-private:
-    struct Window final : files::DocumentWindow {
-        void AddFileToList(const std::string&) override {}
-        void DocumentShown() override {}
-        void DocumentSaved() override {}
-        void BackUpEverything() override {}
-        void ZoomLimits() override {}
-    } window;
-    quarnel::testing::ScriptedPrompter prompter;
-    files::DeckDocument contents;
-    files::DocumentStore store{contents, window, prompter};
-};
-
 // The joints of the frame with a support, as (x, y).
 std::vector<std::pair<float, float>> Supported(clsFrame& f) {
     std::vector<std::pair<float, float>> joints;
@@ -289,13 +269,7 @@ TEST_F(VLSModelsTest, AFrameThatCannotBeSavedEndsTheRunAsFailed) {
 class PlateDocumentsTest : public VLSModelsTest {
 protected:
     void SavePlate(int p, bool withLayer) {
-        struct Window final : files::DocumentWindow {
-            void AddFileToList(const std::string&) override {}
-            void DocumentShown() override {}
-            void DocumentSaved() override {}
-            void BackUpEverything() override {}
-            void ZoomLimits() override {}
-        } window;
+        QuietWindow window;
         files::DeckDocument document;
         files::DocumentStore store{document, window, prompter};
         store.FileNew(2);
