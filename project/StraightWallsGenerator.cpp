@@ -61,6 +61,8 @@ bool StraightWallsGenerator::Write(std::int32_t i) {
 
     VLSFrameDocument document(prompter_, TemplateFile);
     clsFrame& f = document.New();
+    // The frame's numbers are in the project's units; so are its labels.
+    f.Units = data_.Units;
     float level = data_.Level;
     f.SetJoint(0, 0, level);
     for (std::int32_t j = 1; j <= n; ++j) {

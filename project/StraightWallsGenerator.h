@@ -4,7 +4,7 @@
 // shear wall, for a quick model without drawn floor plates: one vertical
 // element per storey from the foundation level up to the VNK's last storey
 // at x = 0, the wall's width by length as its one section, the project's
-// material, a fixed support at the bottom and four combinations of the
+// material and units, a fixed support at the bottom and four combinations of the
 // frame's building cases E, W, T (case 1 to 3) with the vertical load
 // (case 4).
 

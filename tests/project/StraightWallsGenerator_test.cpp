@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(StraightWallsTest, ThreeStoreysGiveFourJointsAndThreeElements) {
+    data.Units = 3;
     prompter.answers = {Answer::Yes};
     Generate();
     ASSERT_TRUE(Written(1));
@@ -39,6 +40,7 @@ TEST_F(StraightWallsTest, ThreeStoreysGiveFourJointsAndThreeElements) {
     ASSERT_TRUE(one.opened);
     clsFrame& f = one.Frame();
     EXPECT_TRUE(model_test::CheckModelInvariants(f).empty());
+    EXPECT_EQ(f.Units, 3);
     ASSERT_EQ(f.JointCount(), 4);
     ASSERT_EQ(f.ElementCount(), 3);
     // The top at the level plus the first three heights: -1.5 + 9.0.
