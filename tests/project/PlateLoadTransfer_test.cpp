@@ -1,18 +1,13 @@
-// The whole transfer over a project in a folder of its own: plate 1
-// (tests/data/transfer/house.ds1) is a beam of two elements along VNK 1's
-// plane, (0, 0) - (3, 0) - (6, 0), supported at its two ends and loaded by
-// 100 kN at (3, 0); zup solves it here, and the transfer reads its document and listing, writes its
-// reactions, the column reactions file and hands the loaded frames of
-// house.d01 and house.d02 to the load writer.
+// The whole transfer over the solved plate of SolvedPlate.h: the transfer
+// reads the plate's document and listing, writes its reactions and the
+// column reactions file, and hands the loaded frames of house.d01 and
+// house.d02 to the load writer.
 #include "files/SafeFile.h"
 #include "model/Global.h"
 #include "project/PlateLoadTransfer.h"
 #include "project/PlateReactions.h"
-#include "solvers/SolverTestRun.h"
-#include "solvers/common/SolverSteps.h"
-#include "solvers/grillage/ZupProgram.h"
 #include "support/RecordingMessageSink.h"
-#include "TransferFixtures.h"
+#include "SolvedPlate.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +21,10 @@ namespace {
 
 using namespace quarnel::project::testing;
 namespace fs = std::filesystem;
-namespace solver = quarnel::solvers::testing;
 
 class PlateLoadTransferTest : public ::testing::Test {
 public:
-    PlateLoadTransferTest() {
-        data.FileName = (folder.path() / "house.dvk").string();
-        data.NStoreys = 1;
-        data.Storeys.resize(2);
-        data.Cases = {"", "E", "W", "T", "F"};
-        data.Combos.assign(5, std::vector<float>(1, 0.f));
-        for (const char* vnk : {"house.d01", "house.d02"})
-            fs::copy_file(TransferPath(vnk), folder.path() / vnk);
-        const fs::path plate = folder.path() / "house.ds1";
-        fs::copy_file(TransferPath("house.ds1"), plate);
-        const solvers::SolverProgram zup = solvers::ZupProgram();
-        const solver::SolverRunResult run =
-            solver::RunSolverOn(zup, solvers::SolutionSteps(zup), plate, "{deck}\n\n1.00\n\n\n");
-        EXPECT_EQ(run.status, 0) << run.console;
-        listing = run.listing;
-        solver::WriteBytes(folder.path() / "house.ps1", listing);
-    }
-
-    std::string File(const char* name) const { return (folder.path() / name).string(); }
+    std::string File(const char* extension) const { return plate.File(extension); }
 
     bool Run(float tolerance = 0.1f) {
         PlateLoadTransfer transfer(data, [this](std::int32_t vnk, const FrameGeometry& frame) {
@@ -60,14 +36,13 @@ public:
         return failed;
     }
 
-    solver::TemporaryFolder folder;
+    SolvedPlate plate;
     quarnel::testing::RecordingMessageSink sink;
     Global::ScopedMessageSink scoped{sink};
-    ProjectData data = TransferProject();
+    ProjectData data = plate.Project();
     std::map<std::int32_t, FrameGeometry> written;
     std::vector<ColumnEntry> columns;
     int writes = 99; // the writer's successes before it fails
-    std::string listing; // zup's listing of the plate
 };
 
 // What a frame takes in case 1: its line loads over their clear spans and
@@ -89,7 +64,7 @@ TEST_F(PlateLoadTransferTest, ThePlatesLoadReachesTheFramesWhole) {
     ASSERT_FALSE(Run()) << ::testing::PrintToString(sink.list);
     EXPECT_TRUE(sink.Listed("Товарите от плочи прехвърлени успешно на ВНК."));
     // The reactions written beside the plate: the two supports, 50 each.
-    std::ifstream in(File("house.ls1"), std::ios::binary);
+    std::ifstream in(File("ls1"), std::ios::binary);
     const PlateCaseReactions reactions = ReadPlateReactions(in, 1, 1);
     ASSERT_EQ(reactions.size(), 1u);
     ASSERT_EQ(reactions[0].size(), 2u);
@@ -97,12 +72,12 @@ TEST_F(PlateLoadTransferTest, ThePlatesLoadReachesTheFramesWhole) {
     // Both frames were written, and between them they carry the 100 kN.
     ASSERT_EQ(written.size(), 2u);
     EXPECT_NEAR(Taken(written[1]) + Taken(written[2]), 100, 1e-2);
-    EXPECT_TRUE(fs::exists(File("house.k")));
+    EXPECT_TRUE(fs::exists(File("k")));
     EXPECT_EQ(data.NColumns, 0); // the plate has no joint names: no columns
 }
 
 TEST_F(PlateLoadTransferTest, AColumnAtThePlatesJointTakesItsReaction) {
-    solver::WriteBytes(folder.path() / "house.ns1", "    1 K1\r\n");
+    files::WriteWhole(File("ns1"), "    1 K1\r\n");
     ASSERT_FALSE(Run()) << ::testing::PrintToString(sink.list);
     ASSERT_EQ(columns.size(), 1u);
     EXPECT_NEAR(columns[0].Value[1][1], 50, 1e-3);
@@ -120,22 +95,22 @@ TEST_F(PlateLoadTransferTest, EveryStopBeforeTheWriterLeavesTheFramesUntouched) 
         {"a storey on plate 2 of a project with one",
          [](PlateLoadTransferTest& t) { t.data.Storeys[1].Plate = 2; },
          "Несъществуващ номер на плоча 2 посочен на етаж 1"},
-        {"no listing", [](PlateLoadTransferTest& t) { fs::remove(t.File("house.ps1")); },
+        {"no listing", [](PlateLoadTransferTest& t) { fs::remove(t.File("ps1")); },
          "Не съществува файл "},
-        {"no plate document", [](PlateLoadTransferTest& t) { fs::remove(t.File("house.ds1")); },
+        {"no plate document", [](PlateLoadTransferTest& t) { fs::remove(t.File("ds1")); },
          "Не съществува файл "},
         {"a frame naming joint 9",
          [](PlateLoadTransferTest& t) {
-             std::string text = files::ReadWhole(t.File("house.d02"));
+             std::string text = files::ReadWhole(t.File("d02"));
              text.replace(text.find("    4    4    6    3"), 20, "    4    4    9    3");
-             files::WriteWhole(t.File("house.d02"), text);
+             files::WriteWhole(t.File("d02"), text);
          },
          "Несъществуващ възел зададен на елемент 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ProjectData kept = data;
-        const std::string d02 = files::ReadWhole(File("house.d02"));
+        const std::string d02 = files::ReadWhole(File("d02"));
         c.spoil(*this);
         sink.list.clear();
         written.clear();
@@ -144,10 +119,8 @@ TEST_F(PlateLoadTransferTest, EveryStopBeforeTheWriterLeavesTheFramesUntouched) 
         EXPECT_TRUE(written.empty());
         EXPECT_FALSE(sink.Listed("успешно"));
         data = kept;
-        fs::copy_file(TransferPath("house.ds1"), folder.path() / "house.ds1",
-                      fs::copy_options::overwrite_existing);
-        solver::WriteBytes(folder.path() / "house.ps1", listing);
-        files::WriteWhole(File("house.d02"), d02);
+        plate.Restore();
+        files::WriteWhole(File("d02"), d02);
     }
 }
 
@@ -162,7 +135,7 @@ TEST_F(PlateLoadTransferTest, NoStoreyOnAPlateLeavesNothingToTransfer) {
     data.Storeys[1].Plate = 0;
     EXPECT_FALSE(Run());
     EXPECT_TRUE(written.empty());
-    EXPECT_FALSE(fs::exists(File("house.k")));
+    EXPECT_FALSE(fs::exists(File("k")));
 }
 
 } // namespace
