@@ -6,6 +6,7 @@
 #include "files/SafeFile.h"
 #include "model/Global.h"
 #include "platform/NumberLocale.h"
+#include "project/VLSLoadWriter.h"
 #include "project/windows/LoadTransfer.h"
 #include "project/windows/PirunPages.h"
 #include "project/windows/frmPirun.h"
@@ -64,10 +65,12 @@ struct Fixture {
     QWidget owner;
     frmPirun window{prompter};
     std::map<std::int32_t, FrameGeometry> written;
+    // The frames recorded, and written into their documents with `documents`.
+    bool documents = false;
     LoadTransfer transfer{window, owner, prompter,
                           [this](std::int32_t vnk, const FrameGeometry& frame) {
                               written[vnk] = frame;
-                              return true;
+                              return !documents || VLSLoadWriter(window.Data()).Write(vnk, frame);
                           }};
     bool Said(const std::string& text) const { return sink.Listed(text); }
 };
@@ -84,6 +87,7 @@ private Q_SLOTS:
     void TheToleranceComesFromTheBoxOrTheCaller();
     void TheColumnFileIsShownUnderTheProjectsOwnName();
     void TheMenuItemsComeWithTheGroup();
+    void TheLoadsGoIntoTheVNKDocuments();
 };
 
 void tst_LoadTransfer::TheDialogShowsEveryPlateAndNoRowComesOrGoes() {
@@ -226,6 +230,33 @@ void tst_LoadTransfer::TheMenuItemsComeWithTheGroup() {
         QVERIFY2(f.window.ToolbarButton(key)->isEnabled(), key);
     f.window.MenuItem("mnuRunColumnFile")->trigger();
     QVERIFY(f.Said("Не са намерени усилия в колони."));
+}
+
+void tst_LoadTransfer::TheLoadsGoIntoTheVNKDocuments() {
+    // A frame that cannot be read whole stops the transfer with no VNK
+    // document touched; a sound one gets the plate's loads as " VL" loads
+    // beside the one entered by hand, its old text kept as the backup.
+    Fixture f;
+    f.documents = true;
+    const std::string d01 = files::ReadWhole(f.plate.File("d01"));
+    const std::string d02 = files::ReadWhole(f.plate.File("d02"));
+    std::string bad = d02;
+    bad.replace(bad.find("    4    4    6    3"), 20, "    4    4    9    3");
+    files::WriteWhole(f.plate.File("d02"), bad);
+    WhenShown([](frmVLSLoad& dialog) { dialog.cmdOK->click(); });
+    QVERIFY(f.transfer.LoadVLSFromPlates(0));
+    QVERIFY(f.Said("Несъществуващ възел зададен на елемент 4"));
+    QCOMPARE(files::ReadWhole(f.plate.File("d01")), d01);
+    QVERIFY(!QFile::exists(QString::fromStdString(f.plate.File("b01"))));
+
+    files::WriteWhole(f.plate.File("d02"), d02);
+    WhenShown([](frmVLSLoad& dialog) { dialog.cmdOK->click(); });
+    QVERIFY(!f.transfer.LoadVLSFromPlates(0));
+    QVERIFY(f.Said("Товарите от плочи прехвърлени успешно на ВНК."));
+    QCOMPARE(files::ReadWhole(f.plate.File("b01")), d01);
+    const std::string loaded = files::ReadWhole(f.plate.File("d01"));
+    QVERIFY(loaded.find(" VL\r\n") != std::string::npos);
+    QVERIFY(loaded.find("     0.000   -10.000     0.000\r\n") != std::string::npos);
 }
 
 QTEST_MAIN(tst_LoadTransfer)
