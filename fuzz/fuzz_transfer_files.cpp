@@ -62,9 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     try {
         switch (data[0] % 3) {
-        case 0: Frame(in); break;
-        case 1: Names(in); break;
-        default: ReadPlateReactions(in, 4, 1.5f); break;
+        case 0:
+            Frame(in);
+            break;
+        case 1:
+            Names(in);
+            break;
+        default:
+            ReadPlateReactions(in, 4, 1.5f);
+            break;
         }
     } catch (const ProgramError&) {
         // refused with its error

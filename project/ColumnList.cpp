@@ -31,8 +31,8 @@ void ReadColumnNames(std::istream& names, std::int32_t plate, std::int32_t plate
     }
 }
 
-void TakeColumnReactions(const ProjectData& data, std::int32_t plate,
-                         PlateCaseReactions& reactions, std::vector<ColumnEntry>& columns) {
+void TakeColumnReactions(const ProjectData& data, std::int32_t plate, PlateCaseReactions& reactions,
+                         std::vector<ColumnEntry>& columns) {
     const std::int32_t cases = std::max(data.CaseCount() - 3, 0);
     const std::int32_t combos = std::max(data.ComboCount(), 0);
     for (ColumnEntry& column : columns) {

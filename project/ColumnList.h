@@ -45,7 +45,7 @@ void ReadColumnNames(std::istream& names, std::int32_t plate, std::int32_t plate
 // every combination m of the project gets, at result nCases + m, the sum of
 // its factors of the user cases times their values; the building cases E,
 // W, T do not enter.
-void TakeColumnReactions(const ProjectData& data, std::int32_t plate,
-                         PlateCaseReactions& reactions, std::vector<ColumnEntry>& columns);
+void TakeColumnReactions(const ProjectData& data, std::int32_t plate, PlateCaseReactions& reactions,
+                         std::vector<ColumnEntry>& columns);
 
 } // namespace quarnel::project

@@ -57,8 +57,8 @@ std::string ComposeColumnReactions(const ProjectData& data,
     out.Add(kTitle);
     out.Add("");
     for (std::int32_t s = storeys; s >= 1; --s)
-        out.Add(kStorey + std::to_string(s) + " H = " +
-                Functions::FormatDot(data.Storeys.at(s).Height, "0.00"));
+        out.Add(kStorey + std::to_string(s) +
+                " H = " + Functions::FormatDot(data.Storeys.at(s).Height, "0.00"));
     out.Add("");
     for (std::int32_t r = 1; r <= results; ++r) {
         out.Add("");
@@ -75,7 +75,8 @@ std::string ComposeColumnReactions(const ProjectData& data,
             std::string row = Functions::FL(s, 3);
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const ColumnEntry& column = columns[c];
-                const bool onPlate = plate >= 0 && static_cast<std::size_t>(plate) < column.Joint.size();
+                const bool onPlate =
+                    plate >= 0 && static_cast<std::size_t>(plate) < column.Joint.size();
                 const float value = onPlate ? column.Value.at(plate).at(r) : 0.0f;
                 sum[c] += value;
                 // A sum of 0 prints as blanks too, so every later column

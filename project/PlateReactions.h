@@ -18,7 +18,7 @@ namespace quarnel::project {
 
 // One element meeting a supported joint.
 struct EdgeShear {
-    float V = 0;        // the element's end shear at the joint
+    float V = 0;          // the element's end shear at the joint
     float Cx = 0, Cy = 0; // direction cosines from the joint towards the other end
 };
 

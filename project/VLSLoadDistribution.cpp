@@ -109,7 +109,8 @@ void VLSLoadDistribution::LineLoads(std::int32_t storey, std::int32_t userCase,
 void VLSLoadDistribution::Storey(std::int32_t storey, std::int32_t userCase,
                                  std::vector<PlateReaction> records,
                                  std::vector<FrameGeometry>& frames) const {
-    const std::size_t count = std::min(frames.size(), static_cast<std::size_t>(std::max(data_.NVLS, 0)));
+    const std::size_t count =
+        std::min(frames.size(), static_cast<std::size_t>(std::max(data_.NVLS, 0)));
     std::vector<Placement> placements(count);
     std::vector<std::vector<Candidate>> candidates(count);
     for (std::size_t v = 0; v < count; ++v) {

@@ -1,8 +1,8 @@
 #include "project/windows/BuildingProject.h"
 
 #include "project/VLSLoadWriter.h"
-#include "project/windows/LoadTransfer.h"
 #include "project/windows/frmPirun.h"
+#include "project/windows/LoadTransfer.h"
 #include "shell/frmMain.h"
 
 namespace quarnel::project {

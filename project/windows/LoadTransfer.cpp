@@ -4,9 +4,9 @@
 #include "model/Global.h"
 #include "project/ColumnReactionsFile.h"
 #include "project/ProjectDocumentNames.h"
-#include "project/windows/PirunPages.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/frmVLSLoad.h"
+#include "project/windows/PirunPages.h"
 #include "shell/frmTextView.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,8 @@ bool LoadTransfer::LoadVLSFromPlates(float tolerance) {
     frmVLSLoad dialog(prompter_, &owner_);
     dialog.Cancelled = false;
     dialog.SetPlateCoefficients = [this](const std::vector<float>& c) { SetPlateCoefficients(c); };
-    if (tolerance > 0) dialog.txtTol->setText(QString::fromStdString(frmVLSLoad::NumberText(tolerance)));
+    if (tolerance > 0)
+        dialog.txtTol->setText(QString::fromStdString(frmVLSLoad::NumberText(tolerance)));
     data.ResizePlateFactors(data.NPlates);
     dialog.Start(data.PlateFactors);
     dialog.exec();
@@ -51,8 +52,9 @@ bool LoadTransfer::LoadVLSFromPlates(float tolerance) {
     Global::Message("Автоматично натоварване на ВНК...");
     QCoreApplication::processEvents();
     if (tolerance == 0)
-        tolerance = std::max(static_cast<float>(Functions::NumVal(dialog.txtTol->text().toStdString())),
-                             kLeastTolerance);
+        tolerance =
+            std::max(static_cast<float>(Functions::NumVal(dialog.txtTol->text().toStdString())),
+                     kLeastTolerance);
     const bool failed = PlateLoadTransfer(data, writer_).Run(tolerance);
     window_.Pages().txtNColumns->setText(QString::number(data.NColumns));
     return failed;
@@ -60,8 +62,7 @@ bool LoadTransfer::LoadVLSFromPlates(float tolerance) {
 
 void LoadTransfer::ShowColumnFile() {
     const ProjectData& data = window_.Data();
-    const bool named = HasProjectExtension(data.FileName) &&
-                       (Exists(data.FileName) || !data.Saved);
+    const bool named = HasProjectExtension(data.FileName) && (Exists(data.FileName) || !data.Saved);
     if (!named) {
         Global::Message("'" + data.FileName + "' не е записан. Запишете и стартирайте анализ.");
         return;

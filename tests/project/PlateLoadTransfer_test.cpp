@@ -6,8 +6,8 @@
 #include "model/Global.h"
 #include "project/PlateLoadTransfer.h"
 #include "project/PlateReactions.h"
-#include "support/RecordingMessageSink.h"
 #include "SolvedPlate.h"
+#include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,9 @@ double Taken(const FrameGeometry& frame) {
     double taken = 0;
     for (std::size_t e = 0; e < frame.Elements.size(); ++e) {
         const FrameGeometry::Element& element = frame.Elements[e];
-        taken += frame.LineLoad[0][e] *
-                 std::fabs(frame.Joints[element.Second - 1].X + element.Offset2 -
-                           frame.Joints[element.First - 1].X - element.Offset1);
+        taken +=
+            frame.LineLoad[0][e] * std::fabs(frame.Joints[element.Second - 1].X + element.Offset2 -
+                                             frame.Joints[element.First - 1].X - element.Offset1);
     }
     for (float force : frame.JointForce[0])
         taken += force;

@@ -4,9 +4,9 @@
 // solved here by zup into its listing house.ps1.
 #pragma once
 
-#include "solvers/SolverTestRun.h"
 #include "solvers/common/SolverSteps.h"
 #include "solvers/grillage/ZupProgram.h"
+#include "solvers/SolverTestRun.h"
 #include "TransferFixtures.h"
 
 #include <filesystem>

@@ -63,8 +63,8 @@ TEST(ReadFrameGeometry, AColumnWidthIsTheDeepestColumnAtTheJoint) {
     // Column 3 (joints 2-4) made of the 0.5 deep section 2: joints 2 and 4
     // take 0.5, joint 6 above keeps the larger of 0.4 and 0.5.
     const std::string text =
-        Replaced(files::ReadWhole(TransferPath("house.d01")),
-                 "    3    2    4    3    1    1    0", "    3    2    4    3    1    2    0");
+        Replaced(files::ReadWhole(TransferPath("house.d01")), "    3    2    4    3    1    1    0",
+                 "    3    2    4    3    1    2    0");
     std::istringstream in(text);
     FrameGeometry frame;
     ASSERT_TRUE(ReadFrameGeometry(in, frame));
@@ -199,8 +199,7 @@ TEST(ColumnReactionsFile, StoreysFromTheTopWithRunningSumsOfTheColumns) {
     std::istringstream file = TransferFile("house.ls1");
     PlateCaseReactions reactions = ReadPlateReactions(file, 2, 1);
     TakeColumnReactions(data, 1, reactions, columns);
-    EXPECT_EQ(ComposeColumnReactions(data, columns),
-              files::ReadWhole(TransferPath("house.k")));
+    EXPECT_EQ(ComposeColumnReactions(data, columns), files::ReadWhole(TransferPath("house.k")));
     // The columns' records are taken out of the plate's reactions.
     EXPECT_EQ(reactions[0][1].Joint, -1);
     EXPECT_EQ(reactions[0][5].Joint, -1);

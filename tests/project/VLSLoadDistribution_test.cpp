@@ -73,11 +73,11 @@ TEST_F(VLSLoadDistributionTest, LineLoadsOnTheBeamsBetweenTwoCandidates) {
         float q;
     };
     // Elements 5 and 6 are the beams of storeys 1 and 2; the columns get none.
-    const Case cases[] = {{1, 5, 1, 4}, {1, 6, 1, 4}, {2, 5, 1, 3.6f}, {2, 6, 1, 3.6f},
-                          {1, 5, 2, 2}, {2, 6, 2, 1.8f}, {1, 1, 1, 0}, {2, 4, 2, 0}};
+    const Case cases[] = {{1, 5, 1, 4}, {1, 6, 1, 4},    {2, 5, 1, 3.6f}, {2, 6, 1, 3.6f},
+                          {1, 5, 2, 2}, {2, 6, 2, 1.8f}, {1, 1, 1, 0},    {2, 4, 2, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "VNK " << c.vnk << " element " << c.element
-                                        << " case " << c.userCase);
+        SCOPED_TRACE(::testing::Message()
+                     << "VNK " << c.vnk << " element " << c.element << " case " << c.userCase);
         EXPECT_NEAR(frames[c.vnk - 1].LineLoad[c.userCase - 1][c.element - 1], c.q, kNear);
     }
 }
@@ -89,14 +89,15 @@ TEST_F(VLSLoadDistributionTest, PointLoadsAndMomentsAtTheJoints) {
         float force, moment;
     };
     const Case cases[] = {
-        {1, 3, 1, 18.8f, 0},  {1, 4, 1, 2.4f, 3},    {2, 3, 1, 2.4f, -1.88f}, {2, 4, 1, 11, 0.55f},
-        {1, 5, 1, 18.8f, 0},  {1, 6, 1, 2.4f, 3},    {2, 5, 1, 2.4f, -1.88f}, {2, 6, 1, 11, 0.55f},
-        {1, 3, 2, 9.4f, 0},   {1, 4, 2, 1.2f, 1.5f}, {2, 3, 2, 1.2f, -0.94f}, {2, 4, 2, 5.5f, 0.275f},
-        {1, 1, 1, 0, 0},      {2, 2, 2, 0, 0},
+        {1, 3, 1, 18.8f, 0},     {1, 4, 1, 2.4f, 3},      {2, 3, 1, 2.4f, -1.88f},
+        {2, 4, 1, 11, 0.55f},    {1, 5, 1, 18.8f, 0},     {1, 6, 1, 2.4f, 3},
+        {2, 5, 1, 2.4f, -1.88f}, {2, 6, 1, 11, 0.55f},    {1, 3, 2, 9.4f, 0},
+        {1, 4, 2, 1.2f, 1.5f},   {2, 3, 2, 1.2f, -0.94f}, {2, 4, 2, 5.5f, 0.275f},
+        {1, 1, 1, 0, 0},         {2, 2, 2, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "VNK " << c.vnk << " joint " << c.joint << " case "
-                                        << c.userCase);
+        SCOPED_TRACE(::testing::Message()
+                     << "VNK " << c.vnk << " joint " << c.joint << " case " << c.userCase);
         EXPECT_NEAR(frames[c.vnk - 1].JointForce[c.userCase - 1][c.joint - 1], c.force, kNear);
         EXPECT_NEAR(frames[c.vnk - 1].JointMoment[c.userCase - 1][c.joint - 1], c.moment, kNear);
     }

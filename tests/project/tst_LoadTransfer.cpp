@@ -7,14 +7,14 @@
 #include "model/Global.h"
 #include "platform/NumberLocale.h"
 #include "project/VLSLoadWriter.h"
-#include "project/windows/LoadTransfer.h"
-#include "project/windows/PirunPages.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/frmVLSLoad.h"
+#include "project/windows/LoadTransfer.h"
+#include "project/windows/PirunPages.h"
 #include "shell/frmTextView.h"
+#include "SolvedPlate.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
-#include "SolvedPlate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,8 +169,8 @@ void tst_LoadTransfer::TheToleranceComesFromTheBoxOrTheCaller() {
         bool reached;
     };
     const Case cases[] = {
-        {0, "0", "0.1", false},    // a box left at 0 gives 0.001
-        {0, "0,1", "0.1", true},   // the user's decimal comma
+        {0, "0", "0.1", false},  // a box left at 0 gives 0.001
+        {0, "0,1", "0.1", true}, // the user's decimal comma
         {0, "0.04", "0.1", false},
         {0.1f, "0", "0.10", true}, // the caller's tolerance, shown and used as given
     };
