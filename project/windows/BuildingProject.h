@@ -21,6 +21,7 @@ namespace quarnel::project {
 
 class BuildingGenerators;
 class frmPirun;
+class LoadTransfer;
 
 class BuildingProject {
 public:
@@ -37,6 +38,7 @@ private:
     shell::frmMain& main_;
     platform::Prompter& prompter_;
     std::unique_ptr<BuildingGenerators> generators_;
+    std::unique_ptr<LoadTransfer> loadTransfer_;
 };
 
 } // namespace quarnel::project
