@@ -8,7 +8,6 @@
 #include "files/SafeFile.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
-#include "project/ProjectFile.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/PirunPages.h"
 #include "shell/DocumentCommands.h"
@@ -32,27 +31,6 @@ std::string Fixture(const std::string& name) {
     return files::ReadWhole(quarnel::testing::TestData() + "/vnklinks/" + name);
 }
 
-// The project of the links fixtures: five storeys of 3 m on plate 1; VNK 1
-// and 3 (frame5) along x from (0, 0) and (10, 0), VNK 2 (frame3) along y
-// from (3, -2); group 1 ties VNK 1 to 2 and 1 to 3, 3 unknowns each.
-project::ProjectData LinkedProject() {
-    project::ProjectData data;
-    data.Obect = "Сграда";
-    data.NStoreys = 5;
-    data.NPlates = 1;
-    data.Storeys.assign(6, project::StoreyRecord{});
-    for (int s = 1; s <= 5; ++s)
-        data.Storeys[s].Height = 3, data.Storeys[s].Plate = 1;
-    data.NVLS = 3;
-    data.VLS = {{}, {5, 0, 0, 0}, {3, 3, -2, 90}, {5, 10, 0, 0}};
-    data.NGroups = 1;
-    data.Groups.assign(2, project::GroupRecord{});
-    data.Groups[1].VLSCount = 3;
-    data.Groups[1].LinkCount = 2;
-    data.Groups[1].Links = {{}, {1, 2, 50000, 3}, {1, 3, 50000, 3}};
-    return data;
-}
-
 } // namespace
 
 class tst_ProjectLinks : public QObject {
@@ -66,7 +44,10 @@ private Q_SLOTS:
         shell = std::make_unique<quarnel::testing::ShellFixture>();
         QVERIFY(folder.isValid());
         file = folder.filePath("house.dvk").toStdString();
-        files::WriteWhole(file, project::ComposeProject(LinkedProject()));
+        // Five storeys of 3 m on plate 1; VNK 1 and 3 (frame5) along x from
+        // (0, 0) and (10, 0), VNK 2 (frame3) along y from (3, -2); group 1
+        // ties VNK 1 to 2 and 1 to 3, 3 unknowns each.
+        files::WriteWhole(file, Fixture("house.dvk"));
         files::WriteWhole(Path("house.d01"), Fixture("frame5.d01"));
         files::WriteWhole(Path("house.d02"), Fixture("frame3.d02"));
         files::WriteWhole(Path("house.d03"), Fixture("frame5.d01"));
