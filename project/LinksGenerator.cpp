@@ -69,7 +69,7 @@ bool LinksGenerator::GenerateLinks(float tolerance) {
     bool asked = true;
     const bool done = Guard([&] {
         if (tolerance == 0) asked = AskTolerance(tolerance);
-        return asked && Run(tolerance);
+        return asked && Run(std::abs(tolerance));
     });
     if (done || !asked) return false;
     Global::Message("Неуспешно генериране на връзки.");

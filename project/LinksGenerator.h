@@ -50,7 +50,8 @@ public:
     LinksGenerator(ProjectData& data, const VLSOutlines& outlines, platform::Prompter& prompter,
                    Hooks hooks);
 
-    // Tolerance 0 asks for it. True when the generator failed: every
+    // Tolerance 0 asks for it; its size is the largest distance of a joint
+    // from its storey's level. True when the generator failed: every
     // failure ends it with "Неуспешно генериране на връзки.".
     bool GenerateLinks(float tolerance) override;
 
