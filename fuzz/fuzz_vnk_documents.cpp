@@ -71,8 +71,8 @@ FrameGeometry Loaded(std::string_view bytes, int cases) {
     std::size_t start = 0;
     for (int line = 1; line < 9 && start != std::string_view::npos; ++line)
         if ((start = bytes.find('\n', start)) != std::string_view::npos) ++start;
-    const std::string counts(
-        start == std::string_view::npos ? std::string_view{} : bytes.substr(start, 40));
+    const std::string counts(start == std::string_view::npos ? std::string_view{}
+                                                             : bytes.substr(start, 40));
     const auto count = [&](long column, long most) {
         const double value = Functions::NumValMid(counts, column, 5);
         return value > 0 && value < most ? static_cast<int>(value) : 0;
@@ -100,7 +100,8 @@ void CheckLoads(std::string_view bytes) {
     const VLSLoadWriter writer(data);
     FrameGeometry frame = Loaded(bytes, cases);
     if (!writer.Write(1, frame)) {
-        if (files::ReadWhole(document) != bytes) Fault("a failed load rewrite changed the document");
+        if (files::ReadWhole(document) != bytes)
+            Fault("a failed load rewrite changed the document");
         return;
     }
     const std::string once = files::ReadWhole(document);

@@ -2,9 +2,9 @@
 
 #include "files/DeckDocument.h"
 #include "files/DocumentStore.h"
+#include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
-#include "model/clsFrame.h"
 #include "project/ProjectDocumentNames.h"
 
 #include <filesystem>

@@ -113,7 +113,8 @@ void VLSLinksRewrite::Extent(int vnk, float& min, float& max) const {
         const Joint& end = joints_[static_cast<std::size_t>(e.End - 1)];
         const float g = end.X + zone.Offset2, f = start.X + zone.Offset1;
         if (!(std::abs(g - f) < std::abs(end.Y - start.Y))) continue;
-        const float middle = (g + f) / 2, half = depths_[static_cast<std::size_t>(e.Section - 1)] / 2;
+        const float middle = (g + f) / 2,
+                    half = depths_[static_cast<std::size_t>(e.Section - 1)] / 2;
         if (first || middle - half < min) min = middle - half;
         if (first || middle + half > max) max = middle + half;
         first = false;

@@ -28,7 +28,7 @@ class VLSLinksRewrite {
 public:
     // What the rewrite needs of the project.
     struct Storeys {
-        std::vector<float> Levels; // 0..NStoreys: the foundation, then each storey
+        std::vector<float> Levels;        // 0..NStoreys: the foundation, then each storey
         std::vector<std::int32_t> Plates; // 0..NStoreys: the plate of each storey (0 unused)
         float Tolerance = 0;              // largest distance of a joint from its storey
     };
@@ -92,8 +92,8 @@ private:
                              const PlateMembers& members) const;
 
     std::vector<std::string> lines_;
-    std::vector<Joint> joints_;     // joint k at k - 1, and so the others
-    std::vector<float> depths_;     // of every section, regular RC ones first
+    std::vector<Joint> joints_; // joint k at k - 1, and so the others
+    std::vector<float> depths_; // of every section, regular RC ones first
     std::vector<Zone> zones_;
     std::vector<Element> elements_;
     std::vector<std::vector<std::int32_t>> storeyJoints_; // 0..last

@@ -1,7 +1,7 @@
 #include "project/windows/BuildingProject.h"
 
-#include "project/windows/ProjectLinks.h"
 #include "project/windows/frmPirun.h"
+#include "project/windows/ProjectLinks.h"
 
 namespace quarnel::project {
 

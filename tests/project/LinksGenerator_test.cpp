@@ -3,14 +3,14 @@
 // generator, the links worked out by hand; the meeting points of the cases
 // of upright and parallel VNK; the storey of a joint; the failures.
 
-#include "ProjectFakes.h"
 #include "files/DeckDocument.h"
 #include "files/SafeFile.h"
+#include "model/clsFrame.h"
 #include "model/Global.h"
 #include "model/ModelInvariants.h"
-#include "model/clsFrame.h"
 #include "project/LinksGenerator.h"
 #include "project/VLSLinksRewrite.h"
+#include "ProjectFakes.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,7 +96,7 @@ TEST_F(LinksGeneratorTest, TheRewrittenDocumentsReadBackWithTheirLinks) {
     files::DeckDocument read;
     read.Read(folder.File("house.d02"), false);
     const clsFrame& frame = read.Frame();
-    ASSERT_EQ(frame.FloorTable.size(), 4u); // storeys 1 to 3
+    ASSERT_EQ(frame.FloorTable.size(), 4u);           // storeys 1 to 3
     EXPECT_EQ(frame.FloorTable[2].Joints.size(), 1u); // storey 2: no joint
     ASSERT_EQ(frame.GroupTable.size(), 2u);
     EXPECT_EQ(frame.GroupTable[1].Number, 1);
@@ -281,8 +281,8 @@ TEST(VLSLinksRewrite, TheStoreyOfAJoint) {
         ASSERT_EQ(frame.FindStoreyJoints(last, Levels(c.heights), members),
                   VLSLinksRewrite::Fault::None);
         for (std::int32_t s = 1; s <= last; ++s)
-            EXPECT_EQ(frame.StoreyJoints(s), s == c.storey ? std::vector<std::int32_t>{2}
-                                                           : std::vector<std::int32_t>{})
+            EXPECT_EQ(frame.StoreyJoints(s),
+                      s == c.storey ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{})
                 << "storey " << s;
     }
 }

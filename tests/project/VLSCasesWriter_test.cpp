@@ -1,11 +1,11 @@
 // The project's cases carried into its VNK frame documents by a save.
 
+#include "files/DeckDocument.h"
+#include "model/clsFrame.h"
+#include "model/ModelInvariants.h"
+#include "project/VLSCasesWriter.h"
 #include "ProjectFakes.h"
 #include "ProjectFixtures.h"
-#include "files/DeckDocument.h"
-#include "model/ModelInvariants.h"
-#include "model/clsFrame.h"
-#include "project/VLSCasesWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "files/DeckDocument.h"
 #include "files/SafeFile.h"
+#include "model/clsFrame.h"
 #include "model/Global.h"
 #include "model/ModelInvariants.h"
-#include "model/clsFrame.h"
 #include "project/VLSLoadWriter.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
