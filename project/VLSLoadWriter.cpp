@@ -101,8 +101,8 @@ const std::vector<float>& CaseLoads(const std::vector<std::vector<float>>& accum
 class Rewrite {
 public:
     Rewrite(const ProjectData& data, const FrameGeometry& frame, DeckReader& in, DeckWriter& out)
-        : data_(data), frame_(frame), in_(in), out_(out),
-          cases_(data.CaseCount() - kBuildingCases), combos_(data.ComboCount()) {}
+        : data_(data), frame_(frame), in_(in), out_(out), cases_(data.CaseCount() - kBuildingCases),
+          combos_(data.ComboCount()) {}
 
     void Run() {
         for (int line = 1; line <= 8; ++line)
@@ -185,9 +185,9 @@ private:
         for (int m = 1; m <= combos_; ++m) {
             std::string line;
             for (int j = 1; j <= cases_ + kBuildingCases; ++j)
-                line += files::Fixed(data_.Combos.at(static_cast<std::size_t>(j))
-                                         .at(static_cast<std::size_t>(m)),
-                                     10, 3);
+                line += files::Fixed(
+                    data_.Combos.at(static_cast<std::size_t>(j)).at(static_cast<std::size_t>(m)),
+                    10, 3);
             out_.Line(line);
         }
     }
@@ -205,8 +205,7 @@ VLSLoadWriter::VLSLoadWriter(const ProjectData& data) : data_(data) {}
 
 bool VLSLoadWriter::Write(int vnk, const FrameGeometry& frame) const {
     return Guard([&] {
-        const std::string document =
-            ProjectDocumentName(data_.FileName, ProjectDocument::Vls, vnk);
+        const std::string document = ProjectDocumentName(data_.FileName, ProjectDocument::Vls, vnk);
         const std::string backup = Functions::CompanionFile(document, 'b');
         files::CopyWhole(document, backup);
         DeckReader in = DeckReader::FromFile(backup);

@@ -1,9 +1,10 @@
 #include "project/windows/BuildingProject.h"
 
-#include "project/windows/BuildingGenerators.h"
 #include "project/VLSLoadWriter.h"
+#include "project/windows/BuildingGenerators.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/LoadTransfer.h"
+#include "project/windows/ProjectLinks.h"
 #include "shell/frmMain.h"
 
 namespace quarnel::project {
@@ -15,7 +16,8 @@ BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
       loadTransfer_(std::make_unique<LoadTransfer>(
           window, main, prompter, [&window](std::int32_t vnk, const FrameGeometry& frame) {
               return VLSLoadWriter(window.Data()).Write(vnk, frame);
-          })) {}
+          })),
+      links_(std::make_unique<ProjectLinks>(window, main, prompter)) {}
 
 BuildingProject::~BuildingProject() = default;
 
@@ -23,6 +25,7 @@ BuildingCommands BuildingProject::Commands() const {
     BuildingCommands commands;
     commands.Generators = generators_.get();
     commands.LoadTransfer = loadTransfer_.get();
+    commands.Links = &links_->Links;
     return commands;
 }
 

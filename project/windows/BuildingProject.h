@@ -22,6 +22,7 @@ namespace quarnel::project {
 class BuildingGenerators;
 class frmPirun;
 class LoadTransfer;
+class ProjectLinks;
 
 class BuildingProject {
 public:
@@ -39,6 +40,7 @@ private:
     platform::Prompter& prompter_;
     std::unique_ptr<BuildingGenerators> generators_;
     std::unique_ptr<LoadTransfer> loadTransfer_;
+    std::unique_ptr<ProjectLinks> links_;
 };
 
 } // namespace quarnel::project

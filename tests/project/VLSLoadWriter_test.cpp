@@ -4,8 +4,9 @@
 
 #include "files/DeckDocument.h"
 #include "files/SafeFile.h"
-#include "model/Global.h"
 #include "model/clsFrame.h"
+#include "model/Global.h"
+#include "model/ModelInvariants.h"
 #include "project/VLSLoadWriter.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
@@ -107,6 +108,7 @@ TEST_F(VLSLoadWriterTest, TheRewrittenDocumentReadsBackWithItsLoads) {
     files::DeckDocument read;
     read.Read(document, false);
     clsFrame& frame = read.Frame();
+    model_test::ExpectInvariants(frame);
     ASSERT_EQ(frame.CaseNames.size(), 7u);
     EXPECT_EQ(frame.CaseNames[6], "Сняг");
     EXPECT_EQ(frame.CombinationCount(), 2);
