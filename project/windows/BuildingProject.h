@@ -7,6 +7,8 @@
 
 #include "project/BuildingCommands.h"
 
+#include <memory>
+
 namespace quarnel::platform {
 class Prompter;
 }
@@ -18,6 +20,7 @@ class frmMain;
 namespace quarnel::project {
 
 class frmPirun;
+class ProjectResults;
 
 class BuildingProject {
 public:
@@ -33,6 +36,7 @@ private:
     frmPirun& window_;
     shell::frmMain& main_;
     platform::Prompter& prompter_;
+    std::unique_ptr<ProjectResults> results_;
 };
 
 } // namespace quarnel::project
