@@ -3,14 +3,13 @@
 // read back into a frame by the frame's own reader.
 #include "project/ColumnLoadsFile.h"
 
-#include "files/DeckText.h"
-#include "files/ModelBlockWriter.h"
 #include "files/ResultQueries.h"
 #include "files/ResultsReader.h"
 #include "files/SafeFile.h"
 #include "model/Global.h"
 #include "model/clsFrame.h"
 #include "project/ProjectModelFile.h"
+#include "FrameDocuments.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
@@ -26,26 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kFixed = 7; // the built-in support row fixed in every direction
-
-// A VNK frame of two storeys: joint 1 fixed at (0, 0), joints 2 (0, 3) and
-// 3 (0, 6) on storeys 1 and 2, the columns 1 (1-2) and 2 (2-3), one load case.
-void WriteFrame(const std::string& path) {
-    clsFrame frame;
-    frame.SetStructureType(3);
-    for (const float y : {0.f, 3.f, 6.f}) frame.SetJoint(0, 0, y);
-    frame.JointTable[1].Support = kFixed;
-    ++frame.SpringTable[kFixed].Use;
-    frame.SetElement(0, 1, 2, 3, 1, 1, 0, 0);
-    frame.SetElement(0, 2, 3, 3, 1, 1, 0, 0);
-    for (const int32_t joint : {2, 3}) frame.AddFloor({0, joint});
-    // The building cases E, W and T come first, all off.
-    frame.CaseNames = {"", "E", "W", "T", "Вертикален товар"};
-    frame.ComboMatrix.assign(5, std::vector<float>(1, 0.f));
-    files::DeckWriter out;
-    files::ModelBlockWriter::Save(out, frame);
-    files::DeckWriter::WriteBytes(path, out.Bytes());
-}
+using testing::WriteFrame;
 
 // Three storeys of 3 on the base level 0, one user case, no building cases.
 ProjectData Project(const std::string& file) {
