@@ -3,17 +3,23 @@
 // whole page written by hand, the others by their tables and cells.
 #include "project/ProjectResultsReport.h"
 
+#include "files/AnalysisJob.h"
 #include "files/SafeFile.h"
 #include "model/Global.h"
 #include "platform/CodePage.h"
 #include "platform/TextFileWriter.h"
+#include "project/ProjectFile.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <numbers>
 
 namespace quarnel::project {
 namespace {
@@ -262,6 +268,79 @@ TEST_F(ReportFixture, TheChecksBeforeWriting) {
                         fs::last_write_time(data.FileName) - std::chrono::hours(1));
     EXPECT_FALSE(Report().empty());
     EXPECT_TRUE(sink.Listed("Файлът с резултати е по-стар от файла с данни. - "));
+}
+
+// The condensed storey matrix of a frame of one storey, as the frame solver
+// hands it to the building solver: the storey count, no link unknowns, no
+// vertical-load states, then the stiffness as the 8 bytes of a double, the
+// lowest first.
+std::string OneStoreyMatrix(double stiffness) {
+    std::string bytes{'\x01', '\x00', '\x00', '\x00'};
+    unsigned char raw[8];
+    std::memcpy(raw, &stiffness, 8);
+    for (unsigned char b : raw) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+// One storey of weight Q = 20 and rotational weight IQ = 10 at the origin,
+// carried by two frames along X at y = ±2 (stiffness 30 each) and two along
+// Y at x = ±1.5 (50 each), solved by the building solver of the build: its
+// three forms are the pure translations and the pure rotation, of periods
+// T = 2π √(m / k) with m = Q / g or IQ / g and k = 60, 100 and
+// 2·30·2² + 2·50·1.5² = 465.
+TEST_F(ReportFixture, TheReportOfAOneStoreyBuildingShowsItsPeriods) {
+    data.FileName = (folder.Path() / "P.dvk").string();
+    data.NStoreys = 1;
+    data.Storeys.assign(2, StoreyRecord{});
+    data.Storeys[1] = {3.f, 20.f, 10.f, 0.f, 0.f, 0, 0.f};
+    data.NVLS = 4;
+    data.VLS.assign(5, VlsRecord{});
+    const VlsRecord frames[] = {{1, 0, 2, 0, 0, 0}, {1, 0, -2, 0, 0, 0}, {1, 1.5f, 0, 90, 0, 0},
+                                {1, -1.5f, 0, 90, 0, 0}};
+    const double stiffness[] = {30, 30, 50, 50};
+    for (int i = 1; i <= 4; ++i) {
+        data.VLS[static_cast<std::size_t>(i)] = frames[i - 1];
+        files::WriteWhole((folder.Path() / ("P.k0" + std::to_string(i))).string(),
+                          OneStoreyMatrix(stiffness[i - 1]));
+    }
+    data.EarthquakeOn = true;
+    data.Modes = 3;
+    data.SeismicC = 1;
+    data.SeismicR = 1;
+    data.SeismicKc = 0.25f;
+    data.Damping = 1.3f;
+    data.Beta0 = 1;
+    data.BetaMin = 0.1f;
+    data.BetaMax = 2.5f;
+    data.SpectrumA = 1.2f;
+    data.SpectrumN = 1;
+    files::WriteWhole(data.FileName, ComposeProject(data));
+
+    const std::string mezor = quarnel::testing::ProgramDir() + "/mezor";
+    const std::string command = "cd " + files::ShellQuoted(folder.Path().string()) + " && " +
+                                files::ShellQuoted(mezor) + " P.dvk < /dev/null > console.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << files::ReadWhole((folder.Path() / "console.txt").string());
+    // The building solver names its listing by the project's letter case.
+    ASSERT_TRUE(fs::exists(folder.Path() / "P.pvk"));
+
+    const std::string page = Report();
+    const Table forms = TableAfter(page, "<h3>Резултати за форми  1  -  3 </h3>");
+    ASSERT_EQ(forms.size(), 5u) << page;
+    constexpr double g = 9.80665;
+    const double periods[] = {2 * std::numbers::pi * std::sqrt(20 / g / 60),
+                              2 * std::numbers::pi * std::sqrt(20 / g / 100),
+                              2 * std::numbers::pi * std::sqrt(10 / g / 465)};
+    for (int j = 0; j < 3; ++j) {
+        char cell[32];
+        std::snprintf(cell, sizeof cell, "T%2d    =%8.4f sec", j + 1, periods[j]);
+        EXPECT_EQ(forms[2][static_cast<std::size_t>(j)], cell) << j;
+    }
+    // The notes and the mass participation: the X form takes all of X.
+    EXPECT_NE(page.find("KOR = 1.300"), std::string::npos);
+    const Table mass = TableAfter(page, "<h3>Коефициенти за участие на масите</h3>");
+    ASSERT_EQ(mass.size(), 5u);
+    EXPECT_EQ(mass[2][1], "1.0000");
+    EXPECT_EQ(TableAfter(page, "<p><b>ВНК  4 </b></p>").size(), 2u);
 }
 
 } // namespace
