@@ -11,7 +11,7 @@
 # zoom out show it outlined and whole ("3-outlined"). "Изход" gives the
 # project window back; its "Ст&арт" menu ("4-menu") reads the results file
 # house.pvk (a listing of five eigen forms) into the report, shown in the
-# preview ("5-report").
+# preview ("5-report", and further down "6-report-tables").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
@@ -55,4 +55,9 @@ wait_file "$root/work/house.pvk.html" "</HTML>"
 wait_window "^Преглед$"
 sleep 3
 grab 5-report
+# Further down: the coefficients, the storey forces and their sums.
+xdotool mousemove 700 600 click 1
+xdotool key Next Next
+sleep 1
+grab 6-report-tables
 walk_end
