@@ -9,6 +9,7 @@
 #include "project/ProjectDocumentNames.h"
 #include "project/ProjectModelFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
