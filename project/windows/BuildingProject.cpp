@@ -5,6 +5,7 @@
 #include "project/windows/frmPirun.h"
 #include "project/windows/LoadTransfer.h"
 #include "project/windows/ProjectLinks.h"
+#include "project/windows/ProjectResults.h"
 #include "shell/frmMain.h"
 
 namespace quarnel::project {
@@ -17,7 +18,8 @@ BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
           window, main, prompter, [&window](std::int32_t vnk, const FrameGeometry& frame) {
               return VLSLoadWriter(window.Data()).Write(vnk, frame);
           })),
-      links_(std::make_unique<ProjectLinks>(window, main, prompter)) {}
+      links_(std::make_unique<ProjectLinks>(window, main, prompter)),
+      results_(std::make_unique<ProjectResults>(window, main)) {}
 
 BuildingProject::~BuildingProject() = default;
 
@@ -26,6 +28,7 @@ BuildingCommands BuildingProject::Commands() const {
     commands.Generators = generators_.get();
     commands.LoadTransfer = loadTransfer_.get();
     commands.Links = &links_->Links;
+    commands.Results = results_.get();
     return commands;
 }
 

@@ -23,6 +23,7 @@ class BuildingGenerators;
 class frmPirun;
 class LoadTransfer;
 class ProjectLinks;
+class ProjectResults;
 
 class BuildingProject {
 public:
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<BuildingGenerators> generators_;
     std::unique_ptr<LoadTransfer> loadTransfer_;
     std::unique_ptr<ProjectLinks> links_;
+    std::unique_ptr<ProjectResults> results_;
 };
 
 } // namespace quarnel::project
