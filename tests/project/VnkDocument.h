@@ -44,7 +44,7 @@ struct VnkDocument {
         line("    1    0    1");
         for (const char* title : {"Frame", "Test", "Q-1", "Run", "18.12.2026", "Engineer"})
             line(title);
-        line("kN, m, deg");
+        line("kN, m, \xF8" "C"); // the degree sign as the document file holds it
         line(f("%5d%5d%5d%5d%5d%5d%5zu%5zu", joints, elements, 1, 1, 0, 0, cases.size(),
                combos.size()));
         for (int c = 0; c < 2; ++c)
