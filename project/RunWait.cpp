@@ -10,7 +10,6 @@ namespace {
 
 // The run that waits now.
 RunWait* waiting = nullptr;
-std::string waitingRun;
 
 bool Exists(const std::string& file) {
     std::error_code error;
@@ -27,7 +26,6 @@ RunWait::RunWait(std::string run, const StagedJob& job, files::RunFiles files,
     for (const Step& step : steps_)
         stages_.push_back(job.StageRemoving(step.File));
     waiting = this;
-    waitingRun = run_;
     if (steps_.empty()) End("");
 }
 
@@ -37,7 +35,7 @@ RunWait::~RunWait() {
 
 std::optional<std::string> RunWait::Refusal() {
     if (!waiting) return std::nullopt;
-    return waitingRun + " още не е завършил: нов анализ може да започне след края му.";
+    return waiting->run_ + " още не е завършил: нов анализ може да започне след края му.";
 }
 
 void RunWait::End(const std::string& message) {

@@ -142,6 +142,8 @@ private Q_SLOTS:
     void TheWindowAnswersWhileTheRunWaitsAndASecondRunIsRefused();
     void ClosingTheProjectEndsTheWait();
     void KifAndMezorSolveAHandMadeProject();
+    void TheCheckCommandsShowTheLog_data();
+    void TheCheckCommandsShowTheLog();
 };
 
 void tst_ProjectRun::EachModeRunsItsPassesAndContinuations_data() {
@@ -268,6 +270,30 @@ void tst_ProjectRun::KifAndMezorSolveAHandMadeProject() {
         QVERIFY2(line.find("> ***** ") == std::string::npos, line.c_str());
     QCOMPARE(f.results.calls, (std::vector<std::string>{"ReadResultsFile", "WriteColumnLoadsFile"}));
     QVERIFY(!IsFile(base + "1") && !IsFile(base + "2"));
+}
+
+void tst_ProjectRun::TheCheckCommandsShowTheLog_data() {
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Проверка за грешки") << true;
+    QTest::newRow("RunCheck") << false;
+}
+
+void tst_ProjectRun::TheCheckCommandsShowTheLog() {
+    QFETCH(bool, menu);
+    RunFixture f;
+    // VNK 3's document is missing.
+    std::filesystem::remove(f.Document(3));
+    std::vector<std::string> shown;
+    ErrLog::SetPreview([&shown](const std::string& page) { shown.push_back(page); });
+    QAction* action = menu ? f.window->MenuItem("mnuRunErrorCheck") : f.window->ToolbarButton("RunCheck");
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    ErrLog::SetPreview({});
+    QCOMPARE(shown, std::vector<std::string>{ErrLog::LogFile()});
+    // The missing document, and storeys 1 and 2 held along X only.
+    QCOMPARE(*ErrLog::LogCount(3), 3);
+    QVERIFY(f.Said("Край на проверката: "));
+    QVERIFY(!f.group->Wait());
 }
 
 QTEST_MAIN(tst_ProjectRun)
