@@ -27,9 +27,9 @@ struct RecordingStarter : files::ProgramStarter {
     }
 };
 
-// A golden file of tests/data/project/run, "@" standing for the folder.
+// A golden file of the run, "@" standing for the folder.
 std::string RunGolden(const std::string& name, const std::string& folder = "") {
-    std::string text = testing::Golden("run/" + name);
+    std::string text = testing::RunGolden(name);
     for (std::size_t at; (at = text.find('@')) != std::string::npos;)
         text.replace(at, 1, folder);
     return text;

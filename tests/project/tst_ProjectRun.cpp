@@ -74,7 +74,7 @@ struct RunFixture {
         project = folder + "/" + name + ".dvk";
         std::filesystem::create_directories(programs);
         ErrLog::SetLogFolder(folder);
-        files::WriteWhole(project, project::testing::Golden("run/frames.dvk"));
+        files::WriteWhole(project, project::testing::RunGolden("frames.dvk"));
         for (int i = 1; i <= 3; ++i)
             files::WriteWhole(folder + "/" + name + ".d0" + std::to_string(i),
                               project::testing::VnkDocument{}.Text());
