@@ -243,6 +243,10 @@ TEST_F(CheckFixture, PlatesAreCheckedOnRequestAndAnUnreadableDocumentIsAnError) 
     ASSERT_TRUE(ProjectCheck(data).Run(true));
     EXPECT_EQ(headings(), (Texts{"Плоча 0", "Грешка: Не съществува файл " + Path("p.ds0"),
                                  "Плоча 1", "Файл: " + Path("p.ds1")}));
+    // The plate part was read: the model check finds its areas and thicknesses.
+    for (const ErrLog::Entry& entry : ErrLog::Entries())
+        EXPECT_TRUE(entry.Text != "Инфо: Няма площи." && entry.Text != "Инфо: Няма дебелини на плоча.")
+            << entry.Text;
     const Texts unreadable = Found("не може да бъде прочетен");
     ASSERT_EQ(unreadable.size(), 1u);
     EXPECT_TRUE(unreadable[0].starts_with("Грешка: Файлът " + Path("p.d02")));
