@@ -45,8 +45,7 @@ std::int32_t DocumentCases(const std::string& document) {
 
 ProjectAnalysis::ProjectAnalysis(ProjectData& data, ProjectStore& store,
                                  platform::Prompter& prompter, files::ProgramStarter& starter)
-    : ProgramFolder(platform::ProgramFolder()),
-      TempFolder([] {
+    : ProgramFolder(platform::ProgramFolder()), TempFolder([] {
           return platform::FindTempFolder(platform::ProcessEnvironment(),
                                           platform::SystemTempFolder());
       }),
@@ -79,8 +78,8 @@ std::string ProjectAnalysis::RouteTwoLines() const {
         const std::int32_t answers =
             files::RouteTwoAnswers(DocumentCases(Vls(data_, i)) + 3, letters, data_.Modes);
         text += BlockOpening(Vls(data_, i), "2") +
-                std::string(static_cast<std::size_t>(std::max(answers, 0)), '\n') +
-                ClosingLine(i) + "\n";
+                std::string(static_cast<std::size_t>(std::max(answers, 0)), '\n') + ClosingLine(i) +
+                "\n";
     }
     return text;
 }
@@ -103,8 +102,8 @@ StagedJob ProjectAnalysis::Job(int mode) const {
     const std::string kif = ProgramFolder + "/kif";
     const std::string one = RouteFile(1), two = RouteFile(2);
     const JobStage routeOne{"kif, маршрут 1", {kif}, one, "", mode == 1};
-    const JobStage mezor{"mezor", {ProgramFolder + "/mezor", data_.FileName, "1"}, "", one,
-                         mode == 1};
+    const JobStage mezor{
+        "mezor", {ProgramFolder + "/mezor", data_.FileName, "1"}, "", one, mode == 1};
     const JobStage routeTwo{"kif, маршрут 2", {kif}, two, two, mode == 2};
     switch (mode) {
     case 0:

@@ -3,11 +3,11 @@
 #include "files/DeckText.h"
 #include "files/ModelBlockReader.h"
 #include "files/PlateBlock.h"
+#include "model/clsFrame.h"
+#include "model/clsFrameCheck.h"
 #include "model/ErrLog.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
-#include "model/clsFrame.h"
-#include "model/clsFrameCheck.h"
 #include "platform/Utf8Text.h"
 #include "project/ProjectDocumentNames.h"
 
@@ -108,8 +108,8 @@ bool ProjectCheck::Run(bool readPlates) {
                 const auto& list = linkLists_[static_cast<std::size_t>(i)];
                 for (const LinkEntry& entry : list)
                     if (entry.Group != list.front().Group)
-                        LogError("ВНК " + N(i) + " участва едновременно в група " +
-                                 N(entry.Group) + " и група  " + N(list.front().Group));
+                        LogError("ВНК " + N(i) + " участва едновременно в група " + N(entry.Group) +
+                                 " и група  " + N(list.front().Group));
             }
             for (std::int32_t i = 1; i <= data_.NVLS; ++i)
                 CheckVls(i);
@@ -197,8 +197,8 @@ void ProjectCheck::CheckVlsLinks(std::int32_t i, clsFrame& frame) {
     const std::int32_t m = frame.Count(pkGroups).value_or(0);
     if (m != static_cast<std::int32_t>(list.size()))
         return LogError("Несъответствие между бр. групови връзки " + N(m) + " в данни за ВНК " +
-                        N(i) + " и данни за групи в проект, където ВНК " + N(i) +
-                        " участва в " + N(static_cast<std::int32_t>(list.size())) + " връзки.");
+                        N(i) + " и данни за групи в проект, където ВНК " + N(i) + " участва в " +
+                        N(static_cast<std::int32_t>(list.size())) + " връзки.");
     for (std::int32_t k = 1; k <= m; ++k) {
         std::int32_t number = 0;
         float x = 0;
@@ -206,8 +206,8 @@ void ProjectCheck::CheckVlsLinks(std::int32_t i, clsFrame& frame) {
         frame.GetGroup(k, number, x, joints);
         const LinkEntry& entry = list[static_cast<std::size_t>(k - 1)];
         if (number != entry.Link)
-            LogError("Несъответствие между номер групова връзка " + N(number) +
-                     " в данни за ВНК " + N(i) + " и данни за групи в проект.");
+            LogError("Несъответствие между номер групова връзка " + N(number) + " в данни за ВНК " +
+                     N(i) + " и данни за групи в проект.");
         else if (Rows(joints) != entry.X)
             LogError("Несъответствие между брой неизвестни X в данни за ВНК " + N(i) +
                      " и посочения в групова връзка " + N(number));
@@ -219,8 +219,8 @@ void ProjectCheck::CheckCasesAndCombinations(std::int32_t i, clsFrame& frame) {
     if (i == 1)
         referenceCases_ = cases;
     else if (cases != referenceCases_)
-        LogError("Брой товарни състояния за ВНК " + N(i) + " = " + N(cases) +
-                 " е различен от " + N(referenceCases_));
+        LogError("Брой товарни състояния за ВНК " + N(i) + " = " + N(cases) + " е различен от " +
+                 N(referenceCases_));
     const auto& factors = frame.ComboMatrix;
     const struct {
         bool on;

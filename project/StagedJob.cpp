@@ -38,8 +38,8 @@ std::string StagedJob::Script(const files::RunFiles& files) const {
     // The mark first, then the answer files still to go: whoever waits for
     // one of them finds the mark once it has gone.
     script += "failed() {\n"
-              "printf '%s\\n' \"$1\" \"$stage\" \"$name\" > " + pending + " && mv -f " + pending +
-              " " + mark + "\n";
+              "printf '%s\\n' \"$1\" \"$stage\" \"$name\" > " +
+              pending + " && mv -f " + pending + " " + mark + "\n";
     for (std::size_t s = 0; s < stages_.size(); ++s)
         if (!stages_[s].Removes.empty())
             script += "if [ \"$stage\" -le " + std::to_string(s + 1) + " ]; then rm -f -- " +

@@ -26,11 +26,10 @@ std::unique_ptr<TimerWait> TimerWait::ForProject(frmPirun& window, std::string r
                                                  std::int64_t limit) {
     const QPointer<frmPirun> open(&window);
     const std::string project = window.Data().FileName;
-    auto wait = std::make_unique<RunWait>(std::move(run), job, std::move(files), std::move(steps),
-                                          [open, project] {
-                                              return open && frmPirun::Current() == open.data() &&
-                                                     open->Data().FileName == project;
-                                          });
+    auto wait = std::make_unique<RunWait>(
+        std::move(run), job, std::move(files), std::move(steps), [open, project] {
+            return open && frmPirun::Current() == open.data() && open->Data().FileName == project;
+        });
     wait->Limit = limit;
     return std::make_unique<TimerWait>(std::move(wait));
 }

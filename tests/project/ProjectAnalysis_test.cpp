@@ -110,7 +110,7 @@ TEST_F(AnalysisFixture, TheScriptOfEachModeIsTheOneWrittenByHand) {
 TEST_F(AnalysisFixture, ARunThatCannotBePreparedWholeIsNotStarted) {
     struct Case {
         const char* name;
-        int vlsDocuments;                      // of 3
+        int vlsDocuments; // of 3
         std::deque<platform::Prompter::Answer> answers;
         const char* said;
     };
@@ -119,7 +119,10 @@ TEST_F(AnalysisFixture, ARunThatCannotBePreparedWholeIsNotStarted) {
         // The check finds VNK 3's document missing; the user stops there.
         {"stopped at the errors", 2, {A::Cancel}, "Проверява за грешки..."},
         // The user goes on: route 2 cannot count VNK 3's questions.
-        {"answer files", 2, {A::Ok, A::Ok}, "Грешка при създаване на командни файлове в 'Project'."},
+        {"answer files",
+         2,
+         {A::Ok, A::Ok},
+         "Грешка при създаване на командни файлове в 'Project'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

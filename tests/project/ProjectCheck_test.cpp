@@ -85,8 +85,7 @@ TEST_F(CheckFixture, EveryStoreyNeedsEnoughVnkToHoldItHorizontally) {
         std::string message; // for each storey, %d its number; empty: none
     };
     const std::vector<Case> cases = {
-        {"two along X at different Y and one along Y",
-         {{0, 0, 0}, {0, 5, 0}, {10, 0, 90}}, ""},
+        {"two along X at different Y and one along Y", {{0, 0, 0}, {0, 5, 0}, {10, 0, 90}}, ""},
         {"one along X and one along Y", {{0, 0, 0}, {10, 0, 90}}, weak},
         // cX = 2 - 1 = 1: two frames on one line are one line of support.
         {"two along X on one line", {{0, 3, 0}, {8, 3, 180}}, weak},
@@ -125,20 +124,21 @@ TEST_F(CheckFixture, GroupsLinksAndVnkOfTheProjectAreCheckedInTheirOrder) {
         if (entry.Text == "ВНК 1") break;
         if (entry.Severity == 3) project.push_back(entry.Text);
     }
-    EXPECT_EQ(project, (Texts{
-                           "Грешка: Брой форми по-голям от брой етажи *3",
-                           "Грешка: Несъществуващ номер на плоча 2 посочен на етаж 1",
-                           "Грешка: Отрицателна стойност на пружина -0.5 в група 1 връзка 2 "
-                           "различна от -1.",
-                           "Грешка: Нулева стойност на пружина 0 в група 1 връзка 3 различна от -1.",
-                           "Грешка: Непозволен номер на ВНК 4 в група 1 връзка 4",
-                           "Грешка: ВНК1 = ВНК2 в група 1 връзка 5",
-                           "Грешка: Няма връзки в група 3",
-                           "Грешка: Брой ВНК < 2 в група 3",
-                           "Грешка: Непозволен номер на последен етаж 3 на ВНК 2",
-                           "Грешка: ВНК 1 участва едновременно в група 2 и група  1",
-                           "Грешка: ВНК 3 участва едновременно в група 2 и група  1",
-                       }));
+    EXPECT_EQ(project,
+              (Texts{
+                  "Грешка: Брой форми по-голям от брой етажи *3",
+                  "Грешка: Несъществуващ номер на плоча 2 посочен на етаж 1",
+                  "Грешка: Отрицателна стойност на пружина -0.5 в група 1 връзка 2 "
+                  "различна от -1.",
+                  "Грешка: Нулева стойност на пружина 0 в група 1 връзка 3 различна от -1.",
+                  "Грешка: Непозволен номер на ВНК 4 в група 1 връзка 4",
+                  "Грешка: ВНК1 = ВНК2 в група 1 връзка 5",
+                  "Грешка: Няма връзки в група 3",
+                  "Грешка: Брой ВНК < 2 в група 3",
+                  "Грешка: Непозволен номер на последен етаж 3 на ВНК 2",
+                  "Грешка: ВНК 1 участва едновременно в група 2 и група  1",
+                  "Грешка: ВНК 3 участва едновременно в група 2 и група  1",
+              }));
     EXPECT_TRUE(std::filesystem::exists(ErrLog::LogFile()));
 }
 
@@ -184,14 +184,15 @@ TEST_F(CheckFixture, CaseCountsAreComparedWithVnkOnesAndMissingDocumentsLogged) 
         bool first;
         Texts expected;
     };
-    for (const Case& c :
-         {Case{"VNK 1 present", true,
-               {"Грешка: Брой товарни състояния за ВНК 3 = 5 е различен от 4"}},
-          // Without VNK 1's document the others are compared with 0.
-          Case{"VNK 1 missing", false,
-               {"Грешка: Не съществува файл " + Path("p.d01"),
-                "Грешка: Брой товарни състояния за ВНК 2 = 4 е различен от 0",
-                "Грешка: Брой товарни състояния за ВНК 3 = 5 е различен от 0"}}}) {
+    for (const Case& c : {Case{"VNK 1 present",
+                               true,
+                               {"Грешка: Брой товарни състояния за ВНК 3 = 5 е различен от 4"}},
+                          // Without VNK 1's document the others are compared with 0.
+                          Case{"VNK 1 missing",
+                               false,
+                               {"Грешка: Не съществува файл " + Path("p.d01"),
+                                "Грешка: Брой товарни състояния за ВНК 2 = 4 е различен от 0",
+                                "Грешка: Брой товарни състояния за ВНК 3 = 5 е различен от 0"}}}) {
         SCOPED_TRACE(c.name);
         Project({{0, 0, 0, c.first, 2, one}, {0, 5, 0, true, 2, one}, {10, 0, 90, true, 2, two}});
         ASSERT_TRUE(ProjectCheck(data).Run(false));
@@ -209,10 +210,14 @@ TEST_F(CheckFixture, CombinationsMayNotUseAnInactiveBuildingCase) {
         Texts expected;
     };
     for (const Case& c :
-         {Case{false, true, false,
+         {Case{false,
+               true,
+               false,
                {"Грешка: Неактивно товарно състояние Е-земетръс участва в комбинация 1",
                 "Грешка: Неактивно товарно състояние T-температура участва в комбинация 3"}},
-          Case{true, false, true,
+          Case{true,
+               false,
+               true,
                {"Грешка: Неактивно товарно състояние W-вятър участва в комбинация 2"}},
           Case{true, true, true, {}}}) {
         Project({{0, 0, 45, true, 2, frame}});
@@ -245,7 +250,8 @@ TEST_F(CheckFixture, PlatesAreCheckedOnRequestAndAnUnreadableDocumentIsAnError) 
                                  "Плоча 1", "Файл: " + Path("p.ds1")}));
     // The plate part was read: the model check finds its areas and thicknesses.
     for (const ErrLog::Entry& entry : ErrLog::Entries())
-        EXPECT_TRUE(entry.Text != "Инфо: Няма площи." && entry.Text != "Инфо: Няма дебелини на плоча.")
+        EXPECT_TRUE(entry.Text != "Инфо: Няма площи." &&
+                    entry.Text != "Инфо: Няма дебелини на плоча.")
             << entry.Text;
     const Texts unreadable = Found("не може да бъде прочетен");
     ASSERT_EQ(unreadable.size(), 1u);

@@ -43,7 +43,8 @@ struct JobFixture : ::testing::Test {
     std::string Fake(const std::string& name, int code) const {
         const std::string path = root + "/bin " + kAwkward + "/" + name;
         std::ofstream(path) << "#!/bin/sh\n"
-                               "printf '%s' " << ShellQuoted(name) << " >> " << ShellQuoted(log)
+                               "printf '%s' "
+                            << ShellQuoted(name) << " >> " << ShellQuoted(log)
                             << "\nfor a; do printf ' [%s]' \"$a\" >> " << ShellQuoted(log)
                             << "; done\nIFS= read -r first; printf ' <%s>\\n' \"$first\" >> "
                             << ShellQuoted(log) << "\nexit " << code << "\n";
@@ -59,8 +60,10 @@ struct JobFixture : ::testing::Test {
     // its exit status.
     int Run(const StagedJob& job) {
         std::ofstream(run.script) << job.Script(run);
-        const int status = std::system(("/bin/sh " + ShellQuoted(run.script) + " < /dev/null "
-                                        "> /dev/null 2>&1").c_str());
+        const int status = std::system(("/bin/sh " + ShellQuoted(run.script) +
+                                        " < /dev/null "
+                                        "> /dev/null 2>&1")
+                                           .c_str());
         return WEXITSTATUS(status);
     }
     std::string Log() const { return TempFolder::Read(log); }
@@ -83,8 +86,10 @@ TEST_F(JobFixture, StagesRunInOrderOnTheirOwnFilesWhateverTheNames) {
     const StagedJob job = ThreeStages(*this, 0, 0, one, two);
     EXPECT_EQ(Run(job), 0);
     EXPECT_EQ(Log(), "kif <route 1>\n"
-                     "mezor [" + root + "/" + kAwkward + ".dvk] [1] <>\n"
-                     "kif2 <route 2>\n");
+                     "mezor [" +
+                         root + "/" + kAwkward +
+                         ".dvk] [1] <>\n"
+                         "kif2 <route 2>\n");
     EXPECT_FALSE(Exists(one));
     EXPECT_FALSE(Exists(two));
     EXPECT_FALSE(StagedJob::Failure(run));
@@ -102,8 +107,7 @@ TEST_F(JobFixture, AFailedStageStopsTheRunLeavesItsMarkAndRemovesTheAnswerFilesL
         const char* name;
         int code;
     };
-    for (const Case c : {Case{1, 0, 2, 2, "mezor", 1},
-                         Case{0, 3, 3, 3, "kif, маршрут 2", 3}}) {
+    for (const Case c : {Case{1, 0, 2, 2, "mezor", 1}, Case{0, 3, 3, 3, "kif, маршрут 2", 3}}) {
         std::filesystem::remove(log);
         std::string one, two;
         run = files::NewRunFiles(root);
@@ -144,8 +148,8 @@ TEST(StagedJobScript, PausesStandWhereTheStagesAskForThem) {
         bool first, second;
         int goOn, end;
     };
-    for (const Case c : {Case{false, false, 0, 1}, Case{true, false, 1, 1},
-                         Case{false, true, 0, 2}, Case{true, true, 1, 2}}) {
+    for (const Case c : {Case{false, false, 0, 1}, Case{true, false, 1, 1}, Case{false, true, 0, 2},
+                         Case{true, true, 1, 2}}) {
         const std::string script =
             StagedJob({{"a", {"/a"}, "", "", c.first}, {"b", {"/b"}, "", "", c.second}})
                 .Script(run);
@@ -215,7 +219,7 @@ TEST_F(WaitFixture, TheLimitCountsOverBothStepsAndEndsWithItsMessage) {
     EXPECT_EQ(TurnOut(*wait), 7);
     EXPECT_EQ(done, std::vector<std::string>{one});
     EXPECT_EQ(Message(), "Анализът на проекта p.dvk не завърши в отреденото време (6 "
-                            "проверки): нищо не е записано.");
+                         "проверки): нищо не е записано.");
     EXPECT_FALSE(RunWait::Refusal());
 }
 
@@ -226,10 +230,16 @@ TEST_F(WaitFixture, AFailedStageEndsTheWaitWhereItsFileWasAwaited) {
         const char* message;
     };
     for (const Case& c :
-         {Case{1, 0, {}, "Анализът на проекта p.dvk не завърши: mezor спря (код 1). Резултатите "
-                         "не са обработени."},
-          Case{0, 2, {"1"}, "Анализът на проекта p.dvk не завърши: kif, маршрут 2 спря (код 2). "
-                            "Резултатите не са обработени."}}) {
+         {Case{1,
+               0,
+               {},
+               "Анализът на проекта p.dvk не завърши: mezor спря (код 1). Резултатите "
+               "не са обработени."},
+          Case{0,
+               2,
+               {"1"},
+               "Анализът на проекта p.dvk не завърши: kif, маршрут 2 спря (код 2). "
+               "Резултатите не са обработени."}}) {
         std::filesystem::remove(log);
         sink.list.clear();
         done.clear();
@@ -266,7 +276,7 @@ TEST_F(WaitFixture, AProjectThatIsGoneEndsTheWaitAndNothingRunsForIt) {
         }
         EXPECT_TRUE(done.empty());
         EXPECT_EQ(Message(), "Анализът на проекта p.dvk: проектът вече не е отворен и "
-                                "чакането на решението спря. Нищо не е записано.");
+                             "чакането на решението спря. Нищо не е записано.");
         EXPECT_FALSE(RunWait::Refusal());
         open = true;
     }

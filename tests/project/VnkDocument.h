@@ -44,7 +44,8 @@ struct VnkDocument {
         line("    1    0    1");
         for (const char* title : {"Frame", "Test", "Q-1", "Run", "18.12.2026", "Engineer"})
             line(title);
-        line("kN, m, \xF8" "C"); // the degree sign as the document file holds it
+        line("kN, m, \xF8"
+             "C"); // the degree sign as the document file holds it
         line(f("%5d%5d%5d%5d%5d%5d%5zu%5zu", joints, elements, 1, 1, 0, 0, cases.size(),
                combos.size()));
         for (int c = 0; c < 2; ++c)
@@ -58,12 +59,13 @@ struct VnkDocument {
                 line(f("%5d%5d%5d    3    1    1    0        0.        1.    0", e + 1,
                        Joint(c, level - 1), Joint(c, level)));
         for (int level = 1; level <= storeys; ++level, ++e)
-            line(f("%5d%5d%5d    3    1    1    0        0.        1.    0", e + 1,
-                   Joint(0, level), Joint(1, level)));
+            line(f("%5d%5d%5d    3    1    1    0        0.        1.    0", e + 1, Joint(0, level),
+                   Joint(1, level)));
         // The seven built-in support kinds, the last (all fixed) at the feet.
-        for (const char* kind : {"       -1.        0.        0.", "        0.       -1.        0.",
-                                 "        0.        0.       -1.", "       -1.       -1.        0.",
-                                 "       -1.        0.       -1.", "        0.       -1.       -1."}) {
+        for (const char* kind :
+             {"       -1.        0.        0.", "        0.       -1.        0.",
+              "        0.        0.       -1.", "       -1.       -1.        0.",
+              "       -1.        0.       -1.", "        0.       -1.       -1."}) {
             line(std::string(kind) + "        0.        0.        0.");
             line("    0");
         }
@@ -119,9 +121,9 @@ struct VnkDocument {
         comboLines();
         line("IHAR");
         line(" 0 ");
-        for (const char* view : {"True", "False", " 255 ", " 0 ", " 20 ", " 10 ", " 0 ", "True",
-                                 " .5 ", " .5 ", "True", " .1 ", " .1 ", "False", "True",
-                                 " 7895160 ", " 0 ", " 8.25 ", "False", " .05 "})
+        for (const char* view : {"True", "False",     " 255 ", " 0 ",    " 20 ",  " 10 ", " 0 ",
+                                 "True", " .5 ",      " .5 ",  "True",   " .1 ",  " .1 ", "False",
+                                 "True", " 7895160 ", " 0 ",   " 8.25 ", "False", " .05 "})
             line(view);
         return t;
     }

@@ -102,13 +102,18 @@ struct RunFixture {
         };
         const std::string to = " >> " + ShellQuoted(log);
         fake("kif", "IFS= read -r document; read -r _; IFS= read -r route; cat > /dev/null\n"
-                    "printf 'kif %s %s\\n' \"$route\" \"$document\"" + to + "\n"
-                    "exit " + std::to_string(kifCode) + "\n");
+                    "printf 'kif %s %s\\n' \"$route\" \"$document\"" +
+                        to +
+                        "\n"
+                        "exit " +
+                        std::to_string(kifCode) + "\n");
         fake("mezor", std::string(hold ? "while [ ! -e " + ShellQuoted(folder + "/release") +
                                              " ]; do sleep 0.02; done\n"
                                        : "") +
-                          "printf 'mezor [%s] [%s]\\n' \"$1\" \"$2\"" + to + "\n"
-                          "exit " + std::to_string(mezorCode) + "\n");
+                          "printf 'mezor [%s] [%s]\\n' \"$1\" \"$2\"" + to +
+                          "\n"
+                          "exit " +
+                          std::to_string(mezorCode) + "\n");
     }
     std::string Log() const { return files::ReadWhole(log); }
     std::string Document(int i) const {
@@ -268,7 +273,8 @@ void tst_ProjectRun::KifAndMezorSolveAHandMadeProject() {
     // No solver stopped on a frame (the banner is a line of stars).
     for (const std::string& line : f.sink.list)
         QVERIFY2(line.find("> ***** ") == std::string::npos, line.c_str());
-    QCOMPARE(f.results.calls, (std::vector<std::string>{"ReadResultsFile", "WriteColumnLoadsFile"}));
+    QCOMPARE(f.results.calls,
+             (std::vector<std::string>{"ReadResultsFile", "WriteColumnLoadsFile"}));
     QVERIFY(!IsFile(base + "1") && !IsFile(base + "2"));
 }
 
@@ -285,7 +291,8 @@ void tst_ProjectRun::TheCheckCommandsShowTheLog() {
     std::filesystem::remove(f.Document(3));
     std::vector<std::string> shown;
     ErrLog::SetPreview([&shown](const std::string& page) { shown.push_back(page); });
-    QAction* action = menu ? f.window->MenuItem("mnuRunErrorCheck") : f.window->ToolbarButton("RunCheck");
+    QAction* action =
+        menu ? f.window->MenuItem("mnuRunErrorCheck") : f.window->ToolbarButton("RunCheck");
     QVERIFY(action->isEnabled());
     action->trigger();
     ErrLog::SetPreview({});
