@@ -21,6 +21,11 @@
 
 namespace quarnel::files {
 
+// Asks, when the model check's log holds findings of the severity (3 errors,
+// 2 possible errors), whether to run anyway ("Има " + count + what + " Да
+// продължа ли? (OK)"); false, with the log shown, when the user stops.
+bool GoOnDespiteFindings(platform::Prompter& prompter, int32_t severity, const std::string& what);
+
 class AnalysisRun {
 public:
     AnalysisRun(DocumentStore& document, DocumentContents& contents, platform::Prompter& prompter,
@@ -56,7 +61,6 @@ public:
     std::optional<std::string> PostRefusal(const std::string& document) const;
 
 private:
-    bool GoOn(int32_t severity, const std::string& what);
     // The third answer line and the number of per-case answers; false when
     // the user ended the run.
     bool ThirdAnswer(std::string& line, int32_t& answers);

@@ -1,6 +1,7 @@
 #include "project/windows/BuildingProject.h"
 
 #include "project/VLSLoadWriter.h"
+#include "project/windows/AnalysisGroup.h"
 #include "project/windows/BuildingGenerators.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/LoadTransfer.h"
@@ -19,7 +20,8 @@ BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
               return VLSLoadWriter(window.Data()).Write(vnk, frame);
           })),
       links_(std::make_unique<ProjectLinks>(window, main, prompter)),
-      results_(std::make_unique<ProjectResults>(window, main)) {}
+      results_(std::make_unique<ProjectResults>(window, main)),
+      analysis_(std::make_unique<AnalysisGroup>(window, &main, prompter)) {}
 
 BuildingProject::~BuildingProject() = default;
 
@@ -29,6 +31,7 @@ BuildingCommands BuildingProject::Commands() const {
     commands.LoadTransfer = loadTransfer_.get();
     commands.Links = &links_->Links;
     commands.Results = results_.get();
+    commands.Analysis = analysis_.get();
     return commands;
 }
 

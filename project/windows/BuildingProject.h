@@ -20,6 +20,7 @@ class frmMain;
 namespace quarnel::project {
 
 class BuildingGenerators;
+class AnalysisGroup;
 class frmPirun;
 class LoadTransfer;
 class ProjectLinks;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<LoadTransfer> loadTransfer_;
     std::unique_ptr<ProjectLinks> links_;
     std::unique_ptr<ProjectResults> results_;
+    std::unique_ptr<AnalysisGroup> analysis_;
 };
 
 } // namespace quarnel::project
