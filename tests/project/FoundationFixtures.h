@@ -1,0 +1,66 @@
+// Small foundation slabs written by hand for the tests of the foundation
+// loading: a grillage document of joints and elements in the layout of the
+// document file, with one load case and one plate area.
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quarnel::project::testing {
+
+// A number right-aligned in `width` columns with `decimals` decimals.
+inline std::string Col(double value, int width, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+    return text;
+}
+inline std::string Whole(long value, int width) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%*ld", width, value);
+    return text;
+}
+
+struct SlabSketch {
+    std::vector<std::pair<double, double>> joints;
+    std::vector<std::pair<int, int>> elements;
+    std::vector<double> winkler; // per element; 0 when not given
+    std::string version = "V6.6";
+
+    // The document's bytes (Windows-1251, CR LF), with the given case name and one area
+    // over joints 1, 2, 3 whose load in the old case is 7.
+    std::string Document() const {
+        std::vector<std::string> lines = {"    2    0    0", "Фундамент", "Обект", "", "", "", "",
+                                          "kN, m, °C"};
+        lines.push_back(Whole(long(joints.size()), 5) + Whole(long(elements.size()), 5) +
+                        "    1    1    1    0    1    1");
+        for (const auto& [x, y] : joints)
+            lines.push_back(Col(x, 10, 3) + Col(y, 10, 3));
+        lines.push_back("      30000000.    0.2000  0.000010 25.000000");
+        lines.push_back("     0.300     0.600     0.800     0.100     0.000     0.000");
+        lines.push_back("     0.250     0.500     0.250     0.00260417     0.00180000    0.104167");
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            const double k = e < winkler.size() ? winkler[e] : 0;
+            lines.push_back(Whole(long(e + 1), 5) + Whole(elements[e].first, 5) +
+                            Whole(elements[e].second, 5) + "    3    1    1    0" +
+                            Col(k, 9, 0) + ".        1.    0");
+        }
+        for (const char* line : {"0", "$", "EWT", "  0", "  0", "$", "Стар товар", "0",
+                                 "     0.000     0.000   100.000", "    2", "    0", "0", "0",
+                                 "0", "0", "     1.000"})
+            lines.push_back(line);
+        if (!version.empty()) lines.push_back(version);
+        for (const char* line : {"    1", "    1", "    2", "    3", "    0", "     7.000",
+                                 "    0", "    0", "        1", "MESHER", "0", "0", "$"})
+            lines.push_back(line);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        return platform::EncodeText(text, platform::CodePage::Windows1251);
+    }
+};
+
+} // namespace quarnel::project::testing

@@ -1,0 +1,145 @@
+// The reactions of a VNK from its kif route 2 listing, written by hand: case
+// names in the DOS page and in Windows-1251 with "Nш " made "№", several
+// reaction groups on a line, a table of a case beyond the table's size read
+// but not kept, the reading ending after the last counted case; and the
+// base supports written to the VNK's support file and read back.
+#include "project/FrameReactions.h"
+#include "project/VLSSupportFile.h"
+
+#include "FoundationFixtures.h"
+#include "model/ErrorMessageText.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnel::project {
+namespace {
+
+using testing::Col;
+using testing::Whole;
+using platform::CodePage;
+using platform::EncodeText;
+
+// A reaction line: the first group, then groups of 39 columns.
+std::string Reactions(const std::vector<std::array<double, 4>>& groups) {
+    std::string line = std::string(14, ' ');
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        line += Whole(long(groups[g][0]), g == 0 ? 6 : 9);
+        for (int k = 1; k <= 3; ++k)
+            line += Col(groups[g][k], 10, 3);
+    }
+    return line;
+}
+
+std::string Heading(const std::string& nameBytes) {
+    return std::string(15, ' ') + EncodeText("CЪCTOЯHИE ", CodePage::Windows1251) + nameBytes;
+}
+
+std::string Listing(int counted) {
+    const std::string dosName = EncodeText("Nш  4     Вертикален", CodePage::Mik);
+    std::vector<std::string> lines = {
+        "               K I F",
+        "",
+        EncodeText("               БPOЙ TOBAPHИ CЪCTOЯHИЯ:", CodePage::Windows1251) +
+            Whole(counted, 3),
+        "",
+        Heading(EncodeText("ЗEMETPЪC - ФOPMA 1", CodePage::Windows1251)),
+        "               RX        RY        RM",
+        "",
+        Reactions({{1, 1.5, 10, -2}, {3, 0, 4, 0.5}}),
+        Reactions({{4, 0, 0, 0}}),
+        "",
+        Heading(dosName + "          "),
+        "               RX        RY        RM",
+        "",
+        Reactions({{1, 0, 20, 3}, {2, 0, 0, 0}, {4, 1, 30, -6}}),
+        "",
+        Heading(EncodeText("Nш  5     Товар №2", CodePage::Windows1251)),
+        "               RX        RY        RM",
+        "",
+        Reactions({{1, 0, 99, 99}}),
+        "",
+        Heading(EncodeText("Nш  6     Не броен", CodePage::Windows1251)),
+        "               RX        RY        RM",
+        "",
+        Reactions({{1, 0, 77, 77}}),
+        "",
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+TEST(FrameReactions, AHandWrittenRouteTwoListingIsReadCaseByCase) {
+    FrameReactions table;
+    table.Size(2, 4); // the third case is read but not kept
+    const int groups = ReadFrameReactions(Listing(3), "RX        RY        RM", table);
+    EXPECT_EQ(groups, 3); // two groups on the first line, one on the second
+    EXPECT_EQ(table.ListedCases, 3);
+    ASSERT_EQ(table.Names.size(), 2u);
+    EXPECT_EQ(table.Names[0], "ЗEMETPЪC - ФOPMA 1");
+    EXPECT_EQ(table.Names[1], "№ 4     Вертикален");
+    const std::array<float, 3> j1{1.5f, 10, -2}, j3{0, 4, 0.5f}, zero{};
+    EXPECT_EQ(table.Values[0][0], j1);
+    EXPECT_EQ(table.Values[0][1], zero);
+    EXPECT_EQ(table.Values[0][2], j3);
+    EXPECT_EQ(table.Values[0][3], zero);
+    const std::array<float, 3> c2j1{0, 20, 3}, c2j4{1, 30, -6};
+    EXPECT_EQ(table.Values[1][0], c2j1);
+    EXPECT_EQ(table.Values[1][3], c2j4);
+}
+
+TEST(FrameReactions, WindowsNamesKeepTheirSignsAndTheCountedCasesEndTheReading) {
+    FrameReactions table;
+    table.Size(4, 4);
+    ReadFrameReactions(Listing(3), "RX        RY        RM", table);
+    EXPECT_EQ(table.Names[2], "№ 5     Товар №2");
+    // Case 4 stands after the last counted case: not read.
+    EXPECT_EQ(table.Names[3], "");
+    const std::array<float, 3> zero{};
+    EXPECT_EQ(table.Values[3][0], zero);
+}
+
+TEST(FrameReactions, AJointTheFrameDoesNotHaveOrAFieldOfAsterisksIsRefused) {
+    FrameReactions table;
+    table.Size(3, 3); // joint 4 is not the frame's
+    EXPECT_THROW(ReadFrameReactions(Listing(3), "RX        RY        RM", table), ProgramError);
+    std::string listing = Listing(3);
+    listing.replace(listing.find("    10.000"), 10, "**********");
+    table.Size(3, 4);
+    EXPECT_THROW(ReadFrameReactions(listing, "RX        RY        RM", table), ProgramError);
+}
+
+TEST(VLSSupportFile, BaseSupportsAreTheLoadedJointsOfNoStoreyWrittenAndReadBack) {
+    FrameGeometry frame;
+    frame.Joints = {{0, 0, 0.4f, 0}, {3, 0, 0.3f, 0}, {0, 3, 0.4f, 1}, {6, 0, 0, 0}};
+    FrameReactions reactions;
+    reactions.Size(2, 4);
+    reactions.Values[0][0] = {5, 100, 12.5f};
+    reactions.Values[1][0] = {0, 80, 0};
+    reactions.Values[1][1] = {7, 0, 0};      // a horizontal reaction alone: no support
+    reactions.Values[0][2] = {0, 50, 0};     // a storey joint: no support
+    reactions.Values[1][3] = {0, 0, -3.25f}; // a moment alone
+    const auto supports = VLSSupportFile::FromFrame(frame, reactions);
+    const std::string text = VLSSupportFile::Write(supports);
+    EXPECT_EQ(text,
+              "   1      0.000      0.400\r\n"
+              "    100.000    -12.500\r\n"
+              "     80.000      0.000\r\n"
+              "   4      6.000      0.000\r\n"
+              "      0.000      0.000\r\n"
+              "      0.000      3.250\r\n");
+    const auto read = VLSSupportFile::Read(text, 2);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].Joint, 4);
+    EXPECT_DOUBLE_EQ(read[1].X, 6);
+    EXPECT_DOUBLE_EQ(read[0].Width, 0.4);
+    EXPECT_DOUBLE_EQ(read[0].Loads[0].N, 100);
+    EXPECT_DOUBLE_EQ(read[0].Loads[0].M, -12.5);
+    EXPECT_DOUBLE_EQ(read[1].Loads[1].M, 3.25);
+    EXPECT_THROW(VLSSupportFile::Read(text, 3), ProgramError);
+}
+
+} // namespace
+} // namespace quarnel::project
