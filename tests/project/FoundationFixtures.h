@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -62,5 +63,46 @@ struct SlabSketch {
         return platform::EncodeText(text, platform::CodePage::Windows1251);
     }
 };
+
+// A reaction line of a kif route 2 listing: the first group (joint in
+// columns 15-20, RX, RY, RM in 10 columns each), then groups of 39 columns.
+inline std::string ReactionLine(const std::vector<std::array<double, 4>>& groups) {
+    std::string line = std::string(14, ' ');
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        line += Whole(long(groups[g][0]), g == 0 ? 6 : 9);
+        for (std::size_t k = 1; k <= 3; ++k)
+            line += Col(groups[g][k], 10, 3);
+    }
+    return line;
+}
+
+// A case of a route 2 listing: its name as the listing's bytes, its
+// reaction lines.
+struct ListedCase {
+    std::string nameBytes;
+    std::vector<std::string> reactions;
+};
+
+// A kif route 2 listing of the cases, the count line saying `counted`.
+inline std::string RouteTwoListing(const std::vector<ListedCase>& cases, int counted) {
+    using platform::CodePage;
+    std::vector<std::string> lines = {
+        "               K I F", "",
+        platform::EncodeText("               БPOЙ TOBAPHИ CЪCTOЯHИЯ:", CodePage::Windows1251) +
+            Whole(counted, 3)};
+    for (const ListedCase& c : cases) {
+        lines.push_back("");
+        lines.push_back(std::string(15, ' ') +
+                        platform::EncodeText("CЪCTOЯHИE ", CodePage::Windows1251) + c.nameBytes);
+        lines.push_back("               RX        RY        RM");
+        lines.push_back("");
+        lines.insert(lines.end(), c.reactions.begin(), c.reactions.end());
+        lines.push_back("");
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
 
 } // namespace quarnel::project::testing

@@ -15,60 +15,20 @@
 namespace quarnel::project {
 namespace {
 
-using testing::Col;
-using testing::Whole;
 using platform::CodePage;
 using platform::EncodeText;
 
-// A reaction line: the first group, then groups of 39 columns.
-std::string Reactions(const std::vector<std::array<double, 4>>& groups) {
-    std::string line = std::string(14, ' ');
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        line += Whole(long(groups[g][0]), g == 0 ? 6 : 9);
-        for (int k = 1; k <= 3; ++k)
-            line += Col(groups[g][k], 10, 3);
-    }
-    return line;
-}
-
-std::string Heading(const std::string& nameBytes) {
-    return std::string(15, ' ') + EncodeText("CЪCTOЯHИE ", CodePage::Windows1251) + nameBytes;
-}
-
 std::string Listing(int counted) {
-    const std::string dosName = EncodeText("Nш  4     Вертикален", CodePage::Mik);
-    std::vector<std::string> lines = {
-        "               K I F",
-        "",
-        EncodeText("               БPOЙ TOBAPHИ CЪCTOЯHИЯ:", CodePage::Windows1251) +
-            Whole(counted, 3),
-        "",
-        Heading(EncodeText("ЗEMETPЪC - ФOPMA 1", CodePage::Windows1251)),
-        "               RX        RY        RM",
-        "",
-        Reactions({{1, 1.5, 10, -2}, {3, 0, 4, 0.5}}),
-        Reactions({{4, 0, 0, 0}}),
-        "",
-        Heading(dosName + "          "),
-        "               RX        RY        RM",
-        "",
-        Reactions({{1, 0, 20, 3}, {2, 0, 0, 0}, {4, 1, 30, -6}}),
-        "",
-        Heading(EncodeText("Nш  5     Товар №2", CodePage::Windows1251)),
-        "               RX        RY        RM",
-        "",
-        Reactions({{1, 0, 99, 99}}),
-        "",
-        Heading(EncodeText("Nш  6     Не броен", CodePage::Windows1251)),
-        "               RX        RY        RM",
-        "",
-        Reactions({{1, 0, 77, 77}}),
-        "",
-    };
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
+    using testing::ReactionLine;
+    const auto windows = [](const char* text) { return EncodeText(text, CodePage::Windows1251); };
+    return testing::RouteTwoListing(
+        {{windows("ЗEMETPЪC - ФOPMA 1"),
+          {ReactionLine({{1, 1.5, 10, -2}, {3, 0, 4, 0.5}}), ReactionLine({{4, 0, 0, 0}})}},
+         {EncodeText("Nш  4     Вертикален", CodePage::Mik) + "          ",
+          {ReactionLine({{1, 0, 20, 3}, {2, 0, 0, 0}, {4, 1, 30, -6}})}},
+         {windows("Nш  5     Товар №2"), {ReactionLine({{1, 0, 99, 99}})}},
+         {windows("Nш  6     Не броен"), {ReactionLine({{1, 0, 77, 77}})}}},
+        counted);
 }
 
 TEST(FrameReactions, AHandWrittenRouteTwoListingIsReadCaseByCase) {
