@@ -7,6 +7,8 @@
 
 #include "project/BuildingCommands.h"
 
+#include <memory>
+
 namespace quarnel::platform {
 class Prompter;
 }
@@ -17,6 +19,7 @@ class frmMain;
 
 namespace quarnel::project {
 
+class FoundationAnalysis;
 class frmPirun;
 
 class BuildingProject {
@@ -33,6 +36,7 @@ private:
     frmPirun& window_;
     shell::frmMain& main_;
     platform::Prompter& prompter_;
+    std::unique_ptr<FoundationAnalysis> foundation_;
 };
 
 } // namespace quarnel::project
