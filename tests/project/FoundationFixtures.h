@@ -105,4 +105,25 @@ inline std::string RouteTwoListing(const std::vector<ListedCase>& cases, int cou
     return text;
 }
 
+// A zup listing of a slab of two elements with one static case, whose
+// elements have the moments m1 and m2 at their first end, and one
+// combination of the factor 2 (Windows-1251).
+inline std::string OneCaseListing(double m1, double m2) {
+    const auto element = [](int e, double m) {
+        return std::string(15, ' ') + Whole(e, 4) + Whole(e, 4) + Col(m, 11, 3) +
+               "    0.000    0.000" + std::string(10, ' ') + " " + Whole(e + 1, 4) +
+               "      0.000    0.000    0.000\r\n";
+    };
+    return platform::EncodeText(
+        "               БPOЙ BЪЗЛИ =    3     БPOЙ EЛEMEHTИ =    2\r\n"
+        "               БPOЙ TOBAPHИ CЪCTOЯHИЯ:  1\r\n\r\n"
+        "               CЪCTOЯHИE Nш  1     Товар\r\n"
+        "               EЛEM.BЪЗEЛ     M        T        Q         M*\r\n\r\n" +
+            element(1, m1) + element(2, m2) +
+            "\r\n               KOMБИHИPAHE HA УCИЛИЯTA:\r\n\r\n\r\n\r\n\r\n"
+            "                         1\r\n"
+            "                 1      2.00\r\n\r\n",
+        platform::CodePage::Windows1251);
+}
+
 } // namespace quarnel::project::testing

@@ -8,7 +8,6 @@
 #include "files/AnalysisJob.h"
 #include "files/SafeFile.h"
 #include "model/Global.h"
-#include "platform/CodePage.h"
 #include "project/FoundationForces.h"
 #include "project/SeismicFoundation.h"
 #include "support/RecordingMessageSink.h"
@@ -107,24 +106,8 @@ TEST_F(RunFixture, BothVariantsAreSolvedAndMergedInAFolderOfBlanksAndQuotes) {
     EXPECT_EQ(run.LastAnswerFile(), root + "/house's.s");
 
     // Hand-made listings of one static case, as zup would write them.
-    const std::string listing =
-        "               БPOЙ BЪЗЛИ =    3     БPOЙ EЛEMEHTИ =    2\r\n"
-        "               БPOЙ TOBAPHИ CЪCTOЯHИЯ:  1\r\n\r\n"
-        "               CЪCTOЯHИE Nш  1     Товар\r\n"
-        "               EЛEM.BЪЗEЛ     M        T        Q         M*\r\n\r\n";
-    const auto element = [](int e, double m) {
-        return std::string(15, ' ') + testing::Whole(e, 4) + testing::Whole(e, 4) +
-               testing::Col(m, 11, 3) + "    0.000    0.000" + std::string(10, ' ') + " " +
-               testing::Whole(e + 1, 4) + "      0.000    0.000    0.000\r\n";
-    };
-    const std::string end = "\r\n               KOMБИHИPAHE HA УCИЛИЯTA:\r\n\r\n\r\n\r\n\r\n"
-                            "                         1\r\n"
-                            "                 1      2.00\r\n\r\n";
-    const auto windows = [](const std::string& text) {
-        return platform::EncodeText(text, platform::CodePage::Windows1251);
-    };
-    const std::string staticListing = windows(listing + element(1, 5) + element(2, 6) + end);
-    const std::string seismicListing = windows(listing + element(1, 50) + element(2, 60) + end);
+    const std::string staticListing = testing::OneCaseListing(5, 6);
+    const std::string seismicListing = testing::OneCaseListing(50, 60);
     files::WriteWhole(root + "/house's.dsv.listing", staticListing);
     files::WriteWhole(root + "/house's.dss.listing", seismicListing);
     Zup(0);
