@@ -57,7 +57,8 @@ void Columns(const std::string& bytes) {
     column.Name = "K1";
     column.Joint = {1};
     const auto forces = FoundationLoading::ColumnForces(bytes, {column, column}, 1, 4, 3);
-    if (forces.size() != 2 || forces[0].size() != 4) Fault("the forces are not per column and case");
+    if (forces.size() != 2 || forces[0].size() != 4)
+        Fault("the forces are not per column and case");
 }
 
 } // namespace
@@ -75,11 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadFrameReactions(bytes, "RX        RY        RM", table);
             break;
         }
-        case 1: VLSSupportFile::Read(bytes, 2); break;
-        case 2: Slab(bytes); break;
-        case 3: SeismicFoundation(bytes, 3); break;
-        case 4: CombineFoundationForces(bytes, bytes); break;
-        default: Columns(bytes); break;
+        case 1:
+            VLSSupportFile::Read(bytes, 2);
+            break;
+        case 2:
+            Slab(bytes);
+            break;
+        case 3:
+            SeismicFoundation(bytes, 3);
+            break;
+        case 4:
+            CombineFoundationForces(bytes, bytes);
+            break;
+        default:
+            Columns(bytes);
+            break;
         }
     } catch (const ProgramError&) {
         // refused with its error

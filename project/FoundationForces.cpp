@@ -149,8 +149,7 @@ private:
         return root + linear;
     }
 
-    void WriteCombinations(std::int32_t elements,
-                           const std::vector<std::vector<double>>& factors) {
+    void WriteCombinations(std::int32_t elements, const std::vector<std::vector<double>>& factors) {
         out_.push_back("");
         out_.push_back(LineBytes(kHeading));
         out_.push_back("");
@@ -163,8 +162,8 @@ private:
                     const End& first = cases_.empty() ? End{} : cases_[0].Elements[e][end];
                     line += FL(first.Joint, 4) + std::string(11, ' ');
                     for (std::size_t f = 0; f < 3; ++f)
-                        line += FormatFixed(
-                            cases_.empty() ? 0.0 : Combined(e, end, f, factors[k]), 11, 3);
+                        line += FormatFixed(cases_.empty() ? 0.0 : Combined(e, end, f, factors[k]),
+                                            11, 3);
                 }
                 out_.push_back(line);
                 out_.push_back("                        Sig+");

@@ -56,8 +56,8 @@ std::optional<double> FoundationLoading::Tolerance(const std::optional<std::stri
 
 void FoundationLoading::Run() {
     const std::optional<double> tolerance = Guard([&] {
-        return Tolerance(prompter_.Input("Максимално разстояние от възел на фундамента до ВНК::",
-                                         "Quarnel", "0.1"));
+        return Tolerance(prompter_.Input(
+            "Максимално разстояние от възел на фундамента до ВНК::", "Quarnel", "0.1"));
     });
     if (tolerance) Run(*tolerance);
 }
@@ -92,7 +92,8 @@ void FoundationLoading::Load(double tolerance) {
         Global::Message("Чете се файл с данни за ВНК " + std::to_string(i) + "...");
         VnkResults vnk;
         {
-            std::ifstream document = Input(ProjectDocumentName(data_.FileName, ProjectDocument::Vls, i));
+            std::ifstream document =
+                Input(ProjectDocumentName(data_.FileName, ProjectDocument::Vls, i));
             if (!ReadFrameGeometry(document, vnk.frame))
                 throw FoundationStop("Грешка! ВНК " + std::to_string(i) +
                                      " не е прочетен изцяло: фундаментът не е натоварен.");
@@ -104,8 +105,8 @@ void FoundationLoading::Load(double tolerance) {
         nR = cases;
         if (vnk.frame.LoadCases != userCases)
             throw FoundationStop("Грешка! ВНК " + std::to_string(i) + " има " +
-                                 std::to_string(vnk.frame.LoadCases) + " товарни състояния, а проектът " +
-                                 std::to_string(userCases) +
+                                 std::to_string(vnk.frame.LoadCases) +
+                                 " товарни състояния, а проектът " + std::to_string(userCases) +
                                  ". Запишете проекта, за да се обновят ВНК, и ги решете отново.");
         Global::Message("Четат се реакции от ВНК " + std::to_string(i) + " ...");
         const std::string listing = Name("p" + Two(i));
@@ -126,8 +127,8 @@ void FoundationLoading::Load(double tolerance) {
                                  " товарни състояния, а ВНК " + std::to_string(i) + " - " +
                                  std::to_string(nR) + ". Решете отново ВНК.");
         names = vnk.reactions.Names;
-        files::WriteWhole(Name("l" + Two(i)),
-                          VLSSupportFile::Write(VLSSupportFile::FromFrame(vnk.frame, vnk.reactions)));
+        files::WriteWhole(Name("l" + Two(i)), VLSSupportFile::Write(VLSSupportFile::FromFrame(
+                                                  vnk.frame, vnk.reactions)));
     }
     const std::vector<std::string> variants = CombinationVariants(data_);
 
@@ -163,8 +164,8 @@ void FoundationLoading::AddColumnLoads(const FoundationDocument& slab, int build
         ReadColumnNames(in, 0, 0, nR, columns);
     }
     if (columns.empty()) return;
-    const std::vector<std::vector<double>> forces = ColumnForces(
-        files::ReadWhole(columnFile), columns, buildingCases, nR, data_.NStoreys);
+    const std::vector<std::vector<double>> forces =
+        ColumnForces(files::ReadWhole(columnFile), columns, buildingCases, nR, data_.NStoreys);
     const auto joints = static_cast<std::int32_t>(slab.Joints.size());
     for (int d = buildingCases + 1; d <= nR; ++d)
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -185,9 +186,9 @@ void FoundationLoading::AddColumnLoads(const FoundationDocument& slab, int build
         }
 }
 
-std::vector<std::vector<double>> FoundationLoading::ColumnForces(
-    const std::string& bytes, const std::vector<ColumnEntry>& columns, int buildingCases,
-    int cases, int storeys) {
+std::vector<std::vector<double>>
+FoundationLoading::ColumnForces(const std::string& bytes, const std::vector<ColumnEntry>& columns,
+                                int buildingCases, int cases, int storeys) {
     std::vector<std::vector<double>> forces(columns.size(),
                                             std::vector<double>(static_cast<std::size_t>(cases)));
     const std::vector<std::string> lines = SplitLines(bytes);

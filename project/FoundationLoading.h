@@ -50,8 +50,7 @@ public:
     // file's case d is the (d - buildingCases)-th case heading.
     static std::vector<std::vector<double>> ColumnForces(const std::string& bytes,
                                                          const std::vector<ColumnEntry>& columns,
-                                                         int buildingCases, int cases,
-                                                         int storeys);
+                                                         int buildingCases, int cases, int storeys);
 
 private:
     void Load(double tolerance);

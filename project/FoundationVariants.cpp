@@ -36,7 +36,9 @@ std::vector<std::string> CombinationVariants(const ProjectData& data) {
             const bool written = variant.v == 1 || w != 0 || (variant.v == -1 && e != 0);
             if (!written) continue;
             std::string line;
-            const auto put = [&line](double value) { line += Functions::FormatFixed(value, 10, 3); };
+            const auto put = [&line](double value) {
+                line += Functions::FormatFixed(value, 10, 3);
+            };
             if (data.EarthquakeOn)
                 for (std::int32_t form = 0; form < data.Modes; ++form)
                     put(e * variant.e);

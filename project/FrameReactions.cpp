@@ -67,7 +67,8 @@ int ReadFrameReactions(std::string_view listing, const std::string& header, Fram
         if (!counted) {
             if (!Holds(text, "TOBAPH")) continue;
             counted = true;
-            table.ListedCases = static_cast<std::int32_t>(Functions::NumVal(platform::Right(text, 3)));
+            table.ListedCases =
+                static_cast<std::int32_t>(Functions::NumVal(platform::Right(text, 3)));
             last = std::min(table.ListedCases, static_cast<std::int32_t>(table.Names.size()));
         } else if (Holds(text, header.c_str())) {
             const int index = cases - 1;

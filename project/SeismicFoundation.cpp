@@ -39,8 +39,8 @@ std::string SeismicFoundation(std::string_view document, double factor) {
         std::string& line = lines[first + e];
         if (line.size() < 45) continue; // no Winkler constant: none to raise
         const double winkler =
-            NumberField(LineText(line), 36, 10, "ред " + std::to_string(first + e + 1) +
-                                                    " на файла на фундамента");
+            NumberField(LineText(line), 36, 10,
+                        "ред " + std::to_string(first + e + 1) + " на файла на фундамента");
         line.replace(35, 10, Functions::FormatFixed(winkler * factor, 10, 0));
     }
     return JoinLines(lines);

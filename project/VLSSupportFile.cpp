@@ -60,7 +60,8 @@ std::vector<VLSSupportFile::Support> VLSSupportFile::Read(std::string_view bytes
                            "Файлът с опори на ВНК свършва преди реакциите на възел " +
                                std::to_string(s.Joint));
             const std::string text = LineText(lines[i]);
-            s.Loads.push_back({NumberField(text, 1, 11, where()), NumberField(text, 12, 11, where())});
+            s.Loads.push_back(
+                {NumberField(text, 1, 11, where()), NumberField(text, 12, 11, where())});
         }
         supports.push_back(std::move(s));
         ++i;

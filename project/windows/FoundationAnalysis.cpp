@@ -8,11 +8,11 @@
 #include "project/FoundationRun.h"
 #include "project/ProjectDocumentNames.h"
 #include "project/windows/frmPirun.h"
+#include "shell/frmDocument.h"
+#include "shell/frmMain.h"
+#include "shell/Global.h"
 #include "shell/ProcessStarter.h"
 #include "shell/ShellServices.h"
-#include "shell/frmDocument.h"
-#include "shell/Global.h"
-#include "shell/frmMain.h"
 
 namespace quarnel::project {
 
@@ -56,12 +56,11 @@ void FoundationAnalysis::SolveFoundation() {
             starter = ownStarter_.get();
         }
         Global::Message("Решение на фундаментна конструкция...");
-        const files::RunFiles files =
-            job.Start(*starter, files::PrivateFolder(Global::TempDir),
-                      files::TerminalTitle(run->Document(), "zup"));
-        wait_ = TimerWait::ForProject(window_, "Анализът на фундамента на проекта " + data.FileName,
-                                      job, files, {{run->LastAnswerFile(), [run] { run->Combine(); }}},
-                                      TurnLimit);
+        const files::RunFiles files = job.Start(*starter, files::PrivateFolder(Global::TempDir),
+                                                files::TerminalTitle(run->Document(), "zup"));
+        wait_ = TimerWait::ForProject(
+            window_, "Анализът на фундамента на проекта " + data.FileName, job, files,
+            {{run->LastAnswerFile(), [run] { run->Combine(); }}}, TurnLimit);
     } catch (...) {
         Global::Message(std::to_string(CurrentError().Number()) +
                         ": Неочаквана грешка при стартиране на анализ фундамент.");

@@ -6,8 +6,8 @@
 #include "project/FoundationVariants.h"
 
 #include "FoundationFixtures.h"
-#include "project/FoundationStop.h"
 #include "platform/CodePage.h"
+#include "project/FoundationStop.h"
 
 #include <gtest/gtest.h>
 
@@ -57,26 +57,26 @@ TEST(FoundationDocument, TheRewriteKeepsAllButKindCountsCasesCombinationsAndArea
     const std::string written =
         doc.Rewrite({"ЗEMETPЪC - ФOPMA 1", "№ 4 Вертикален"}, cases,
                     {"    -1.000     1.350", "     1.000     1.350", "     0.000     1.000"});
-    const std::string expected = Windows(
-        "    2    0    0\r\nФундамент\r\nОбект\r\n\r\n\r\n\r\n\r\nkN, m, °C\r\n"
-        "    3    2    1    1    1    0    2    3\r\n"
-        "     0.000     0.000\r\n     1.500     0.000\r\n     1.500     2.250\r\n"
-        "      30000000.    0.2000  0.000010 25.000000\r\n"
-        "     0.300     0.600     0.800     0.100     0.000     0.000\r\n"
-        "     0.250     0.500     0.250     0.00260417     0.00180000    0.104167\r\n"
-        "    1    1    2    3    1    1    0        0.        1.    0\r\n"
-        "    2    2    3    3    1    1    0        0.        1.    0\r\n"
-        "0\r\n$\r\nEWT\r\n  0\r\n  0\r\n$\r\n"
-        // Case 1: group 1 empty, the joint load in group 2, groups 3 to 5 empty.
-        "ЗEMETPЪC - ФOPMA 1\r\n0\r\n     0.000     0.000    10.000\r\n    2\r\n    0\r\n"
-        "0\r\n0\r\n0\r\n0\r\n"
-        // Case 2: the line load in group 4.
-        "№ 4 Вертикален\r\n0\r\n0\r\n0\r\n     5.000     6.000     0.000     0.000\r\n"
-        "    1\r\n    0\r\n0\r\n0\r\n"
-        "    -1.000     1.350\r\n     1.000     1.350\r\n     0.000     1.000\r\n"
-        // The area keeps its joints; its old load 7 gives way to one zero per case.
-        "V6.6\r\n    1\r\n    1\r\n    2\r\n    3\r\n    0\r\n     0.000\r\n     0.000\r\n"
-        "    0\r\n    0\r\n        1\r\nMESHER\r\n0\r\n0\r\n$\r\n");
+    const std::string expected =
+        Windows("    2    0    0\r\nФундамент\r\nОбект\r\n\r\n\r\n\r\n\r\nkN, m, °C\r\n"
+                "    3    2    1    1    1    0    2    3\r\n"
+                "     0.000     0.000\r\n     1.500     0.000\r\n     1.500     2.250\r\n"
+                "      30000000.    0.2000  0.000010 25.000000\r\n"
+                "     0.300     0.600     0.800     0.100     0.000     0.000\r\n"
+                "     0.250     0.500     0.250     0.00260417     0.00180000    0.104167\r\n"
+                "    1    1    2    3    1    1    0        0.        1.    0\r\n"
+                "    2    2    3    3    1    1    0        0.        1.    0\r\n"
+                "0\r\n$\r\nEWT\r\n  0\r\n  0\r\n$\r\n"
+                // Case 1: group 1 empty, the joint load in group 2, groups 3 to 5 empty.
+                "ЗEMETPЪC - ФOPMA 1\r\n0\r\n     0.000     0.000    10.000\r\n    2\r\n    0\r\n"
+                "0\r\n0\r\n0\r\n0\r\n"
+                // Case 2: the line load in group 4.
+                "№ 4 Вертикален\r\n0\r\n0\r\n0\r\n     5.000     6.000     0.000     0.000\r\n"
+                "    1\r\n    0\r\n0\r\n0\r\n"
+                "    -1.000     1.350\r\n     1.000     1.350\r\n     0.000     1.000\r\n"
+                // The area keeps its joints; its old load 7 gives way to one zero per case.
+                "V6.6\r\n    1\r\n    1\r\n    2\r\n    3\r\n    0\r\n     0.000\r\n     0.000\r\n"
+                "    0\r\n    0\r\n        1\r\nMESHER\r\n0\r\n0\r\n$\r\n");
     EXPECT_EQ(written, expected);
 }
 
@@ -108,9 +108,8 @@ ProjectData Project(bool e, bool w, bool t, const std::vector<std::vector<float>
 
 TEST(FoundationVariants, EarthquakeGivesTwoLinesWindFourAndTheCountIsTheLines) {
     //                   E     W     T  G      Q
-    const ProjectData data = Project(true, true, false,
-                                     {{1, 0, 0, 1.35f, 1.5f}, {0.3f, 0.5f, 0, 1, 0},
-                                      {0, 0, 2, 1, 0}});
+    const ProjectData data = Project(
+        true, true, false, {{1, 0, 0, 1.35f, 1.5f}, {0.3f, 0.5f, 0, 1, 0}, {0, 0, 2, 1, 0}});
     EXPECT_EQ(BuildingResultCases(data), 5);
     const std::vector<std::string> expected = {
         // Combination 1: E alone, E negative then positive.

@@ -46,16 +46,16 @@ struct SlabSketch {
         for (std::size_t e = 0; e < elements.size(); ++e) {
             const double k = e < winkler.size() ? winkler[e] : 0;
             lines.push_back(Whole(long(e + 1), 5) + Whole(elements[e].first, 5) +
-                            Whole(elements[e].second, 5) + "    3    1    1    0" +
-                            Col(k, 9, 0) + ".        1.    0");
+                            Whole(elements[e].second, 5) + "    3    1    1    0" + Col(k, 9, 0) +
+                            ".        1.    0");
         }
-        for (const char* line : {"0", "$", "EWT", "  0", "  0", "$", "Стар товар", "0",
-                                 "     0.000     0.000   100.000", "    2", "    0", "0", "0",
-                                 "0", "0", "     1.000"})
+        for (const char* line :
+             {"0", "$", "EWT", "  0", "  0", "$", "Стар товар", "0",
+              "     0.000     0.000   100.000", "    2", "    0", "0", "0", "0", "0", "     1.000"})
             lines.push_back(line);
         if (!version.empty()) lines.push_back(version);
-        for (const char* line : {"    1", "    1", "    2", "    3", "    0", "     7.000",
-                                 "    0", "    0", "        1", "MESHER", "0", "0", "$"})
+        for (const char* line : {"    1", "    1", "    2", "    3", "    0", "     7.000", "    0",
+                                 "    0", "        1", "MESHER", "0", "0", "$"})
             lines.push_back(line);
         std::string text;
         for (const std::string& line : lines)

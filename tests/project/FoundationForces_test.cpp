@@ -66,9 +66,9 @@ std::vector<std::string> Listing(const std::string& title, const std::vector<Cas
             lines.push_back(line);
         lines.insert(lines.end(), cases[c].elements.begin(), cases[c].elements.end());
     }
-    for (const char* line :
-         {"", "", "               KOMБИHИPAHE HA УCИЛИЯTA:", "", "               KOEФИЦИEHTИ HA CЪЧETAHИE:",
-          "", "               KOMБ.    TOBAPHO CЪCTOЯHИE"})
+    for (const char* line : {"", "", "               KOMБИHИPAHE HA УCИЛИЯTA:", "",
+                             "               KOEФИЦИEHTИ HA CЪЧETAHИE:", "",
+                             "               KOMБ.    TOBAPHO CЪCTOЯHИE"})
         lines.push_back(line);
     std::string numbers = std::string(20, ' ');
     for (std::size_t c = 1; c <= cases.size(); ++c)
@@ -103,7 +103,8 @@ std::vector<CaseRows> Cases(const Variant& v, const std::string& tag,
                             const std::array<const char*, 3>& names) {
     std::vector<CaseRows> cases;
     for (int c = 0; c < 3; ++c)
-        cases.push_back({names[static_cast<std::size_t>(c)], "                 1   " + tag,
+        cases.push_back({names[static_cast<std::size_t>(c)],
+                         "                 1   " + tag,
                          {ElementRow(1, v.element[c][0][0], v.element[c][0][1]),
                           ElementRow(2, v.element[c][1][0], v.element[c][1][1])}});
     return cases;
@@ -138,9 +139,9 @@ TEST(FoundationForces, HandMadeListingsGiveTheMergedListingMadeByHand) {
     std::vector<std::string> expected(seismicLines.begin(), seismicLines.begin() + 5);
     const auto seismicCases = Cases(kSeismic, "seismic", kQuakeNames);
     const auto staticCases = Cases(kStatic, "static", kQuakeNames);
-    const std::vector<std::string> caseLines[3] = {
-        Listing("", {seismicCases[0]}, {}), Listing("", {seismicCases[1]}, {}),
-        Listing("", {staticCases[2]}, {})};
+    const std::vector<std::string> caseLines[3] = {Listing("", {seismicCases[0]}, {}),
+                                                   Listing("", {seismicCases[1]}, {}),
+                                                   Listing("", {staticCases[2]}, {})};
     for (int c = 0; c < 3; ++c) {
         std::vector<std::string> block(caseLines[c].begin() + 5, caseLines[c].begin() + 17);
         block[2] = staticLines[5 + 12 * std::size_t(c) + 2]; // the heading, numbered

@@ -7,8 +7,8 @@
 // checks that stop the command leave the slab untouched.
 #include "project/FoundationLoading.h"
 
-#include "FoundationFixtures.h"
 #include "files/SafeFile.h"
+#include "FoundationFixtures.h"
 #include "model/Global.h"
 #include "platform/CodePage.h"
 #include "project/FoundationDocument.h"
@@ -73,8 +73,7 @@ protected:
 
     static std::string Listing(int counted) {
         return testing::RouteTwoListing(
-            {{Windows("ЗEMETPЪC - ФOPMA 1"),
-              {ReactionLine({{1, 0, 10, 0}, {2, 0, -10, 0}})}},
+            {{Windows("ЗEMETPЪC - ФOPMA 1"), {ReactionLine({{1, 0, 10, 0}, {2, 0, -10, 0}})}},
              {Windows("Nш  1     Постоянен"),
               {ReactionLine({{1, 0, 100, 5}, {2, 0, 100, -5}, {3, 0, 0, 0}})}},
              {Windows("Nш  2     Полезен"), {ReactionLine({{1, 0, 50, 0}, {2, 0, 50, 0}})}}},
@@ -122,13 +121,15 @@ TEST_F(FoundationLoadingTest, TheSupportsAndTheColumnLoadTheSlabAndItIsWrittenAn
     EXPECT_EQ(slab.CaseCount, 3);
     EXPECT_NE(written.find("   16   14    1    1    1    0    3    2\r\n"), std::string::npos);
     // Case 1: N 10 over the strip of length 1, no moment: 10 along it.
-    EXPECT_NE(written.find(Windows("$\r\nЗEMETPЪC - ФOPMA 1\r\n0\r\n0\r\n0\r\n    10.000    10.000")),
-              std::string::npos);
+    EXPECT_NE(
+        written.find(Windows("$\r\nЗEMETPЪC - ФOPMA 1\r\n0\r\n0\r\n0\r\n    10.000    10.000")),
+        std::string::npos);
     EXPECT_NE(written.find(Windows("\r\n№ 1     Постоянен\r\n0\r\n     0.000     0.000    60.000")),
               std::string::npos);
-    EXPECT_NE(written.find("\r\n    -1.000     1.350     1.500\r\n     1.000     1.350     1.500\r\n"
-                           "V6.6\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        written.find("\r\n    -1.000     1.350     1.500\r\n     1.000     1.350     1.500\r\n"
+                     "V6.6\r\n"),
+        std::string::npos);
     EXPECT_NE(written.find("    0\r\n     0.000\r\n     0.000\r\n     0.000\r\n    0\r\n"),
               std::string::npos);
 }
@@ -186,7 +187,8 @@ TEST_F(FoundationLoadingTest, ChecksThatStopTheCommandLeaveTheSlabUntouched) {
         c.spoil(t);
         sink.list.clear();
         FoundationLoading(data, prompter).Run(0.1);
-        EXPECT_TRUE(sink.Listed(c.message)) << c.what << ": " << (sink.list.empty() ? "" : sink.list[0]);
+        EXPECT_TRUE(sink.Listed(c.message))
+            << c.what << ": " << (sink.list.empty() ? "" : sink.list[0]);
         EXPECT_FALSE(sink.Listed("Край натоварване")) << c.what;
         EXPECT_EQ(Read("house.ds0"), original) << c.what;
         data = kept;

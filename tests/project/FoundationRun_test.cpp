@@ -4,9 +4,9 @@
 // fails leaves its stage's mark and no merge.
 #include "project/FoundationRun.h"
 
-#include "FoundationFixtures.h"
 #include "files/AnalysisJob.h"
 #include "files/SafeFile.h"
+#include "FoundationFixtures.h"
 #include "model/Global.h"
 #include "project/FoundationForces.h"
 #include "project/SeismicFoundation.h"
@@ -44,7 +44,8 @@ TEST(FoundationRun, WithoutEarthquakeOnlyTheTorsionIsAskedAndTheFactorIsOne) {
     ASSERT_TRUE(answers);
     EXPECT_EQ(answers->WinklerFactor, 2.5);
     EXPECT_EQ(answers->Torsion, "1.00");
-    EXPECT_EQ(prompter.asked[0], "Коефициент за увеличаване на винклеровата константа при земетръс:");
+    EXPECT_EQ(prompter.asked[0],
+              "Коефициент за увеличаване на винклеровата константа при земетръс:");
     EXPECT_EQ(prompter.inputBoxes[2].preset, "3.00");
     // An empty box ends the command.
     prompter.inputs = {""};

@@ -83,13 +83,12 @@ TEST(VLSSupportFile, BaseSupportsAreTheLoadedJointsOfNoStoreyWrittenAndReadBack)
     reactions.Values[1][3] = {0, 0, -3.25f}; // a moment alone
     const auto supports = VLSSupportFile::FromFrame(frame, reactions);
     const std::string text = VLSSupportFile::Write(supports);
-    EXPECT_EQ(text,
-              "   1      0.000      0.400\r\n"
-              "    100.000    -12.500\r\n"
-              "     80.000      0.000\r\n"
-              "   4      6.000      0.000\r\n"
-              "      0.000      0.000\r\n"
-              "      0.000      3.250\r\n");
+    EXPECT_EQ(text, "   1      0.000      0.400\r\n"
+                    "    100.000    -12.500\r\n"
+                    "     80.000      0.000\r\n"
+                    "   4      6.000      0.000\r\n"
+                    "      0.000      0.000\r\n"
+                    "      0.000      3.250\r\n");
     const auto read = VLSSupportFile::Read(text, 2);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1].Joint, 4);

@@ -71,8 +71,8 @@ void Resultant(const SlabSketch& slab, const std::vector<LineLoad>& loads, doubl
         const double b = slab.joints[slab.elements[l.element - 1].second - 1].first;
         const double h = b - a, qm = (l.q1 + l.q2) / 2;
         force += h * (l.q1 + 4 * qm + l.q2) / 6;
-        moment += h * (l.q1 * (a - centre) + 4 * qm * ((a + b) / 2 - centre) +
-                       l.q2 * (b - centre)) / 6;
+        moment +=
+            h * (l.q1 * (a - centre) + 4 * qm * ((a + b) / 2 - centre) + l.q2 * (b - centre)) / 6;
     }
 }
 
@@ -154,15 +154,14 @@ TEST(SupportCapture, AWidthOf04WithTolerance01CapturesJointsUpTo03EitherSide) {
     EXPECT_NEAR(lines[0].q1, 100, 1e-3); // 60 over 0.6
     EXPECT_NEAR(lines[0].q2, 100, 1e-3);
     // Across the plane: a row at 0.1 from it is near, at 0.15 it is not.
-    EXPECT_EQ(LineLoads(Capture(Row({1.7, 2.3}, 0.1), {}, 0.1, {Support(2, 0.4, 60, 0)})[0])
-                  .size(),
+    EXPECT_EQ(LineLoads(Capture(Row({1.7, 2.3}, 0.1), {}, 0.1, {Support(2, 0.4, 60, 0)})[0]).size(),
               1u);
     quarnel::testing::RecordingMessageSink sink;
     Global::ScopedMessageSink scoped{sink};
     loads = Capture(Row({1.7, 2.3}, 0.15), {}, 0.1, {Support(2, 0.4, 60, 0)});
     EXPECT_TRUE(loads[0].Line.empty() && loads[0].Joint.empty());
-    EXPECT_TRUE(sink.Listed(
-        "Внимание! Не са намерени възли от фундамента в обсега на възел 1 от ВНК 1"));
+    EXPECT_TRUE(
+        sink.Listed("Внимание! Не са намерени възли от фундамента в обсега на възел 1 от ВНК 1"));
 }
 
 TEST(SupportCapture, CasesWithoutForceOrMomentWriteNothing) {

@@ -4,14 +4,14 @@
 // the window's timer, merged once its last answer file has gone, or ended
 // with the failed stage named; a second run refused while one waits; and
 // the project window taking the document window's RUN of the slab.
-#include "FoundationFixtures.h"
 #include "files/AnalysisJob.h"
 #include "files/SafeFile.h"
+#include "FoundationFixtures.h"
 #include "model/Global.h"
 #include "project/ProjectDocumentNames.h"
 #include "project/StagedJob.h"
-#include "project/windows/PirunProjectWindow.h"
 #include "project/windows/frmPirun.h"
+#include "project/windows/PirunProjectWindow.h"
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
 #include "support/RecordingMessageSink.h"
@@ -101,8 +101,7 @@ void tst_FoundationAnalysis::TheFoundationRunIsStartedWaitedForAndMerged() {
     QVERIFY(p.sink.Listed("Решение на фундаментна конструкция..."));
     QVERIFY(fs::exists(p.Path("house.dsv")) && fs::exists(p.Path("house.dss")));
     QVERIFY(files::ReadWhole(p.Path("house.dss")).find("    20000.") != std::string::npos);
-    QCOMPARE(files::ReadWhole(p.Path("house.s")),
-             p.Path("house.dss") + "\n\n0.90\n\n\nn\n");
+    QCOMPARE(files::ReadWhole(p.Path("house.s")), p.Path("house.dss") + "\n\n0.90\n\n\nn\n");
     const std::string script = files::ReadWhole(p.starter.started[0].files.script);
     QVERIFY(script.find(files::ShellQuoted("/opt/quarnel/bin/zup") + " < " +
                         files::ShellQuoted(p.Path("house.v"))) != std::string::npos);
