@@ -84,6 +84,8 @@ std::string FoundationLoading::Name(const std::string& extension) const {
 }
 
 void FoundationLoading::Load(double tolerance) {
+    if (data_.NVLS < 1)
+        throw FoundationStop("Грешка! Проектът няма ВНК: фундаментът не е натоварен.");
     const int nB = BuildingResultCases(data_);
     const int userCases = data_.CaseCount() - 3;
     int nR = 0;

@@ -177,6 +177,8 @@ TEST_F(FoundationLoadingTest, ChecksThatStopTheCommandLeaveTheSlabUntouched) {
              t.folder.Write("house.ds0", t.original);
          },
          "няма ред с версия"},
+        {"a project without VNK", [](FoundationLoadingTest& t) { t.data.NVLS = 0; },
+         "Грешка! Проектът няма ВНК"},
         {"a project of another case count",
          [](FoundationLoadingTest& t) { t.data.Cases.push_back("Сняг\t0"); },
          "Грешка! ВНК 1 има 2 товарни състояния, а проектът 3."},
