@@ -6,9 +6,11 @@
 #include "project/FrameReactions.h"
 #include "project/VLSSupportFile.h"
 
+#include "files/SafeFile.h"
 #include "FoundationFixtures.h"
 #include "model/ErrorMessageText.h"
 #include "platform/CodePage.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,19 @@ TEST(FrameReactions, WindowsNamesKeepTheirSignsAndTheCountedCasesEndTheReading) 
     EXPECT_EQ(table.Names[3], "");
     const std::array<float, 3> zero{};
     EXPECT_EQ(table.Values[3][0], zero);
+}
+
+TEST(FrameReactions, TheRouteTwoListingOfTheResultsFixtureGivesItsSixCases) {
+    FrameReactions table;
+    table.Size(6, 2);
+    ReadFrameReactions(files::ReadWhole(quarnel::testing::TestData() + "/results/vnk.p01"),
+                       "RX        RY        RM", table);
+    EXPECT_EQ(table.ListedCases, 6);
+    EXPECT_EQ(table.Names[0], "ЗEMETPЪC - ФOPMA 1");
+    EXPECT_EQ(table.Names[2], "BЯTЪP ПO X:");
+    EXPECT_EQ(table.Names[5], "№ 1     Вертикален товар");
+    const std::array<float, 3> first{-1, 0, 3};
+    EXPECT_EQ(table.Values[0][0], first);
 }
 
 TEST(FrameReactions, AJointTheFrameDoesNotHaveOrAFieldOfAsterisksIsRefused) {
