@@ -139,7 +139,7 @@ void FoundationLoading::Load(double tolerance) {
     const FoundationDocument slab = FoundationDocument::Read(files::ReadWhole(slabName));
     std::vector<FoundationCaseLoads> cases(static_cast<std::size_t>(nR));
     for (int i = 1; i <= data_.NVLS; ++i)
-        CaptureSupports(slab, data_.VLS[static_cast<std::size_t>(i)], i, tolerance,
+        CaptureSupports(slab, data_.VLS.at(static_cast<std::size_t>(i)), i, tolerance,
                         VLSSupportFile::Read(files::ReadWhole(Name("l" + Two(i))), nR), cases);
     AddColumnLoads(slab, nB, cases);
     for (int d = 1; d <= nR; ++d) {
