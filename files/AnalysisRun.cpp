@@ -81,7 +81,7 @@ void AnalysisRun::Command_RUN() {
             return;
         }
         Global::Message("Запис на файл " + document_.FileName + "...");
-        if (document_.Foundation && SolveFoundation) return SolveFoundation();
+        if (document_.Foundation && SolveFoundation && SolveFoundation()) return;
         WriteJob();
     } catch (...) {
         Global::Message(std::to_string(CurrentError().Number()) +

@@ -41,8 +41,9 @@ public:
     };
     // Refreshes the automatic plate sections and loads of a grillage.
     std::function<void()> AutoLoadsSections;
-    // Hands the foundation slab of a building project to its project window.
-    std::function<void()> SolveFoundation;
+    // Hands the foundation slab of a building project to its project window;
+    // false when that cannot take it, and the slab runs as any grillage.
+    std::function<bool()> SolveFoundation;
 
     void Command_RUN();
     // The Errors menu item: the check of the open document into the log,

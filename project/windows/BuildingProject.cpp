@@ -3,6 +3,7 @@
 #include "project/VLSLoadWriter.h"
 #include "project/windows/AnalysisGroup.h"
 #include "project/windows/BuildingGenerators.h"
+#include "project/windows/FoundationAnalysis.h"
 #include "project/windows/frmPirun.h"
 #include "project/windows/LoadTransfer.h"
 #include "project/windows/ProjectLinks.h"
@@ -21,7 +22,8 @@ BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
           })),
       links_(std::make_unique<ProjectLinks>(window, main, prompter)),
       results_(std::make_unique<ProjectResults>(window, main)),
-      analysis_(std::make_unique<AnalysisGroup>(window, &main, prompter)) {}
+      analysis_(std::make_unique<AnalysisGroup>(window, &main, prompter)),
+      foundation_(std::make_unique<FoundationAnalysis>(window, main, prompter)) {}
 
 BuildingProject::~BuildingProject() = default;
 
@@ -32,6 +34,7 @@ BuildingCommands BuildingProject::Commands() const {
     commands.Links = &links_->Links;
     commands.Results = results_.get();
     commands.Analysis = analysis_.get();
+    commands.Foundation = foundation_.get();
     return commands;
 }
 

@@ -21,6 +21,7 @@ namespace quarnel::project {
 
 class BuildingGenerators;
 class AnalysisGroup;
+class FoundationAnalysis;
 class frmPirun;
 class LoadTransfer;
 class ProjectLinks;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<ProjectLinks> links_;
     std::unique_ptr<ProjectResults> results_;
     std::unique_ptr<AnalysisGroup> analysis_;
+    std::unique_ptr<FoundationAnalysis> foundation_;
 };
 
 } // namespace quarnel::project
