@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 #include "files/SteelSectionHtml.h"
@@ -157,17 +158,41 @@ private Q_SLOTS:
         QCOMPARE(editor.EditedSection().S(), before);
     }
 
-    // Boxes 0 to 5 keep 0.1 mm, the radii their full value.
+    // Boxes 0 to 5 keep 0.1 mm, the radii their full value; a radius that
+    // a tenth holds reads with one decimal like the others.
     void dimensionsRoundToATenthButRadiiDoNot() {
         frmSection editor(nullptr);
         editor.SetShape("I");
-        Type(editor, {"200", "7.14", "100", "10", "100", "10", "7.14", "0"});
+        Type(editor, {"200", "7.14", "100", "10", "100", "10", "7.14", "12"});
         Check(editor);
         QCOMPARE(Box(editor, 1)->text(), Decimal("7", "1"));
         QCOMPARE(editor.EditedSection().S(), 7.1);
         QCOMPARE(Box(editor, 6)->text(), QString("7.14"));
         QCOMPARE(editor.EditedSection().ri(), 7.14);
+        QCOMPARE(Box(editor, 7)->text(), Decimal("12", "0"));
+        QCOMPARE(editor.EditedSection().ro(), 12.0);
         QVERIFY(editor.EditedSection().Rolled());
+    }
+
+    // Wrong dimensions leave the picture empty but for the message saying
+    // so, in red.
+    void wrongDimensionsAreNamedInThePicture() {
+        frmSection editor(nullptr);
+        editor.SetShape("I");
+        Type(editor, {"200", "0"});
+        Check(editor);
+        const QImage picture = editor.findChild<QLabel*>("pcrDraw")->pixmap().toImage();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) ++red;
+            }
+        QVERIFY2(red > 50, qPrintable(QString::number(red)));
+        // Mended, the section is drawn again instead.
+        Type(editor, {"200", "6"});
+        Check(editor);
+        QVERIFY(editor.findChild<QLabel*>("pcrDraw")->pixmap().toImage() != picture);
     }
 
     void shapeButtonsKeepValuesAndFillZeros() {
@@ -209,7 +234,7 @@ private Q_SLOTS:
             editor.Edit(table);
             QCOMPARE(editor.pos(), QPoint(40, 50));
             QCOMPARE(Box(editor, 0)->text(), Decimal("100", "0"));
-            QCOMPARE(Box(editor, 6)->text(), QString("12"));
+            QCOMPARE(Box(editor, 6)->text(), Decimal("12", "0"));
             QCOMPARE(editor.findChild<QLineEdit*>("txtCaption")->text(), QString("HEB 100"));
             QVERIFY(editor.findChild<QRadioButton*>("opt90deg")->isChecked());
             QVERIFY(editor.findChild<QAction*>("I")->isChecked());
@@ -265,13 +290,16 @@ private Q_SLOTS:
         }
         QCOMPARE(Label(editor, "lblA").left(5), QString(" A  ="));
         QCOMPARE(Label(editor, "lblA").right(3), QString("cm2"));
-        QCOMPARE(Label(editor, "lblA").size(), 15);
+        // The unit stands apart from its number.
+        QCOMPARE(Label(editor, "lblA").size(), 16);
         // Cz = 100 mm of a symmetric I: "   10.0".
-        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   10.0cm"));
+        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   10.0 cm"));
     }
 
     // While active the editor locks the list; a box turned red keeps the focus.
     void activeEditorLocksTheListAndKeepsARedBox() {
+        testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scope(sink);
         Receiver receiver;
         frmSection editor(&receiver);
         editor.SetShape("I");
@@ -287,6 +315,12 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(QApplication::focusWidget(), s);
         QVERIFY(Red(editor, 1));
+        // Reported once: the focus coming back is no second check.
+        QCOMPARE(std::count_if(sink.list.begin(), sink.list.end(),
+                               [](const std::string& line) {
+                                   return line.find("Невалидни размери на сечение!") != std::string::npos;
+                               }),
+                 1);
         s->setText("8");
         QTest::keyClick(s, Qt::Key_Tab);
         QTest::qWait(20);

@@ -15,7 +15,7 @@ walk_begin section-pictures "$@"
 walk_start section_screenshot editor
 wait_window "Напречно сечение"
 sleep 1
-shot() { import -window root -crop 600x340+0+0 "$out/$1.png"; }
+shot() { import -window root -crop 680x340+0+0 "$out/$1.png"; }
 shot editor
 xdotool mousemove 110 170 click --repeat 3 1 type 0
 xdotool key Tab
