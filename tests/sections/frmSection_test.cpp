@@ -329,6 +329,29 @@ private Q_SLOTS:
         QCOMPARE(receiver.enabled.back(), true);
     }
 
+    // A dimension line's arrowhead, 10 pixels long and 2 to each side,
+    // reads as a triangle: its ink grows column by column from the tip to
+    // the base, and the line beside it stays one sharp pixel.
+    void anArrowheadReadsAsATriangle() {
+        sections::SectionImage picture(60, 20);
+        picture.Clear();
+        picture.SetPen({view::Rgb(0, 0, 0), 1, view::PenStyle::Solid});
+        picture.SetFill({view::Rgb(0, 0, 0), view::BrushStyle::Solid});
+        // The line from (10, 10) to (50, 10) with its two heads.
+        picture.Polygon({{10, 10}, {20, 8}, {20, 12}, {10, 10}, {50, 10}, {40, 8}, {40, 12}, {50, 10}});
+        const QImage& image = picture.Image();
+        const auto ink = [&](int x) {
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y) sum += 255 - qGray(image.pixel(x, y));
+            return sum;
+        };
+        int growing = 0;
+        for (int x = 11; x <= 19; ++x) growing += ink(x) > ink(x - 1) + 20 ? 1 : 0;
+        QVERIFY2(growing >= 6, qPrintable(QString::number(growing)));
+        for (int y = 0; y < image.height(); ++y)
+            QCOMPARE(qGray(image.pixel(30, y)) < 128, y == 10);
+    }
+
     // The reports' picture: 2500 × 3000 twips at the screen's resolution, the
     // section drawn in it. A rectangle 100 × 200 fills its middle.
     void reportPictureIsDrawnWithoutTheWindow() {
