@@ -419,7 +419,9 @@ void frmSection::ShowSectionProperties() {
     };
     for (int i = 0; i < kProperties; ++i)
         properties_[i]->setText(
-            Q(lines[i].prefix + Functions::FormatFixed(lines[i].value, 7, 1) + " " + lines[i].unit));
+            Q(lines[i].prefix +
+              Functions::FormatFixed(lines[i].value, 7, PropertyDecimals(lines[i].value)) + " " +
+              lines[i].unit));
 }
 
 void frmSection::ShowInvalidPicture() {

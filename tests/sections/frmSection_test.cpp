@@ -294,6 +294,14 @@ private Q_SLOTS:
         QCOMPARE(Label(editor, "lblA").size(), 16);
         // Cz = 100 mm of a symmetric I: "   10.0".
         QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   10.0 cm"));
+        // A solid square 10 × 10: Iy = 10⁴ / 12 mm⁴ = 0.083 cm⁴, Cz = 0.50 cm,
+        // with the digits that tell them from 0.
+        editor.SetShape("R");
+        Type(editor, {"10", nullptr, "10"});
+        Check(editor);
+        QCOMPARE(Label(editor, "lblIy"), QString(" Iy =  0.083 cm4"));
+        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   0.50 cm"));
+        QCOMPARE(Label(editor, "lblA"), QString(" A  =    1.0 cm2"));
     }
 
     // While active the editor locks the list; a box turned red keeps the focus.
