@@ -118,6 +118,8 @@ frmCables::frmCables(shell::frmDocument& document)
     layout->addLayout(frames);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // It gives cable data to the open model's polylines and goes with them.
+    setProperty(shell::ModelWindowProperty, true);
     PlaceBesideTheSelection();
 }
 

@@ -7,6 +7,8 @@
 
 #include "dialogs/frmCables.h"
 #include "shell/ToolWindowPlace.h"
+
+#include <QPointer>
 #include "drawing/clsLayer.h"
 #include "model/clsFrame.h"
 #include "shell/CableCommands.h"
@@ -202,6 +204,10 @@ private Q_SLOTS:
         QVERIFY2(!shown.intersects(cable),
                  qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         QVERIFY(QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).contains(shown));
+        // It gives data to this document's polylines: a new document closes it.
+        QPointer<frmCables> open = window;
+        s.document.NewDocument(1);
+        QVERIFY(open.isNull() || !open->isVisible());
     }
 
     void dataWithNothingSelectedSaysSoAndMarksTheCollections() {
