@@ -2,7 +2,8 @@
 // tests/data/balance, every step run by the real programs and checked by
 // sums worked out here:
 //   plate 1 (bal.ds1): a grillage 4 x 4 m of beams every 2 m, 40, 20 and
-//     30 kN at its three free joints, supported on the wall along y = 0
+//     30 kN at its three free joints and 5 kN/m on its four edge beams
+//     along the walls, supported on the wall along y = 0
 //     (VNK 1), the wall along x = 0 (VNK 2), the two meeting at (0, 0), and
 //     the column K1 at (4, 4); zup solves it, the plate coefficient is 0.9;
 //   the VNK frames bal.d01 and bal.d02: 4 m long, columns 0.4 wide at both
@@ -32,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <tuple>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -43,7 +46,7 @@ namespace {
 namespace fs = std::filesystem;
 using solvers::testing::ListingTables;
 
-constexpr double kPlateLoad = 40 + 20 + 30; // kN, the joint loads of bal.ds1
+constexpr double kPlateLoad = 40 + 20 + 30 + 4 * 2 * 5.0; // kN, the loads of bal.ds1
 constexpr float kCoefficient = 0.9f;
 constexpr double kPrint = 5e-4; // half the last decimal of an F10.3 field
 
@@ -196,9 +199,131 @@ TEST_F(BuildingBalanceTest, ThePlatesLoadReachesTheFramesAndTheColumnOnce) {
     const double wall1 = PlateReaction(2, 0) + PlateReaction(4, 0);
     const double wall2 = PlateReaction(0, 2) + PlateReaction(0, 4);
     EXPECT_NEAR(onWalls, kCoefficient * (corner + wall1 + wall2), 8 * kPrint);
-    // The corner's reaction (an uplift here) is shared equally by the walls.
-    EXPECT_NEAR(Total(frames[0]), kCoefficient * (wall1 + corner / 2), 6 * kPrint);
-    EXPECT_NEAR(Total(frames[1]), kCoefficient * (wall2 + corner / 2), 6 * kPrint);
+    // Each wall takes its edge's share of the corner's reaction with its line
+    // load, and half of what is left there: the corner (0, 0) is the first
+    // end of edge 1 (along VNK 1) and of edge 7 (along VNK 2), whose shears
+    // there, Q1 and Q7, are their shares.
+    const double q1 = plate.cases[0].endForces.at(1)[2], q7 = plate.cases[0].endForces.at(7)[2];
+    EXPECT_NEAR(Total(frames[0]), kCoefficient * (wall1 + corner / 2 + (q1 - q7) / 2), 6 * kPrint);
+    EXPECT_NEAR(Total(frames[1]), kCoefficient * (wall2 + corner / 2 + (q7 - q1) / 2), 6 * kPrint);
+}
+
+// The frames solved by kif with the transfer's loads carry them to their
+// bases: the base reactions' vertical sum is the loads of the document (no
+// self weight), and about the frame's origin the moments balance, the loads
+// downwards, the reactions upwards and RM as kif prints it (turning as a
+// downward load beyond the origin does).
+TEST_F(BuildingBalanceTest, TheFramesCarryTheirLoadsToTheirBases) {
+    ASSERT_NO_FATAL_FAILURE(Transfer());
+    const double x[] = {0, 4, 0, 2, 4}; // the frames' joints
+    for (int vnk = 1; vnk <= 2; ++vnk) {
+        SCOPED_TRACE(vnk);
+        const ListingTables frame = SolveFrame(vnk);
+        ASSERT_EQ(frame.cases.size(), 1u);
+        const VlLoads& loads = frames[vnk - 1];
+        double moment = 0; // of the loads about x = 0, a downward load at x > 0 positive
+        for (const auto& [joint, force] : loads.force)
+            moment += x[joint - 1] * force;
+        for (const auto& [element, q] : loads.lineLoad)
+            moment += q * kBeamSpan * (element == 3 ? 1 : 3);
+        double ry = 0, reactionMoment = 0, rm = 0;
+        for (const auto& [joint, r] : frame.cases[0].reactions) {
+            ry += r[1];
+            reactionMoment += x[joint - 1] * r[1];
+            rm += r[2];
+        }
+        EXPECT_NEAR(ry, Total(loads), 4 * kPrint);
+        // RM turns as the loads' moments do: the one that is to balance them.
+        EXPECT_NEAR(moment - reactionMoment + rm, 0, 20 * kPrint);
+    }
+}
+
+// The foundation slab: short strips along the walls under their base
+// supports, at (-0.2, 0, 0.2) under VNK 1's x 0, (3.8, 4, 4.25) under its
+// x 4 (off the support's middle), (-0.2, 0, 0.2) and (3.8, 4, 4.2) under
+// VNK 2's, joined by long elements, and the joint K1 (12) under the column.
+testing::SlabSketch Slab() {
+    testing::SlabSketch slab;
+    slab.joints = {{-0.2, 0}, {0, 0},   {0.2, 0}, {3.8, 0}, {4, 0},   {4.25, 0},
+                   {0, -0.2}, {0, 0.2}, {0, 3.8}, {0, 4},   {0, 4.2}, {4, 4}};
+    slab.elements = {{1, 2}, {2, 3},  {3, 4},  {4, 5},   {5, 6},   {7, 2},
+                     {2, 8}, {8, 9}, {9, 10}, {10, 11}, {6, 12}, {11, 12}};
+    return slab;
+}
+
+// The loads of a foundation load file (p.lj1 or p.ld1): per joint or
+// element its load line's values.
+std::map<int, std::vector<double>> LoadLines(const std::string& text, int values) {
+    std::map<int, std::vector<double>> loads;
+    const std::vector<std::string> lines = Lines(text);
+    for (std::size_t at = 0; at + 2 < lines.size(); at += 3) {
+        std::vector<double>& load = loads[std::stoi(lines[at + 1])];
+        for (int k = 0; k < values; ++k)
+            load.push_back(Field(lines[at], 10 * k));
+    }
+    return loads;
+}
+
+// The reactions of the frames and the column's force reach the slab whole:
+// its joint loads and its line loads (linear along each element) add up to
+// them, and the strip under VNK 1's support at x 4 carries that support's
+// N = RY at its middle with the moment M' = -RM - N (dmin + dmax) / 2 about
+// it, worked here from kif's listing.
+TEST_F(BuildingBalanceTest, TheFramesAndTheColumnLoadTheFoundationWhole) {
+    ASSERT_NO_FATAL_FAILURE(Transfer());
+    double reactions = 0;
+    std::array<double, 3> support{}; // RX, RY, RM of VNK 1's joint 2 (x 4)
+    for (int vnk = 1; vnk <= 2; ++vnk) {
+        const ListingTables frame = SolveFrame(vnk);
+        ASSERT_EQ(frame.cases.size(), 1u);
+        for (const auto& [joint, r] : frame.cases[0].reactions)
+            reactions += r[1];
+        if (vnk == 1) support = frame.cases[0].reactions.at(2);
+    }
+    const testing::SlabSketch slab = Slab();
+    files::WriteWhole(File("bal.ds0"), slab.Document());
+    files::WriteWhole(File("bal.ns0"), "   12 K1\r\n");
+    quarnel::testing::ScriptedPrompter prompter;
+    FoundationLoading(data, prompter).Run(0.1);
+    ASSERT_TRUE(sink.Listed("Край натоварване на фундаментна конструкция."))
+        << ::testing::PrintToString(sink.list);
+
+    const auto joints = LoadLines(Read("bal.lj1"), 3);
+    const auto lines = LoadLines(Read("bal.ld1"), 2);
+    const auto length = [&](int element) {
+        const auto& [a, b] = slab.elements[element - 1];
+        return std::hypot(slab.joints[b - 1].first - slab.joints[a - 1].first,
+                          slab.joints[b - 1].second - slab.joints[a - 1].second);
+    };
+    double onSlab = 0;
+    for (const auto& [joint, load] : joints)
+        onSlab += load[2];
+    for (const auto& [element, q] : lines)
+        onSlab += (q[0] + q[1]) / 2 * length(element);
+    // The column as the column reactions file printed it.
+    const double column = std::round(1000.0 * columns[0].Value[1][1]) / 1000;
+    ASSERT_EQ(joints.count(12), 1u);
+    EXPECT_NEAR(joints.at(12)[2], column, kPrint);
+    EXPECT_NEAR(onSlab, reactions + column, 20 * kPrint)
+        << "reactions " << reactions << ", column " << column;
+    // ... which is the plate's load times its coefficient: nothing was lost
+    // or doubled from the floor to the foundation.
+    EXPECT_NEAR(onSlab, kCoefficient * kPlateLoad, 20 * kPrint);
+
+    // The strip at x 4: elements 4 (d -0.2 .. 0) and 5 (0 .. 0.25).
+    const double n = support[1], middle = (-0.2 + 0.25) / 2;
+    const double moment = -support[2] - n * middle;
+    double force = 0, about = 0;
+    for (const auto& [element, from, to] : {std::tuple{4, -0.2, 0.0}, std::tuple{5, 0.0, 0.25}}) {
+        ASSERT_EQ(lines.count(element), 1u) << element;
+        const double qa = lines.at(element)[0], qb = lines.at(element)[1], l = to - from;
+        force += (qa + qb) / 2 * l;
+        about += l / 6 * (qa * (2 * from + to) + qb * (from + 2 * to)) - middle * (qa + qb) / 2 * l;
+    }
+    EXPECT_NEAR(force, n, 4 * kPrint);
+    EXPECT_NEAR(about, moment, 4 * kPrint) << "N " << n << ", RM " << support[2];
+    EXPECT_EQ(lines.count(3), 0u); // the long elements carry nothing
+    EXPECT_EQ(lines.count(8), 0u);
 }
 
 } // namespace
