@@ -1,9 +1,11 @@
 // The statics of the building chain over the small building of
 // tests/data/balance, every step run by the real programs and checked by
 // sums worked out here:
-//   plate 1 (bal.ds1): a grillage 4 x 4 m of beams every 2 m, 40, 20 and
-//     30 kN at its three free joints and 5 kN/m on its four edge beams
-//     along the walls, supported on the wall along y = 0
+//   plate 1 (bal.ds1): a grillage 4 x 4 m of beams every 2 m, in both of
+//     its cases 40, 20 and 30 kN at its three free joints, in case 1 also
+//     5 kN/m on its four edge beams along the walls (so that their shear
+//     changes sign along them; in case 2 it keeps its sign), supported on
+//     the wall along y = 0
 //     (VNK 1), the wall along x = 0 (VNK 2), the two meeting at (0, 0), and
 //     the column K1 at (4, 4); zup solves it, the plate coefficient is 0.9;
 //   the VNK frames bal.d01 and bal.d02: 4 m long, columns 0.4 wide at both
@@ -46,7 +48,9 @@ namespace {
 namespace fs = std::filesystem;
 using solvers::testing::ListingTables;
 
-constexpr double kPlateLoad = 40 + 20 + 30 + 4 * 2 * 5.0; // kN, the loads of bal.ds1
+// kN, the loads of bal.ds1 per case
+constexpr double kPlateLoad[] = {40 + 20 + 30 + 4 * 2 * 5.0, 40 + 20 + 30};
+constexpr int kCases = 2;
 constexpr float kCoefficient = 0.9f;
 constexpr double kPrint = 5e-4; // half the last decimal of an F10.3 field
 
@@ -64,20 +68,22 @@ double Field(const std::string& line, std::size_t from, std::size_t width = 10) 
     return from < line.size() ? std::stod(line.substr(from, width)) : 0;
 }
 
-// The " VL" loads of case 1 of a frame document, read by the layout of the
-// load block: per joint the vertical force of group 2, per element the
-// uniform load of group 4.
+// The " VL" loads of every case of a frame document (entry k - 1 case k),
+// read by the layout of the load block: per joint the vertical force of
+// group 2, per element the uniform load of group 4.
 struct VlLoads {
     std::map<int, double> force, lineLoad;
 };
 
-VlLoads ReadVlLoads(const std::string& document) {
+std::vector<VlLoads> ReadVlLoads(const std::string& document) {
     const std::vector<std::string> lines = Lines(document);
     std::size_t at = 0;
     for (int dollars = 0; at < lines.size() && dollars < 2; ++at)
         if (lines[at] == "$") ++dollars;
-    // at: the case name; every group begins on the line after its predecessor's end
-    VlLoads loads;
+    std::vector<VlLoads> cases(kCases);
+    // at: the case name; every group begins on the line after its
+    // predecessor's end, the next case's name after the fifth's.
+    for (VlLoads& loads : cases) {
     for (int group = 1; group <= 5 && at < lines.size(); ++group) {
         for (++at; at < lines.size() && lines[at] != "0"; ++at) {
             const std::string& load = lines[at];
@@ -89,7 +95,9 @@ VlLoads ReadVlLoads(const std::string& document) {
             }
         }
     }
-    return loads;
+    ++at;
+    }
+    return cases;
 }
 
 // The frames of bal.d01 and bal.d02: the floor beam's elements 3 (x 0 - 2)
@@ -122,8 +130,8 @@ protected:
         data.VLS.assign(3, VlsRecord{});
         data.VLS[1] = {1, 0, 0, 0, 0, 4};
         data.VLS[2] = {1, 0, 0, 90, 0, 4};
-        data.Cases = {"", "E", "W", "T", "G"};
-        data.Combos.assign(5, std::vector<float>(1, 0.f));
+        data.Cases = {"", "E", "W", "T", "G", "P"};
+        data.Combos.assign(6, std::vector<float>(1, 0.f));
     }
 
     std::string File(const std::string& name) const { return (folder.path() / name).string(); }
@@ -133,10 +141,10 @@ protected:
     void Transfer() {
         const solvers::SolverProgram zup = solvers::ZupProgram();
         const auto run = solvers::testing::RunSolverOn(zup, solvers::SolutionSteps(zup),
-                                                       File("bal.ds1"), "{deck}\n\n1.00\n\n\n");
+                                                       File("bal.ds1"), "{deck}\n\n1.00\n\n\n\n");
         ASSERT_EQ(run.status, 0) << run.console;
         plate = solvers::testing::ReadListingTables(run.listing);
-        ASSERT_EQ(plate.cases.size(), 1u);
+        ASSERT_EQ(plate.cases.size(), std::size_t(kCases));
         const VLSLoadWriter writer(data);
         PlateLoadTransfer transfer(data, [&](std::int32_t vnk, const FrameGeometry& frame) {
             return writer.Write(vnk, frame);
@@ -152,15 +160,15 @@ protected:
         const solvers::SolverProgram kif = solvers::KifProgram();
         const auto run =
             solvers::testing::RunSolverOn(kif, solvers::SolutionSteps(kif),
-                                          File("bal.d0" + std::to_string(vnk)), "{deck}\n\n\n\nn\n");
+                                          File("bal.d0" + std::to_string(vnk)), "{deck}\n\n\n\n\nn\n");
         EXPECT_EQ(run.status, 0) << run.console;
         return solvers::testing::ReadListingTables(run.listing);
     }
 
-    // The plate's reactions as zup listed them, at the joint (x, y).
-    double PlateReaction(double x, double y) const {
+    // The plate's reactions in case `k` as zup listed them, at the joint (x, y).
+    double PlateReaction(int k, double x, double y) const {
         const int joint = static_cast<int>(std::lround(3 * y / 2 + x / 2)) + 1;
-        return plate.cases[0].reactions.at(joint)[2];
+        return plate.cases[k - 1].reactions.at(joint)[2];
     }
 
     solvers::testing::TemporaryFolder folder;
@@ -169,43 +177,56 @@ protected:
     ProjectData data;
     ListingTables plate;
     std::vector<ColumnEntry> columns;
-    std::vector<VlLoads> frames; // per VNK from 1, entry VNK - 1
+    std::vector<std::vector<VlLoads>> frames; // per VNK from 1, entry VNK - 1, then per case
 };
 
 TEST_F(BuildingBalanceTest, ThePlatesLoadReachesTheFramesAndTheColumnOnce) {
     ASSERT_NO_FATAL_FAILURE(Transfer());
-    // The plate's own statics: its reactions carry its joint loads.
-    double reactions = 0;
-    for (const auto& [joint, r] : plate.cases[0].reactions)
-        reactions += r[2];
-    ASSERT_NEAR(reactions, kPlateLoad, 6 * kPrint);
-
-    // The column K1 takes the reaction at (4, 4), times the coefficient.
     ASSERT_EQ(columns.size(), 1u);
-    const double column = columns[0].Value[1][1];
-    EXPECT_NEAR(column, kCoefficient * PlateReaction(4, 4), kPrint);
-    // ... and the column reactions file prints it for storey 1.
     const std::string k = Read("bal.k");
-    EXPECT_NE(k.find("  1" + testing::Col(column, 10, 3)), std::string::npos) << k;
+    for (int c = 1; c <= kCases; ++c) {
+        SCOPED_TRACE(::testing::Message() << "case " << c);
+        // The plate's own statics: its reactions carry its loads.
+        double reactions = 0;
+        for (const auto& [joint, r] : plate.cases[c - 1].reactions)
+            reactions += r[2];
+        ASSERT_NEAR(reactions, kPlateLoad[c - 1], 6 * kPrint);
 
-    // Everything else is on the walls, each wall carrying the supports in
-    // its own plane; the corner (0, 0) belongs to both planes and is to be
-    // carried once.
-    const double onWalls = Total(frames[0]) + Total(frames[1]);
-    EXPECT_NEAR(onWalls + column, kCoefficient * kPlateLoad, 8 * kPrint)
-        << "VNK 1 " << Total(frames[0]) << ", VNK 2 " << Total(frames[1]) << ", column "
-        << column;
-    const double corner = PlateReaction(0, 0);
-    const double wall1 = PlateReaction(2, 0) + PlateReaction(4, 0);
-    const double wall2 = PlateReaction(0, 2) + PlateReaction(0, 4);
-    EXPECT_NEAR(onWalls, kCoefficient * (corner + wall1 + wall2), 8 * kPrint);
-    // Each wall takes its edge's share of the corner's reaction with its line
-    // load, and half of what is left there: the corner (0, 0) is the first
-    // end of edge 1 (along VNK 1) and of edge 7 (along VNK 2), whose shears
-    // there, Q1 and Q7, are their shares.
-    const double q1 = plate.cases[0].endForces.at(1)[2], q7 = plate.cases[0].endForces.at(7)[2];
-    EXPECT_NEAR(Total(frames[0]), kCoefficient * (wall1 + corner / 2 + (q1 - q7) / 2), 6 * kPrint);
-    EXPECT_NEAR(Total(frames[1]), kCoefficient * (wall2 + corner / 2 + (q7 - q1) / 2), 6 * kPrint);
+        // The column K1 takes the reaction at (4, 4), times the coefficient,
+        // and the column reactions file prints it for storey 1.
+        const double column = columns[0].Value[1][c];
+        EXPECT_NEAR(column, kCoefficient * PlateReaction(c, 4, 4), kPrint);
+        EXPECT_NE(k.find("  1" + testing::Col(column, 10, 3)), std::string::npos) << k;
+
+        // Everything else is on the walls, each wall carrying the supports in
+        // its own plane; the corner (0, 0) belongs to both planes and is
+        // carried once.
+        const VlLoads& vnk1 = frames[0][c - 1];
+        const VlLoads& vnk2 = frames[1][c - 1];
+        const double onWalls = Total(vnk1) + Total(vnk2);
+        EXPECT_NEAR(onWalls + column, kCoefficient * kPlateLoad[c - 1], 8 * kPrint)
+            << "VNK 1 " << Total(vnk1) << ", VNK 2 " << Total(vnk2) << ", column " << column;
+        const double corner = PlateReaction(c, 0, 0);
+        const double wall1 = PlateReaction(c, 2, 0) + PlateReaction(c, 4, 0);
+        const double wall2 = PlateReaction(c, 0, 2) + PlateReaction(c, 0, 4);
+        // Each wall takes its edge's share of the corner's reaction with its
+        // line load, and half of what is left there: the corner is the first
+        // end of edge 1 (along VNK 1) and of edge 7 (along VNK 2), whose
+        // shear there is its share when it carries load of its own (its
+        // shear changes along it), else the edge gives no line load and the
+        // corner keeps its reaction whole.
+        const auto share = [&](int edge) {
+            const auto& ends = plate.cases[c - 1].endForces.at(edge);
+            return std::fabs(ends[2] - ends[6]) > 2 * kPrint ? ends[2] : 0.0;
+        };
+        const double q1 = share(1), q7 = share(7);
+        EXPECT_NEAR(Total(vnk1), kCoefficient * (wall1 + corner / 2 + (q1 - q7) / 2), 6 * kPrint);
+        EXPECT_NEAR(Total(vnk2), kCoefficient * (wall2 + corner / 2 + (q7 - q1) / 2), 6 * kPrint);
+    }
+    // Case 1 puts line loads on the floor beams, case 2 (edges without load
+    // of their own) none.
+    EXPECT_EQ(frames[0][0].lineLoad.size(), 2u);
+    EXPECT_TRUE(frames[0][1].lineLoad.empty());
 }
 
 // The frames solved by kif with the transfer's loads carry them to their
@@ -217,24 +238,26 @@ TEST_F(BuildingBalanceTest, TheFramesCarryTheirLoadsToTheirBases) {
     ASSERT_NO_FATAL_FAILURE(Transfer());
     const double x[] = {0, 4, 0, 2, 4}; // the frames' joints
     for (int vnk = 1; vnk <= 2; ++vnk) {
-        SCOPED_TRACE(vnk);
         const ListingTables frame = SolveFrame(vnk);
-        ASSERT_EQ(frame.cases.size(), 1u);
-        const VlLoads& loads = frames[vnk - 1];
-        double moment = 0; // of the loads about x = 0, a downward load at x > 0 positive
-        for (const auto& [joint, force] : loads.force)
-            moment += x[joint - 1] * force;
-        for (const auto& [element, q] : loads.lineLoad)
-            moment += q * kBeamSpan * (element == 3 ? 1 : 3);
-        double ry = 0, reactionMoment = 0, rm = 0;
-        for (const auto& [joint, r] : frame.cases[0].reactions) {
-            ry += r[1];
-            reactionMoment += x[joint - 1] * r[1];
-            rm += r[2];
+        ASSERT_EQ(frame.cases.size(), std::size_t(kCases));
+        for (int c = 1; c <= kCases; ++c) {
+            SCOPED_TRACE(::testing::Message() << "VNK " << vnk << " case " << c);
+            const VlLoads& loads = frames[vnk - 1][c - 1];
+            double moment = 0; // of the loads about x = 0, a downward load at x > 0 positive
+            for (const auto& [joint, force] : loads.force)
+                moment += x[joint - 1] * force;
+            for (const auto& [element, q] : loads.lineLoad)
+                moment += q * kBeamSpan * (element == 3 ? 1 : 3);
+            double ry = 0, reactionMoment = 0, rm = 0;
+            for (const auto& [joint, r] : frame.cases[c - 1].reactions) {
+                ry += r[1];
+                reactionMoment += x[joint - 1] * r[1];
+                rm += r[2];
+            }
+            EXPECT_NEAR(ry, Total(loads), 4 * kPrint);
+            // RM turns as the loads' moments do: the one that is to balance them.
+            EXPECT_NEAR(moment - reactionMoment + rm, 0, 20 * kPrint);
         }
-        EXPECT_NEAR(ry, Total(loads), 4 * kPrint);
-        // RM turns as the loads' moments do: the one that is to balance them.
-        EXPECT_NEAR(moment - reactionMoment + rm, 0, 20 * kPrint);
     }
 }
 
@@ -271,14 +294,16 @@ std::map<int, std::vector<double>> LoadLines(const std::string& text, int values
 // it, worked here from kif's listing.
 TEST_F(BuildingBalanceTest, TheFramesAndTheColumnLoadTheFoundationWhole) {
     ASSERT_NO_FATAL_FAILURE(Transfer());
-    double reactions = 0;
-    std::array<double, 3> support{}; // RX, RY, RM of VNK 1's joint 2 (x 4)
+    std::array<double, kCases> reactions{};
+    std::array<std::array<double, 3>, kCases> support{}; // RX, RY, RM of VNK 1's joint 2 (x 4)
     for (int vnk = 1; vnk <= 2; ++vnk) {
         const ListingTables frame = SolveFrame(vnk);
-        ASSERT_EQ(frame.cases.size(), 1u);
-        for (const auto& [joint, r] : frame.cases[0].reactions)
-            reactions += r[1];
-        if (vnk == 1) support = frame.cases[0].reactions.at(2);
+        ASSERT_EQ(frame.cases.size(), std::size_t(kCases));
+        for (int c = 1; c <= kCases; ++c) {
+            for (const auto& [joint, r] : frame.cases[c - 1].reactions)
+                reactions[c - 1] += r[1];
+            if (vnk == 1) support[c - 1] = frame.cases[c - 1].reactions.at(2);
+        }
     }
     const testing::SlabSketch slab = Slab();
     files::WriteWhole(File("bal.ds0"), slab.Document());
@@ -288,42 +313,47 @@ TEST_F(BuildingBalanceTest, TheFramesAndTheColumnLoadTheFoundationWhole) {
     ASSERT_TRUE(sink.Listed("Край натоварване на фундаментна конструкция."))
         << ::testing::PrintToString(sink.list);
 
-    const auto joints = LoadLines(Read("bal.lj1"), 3);
-    const auto lines = LoadLines(Read("bal.ld1"), 2);
     const auto length = [&](int element) {
         const auto& [a, b] = slab.elements[element - 1];
         return std::hypot(slab.joints[b - 1].first - slab.joints[a - 1].first,
                           slab.joints[b - 1].second - slab.joints[a - 1].second);
     };
-    double onSlab = 0;
-    for (const auto& [joint, load] : joints)
-        onSlab += load[2];
-    for (const auto& [element, q] : lines)
-        onSlab += (q[0] + q[1]) / 2 * length(element);
-    // The column as the column reactions file printed it.
-    const double column = std::round(1000.0 * columns[0].Value[1][1]) / 1000;
-    ASSERT_EQ(joints.count(12), 1u);
-    EXPECT_NEAR(joints.at(12)[2], column, kPrint);
-    EXPECT_NEAR(onSlab, reactions + column, 20 * kPrint)
-        << "reactions " << reactions << ", column " << column;
-    // ... which is the plate's load times its coefficient: nothing was lost
-    // or doubled from the floor to the foundation.
-    EXPECT_NEAR(onSlab, kCoefficient * kPlateLoad, 20 * kPrint);
+    for (int c = 1; c <= kCases; ++c) {
+        SCOPED_TRACE(::testing::Message() << "case " << c);
+        const auto joints = LoadLines(Read("bal.lj" + std::to_string(c)), 3);
+        const auto lines = LoadLines(Read("bal.ld" + std::to_string(c)), 2);
+        double onSlab = 0;
+        for (const auto& [joint, load] : joints)
+            onSlab += load[2];
+        for (const auto& [element, q] : lines)
+            onSlab += (q[0] + q[1]) / 2 * length(element);
+        // The column as the column reactions file printed it.
+        const double column = std::round(1000.0 * columns[0].Value[1][c]) / 1000;
+        ASSERT_EQ(joints.count(12), 1u);
+        EXPECT_NEAR(joints.at(12)[2], column, kPrint);
+        EXPECT_NEAR(onSlab, reactions[c - 1] + column, 20 * kPrint)
+            << "reactions " << reactions[c - 1] << ", column " << column;
+        // ... which is the plate's load times its coefficient: nothing was
+        // lost or doubled from the floor to the foundation.
+        EXPECT_NEAR(onSlab, kCoefficient * kPlateLoad[c - 1], 20 * kPrint);
 
-    // The strip at x 4: elements 4 (d -0.2 .. 0) and 5 (0 .. 0.25).
-    const double n = support[1], middle = (-0.2 + 0.25) / 2;
-    const double moment = -support[2] - n * middle;
-    double force = 0, about = 0;
-    for (const auto& [element, from, to] : {std::tuple{4, -0.2, 0.0}, std::tuple{5, 0.0, 0.25}}) {
-        ASSERT_EQ(lines.count(element), 1u) << element;
-        const double qa = lines.at(element)[0], qb = lines.at(element)[1], l = to - from;
-        force += (qa + qb) / 2 * l;
-        about += l / 6 * (qa * (2 * from + to) + qb * (from + 2 * to)) - middle * (qa + qb) / 2 * l;
+        // The strip at x 4: elements 4 (d -0.2 .. 0) and 5 (0 .. 0.25).
+        const double n = support[c - 1][1], middle = (-0.2 + 0.25) / 2;
+        const double moment = -support[c - 1][2] - n * middle;
+        double force = 0, about = 0;
+        for (const auto& [element, from, to] :
+             {std::tuple{4, -0.2, 0.0}, std::tuple{5, 0.0, 0.25}}) {
+            ASSERT_EQ(lines.count(element), 1u) << element;
+            const double qa = lines.at(element)[0], qb = lines.at(element)[1], l = to - from;
+            force += (qa + qb) / 2 * l;
+            about +=
+                l / 6 * (qa * (2 * from + to) + qb * (from + 2 * to)) - middle * (qa + qb) / 2 * l;
+        }
+        EXPECT_NEAR(force, n, 4 * kPrint);
+        EXPECT_NEAR(about, moment, 4 * kPrint) << "N " << n << ", RM " << support[c - 1][2];
+        EXPECT_EQ(lines.count(3), 0u); // the long elements carry nothing
+        EXPECT_EQ(lines.count(8), 0u);
     }
-    EXPECT_NEAR(force, n, 4 * kPrint);
-    EXPECT_NEAR(about, moment, 4 * kPrint) << "N " << n << ", RM " << support[2];
-    EXPECT_EQ(lines.count(3), 0u); // the long elements carry nothing
-    EXPECT_EQ(lines.count(8), 0u);
 }
 
 } // namespace
