@@ -5,9 +5,9 @@
 //     its cases 40, 20 and 30 kN at its three free joints, in case 1 also
 //     5 kN/m on its four edge beams along the walls (so that their shear
 //     changes sign along them; in case 2 it keeps its sign), supported on
-//     the wall along y = 0
-//     (VNK 1), the wall along x = 0 (VNK 2), the two meeting at (0, 0), and
-//     the column K1 at (4, 4); zup solves it, the plate coefficient is 0.9;
+//     the wall along y = 0 (VNK 1), the wall along x = 0 (VNK 2), the two
+//     meeting at (0, 0), and the column K1 at (4, 4); zup solves it, the
+//     plate coefficient is 0.9;
 //   the VNK frames bal.d01 and bal.d02: 4 m long, columns 0.4 wide at both
 //     ends fixed at the base, the floor beam at 3 m through a joint at 2 m,
 //     no self weight; kif solves them with the loads of the transfer;
@@ -19,10 +19,8 @@
 #include "files/SafeFile.h"
 #include "FoundationFixtures.h"
 #include "model/Global.h"
-#include "project/ColumnReactionsFile.h"
 #include "project/FoundationLoading.h"
 #include "project/PlateLoadTransfer.h"
-#include "project/PlateReactions.h"
 #include "project/VLSLoadWriter.h"
 #include "solvers/common/SolverSteps.h"
 #include "solvers/frame/KifProgram.h"
@@ -37,10 +35,10 @@
 
 #include <array>
 #include <cmath>
-#include <tuple>
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace quarnel::project {
 namespace {
@@ -84,18 +82,18 @@ std::vector<VlLoads> ReadVlLoads(const std::string& document) {
     // at: the case name; every group begins on the line after its
     // predecessor's end, the next case's name after the fifth's.
     for (VlLoads& loads : cases) {
-    for (int group = 1; group <= 5 && at < lines.size(); ++group) {
-        for (++at; at < lines.size() && lines[at] != "0"; ++at) {
-            const std::string& load = lines[at];
-            const bool vl = load.find(" VL") != std::string::npos;
-            for (++at; at < lines.size() && lines[at] != "    0"; ++at) {
-                const int number = std::stoi(lines[at]);
-                if (vl && group == 2) loads.force[number] += Field(load, 10);
-                if (vl && group == 4) loads.lineLoad[number] += Field(load, 0);
+        for (int group = 1; group <= 5 && at < lines.size(); ++group) {
+            for (++at; at < lines.size() && lines[at] != "0"; ++at) {
+                const std::string& load = lines[at];
+                const bool vl = load.find(" VL") != std::string::npos;
+                for (++at; at < lines.size() && lines[at] != "    0"; ++at) {
+                    const int number = std::stoi(lines[at]);
+                    if (vl && group == 2) loads.force[number] += Field(load, 10);
+                    if (vl && group == 4) loads.lineLoad[number] += Field(load, 0);
+                }
             }
         }
-    }
-    ++at;
+        ++at;
     }
     return cases;
 }
@@ -158,9 +156,9 @@ protected:
     // kif over the loaded frame document of VNK `vnk`.
     ListingTables SolveFrame(int vnk) const {
         const solvers::SolverProgram kif = solvers::KifProgram();
-        const auto run =
-            solvers::testing::RunSolverOn(kif, solvers::SolutionSteps(kif),
-                                          File("bal.d0" + std::to_string(vnk)), "{deck}\n\n\n\n\nn\n");
+        const auto run = solvers::testing::RunSolverOn(kif, solvers::SolutionSteps(kif),
+                                                       File("bal.d0" + std::to_string(vnk)),
+                                                       "{deck}\n\n\n\n\nn\n");
         EXPECT_EQ(run.status, 0) << run.console;
         return solvers::testing::ReadListingTables(run.listing);
     }
@@ -269,7 +267,7 @@ testing::SlabSketch Slab() {
     testing::SlabSketch slab;
     slab.joints = {{-0.2, 0}, {0, 0},   {0.2, 0}, {3.8, 0}, {4, 0},   {4.25, 0},
                    {0, -0.2}, {0, 0.2}, {0, 3.8}, {0, 4},   {0, 4.2}, {4, 4}};
-    slab.elements = {{1, 2}, {2, 3},  {3, 4},  {4, 5},   {5, 6},   {7, 2},
+    slab.elements = {{1, 2}, {2, 3}, {3, 4},  {4, 5},   {5, 6},  {7, 2},
                      {2, 8}, {8, 9}, {9, 10}, {10, 11}, {6, 12}, {11, 12}};
     return slab;
 }
