@@ -19,7 +19,17 @@
 //     storey force is 0 and route 2 finishes every frame as it stands alone:
 //     its reactions, joint by joint, are those of its own analysis.
 // The building cases the project has (E, W, T) come before the user case in
-// the forces file and in route 2; the table runs the combinations of them.
+// the forces file and in route 2; the table runs the combinations of them
+// (the storeys warm by 20 and 30 degrees, so that a temperature block read
+// in place of the user case's would show).
+//
+// A fourth frame along x at y = 0 makes the diaphragm share the frames' push
+// on their held storeys: storey forces then pass between the frames along x,
+// and the diaphragm's equilibrium at every storey (along x, and about the
+// mass centre at (0, 0) with the frames at y = -4, 4, 0) gives B1 = B2 and
+// B4 = -2 B1; VNK 3 alone along y takes nothing. The vertical reactions of
+// every frame still carry its own loads, and its horizontal ones the storey
+// forces it was given.
 
 #include "files/AnalysisJob.h"
 #include "files/SafeFile.h"
@@ -33,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -52,9 +63,9 @@ constexpr double kPrint = 5e-4; // half the last decimal of an F10.3 reaction
 // would, and then reports its end.
 struct RunToEndStarter final : files::ProgramStarter {
     bool Start(const files::ScriptCommand& command, Ended ended) override {
-        const int status = std::system(("/bin/sh " + ShellQuoted(command.files.script) +
-                                        " > /dev/null 2>&1 < /dev/null")
-                                           .c_str());
+        const int status = std::system(
+            ("/bin/sh " + ShellQuoted(command.files.script) + " > /dev/null 2>&1 < /dev/null")
+                .c_str());
         if (status == -1) return false;
         ended(files::ReadRunOutcome(command.files).value_or(files::RunOutcome{-1, ""}));
         return true;
@@ -132,10 +143,12 @@ struct FrameLoads {
 
 // Loads that are not symmetric about the frame's middle, so that each frame
 // held at its storeys pushes on them: what mezor must give back whole.
-const FrameLoads kLoads[3] = {
+constexpr int kFrames = 4;
+const FrameLoads kLoads[kFrames] = {
     {{{3, 50}}, {{5, 10, 0, 0}}, {}},                   // 50 + 60
     {{}, {{5, 12, 0, 2}}, {{6, 40, 1.5}}},              // 24 + 40
     {{{6, 30}, {2, 15}}, {{6, 8, 3, 0}}, {{5, 25, 4}}}, // 30 + 15 + 24 + 25
+    {{{5, 20}}, {{6, 15, 0, 3}}, {}},                   // 20 + 45
 };
 
 // The frame document of VnkDocument with the loads in its case.
@@ -150,12 +163,28 @@ std::string FrameDocument(const FrameLoads& loads, bool alone) {
     return text;
 }
 
+// The storey forces of the last case of a route 2 listing, storey: P, from
+// its table (15 blanks, the storey in 3 columns, its force in 10, then the
+// joints with their shares).
+std::map<int, double> LastStoreyForces(const std::string& listing) {
+    const std::vector<std::string> lines = solvers::testing::ListingLines(listing);
+    std::size_t heading = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("Fx     B") != std::string::npos) heading = i;
+    std::map<int, double> forces;
+    for (std::size_t i = heading + 2; i < lines.size() && !lines[i].empty(); ++i)
+        if (lines[i].size() >= 28 && lines[i][17] != ' ') // not a line of further joints
+            forces[std::stoi(lines[i].substr(15, 3))] = std::stod(lines[i].substr(18, 10));
+    return forces;
+}
+
 struct Flags {
     bool e, w, t;
 };
 
-class Route2BalanceTest : public testing::ProjectStoreFixture,
-                          public ::testing::WithParamInterface<Flags> {
+// A project of frames.dvk with its VNK frame documents loaded, solved by the
+// real programs; `frames` 3 (its own) or 4 (with VNK 4 at y = 0).
+class Route2Project : public testing::ProjectStoreFixture {
 protected:
     void SetUp() override { ErrLog::SetLogFolder(folder.Path().string()); }
     void TearDown() override { ErrLog::SetLogFolder(""); }
@@ -166,19 +195,27 @@ protected:
     std::string Listing(int i, const std::string& base = "r2") const {
         return folder.File(base + ".p0" + std::to_string(i));
     }
+    std::string Read(const std::string& file) const { return files::ReadWhole(file); }
 
     // The whole analysis of the project, run to its end.
-    void RunProject() {
+    void RunProject(int frames, Flags flags) {
         folder.Write("r2.dvk", testing::RunGolden("frames.dvk"));
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= frames; ++i)
             files::WriteWhole(Document(i), FrameDocument(kLoads[i - 1], false));
         ASSERT_TRUE(store.FileOpen(folder.File("r2.dvk"))) << ::testing::PrintToString(sink.list);
         ASSERT_EQ(data.NVLS, 3);
+        ASSERT_EQ(data.NGroups, 0);
         ASSERT_EQ(data.Cases.size(), 5u);
+        if (frames == 4) {
+            data.NVLS = 4;
+            data.VLS.push_back(VlsRecord{2, -3, 0, 0, 0, 0});
+        }
         data.Cases[4] = "Vertical\t0"; // no self weight
-        data.EarthquakeOn = GetParam().e;
-        data.WindOn = GetParam().w;
-        data.TemperatureOn = GetParam().t;
+        data.Storeys[1].Temperature = 20;
+        data.Storeys[2].Temperature = 30;
+        data.EarthquakeOn = flags.e;
+        data.WindOn = flags.w;
+        data.TemperatureOn = flags.t;
         RunToEndStarter starter;
         ProjectAnalysis analysis(data, store, prompter, starter);
         analysis.ProgramFolder = quarnel::testing::ProgramDir();
@@ -188,49 +225,61 @@ protected:
         // job.bat removes each answer file only after its pass ended normally.
         ASSERT_FALSE(fs::exists(analysis.RouteFile(1))) << ::testing::PrintToString(sink.list);
         ASSERT_FALSE(fs::exists(analysis.RouteFile(2))) << ::testing::PrintToString(sink.list);
+        // E: the forms, W: x and y, T: one; then the user case.
+        cases = (flags.e ? static_cast<std::size_t>(data.Modes) : 0) + (flags.w ? 2 : 0) +
+                (flags.t ? 1 : 0) + 1;
+    }
+
+    // The user case of VNK i as route 2 finished it.
+    ListingCase RouteTwo(int i) const {
+        const auto tables = ReadListingTables(Read(Listing(i)));
+        EXPECT_TRUE(tables.complete);
+        EXPECT_EQ(tables.cases.size(), cases);
+        return tables.cases.empty() ? ListingCase{} : tables.cases.back();
     }
 
     // The frame's own analysis by kif, a plane frame with the same loads.
     ListingCase SolveAlone(int i) const {
         files::WriteWhole(Document(i, "own"), FrameDocument(kLoads[i - 1], true));
-        const std::string answers = folder.Write(
-            "own.answers", Document(i, "own") + "\n\n\n\nn\n");
+        const std::string answers = folder.Write("own.answers", Document(i, "own") + "\n\n\n\nn\n");
         const std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " +
                                     ShellQuoted(quarnel::testing::ProgramDir() + "/kif") + " < " +
                                     ShellQuoted(answers) + " > own.console 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << files::ReadWhole(folder.File("own.console"));
-        const auto tables = ReadListingTables(files::ReadWhole(Listing(i, "own")));
+        EXPECT_EQ(std::system(command.c_str()), 0) << Read(folder.File("own.console"));
+        const auto tables = ReadListingTables(Read(Listing(i, "own")));
         EXPECT_TRUE(tables.complete);
         EXPECT_EQ(tables.cases.size(), 1u);
         return tables.cases.empty() ? ListingCase{} : tables.cases.back();
     }
+
+    std::size_t cases = 0; // in each route 2 listing
 };
 
+// The sums of a case's reactions: RX, RY.
+std::array<double, 2> Sums(const ListingCase& c) {
+    std::array<double, 2> sums{};
+    for (const auto& [joint, r] : c.reactions) {
+        sums[0] += r[0];
+        sums[1] += r[1];
+    }
+    return sums;
+}
+
+class Route2BalanceTest : public Route2Project, public ::testing::WithParamInterface<Flags> {};
+
 TEST_P(Route2BalanceTest, EveryFrameCarriesItsOwnVerticalLoadsToItsBase) {
-    ASSERT_NO_FATAL_FAILURE(RunProject());
-    // E: the forms, W: x and y, T: one; then the user case.
-    const std::size_t building = (GetParam().e ? data.Modes : 0) + (GetParam().w ? 2 : 0) +
-                                 (GetParam().t ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(RunProject(3, GetParam()));
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(::testing::Message() << "VNK " << i);
-        const auto tables = ReadListingTables(files::ReadWhole(Listing(i)));
-        ASSERT_TRUE(tables.complete);
-        ASSERT_EQ(tables.cases.size(), building + 1);
-        const ListingCase& route2 = tables.cases.back();
+        const ListingCase route2 = RouteTwo(i);
         const ListingCase alone = SolveAlone(i);
         ASSERT_EQ(route2.reactions.size(), 2u); // the two feet, joints 1 and 4
         ASSERT_EQ(alone.reactions.size(), 2u);
-
-        double rx = 0, ry = 0, ownRy = 0;
-        for (const auto& [joint, r] : route2.reactions) {
-            rx += r[0];
-            ry += r[1];
-        }
-        for (const auto& [joint, r] : alone.reactions)
-            ownRy += r[1];
-        EXPECT_NEAR(ry, kLoads[i - 1].Total(), 2 * kPrint);
-        EXPECT_NEAR(ownRy, kLoads[i - 1].Total(), 2 * kPrint);
-        EXPECT_NEAR(rx, 0, 2 * kPrint);
+        EXPECT_NEAR(Sums(route2)[1], kLoads[i - 1].Total(), 2 * kPrint);
+        EXPECT_NEAR(Sums(alone)[1], kLoads[i - 1].Total(), 2 * kPrint);
+        EXPECT_NEAR(Sums(route2)[0], 0, 2 * kPrint);
+        for (const auto& [storey, force] : LastStoreyForces(Read(Listing(i))))
+            EXPECT_NEAR(force, 0, kPrint) << "storey " << storey;
         // Joint by joint as the frame alone: the building moved nothing.
         for (const auto& [joint, r] : alone.reactions) {
             ASSERT_EQ(route2.reactions.count(joint), 1u) << joint;
@@ -247,10 +296,43 @@ INSTANTIATE_TEST_SUITE_P(BuildingCases, Route2BalanceTest,
                                            Flags{false, false, true}),
                          [](const auto& info) {
                              const Flags f = info.param;
-                             std::string name = std::string(f.e ? "E" : "") + (f.w ? "W" : "") +
-                                                (f.t ? "T" : "");
+                             std::string name =
+                                 std::string(f.e ? "E" : "") + (f.w ? "W" : "") + (f.t ? "T" : "");
                              return name.empty() ? std::string("none") : name;
                          });
+
+} // namespace
+} // namespace quarnel::project
+
+namespace quarnel::project {
+namespace {
+
+using FourFrames = Route2Project;
+
+TEST_F(FourFrames, TheDiaphragmSharesHorizontalForcesAndNoVerticalLoad) {
+    ASSERT_NO_FATAL_FAILURE(RunProject(kFrames, {true, true, true}));
+    std::map<int, double> storeyForces[kFrames + 1];
+    for (int i = 1; i <= kFrames; ++i) {
+        SCOPED_TRACE(::testing::Message() << "VNK " << i);
+        const ListingCase route2 = RouteTwo(i);
+        ASSERT_EQ(route2.reactions.size(), 2u);
+        storeyForces[i] = LastStoreyForces(Read(Listing(i)));
+        ASSERT_EQ(storeyForces[i].size(), 2u);
+        // The vertical loads stay in the frame, as in its own analysis.
+        EXPECT_NEAR(Sums(route2)[1], kLoads[i - 1].Total(), 2 * kPrint);
+        EXPECT_NEAR(Sums(SolveAlone(i))[1], kLoads[i - 1].Total(), 2 * kPrint);
+        // Its feet take the storey forces it was given (positive along x).
+        EXPECT_NEAR(Sums(route2)[0], -(storeyForces[i][1] + storeyForces[i][2]), 4 * kPrint);
+    }
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(::testing::Message() << "storey " << k);
+        EXPECT_NEAR(storeyForces[1][k], storeyForces[2][k], 2 * kPrint);
+        EXPECT_NEAR(storeyForces[4][k], -2 * storeyForces[1][k], 3 * kPrint);
+        EXPECT_NEAR(storeyForces[3][k], 0, kPrint);
+    }
+    // ... and the frames along x do share: VNK 4 does not sway as it would alone.
+    EXPECT_GT(std::fabs(storeyForces[4][1]) + std::fabs(storeyForces[4][2]), 0.1);
+}
 
 } // namespace
 } // namespace quarnel::project
