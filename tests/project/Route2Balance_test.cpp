@@ -3,8 +3,9 @@
 // the project's own job.bat, over the two-storey building of
 // tests/data/project-run/frames.dvk (three one-bay frames 6 m wide: VNK 1
 // and 2 along x at y = -4 and y = 4, VNK 3 along y at x = 0) whose frames
-// carry vertical loads of their own in the user case "Vertical" (no self
-// weight, no links between the frames).
+// carry vertical loads of their own in the two user cases "Vertical" and
+// "Live", the building's two vertical-load states (no self weight, no links
+// between the frames).
 //
 // Checked per frame against sums worked here and against the frame solved
 // alone by kif:
@@ -18,10 +19,10 @@
 //     parallel, one across them) do not meet in a point, so each frame's
 //     storey force is 0 and route 2 finishes every frame as it stands alone:
 //     its reactions, joint by joint, are those of its own analysis.
-// The building cases the project has (E, W, T) come before the user case in
-// the forces file and in route 2; the table runs the combinations of them
+// The building cases the project has (E, W, T) come before the user cases
+// in the forces file and in route 2; the table runs the combinations of them
 // (the storeys warm by 20 and 30 degrees, so that a temperature block read
-// in place of the user case's would show).
+// in place of a user case's would show).
 //
 // A fourth frame along x at y = 0 makes the diaphragm share the frames' push
 // on their held storeys: storey forces then pass between the frames along x,
@@ -141,41 +142,71 @@ struct FrameLoads {
     }
 };
 
-// Loads that are not symmetric about the frame's middle, so that each frame
-// held at its storeys pushes on them: what mezor must give back whole.
-constexpr int kFrames = 4;
-const FrameLoads kLoads[kFrames] = {
-    {{{3, 50}}, {{5, 10, 0, 0}}, {}},                   // 50 + 60
-    {{}, {{5, 12, 0, 2}}, {{6, 40, 1.5}}},              // 24 + 40
-    {{{6, 30}, {2, 15}}, {{6, 8, 3, 0}}, {{5, 25, 4}}}, // 30 + 15 + 24 + 25
-    {{{5, 20}}, {{6, 15, 0, 3}}, {}},                   // 20 + 45
+// The user cases of every frame, each a vertical-load state of the
+// building, and their loads per case and frame: not symmetric about the
+// frame's middle, so that each frame held at its storeys pushes on them,
+// and different in the two cases, so that the second state cannot pass for
+// the first.
+constexpr int kFrames = 4, kCases = 2;
+const char* const kCaseNames[kCases] = {"Vertical", "Live"};
+const FrameLoads kLoads[kCases][kFrames] = {
+    {
+        {{{3, 50}}, {{5, 10, 0, 0}}, {}},                   // 50 + 60
+        {{}, {{5, 12, 0, 2}}, {{6, 40, 1.5}}},              // 24 + 40
+        {{{6, 30}, {2, 15}}, {{6, 8, 3, 0}}, {{5, 25, 4}}}, // 30 + 15 + 24 + 25
+        {{{5, 20}}, {{6, 15, 0, 3}}, {}},                   // 20 + 45
+    },
+    {
+        {{{6, 40}}, {}, {{6, 30, 4.5}}}, // 40 + 30
+        {{{2, 10}}, {{6, 5, 0, 0}}, {}}, // 10 + 30
+        {{}, {}, {{5, 60, 1}}},          // 60
+        {{{3, 12}}, {{5, 9, 2, 4}}, {}}, // 12 + 36
+    },
 };
 
-// The frame document of VnkDocument with the loads in its case.
-std::string FrameDocument(const FrameLoads& loads, bool alone) {
-    std::string text = testing::VnkDocument{}.Text();
-    const std::string empty = "Vertical\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-    const std::size_t at = text.find(empty);
-    EXPECT_NE(at, std::string::npos);
-    text.replace(at, empty.size(), "Vertical\r\n" + loads.Records());
+// The frame document of VnkDocument for VNK i (from 1) with the loads of its
+// cases.
+std::string FrameDocument(int i, bool alone) {
+    testing::VnkDocument document;
+    document.cases.assign(std::begin(kCaseNames), std::end(kCaseNames));
+    document.combos = {{0, 0, 0, 1, 1}};
+    std::string text = document.Text();
+    for (int c = 0; c < kCases; ++c) {
+        const std::string name = std::string(kCaseNames[c]) + "\r\n";
+        const std::string empty = name + "0\r\n0\r\n0\r\n0\r\n0\r\n";
+        const std::size_t at = text.find(empty);
+        EXPECT_NE(at, std::string::npos) << name;
+        text.replace(at, empty.size(), name + kLoads[c][i - 1].Records());
+    }
     // Alone: a plane frame, the kind line without the building's route flag.
     if (alone) text.replace(0, 15, "    1    0    0");
     return text;
 }
 
-// The storey forces of the last case of a route 2 listing, storey: P, from
-// its table (15 blanks, the storey in 3 columns, its force in 10, then the
-// joints with their shares).
-std::map<int, double> LastStoreyForces(const std::string& listing) {
+// The storey-force tables of a route 2 listing, one per case in case order,
+// each storey: P (15 blanks, the storey in 3 columns, its force in 10, then
+// the joints with their shares).
+std::vector<std::map<int, double>> StoreyForces(const std::string& listing) {
     const std::vector<std::string> lines = solvers::testing::ListingLines(listing);
-    std::size_t heading = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("Fx     B") != std::string::npos) heading = i;
-    std::map<int, double> forces;
-    for (std::size_t i = heading + 2; i < lines.size() && !lines[i].empty(); ++i)
-        if (lines[i].size() >= 28 && lines[i][17] != ' ') // not a line of further joints
-            forces[std::stoi(lines[i].substr(15, 3))] = std::stod(lines[i].substr(18, 10));
-    return forces;
+    std::vector<std::map<int, double>> tables;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at].find("Fx     B") == std::string::npos) continue;
+        std::map<int, double>& forces = tables.emplace_back();
+        for (std::size_t i = at + 2; i < lines.size() && !lines[i].empty(); ++i)
+            if (lines[i].size() >= 28 && lines[i][17] != ' ') // not a line of further joints
+                forces[std::stoi(lines[i].substr(15, 3))] = std::stod(lines[i].substr(18, 10));
+    }
+    return tables;
+}
+
+// The sums of a case's reactions: RX, RY.
+std::array<double, 2> Sums(const ListingCase& c) {
+    std::array<double, 2> sums{};
+    for (const auto& [joint, r] : c.reactions) {
+        sums[0] += r[0];
+        sums[1] += r[1];
+    }
+    return sums;
 }
 
 struct Flags {
@@ -201,16 +232,19 @@ protected:
     void RunProject(int frames, Flags flags) {
         folder.Write("r2.dvk", testing::RunGolden("frames.dvk"));
         for (int i = 1; i <= frames; ++i)
-            files::WriteWhole(Document(i), FrameDocument(kLoads[i - 1], false));
+            files::WriteWhole(Document(i), FrameDocument(i, false));
         ASSERT_TRUE(store.FileOpen(folder.File("r2.dvk"))) << ::testing::PrintToString(sink.list);
         ASSERT_EQ(data.NVLS, 3);
         ASSERT_EQ(data.NGroups, 0);
         ASSERT_EQ(data.Cases.size(), 5u);
+        data.Cases.push_back(kCaseNames[1]);
+        data.Combos.push_back(std::vector<float>(data.Combos[0].size(), 0.f));
         if (frames == 4) {
             data.NVLS = 4;
             data.VLS.push_back(VlsRecord{2, -3, 0, 0, 0, 0});
         }
-        data.Cases[4] = "Vertical\t0"; // no self weight
+        for (int c = 0; c < kCases; ++c) // no self weight
+            data.Cases[static_cast<std::size_t>(4 + c)] = std::string(kCaseNames[c]) + "\t0";
         data.Storeys[1].Temperature = 20;
         data.Storeys[2].Temperature = 30;
         data.EarthquakeOn = flags.e;
@@ -225,67 +259,73 @@ protected:
         // job.bat removes each answer file only after its pass ended normally.
         ASSERT_FALSE(fs::exists(analysis.RouteFile(1))) << ::testing::PrintToString(sink.list);
         ASSERT_FALSE(fs::exists(analysis.RouteFile(2))) << ::testing::PrintToString(sink.list);
-        // E: the forms, W: x and y, T: one; then the user case.
+        // E: the forms, W: x and y, T: one; then the user cases.
         cases = (flags.e ? static_cast<std::size_t>(data.Modes) : 0) + (flags.w ? 2 : 0) +
-                (flags.t ? 1 : 0) + 1;
+                (flags.t ? 1 : 0) + kCases;
     }
 
-    // The user case of VNK i as route 2 finished it.
-    ListingCase RouteTwo(int i) const {
+    // The user cases of VNK i as route 2 finished them.
+    std::vector<ListingCase> RouteTwo(int i) const {
         const auto tables = ReadListingTables(Read(Listing(i)));
         EXPECT_TRUE(tables.complete);
         EXPECT_EQ(tables.cases.size(), cases);
-        return tables.cases.empty() ? ListingCase{} : tables.cases.back();
+        if (tables.cases.size() < kCases) return std::vector<ListingCase>(kCases);
+        return {tables.cases.end() - kCases, tables.cases.end()};
+    }
+    // Their storey forces.
+    std::vector<std::map<int, double>> RouteTwoStoreyForces(int i) const {
+        const auto tables = StoreyForces(Read(Listing(i)));
+        EXPECT_EQ(tables.size(), cases);
+        if (tables.size() < kCases) return std::vector<std::map<int, double>>(kCases);
+        return {tables.end() - kCases, tables.end()};
     }
 
-    // The frame's own analysis by kif, a plane frame with the same loads.
-    ListingCase SolveAlone(int i) const {
-        files::WriteWhole(Document(i, "own"), FrameDocument(kLoads[i - 1], true));
-        const std::string answers = folder.Write("own.answers", Document(i, "own") + "\n\n\n\nn\n");
+    // The frame's own analysis by kif, a plane frame with the same loads:
+    // its cases.
+    std::vector<ListingCase> SolveAlone(int i) const {
+        files::WriteWhole(Document(i, "own"), FrameDocument(i, true));
+        // The name, its confirmation, no element matrix, the forces of
+        // every case, no further model.
+        const std::string answers = folder.Write(
+            "own.answers", Document(i, "own") + "\n\n\n" + std::string(kCases, '\n') + "n\n");
         const std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " +
                                     ShellQuoted(quarnel::testing::ProgramDir() + "/kif") + " < " +
                                     ShellQuoted(answers) + " > own.console 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << Read(folder.File("own.console"));
         const auto tables = ReadListingTables(Read(Listing(i, "own")));
         EXPECT_TRUE(tables.complete);
-        EXPECT_EQ(tables.cases.size(), 1u);
-        return tables.cases.empty() ? ListingCase{} : tables.cases.back();
+        EXPECT_EQ(tables.cases.size(), std::size_t(kCases));
+        return tables.cases.size() == kCases ? tables.cases : std::vector<ListingCase>(kCases);
     }
 
     std::size_t cases = 0; // in each route 2 listing
 };
-
-// The sums of a case's reactions: RX, RY.
-std::array<double, 2> Sums(const ListingCase& c) {
-    std::array<double, 2> sums{};
-    for (const auto& [joint, r] : c.reactions) {
-        sums[0] += r[0];
-        sums[1] += r[1];
-    }
-    return sums;
-}
 
 class Route2BalanceTest : public Route2Project, public ::testing::WithParamInterface<Flags> {};
 
 TEST_P(Route2BalanceTest, EveryFrameCarriesItsOwnVerticalLoadsToItsBase) {
     ASSERT_NO_FATAL_FAILURE(RunProject(3, GetParam()));
     for (int i = 1; i <= 3; ++i) {
-        SCOPED_TRACE(::testing::Message() << "VNK " << i);
-        const ListingCase route2 = RouteTwo(i);
-        const ListingCase alone = SolveAlone(i);
-        ASSERT_EQ(route2.reactions.size(), 2u); // the two feet, joints 1 and 4
-        ASSERT_EQ(alone.reactions.size(), 2u);
-        EXPECT_NEAR(Sums(route2)[1], kLoads[i - 1].Total(), 2 * kPrint);
-        EXPECT_NEAR(Sums(alone)[1], kLoads[i - 1].Total(), 2 * kPrint);
-        EXPECT_NEAR(Sums(route2)[0], 0, 2 * kPrint);
-        for (const auto& [storey, force] : LastStoreyForces(Read(Listing(i))))
-            EXPECT_NEAR(force, 0, kPrint) << "storey " << storey;
-        // Joint by joint as the frame alone: the building moved nothing.
-        for (const auto& [joint, r] : alone.reactions) {
-            ASSERT_EQ(route2.reactions.count(joint), 1u) << joint;
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(route2.reactions.at(joint)[k], r[k], 4 * kPrint)
-                    << "joint " << joint << " component " << k;
+        const std::vector<ListingCase> route2 = RouteTwo(i), alone = SolveAlone(i);
+        const auto storeyForces = RouteTwoStoreyForces(i);
+        for (std::size_t c = 0; c < kCases; ++c) {
+            SCOPED_TRACE(::testing::Message() << "VNK " << i << ", " << kCaseNames[c]);
+            const ListingCase &r2 = route2[c], &own = alone[c];
+            ASSERT_EQ(r2.reactions.size(), 2u); // the two feet, joints 1 and 4
+            ASSERT_EQ(own.reactions.size(), 2u);
+            EXPECT_NEAR(Sums(r2)[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(own)[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(r2)[0], 0, 2 * kPrint);
+            EXPECT_EQ(storeyForces[c].size(), 2u);
+            for (const auto& [storey, force] : storeyForces[c])
+                EXPECT_NEAR(force, 0, kPrint) << "storey " << storey;
+            // Joint by joint as the frame alone: the building moved nothing.
+            for (const auto& [joint, r] : own.reactions) {
+                ASSERT_EQ(r2.reactions.count(joint), 1u) << joint;
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(r2.reactions.at(joint)[k], r[k], 4 * kPrint)
+                        << "joint " << joint << " component " << k;
+            }
         }
     }
 }
@@ -311,27 +351,33 @@ using FourFrames = Route2Project;
 
 TEST_F(FourFrames, TheDiaphragmSharesHorizontalForcesAndNoVerticalLoad) {
     ASSERT_NO_FATAL_FAILURE(RunProject(kFrames, {true, true, true}));
-    std::map<int, double> storeyForces[kFrames + 1];
+    std::vector<std::map<int, double>> storeyForces[kFrames + 1];
     for (int i = 1; i <= kFrames; ++i) {
-        SCOPED_TRACE(::testing::Message() << "VNK " << i);
-        const ListingCase route2 = RouteTwo(i);
-        ASSERT_EQ(route2.reactions.size(), 2u);
-        storeyForces[i] = LastStoreyForces(Read(Listing(i)));
-        ASSERT_EQ(storeyForces[i].size(), 2u);
-        // The vertical loads stay in the frame, as in its own analysis.
-        EXPECT_NEAR(Sums(route2)[1], kLoads[i - 1].Total(), 2 * kPrint);
-        EXPECT_NEAR(Sums(SolveAlone(i))[1], kLoads[i - 1].Total(), 2 * kPrint);
-        // Its feet take the storey forces it was given (positive along x).
-        EXPECT_NEAR(Sums(route2)[0], -(storeyForces[i][1] + storeyForces[i][2]), 4 * kPrint);
+        const std::vector<ListingCase> route2 = RouteTwo(i), alone = SolveAlone(i);
+        storeyForces[i] = RouteTwoStoreyForces(i);
+        for (std::size_t c = 0; c < kCases; ++c) {
+            SCOPED_TRACE(::testing::Message() << "VNK " << i << ", " << kCaseNames[c]);
+            std::map<int, double>& forces = storeyForces[i][c];
+            ASSERT_EQ(route2[c].reactions.size(), 2u);
+            ASSERT_EQ(forces.size(), 2u);
+            // The vertical loads stay in the frame, as in its own analysis.
+            EXPECT_NEAR(Sums(route2[c])[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(alone[c])[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            // Its feet take the storey forces it was given (positive along x).
+            EXPECT_NEAR(Sums(route2[c])[0], -(forces[1] + forces[2]), 4 * kPrint);
+        }
     }
-    for (int k = 1; k <= 2; ++k) {
-        SCOPED_TRACE(::testing::Message() << "storey " << k);
-        EXPECT_NEAR(storeyForces[1][k], storeyForces[2][k], 2 * kPrint);
-        EXPECT_NEAR(storeyForces[4][k], -2 * storeyForces[1][k], 3 * kPrint);
-        EXPECT_NEAR(storeyForces[3][k], 0, kPrint);
+    for (std::size_t c = 0; c < kCases; ++c) {
+        const auto force = [&](int vnk, int storey) { return storeyForces[vnk][c][storey]; };
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(::testing::Message() << kCaseNames[c] << ", storey " << k);
+            EXPECT_NEAR(force(1, k), force(2, k), 2 * kPrint);
+            EXPECT_NEAR(force(4, k), -2 * force(1, k), 3 * kPrint);
+            EXPECT_NEAR(force(3, k), 0, kPrint);
+        }
+        // ... and the frames along x do share: VNK 4 does not sway as alone.
+        EXPECT_GT(std::fabs(force(4, 1)) + std::fabs(force(4, 2)), 0.1) << kCaseNames[c];
     }
-    // ... and the frames along x do share: VNK 4 does not sway as it would alone.
-    EXPECT_GT(std::fabs(storeyForces[4][1]) + std::fabs(storeyForces[4][2]), 0.1);
 }
 
 } // namespace
