@@ -163,11 +163,18 @@ const FrameLoads kLoads[kCases][kFrames] = {
         {{{3, 12}}, {{5, 9, 2, 4}}, {}}, // 12 + 36
     },
 };
+// VNK 4 of one storey: joints 1, 2 the left column at the levels 0, 3 m,
+// joints 3, 4 the right one, element 3 the beam.
+const FrameLoads kOneStoreyLoads[kCases] = {
+    {{{2, 35}}, {{3, 7, 0, 2}}, {}}, // 35 + 14
+    {{{4, 5}}, {}, {{3, 45, 5}}},    // 5 + 45
+};
 
-// The frame document of VnkDocument for VNK i (from 1) with the loads of its
+// The frame document of VnkDocument of the storeys with the loads of its
 // cases.
-std::string FrameDocument(int i, bool alone) {
+std::string FrameDocument(int storeys, const FrameLoads* loads, bool alone) {
     testing::VnkDocument document;
+    document.storeys = storeys;
     document.cases.assign(std::begin(kCaseNames), std::end(kCaseNames));
     document.combos = {{0, 0, 0, 1, 1}};
     std::string text = document.Text();
@@ -176,7 +183,7 @@ std::string FrameDocument(int i, bool alone) {
         const std::string empty = name + "0\r\n0\r\n0\r\n0\r\n0\r\n";
         const std::size_t at = text.find(empty);
         EXPECT_NE(at, std::string::npos) << name;
-        text.replace(at, empty.size(), name + kLoads[c][i - 1].Records());
+        text.replace(at, empty.size(), name + loads[c].Records());
     }
     // Alone: a plane frame, the kind line without the building's route flag.
     if (alone) text.replace(0, 15, "    1    0    0");
@@ -228,6 +235,16 @@ protected:
     }
     std::string Read(const std::string& file) const { return files::ReadWhole(file); }
 
+    // The storeys of VNK i and its loads in case c.
+    int Storeys(int i) const { return i == 4 ? fourthStoreys : 2; }
+    const FrameLoads& Loads(std::size_t c, int i) const {
+        return Storeys(i) == 1 ? kOneStoreyLoads[c] : kLoads[c][i - 1];
+    }
+    std::string FrameDocument(int i, bool alone) const {
+        const FrameLoads loads[kCases] = {Loads(0, i), Loads(1, i)};
+        return project::FrameDocument(Storeys(i), loads, alone);
+    }
+
     // The whole analysis of the project, run to its end.
     void RunProject(int frames, Flags flags) {
         folder.Write("r2.dvk", testing::RunGolden("frames.dvk"));
@@ -241,7 +258,7 @@ protected:
         data.Combos.push_back(std::vector<float>(data.Combos[0].size(), 0.f));
         if (frames == 4) {
             data.NVLS = 4;
-            data.VLS.push_back(VlsRecord{2, -3, 0, 0, 0, 0});
+            data.VLS.push_back(VlsRecord{fourthStoreys, -3, 0, 0, 0, 0});
         }
         for (int c = 0; c < kCases; ++c) // no self weight
             data.Cases[static_cast<std::size_t>(4 + c)] = std::string(kCaseNames[c]) + "\t0";
@@ -298,6 +315,7 @@ protected:
         return tables.cases.size() == kCases ? tables.cases : std::vector<ListingCase>(kCases);
     }
 
+    int fourthStoreys = 2; // of VNK 4, when the project has it
     std::size_t cases = 0; // in each route 2 listing
 };
 
@@ -313,8 +331,8 @@ TEST_P(Route2BalanceTest, EveryFrameCarriesItsOwnVerticalLoadsToItsBase) {
             const ListingCase &r2 = route2[c], &own = alone[c];
             ASSERT_EQ(r2.reactions.size(), 2u); // the two feet, joints 1 and 4
             ASSERT_EQ(own.reactions.size(), 2u);
-            EXPECT_NEAR(Sums(r2)[1], kLoads[c][i - 1].Total(), 2 * kPrint);
-            EXPECT_NEAR(Sums(own)[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(r2)[1], Loads(c, i).Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(own)[1], Loads(c, i).Total(), 2 * kPrint);
             EXPECT_NEAR(Sums(r2)[0], 0, 2 * kPrint);
             EXPECT_EQ(storeyForces[c].size(), 2u);
             for (const auto& [storey, force] : storeyForces[c])
@@ -341,15 +359,12 @@ INSTANTIATE_TEST_SUITE_P(BuildingCases, Route2BalanceTest,
                              return name.empty() ? std::string("none") : name;
                          });
 
-} // namespace
-} // namespace quarnel::project
+// VNK 4 of two storeys, or of one: then only VNK 1 and 2 hold storey 2
+// along x, and there they balance the diaphragm alone.
+class FourFrames : public Route2Project, public ::testing::WithParamInterface<int> {};
 
-namespace quarnel::project {
-namespace {
-
-using FourFrames = Route2Project;
-
-TEST_F(FourFrames, TheDiaphragmSharesHorizontalForcesAndNoVerticalLoad) {
+TEST_P(FourFrames, TheDiaphragmSharesHorizontalForcesAndNoVerticalLoad) {
+    fourthStoreys = GetParam();
     ASSERT_NO_FATAL_FAILURE(RunProject(kFrames, {true, true, true}));
     std::vector<std::map<int, double>> storeyForces[kFrames + 1];
     for (int i = 1; i <= kFrames; ++i) {
@@ -357,28 +372,45 @@ TEST_F(FourFrames, TheDiaphragmSharesHorizontalForcesAndNoVerticalLoad) {
         storeyForces[i] = RouteTwoStoreyForces(i);
         for (std::size_t c = 0; c < kCases; ++c) {
             SCOPED_TRACE(::testing::Message() << "VNK " << i << ", " << kCaseNames[c]);
-            std::map<int, double>& forces = storeyForces[i][c];
+            const std::map<int, double>& forces = storeyForces[i][c];
             ASSERT_EQ(route2[c].reactions.size(), 2u);
-            ASSERT_EQ(forces.size(), 2u);
+            ASSERT_EQ(forces.size(), static_cast<std::size_t>(Storeys(i)));
             // The vertical loads stay in the frame, as in its own analysis.
-            EXPECT_NEAR(Sums(route2[c])[1], kLoads[c][i - 1].Total(), 2 * kPrint);
-            EXPECT_NEAR(Sums(alone[c])[1], kLoads[c][i - 1].Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(route2[c])[1], Loads(c, i).Total(), 2 * kPrint);
+            EXPECT_NEAR(Sums(alone[c])[1], Loads(c, i).Total(), 2 * kPrint);
             // Its feet take the storey forces it was given (positive along x).
-            EXPECT_NEAR(Sums(route2[c])[0], -(forces[1] + forces[2]), 4 * kPrint);
+            double given = 0;
+            for (const auto& [storey, force] : forces)
+                given += force;
+            EXPECT_NEAR(Sums(route2[c])[0], -given, 4 * kPrint);
         }
     }
+    // The diaphragm of every storey in balance: along x the frames at
+    // y = -4, 4 and 0, along y VNK 3 alone, and about the mass centre.
+    const double y[] = {0, -4, 4, 0, 0};
     for (std::size_t c = 0; c < kCases; ++c) {
-        const auto force = [&](int vnk, int storey) { return storeyForces[vnk][c][storey]; };
+        const auto force = [&](int vnk, int storey) {
+            const auto& forces = storeyForces[vnk][c];
+            return forces.count(storey) ? forces.at(storey) : 0.0;
+        };
         for (int k = 1; k <= 2; ++k) {
             SCOPED_TRACE(::testing::Message() << kCaseNames[c] << ", storey " << k);
-            EXPECT_NEAR(force(1, k), force(2, k), 2 * kPrint);
-            EXPECT_NEAR(force(4, k), -2 * force(1, k), 3 * kPrint);
+            double alongX = 0, about = 0;
+            for (int vnk : {1, 2, 4}) {
+                alongX += force(vnk, k);
+                about -= y[vnk] * force(vnk, k);
+            }
+            EXPECT_NEAR(alongX, 0, 3 * kPrint);
+            EXPECT_NEAR(about, 0, 8 * 2 * kPrint);
             EXPECT_NEAR(force(3, k), 0, kPrint);
         }
         // ... and the frames along x do share: VNK 4 does not sway as alone.
-        EXPECT_GT(std::fabs(force(4, 1)) + std::fabs(force(4, 2)), 0.1) << kCaseNames[c];
+        EXPECT_GT(std::fabs(force(4, 1)) + std::fabs(force(4, 2)), 0.05) << kCaseNames[c];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FourthFrameStoreys, FourFrames, ::testing::Values(2, 1),
+                         [](const auto& info) { return std::to_string(info.param) + "storeys"; });
 
 } // namespace
 } // namespace quarnel::project
