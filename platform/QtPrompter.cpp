@@ -25,6 +25,12 @@ QString Q(const std::string& text) {
 QString BothCases(const QStringList& patterns) {
     QStringList all;
     for (const QString& pattern : patterns) {
+        // "*.*" is every file, one without an extension too; Qt's pattern
+        // would need a dot in the name.
+        if (pattern == QLatin1String("*.*")) {
+            all << QStringLiteral("*");
+            continue;
+        }
         all << pattern;
         if (pattern.toUpper() != pattern) all << pattern.toUpper();
     }

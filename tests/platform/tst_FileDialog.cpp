@@ -111,6 +111,16 @@ private Q_SLOTS:
             QVERIFY2(row->whole, qPrintable(row.key() + ": " + row->texts.join(" | ")));
         }
     }
+
+    void allFilesShowANameWithoutAnExtension() {
+        const QTemporaryDir folder;
+        const QDir in(folder.path());
+        const QDateTime changed(QDate(2026, 12, 18), QTime(2, 56, 57));
+        Write(in.filePath("портал.dra"), 313, changed);
+        Write(in.filePath("README"), 10, changed);
+        const auto rows = Shown(folder.path(), "Рамка (*.dra)|*.dra|Всички файлове (*.*)|*.*", 2);
+        QCOMPARE(rows.keys(), QStringList({"README", "портал.dra"}));
+    }
 };
 
 QTEST_MAIN(FileDialogTests)
