@@ -1,20 +1,31 @@
 #include "project/windows/BuildingProject.h"
 
+#include "project/VLSLoadWriter.h"
 #include "project/windows/BuildingGenerators.h"
 #include "project/windows/frmPirun.h"
+#include "project/windows/LoadTransfer.h"
+#include "project/windows/ProjectLinks.h"
+#include "shell/frmMain.h"
 
 namespace quarnel::project {
 
 BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
                                  platform::Prompter& prompter)
     : window_(window), main_(main), prompter_(prompter),
-      generators_(std::make_unique<BuildingGenerators>(window, &main, prompter)) {}
+      generators_(std::make_unique<BuildingGenerators>(window, &main, prompter)),
+      loadTransfer_(std::make_unique<LoadTransfer>(
+          window, main, prompter, [&window](std::int32_t vnk, const FrameGeometry& frame) {
+              return VLSLoadWriter(window.Data()).Write(vnk, frame);
+          })),
+      links_(std::make_unique<ProjectLinks>(window, main, prompter)) {}
 
 BuildingProject::~BuildingProject() = default;
 
 BuildingCommands BuildingProject::Commands() const {
     BuildingCommands commands;
     commands.Generators = generators_.get();
+    commands.LoadTransfer = loadTransfer_.get();
+    commands.Links = &links_->Links;
     return commands;
 }
 

@@ -21,6 +21,8 @@ namespace quarnel::project {
 
 class BuildingGenerators;
 class frmPirun;
+class LoadTransfer;
+class ProjectLinks;
 
 class BuildingProject {
 public:
@@ -37,6 +39,8 @@ private:
     shell::frmMain& main_;
     platform::Prompter& prompter_;
     std::unique_ptr<BuildingGenerators> generators_;
+    std::unique_ptr<LoadTransfer> loadTransfer_;
+    std::unique_ptr<ProjectLinks> links_;
 };
 
 } // namespace quarnel::project
