@@ -78,26 +78,37 @@ RunFiles NewRunFiles(const std::string& privateFolder) {
 
 std::string JobScript(const std::string& solver, const std::string& answerFile,
                       const RunFiles& files) {
-    // The status is written whole under another name and then renamed, so
-    // that the program never reads half of it.
-    const std::string status = ShellQuoted(files.status);
-    const std::string pending = ShellQuoted(files.status + ".new");
     const std::string exit = ShellQuoted(files.folder + "/exit");
-    const std::string columns = std::to_string(kTerminalColumns);
-    const std::string lines = std::to_string(kTerminalLines);
-    return "ended() { printf '%s\\n' \"$1\" > " + pending + " && mv -f " + pending + " " +
-           status + "; }\n"
+    return StatusFunction(files) +
            "trap 'ended 129; exit 129' HUP\n"
            "trap 'ended 130; exit 130' INT\n"
-           "trap 'ended 143; exit 143' TERM\n"
-           "if [ -t 1 ]; then printf '\\033[8;" + lines + ";" + columns + "t'; fi\n"
+           "trap 'ended 143; exit 143' TERM\n" +
+           TerminalSizeLine() +
            "{ " + ShellQuoted(solver) + " < " + ShellQuoted(answerFile) + " 2>&1; echo $? > " +
            exit + "; } | tee " + ShellQuoted(files.console) + "\n"
            "status=$(cat " + exit + " 2>/dev/null) || status=1\n"
            "ended \"$status\"\n"
-           "trap - HUP INT TERM\n"
-           "if [ -t 0 ]; then printf '%s' 'Натиснете Enter за край . . . '; read -r _ || :; fi\n"
+           "trap - HUP INT TERM\n" +
+           PauseLine(kEndPrompt) +
            "exit \"$status\"\n";
+}
+
+std::string StatusFunction(const RunFiles& files) {
+    // The status is written whole under another name and then renamed, so
+    // that the program never reads half of it.
+    const std::string status = ShellQuoted(files.status);
+    const std::string pending = ShellQuoted(files.status + ".new");
+    return "ended() { printf '%s\\n' \"$1\" > " + pending + " && mv -f " + pending + " " +
+           status + "; }\n";
+}
+
+std::string TerminalSizeLine() {
+    return "if [ -t 1 ]; then printf '\\033[8;" + std::to_string(kTerminalLines) + ";" +
+           std::to_string(kTerminalColumns) + "t'; fi\n";
+}
+
+std::string PauseLine(const std::string& prompt) {
+    return "if [ -t 0 ]; then printf '%s' " + ShellQuoted(prompt) + "; read -r _ || :; fi\n";
 }
 
 std::string ConsoleLine(std::string_view raw) {

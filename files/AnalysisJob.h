@@ -64,6 +64,18 @@ RunFiles NewRunFiles(const std::string& privateFolder);
 std::string JobScript(const std::string& solver, const std::string& answerFile,
                       const RunFiles& files);
 
+// The pieces of job.bat that every run's script has: the shell function
+// `ended STATUS`, which writes the status into the run's status file (whole,
+// under another name first, then renamed); the line that gives a terminal
+// window the solvers' console size; and the line in place of "Pause", which
+// shows the prompt and waits for Enter in a terminal and goes on at once in
+// the background.
+std::string StatusFunction(const RunFiles& files);
+std::string TerminalSizeLine();
+std::string PauseLine(const std::string& prompt);
+inline constexpr const char* kEndPrompt = "Натиснете Enter за край . . . ";
+inline constexpr const char* kGoOnPrompt = "Натиснете Enter за продължение . . . ";
+
 // The number of per-case answers of route 2 of a building frame: one per
 // static case (the cases but the three building cases E, W, T), M + 1 with
 // the earthquake case, 3 with wind, 1 with temperature; a case is present

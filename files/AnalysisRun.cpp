@@ -30,10 +30,11 @@ AnalysisRun::AnalysisRun(DocumentStore& document, DocumentContents& contents,
     : SolverFolder(platform::ProgramFolder()), document_(document), contents_(contents),
       prompter_(prompter), starter_(starter) {}
 
-bool AnalysisRun::GoOn(int32_t severity, const std::string& what) {
+bool GoOnDespiteFindings(platform::Prompter& prompter, int32_t severity,
+                         const std::string& what) {
     const int32_t count = ErrLog::LogCount(severity).value_or(0);
     if (count <= 0) return true;
-    if (prompter_.Ask("Има " + std::to_string(count) + what + " Да продължа ли? (OK)", "Анализ",
+    if (prompter.Ask("Има " + std::to_string(count) + what + " Да продължа ли? (OK)", "Анализ",
                       platform::Prompter::Buttons::OkCancel) == platform::Prompter::Answer::Ok)
         return true;
     ErrLog::LogShow();
@@ -71,14 +72,16 @@ void AnalysisRun::Command_RUN() {
         if (frame.StructureType() == 2 && AutoLoadsSections) AutoLoadsSections();
         ErrorCheck(frame);
         ErrLog::LogWrite();
-        if (!GoOn(3, " грешки.") || !GoOn(2, " възможни грешки.")) return;
+        if (!GoOnDespiteFindings(prompter_, 3, " грешки.") ||
+            !GoOnDespiteFindings(prompter_, 2, " възможни грешки."))
+            return;
         document_.Command_SAVE();
         if (!document_.IsSavedOnDisk() || !document_.Saved) {
             Global::Message("0: Неуспешно стартиране на анализ.");
             return;
         }
         Global::Message("Запис на файл " + document_.FileName + "...");
-        if (document_.Foundation && SolveFoundation) return SolveFoundation();
+        if (document_.Foundation && SolveFoundation && SolveFoundation()) return;
         WriteJob();
     } catch (...) {
         Global::Message(std::to_string(CurrentError().Number()) +

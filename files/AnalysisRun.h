@@ -21,6 +21,11 @@
 
 namespace quarnel::files {
 
+// Asks, when the model check's log holds findings of the severity (3 errors,
+// 2 possible errors), whether to run anyway ("Има " + count + what + " Да
+// продължа ли? (OK)"); false, with the log shown, when the user stops.
+bool GoOnDespiteFindings(platform::Prompter& prompter, int32_t severity, const std::string& what);
+
 class AnalysisRun {
 public:
     AnalysisRun(DocumentStore& document, DocumentContents& contents, platform::Prompter& prompter,
@@ -36,8 +41,9 @@ public:
     };
     // Refreshes the automatic plate sections and loads of a grillage.
     std::function<void()> AutoLoadsSections;
-    // Hands the foundation slab of a building project to its project window.
-    std::function<void()> SolveFoundation;
+    // Hands the foundation slab of a building project to its project window;
+    // false when that cannot take it, and the slab runs as any grillage.
+    std::function<bool()> SolveFoundation;
 
     void Command_RUN();
     // The Errors menu item: the check of the open document into the log,
@@ -56,7 +62,6 @@ public:
     std::optional<std::string> PostRefusal(const std::string& document) const;
 
 private:
-    bool GoOn(int32_t severity, const std::string& what);
     // The third answer line and the number of per-case answers; false when
     // the user ended the run.
     bool ThirdAnswer(std::string& line, int32_t& answers);

@@ -217,8 +217,9 @@ bool ReadSound(clsFrame& frame, std::istream& in) {
     return true;
 }
 
-// The file time as the program shows it: day.month.year hours:minutes:seconds.
-std::string TimeText(fs::file_time_type time) {
+} // namespace
+
+std::string FileTimeText(fs::file_time_type time) {
     const auto system = std::chrono::file_clock::to_sys(time);
     const std::time_t t = std::chrono::system_clock::to_time_t(system);
     std::tm local{};
@@ -227,8 +228,6 @@ std::string TimeText(fs::file_time_type time) {
     std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
     return text;
 }
-
-} // namespace
 
 bool ReadPost(clsFrame& frame, std::istream& listing) {
     return Guard([&] {
@@ -275,7 +274,7 @@ bool ReadResults(clsFrame& frame, const std::string& documentName, bool saved) {
         if (fs::exists(documentName) &&
             fs::last_write_time(listing) < fs::last_write_time(documentName))
             Global::Message("Файлът с резултати е по-стар от файла с данни. - " +
-                            TimeText(fs::last_write_time(listing)));
+                            FileTimeText(fs::last_write_time(listing)));
         Global::Message("Чете се файл с резултати '" + listing + "'...");
         {
             std::ifstream in(listing, std::ios::binary);

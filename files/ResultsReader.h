@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <string>
 
@@ -48,6 +49,9 @@ bool ReadPost(clsFrame& frame, std::istream& listing);
 // (wind, earthquake form, temperature); the document's factor for a
 // combination row; 1 for the row's own load case and 0 for another.
 float GetCaseFactor(const clsFrame& frame, int32_t row, int32_t loadCase);
+
+// The local time of a file as the messages give it ("18.12.2026 02:55:16").
+std::string FileTimeText(std::filesystem::file_time_type time);
 
 // The non-window part of POST for the document `documentName`: finds its "p"
 // listing, warns when it is older than the document, reads it, enters the

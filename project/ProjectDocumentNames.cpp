@@ -15,21 +15,22 @@ bool IsNameCharacter(char c) {
     return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9');
 }
 
-// Writes `extension` over the last three characters of the path, each letter
-// in the case of the letter it replaces.
+// Writes `extension` in place of the three characters after the path's last
+// dot, each letter in the case of the letter it replaces (letters after the
+// third in the case of the third).
 std::string WithExtension(std::string_view project, std::string_view extension) {
     const std::size_t n = project.size();
     if (!HasProjectExtension(project))
         RaiseError(ErrorNumber::InvalidCall,
                    "Името на проекта трябва да завършва с разширение от три знака: " +
                        std::string(project));
-    std::string name(project);
-    for (std::size_t k = 0; k < 3; ++k) {
+    std::string name(project.substr(0, n - 3));
+    for (std::size_t k = 0; k < extension.size(); ++k) {
         char c = extension[k];
-        const char replaced = name[n - 3 + k];
+        const char replaced = project[n - 3 + (k < 3 ? k : 2)];
         if (IsUpper(replaced) && IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
         if (IsLower(replaced) && IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
-        name[n - 3 + k] = c;
+        name += c;
     }
     return name;
 }
@@ -67,6 +68,11 @@ std::string ProjectDocumentName(std::string_view project, ProjectDocument kind,
                                           std::to_string(number));
     }
     RaiseError(ErrorNumber::InvalidCall);
+}
+
+std::string ProjectCompanionName(std::string_view project, std::string_view extension) {
+    if (extension.empty()) RaiseError(ErrorNumber::InvalidCall);
+    return WithExtension(project, extension);
 }
 
 std::optional<std::string> ProjectNameForSaveAs(const std::string& chosen, std::string& refusal) {

@@ -31,6 +31,12 @@ bool HasProjectExtension(std::string_view project);
 std::string ProjectDocumentName(std::string_view project, ProjectDocument kind,
                                 std::int32_t number = 0);
 
+// A companion of the project named by the letters after the dot: "lj1" gives
+// house.lj1 of house.dvk and HOUSE.LJ1 of HOUSE.DVK, "v" house.v; letters
+// after the third follow the case of the project's third ("lj12" gives
+// house.lj12). Raises 5 for an empty extension, and as ProjectDocumentName.
+std::string ProjectCompanionName(std::string_view project, std::string_view extension);
+
 // The name a project is saved under when the user chose `chosen`: a name
 // without an extension gets ".dvk", ".dvk" in any case stays; another
 // extension is refused with the reason in `refusal` (nullopt).

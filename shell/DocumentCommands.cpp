@@ -244,6 +244,10 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
     run_->TempFolder = [] { return Global::TempDir; };
     if (!document.Main().Services().solverFolder.empty())
         run_->SolverFolder = document.Main().Services().solverFolder;
+    run_->SolveFoundation = [&document] {
+        ProjectWindow* project = document.Main().Services().project;
+        return project != nullptr && project->SolveFoundation();
+    };
     run_->AutoLoadsSections = [this] {
         if (document_.Frame) document_.Frame->AutoLoadsSections(document_.Round);
     };

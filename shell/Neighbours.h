@@ -370,6 +370,11 @@ public:
     virtual float GetXVLS(std::int32_t i) const = 0;
     virtual float GetYVLS(std::int32_t i) const = 0;
     virtual float GetAngleVLS(std::int32_t i) const = 0;
+    // The analysis of the project's foundation slab, for the document
+    // window's RUN of it (saved already): true when the project window took
+    // the run, false when no project is open or this build cannot solve the
+    // slab as the project's (then the document is run as any grillage).
+    virtual bool SolveFoundation() = 0;
 };
 
 // The member design's loading of the design data of a saved document.

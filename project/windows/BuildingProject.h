@@ -20,9 +20,12 @@ class frmMain;
 namespace quarnel::project {
 
 class BuildingGenerators;
+class AnalysisGroup;
+class FoundationAnalysis;
 class frmPirun;
 class LoadTransfer;
 class ProjectLinks;
+class ProjectResults;
 
 class BuildingProject {
 public:
@@ -41,6 +44,9 @@ private:
     std::unique_ptr<BuildingGenerators> generators_;
     std::unique_ptr<LoadTransfer> loadTransfer_;
     std::unique_ptr<ProjectLinks> links_;
+    std::unique_ptr<ProjectResults> results_;
+    std::unique_ptr<AnalysisGroup> analysis_;
+    std::unique_ptr<FoundationAnalysis> foundation_;
 };
 
 } // namespace quarnel::project

@@ -92,4 +92,11 @@ float PirunProjectWindow::GetAngleVLS(std::int32_t i) const {
     return OpenData().GetAngleVLS(i);
 }
 
+bool PirunProjectWindow::SolveFoundation() {
+    frmPirun* window = frmPirun::Current();
+    if (window == nullptr || window->Building().Foundation == nullptr) return false;
+    window->ButtonClick("RunFound");
+    return true;
+}
+
 } // namespace quarnel::project

@@ -33,6 +33,9 @@ public:
     float GetXVLS(std::int32_t i) const override;
     float GetYVLS(std::int32_t i) const override;
     float GetAngleVLS(std::int32_t i) const override;
+    // The open project window's "Анализ фундаменти", its pages read back
+    // first; false without a window or without the foundation commands.
+    bool SolveFoundation() override;
 
 private:
     // The open project window, else a new one.

@@ -336,7 +336,12 @@ frmPirun::frmPirun(platform::Prompter& prompter, shell::frmMain* main, QWidget* 
         [this] {
             Guard(
                 [&] {
-                    if (main_ && shown_) main_->ShowProject();
+                    // The main window's own activation reaches every window
+                    // in it: only the project window's own activation shows
+                    // the project.
+                    if (main_ && shown_ &&
+                        main_->MdiArea()->activeSubWindow() == parentWidget())
+                        main_->ShowProject();
                     CopyRecentFiles();
                 },
                 Boundary::InSub("Form_Activate"));

@@ -186,6 +186,25 @@ TEST_F(AnalysisRunTest, GrillageCoefficientIsAskedAgainUntilItLiesInZeroToOne) {
     EXPECT_TRUE(starter.started.empty());
 }
 
+TEST_F(AnalysisRunTest, TheFoundationSlabGoesToItsProjectWhenTheProjectTakesIt) {
+    SoundFrame(*contents.frame, 2, 2);
+    store.FileName = folder.File("house.ds0");
+    quarnel::files::WriteWhole(store.FileName, "model");
+    store.Foundation = true;
+    int handed = 0;
+    run.SolveFoundation = [&handed] { return ++handed == 1; };
+    // The project takes it: nothing of the document's own run is written.
+    run.Command_RUN();
+    EXPECT_EQ(handed, 1);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_FALSE(fs::exists(AnswerFileName(store.FileName)));
+    // A project that cannot take it: the slab runs as any grillage.
+    prompter.inputs = {"1"};
+    run.Command_RUN();
+    EXPECT_EQ(handed, 2);
+    EXPECT_EQ(starter.started.size(), 1u);
+}
+
 TEST_F(AnalysisRunTest, BuildingFrameRoutes) {
     struct Case {
         const char* letters;

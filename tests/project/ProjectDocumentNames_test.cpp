@@ -44,6 +44,20 @@ TEST(ProjectDocumentNames, EachLetterKeepsTheCaseOfTheLetterItReplaces) {
             << c.project << " " << static_cast<int>(c.kind) << " " << c.number;
 }
 
+TEST(ProjectDocumentNames, CompanionsOfAnyLengthFollowTheCaseOfTheLettersTheyReplace) {
+    const char* cases[][3] = {
+        {"house.dvk", "lj1", "house.lj1"},   {"house.dvk", "l01", "house.l01"},
+        {"house.dvk", "dsv", "house.dsv"},   {"HOUSE.DVK", "dsv", "HOUSE.DSV"},
+        {"house.dvk", "v", "house.v"},       {"HOUSE.DVK", "s", "HOUSE.S"},
+        {"house.dvk", "lj12", "house.lj12"}, {"HOUSE.DVK", "dbs0", "HOUSE.DBS0"},
+        {"House.dvK", "ldx", "House.ldX"},   {"a.b/house.dvk", "ps0", "a.b/house.ps0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectCompanionName(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+    EXPECT_THROW(ProjectCompanionName("house.dvk", ""), ProgramError);
+    EXPECT_THROW(ProjectCompanionName("house", "v"), ProgramError);
+}
+
 TEST(ProjectDocumentNames, NumbersOutsideTheirRangeAndNamesWithoutAnExtensionAreRefused) {
     struct Case {
         const char* project;

@@ -17,6 +17,11 @@ inline std::string Golden(const std::string& name) {
     return files::ReadWhole(GoldenPath(name));
 }
 
+// A file of tests/data/project-run: the hand-made files of a project's run.
+inline std::string RunGolden(const std::string& name) {
+    return files::ReadWhole(quarnel::testing::TestData() + "/project-run/" + name);
+}
+
 // The lines of a file's bytes (CR LF ends taken off).
 inline std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> lines;

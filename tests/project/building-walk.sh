@@ -1,113 +1,63 @@
 #!/bin/sh
-# A scripted walk of a building project through its commands, as a new user
-# runs them, on the X server named by DISPLAY (Xvfb, 1600x1000, no window
-# manager), after the build:
+# A scripted walk of what a building project makes of its documents and
+# results, on the running X server named by DISPLAY (Xvfb, 1600x1000, no
+# window manager), after the build:
 #   tests/project/building-walk.sh [pictures folder]
-# The project of tests/data/building: tower.dvk, two storeys of 3 m on
-# plate 1, whose construction layer (tower.ds1) numbers three VNK; the
-# plate, a grillage of six beams from a loaded joint at (4, 4) to its
-# supports, is solved by zup first, its support at (6, 4) named as the
-# column K1. Quarnel opens the project from its recent files; the Floors
-# page ("1-floors"); "Генератор" asks whether every VNK may be overwritten
-# ("2-question"); Yes reads the storey masses, writes the three VNK frames
-# with their storey and group links and the group of VNK 1 and 2; the VNK
-# page shows their table ("3-vnk"); the toolbar's "RunLoadVLS" opens the
-# plates' coefficients ("4-coefficients"); "Запис" transfers the plate's
-# reactions to the VNK documents and the column K1, which the Floors page
-# counts; "RunColumns" shows the column reactions file ("5-column-file").
+# The project house.dvk (two storeys of 3 m on plate 1, three VNK) is opened
+# from the start dialog; the project toolbar's "3D" opens the options dialog
+# with the building's choices ("1-options"); "Старт" draws every VNK and both
+# floor plates with their beams and columns, shaded, seen from alpha 30 and
+# beta 60, the groups in the panel's list ("2-building"); "Контури" and one
+# zoom out show it outlined and whole ("3-outlined"). "Изход" gives the
+# project window back; its "Ст&арт" menu ("4-menu") reads the results file
+# house.pvk (a listing of five eigen forms) into the report, shown in the
+# preview ("5-report", and further down "6-report-tables").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin building-walk "$@"
-for file in tower.dvk tower.ds1 tower.is1 tower.ns1; do
-    walk_fixture "building/$file"
+export TMP="$TMPDIR"
+for file in "$top"/tests/data/building-report/view/*; do
+    walk_fixture "building-report/view/$(basename "$file")"
 done
-work="$root/work"
-project="$work/tower.dvk"
-(cd "$work" && printf 'tower.ds1\n\n1.00\n\n\nn\n' | "$bin/zup" >"$root/zup.log" 2>&1) ||
-    fail "zup did not solve the plate"
-walk_recent "$project"
+walk_fixture building-report/five-forms.pvk house.pvk
 walk_start
 walk_main
-xdotool mousemove 686 526 click --repeat 2 --delay 80 1 # the recent project
-
-# The Floors tab at 220, 116: changing the page saves the project.
-touch -d 2001-01-01 "$root/mark"
-touch -d 2000-01-01 "$project"
-page_saved() {
-    xdotool mousemove "$1" 116 click 1
-    sleep 0.2
-    [ "$project" -nt "$root/mark" ]
-}
-poll "the save of the change to the Floors page" page_saved 220
-sleep 0.5
-grab 1-floors
-
-# "Генератор" on the Floors page; the question, then Yes.
-question="^Quarnel. Генератор на ВНК$"
-clicked_open() { shown "$3" || { xdotool mousemove "$1" "$2" click 1; sleep 0.3; shown "$3"; }; }
-poll "the question of the generator" clicked_open 596 356 "$question"
-wait_input "$question"
-sleep 0.3
-grab 2-question
+xdotool mousemove 993 538 click 1 # the open button of the start dialog
+wait_input "^Open$"
+xdotool type --delay 30 "$root/work/house.dvk"
 xdotool key Return
-wait_gone "$question"
-# The group link of VNK 1 and 2 where their walls cross at (1.5, 0): at 0
-# along VNK 1 (its origin is the middle of its wall, at (1.5, 0)) and at -2
-# along VNK 2 (origin (1.5, 2), at 90 degrees), tied at its storey joints
-# of storeys 1 and 2 (the top of each storey's wall bar).
-wait_file "$work/tower.d01" "^  1     0.000  2    2    3"
-wait_file "$work/tower.d02" "^  1    -2.000  2    2    3"
-wait_file "$work/tower.d03" "^EWT"
-
-# The VNK page: its table from the plate, saved with the storeys' masses
-# (Q 490, IQ 4083.333 + 2000.833 from tower.is1) and the group.
-touch -d 2000-01-01 "$project"
-poll "the save of the change to the VNK page" page_saved 318
-for line in "^      490\.     6084\.     3\.000     3\.500     3\.000" \
-    "^    2     1\.500     0\.000     0\.000     0\.250     3\.000" \
-    "^    2     1\.500     2\.000    90\.000     0\.200     6\.000" \
-    "^    2     3\.000     8\.000     0\.000     0\.250     6\.000" \
-    "^  1  2     0\.000     0\.000       -1\.    2"; do
-    grep -q -- "$line" "$project" || fail "the project saved lacks \"$line\""
-done
-sleep 0.5
-grab 3-vnk
-
-# "RunLoadVLS" on the toolbar; "Запис" at the left under the tolerance box.
-toolbar_y=80
-dialog="^Коеф. за корекция на верт. товар$"
-poll "the coefficients dialog" clicked_open 367 $toolbar_y "$dialog"
-sleep 0.5
-grab 4-coefficients
-geometry "$dialog"
-click_in "$dialog" 50 $((HEIGHT - 23))
-wait_gone "$dialog"
-# The plate's joint of 100 at (4, 4) shares out to the six supports as the
-# beams' bending and shear stiffness give it (worked out on its own: the
-# joint's three unknowns w, dw/dx, dw/dy against beams pinned at their far
-# ends, k = 1 / (L^3 / 3EI + L / GAq)): 47.763 at the column K1, 33.744 at
-# (1.5, 4) on the wall of VNK 2, 2 along it from its origin; 4.182 at
-# (0.5, 0) on the wall of VNK 1, -1 along it, and 5.064 at its column;
-# 3.976 and 5.271 at 2 either side of the middle of the wall of VNK 3. Each
-# goes to the storey joint it stands on, with its moment about it. Both
-# storeys stand on the plate: K1 carries 47.763 at storey 2 and 95.526 at
-# storey 1.
-wait_file "$work/tower.k" "^  2    47\.763"
-grep -q "^  1    95\.526" "$work/tower.k" || fail "K1 does not carry both storeys"
-wait_file "$work/tower.d02" "^     0\.000    33\.744    67\.488 VL"
-wait_file "$work/tower.d01" "^     0\.000     4\.182    -4\.182 VL"
-wait_file "$work/tower.d01" "^     0\.000     5\.064     0\.000 VL"
-wait_file "$work/tower.d03" "^     0\.000     9\.247     2\.590 VL"
-
-# The Floors page counts the named column (saved after the level).
-touch -d 2000-01-01 "$project"
-poll "the save of the change to the Floors page" page_saved 220
-tr -d '\r' < "$project" | grep -A1 -x " 0.000" | grep -qx "  1" ||
-    fail "the project saved does not count the column K1"
-
-# "RunColumns" shows the column reactions file.
-poll "the column reactions file" clicked_open 400 $toolbar_y "^tower.k - Quarnel$"
-sleep 0.5
-grab 5-column-file
+wait_start_closed
+sleep 1
+xdotool mousemove 466 81 click 1 # the project toolbar's "3D"
+wait_window "^3D  Опции"
+sleep 1
+grab 1-options
+xdotool mousemove 750 617 click 1 # "Старт"
+wait_window "^Quarnel – \\[3D\\]"
+sleep 3
+grab 2-building
+xdotool mousemove 1422 400 click 1 # "Контури"
+sleep 1
+xdotool mousemove 1303 83 click 1 # the panel's zoom out
+sleep 2
+# Still the 3-D window: clicks on the panel leave it active.
+wait_window "^Quarnel – \\[3D\\]"
+grab 3-outlined
+xdotool mousemove 114 8 click 1 # "Изход"
+sleep 2
+xdotool mousemove 81 52 click 1 # the project window's "Старт"
+sleep 1
+grab 4-menu
+xdotool mousemove 179 248 click 1 # "Чети файл с резултати(*.pvk)"
+wait_file "$root/work/house.pvk.html" "</HTML>"
+[ -f "$root/work/house.pvk.html_files/report_screen.css" ] || fail "the style sheets were not copied"
+wait_window "^Преглед$"
+sleep 3
+grab 5-report
+# Further down: the coefficients, the storey forces and their sums.
+xdotool mousemove 700 600 click 1
+xdotool key Next Next
+sleep 1
+grab 6-report-tables
 walk_end

@@ -56,6 +56,11 @@ public:
     float GetXVLS(std::int32_t i) const override { return Place(i, 0); }
     float GetYVLS(std::int32_t i) const override { return Place(i, 1); }
     float GetAngleVLS(std::int32_t i) const override { return Place(i, 2); }
+    bool SolveFoundation() override {
+        calls.push_back("SolveFoundation");
+        return solvesFoundation;
+    }
+    bool solvesFoundation = false;
 
 private:
     float Place(std::int32_t i, std::size_t what) const {

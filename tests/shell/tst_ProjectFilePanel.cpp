@@ -178,6 +178,27 @@ private Q_SLOTS:
         QCOMPARE(s.panel.width(), open);
     }
 
+    // RUN of the foundation slab goes to the project window when it takes
+    // it; when it cannot, the slab runs as any grillage, asked its torsion
+    // coefficient.
+    void theFoundationsRunGoesToTheProjectWindowThatTakesIt() {
+        Scenario s;
+        s.Click(1);
+        QVERIFY(s.document.Foundation);
+        using Answer = quarnel::platform::Prompter::Answer;
+        s.project.solvesFoundation = true;
+        s.shell.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Ok, Answer::Ok};
+        s.project.calls.clear();
+        s.document.Command("RUN");
+        QVERIFY(s.project.calls == std::vector<std::string>{"SolveFoundation"});
+        QVERIFY(s.shell.prompter.inputBoxes.empty());
+        s.project.solvesFoundation = false;
+        s.document.Command("RUN");
+        QCOMPARE(s.project.calls.size(), std::size_t(2));
+        QCOMPARE(s.shell.prompter.asked.back(),
+                 std::string("Коефициент за корекция на коравината на усукване:"));
+    }
+
     // A missing file becomes a new document of the entry's kind, saved under
     // the entry's path; a plate takes its storey height, only "ds0" is the
     // foundation.
