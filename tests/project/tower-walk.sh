@@ -14,7 +14,10 @@
 # page shows their table ("3-vnk"); the toolbar's "RunLoadVLS" opens the
 # plates' coefficients ("4-coefficients"); "Запис" transfers the plate's
 # reactions to the VNK documents and the column K1, which the Floors page
-# counts; "RunColumns" shows the column reactions file ("5-column-file").
+# counts; "Run" solves the building (kif, mezor, kif) and shows its results
+# report ("5-report"); "3D" opens the options ("6-3d-options"), "Старт"
+# draws the building, zoomed out once ("7-building"); "Изход" and
+# "RunColumns" show the column reactions file ("8-column-file").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
@@ -106,8 +109,43 @@ poll "the save of the change to the Floors page" page_saved 220
 tr -d '\r' < "$project" | grep -A1 -x " 0.000" | grep -qx "  1" ||
     fail "the project saved does not count the column K1"
 
+# "Run" on the toolbar: kif route 1 for every VNK, mezor, kif route 2, in
+# the terminal; then the results report is written and shown.
+poll "the results report" clicked_open 499 $toolbar_y "^Преглед$"
+wait_file "$root/terminal.log" "^ended "
+grep -q "^ended 0$" "$root/terminal.log" || fail "the run failed: $(tail -5 "$root/terminal.log")"
+for file in tower.f01 tower.f02 tower.f03 tower.p01 tower.p02 tower.p03 tower.lvk; do
+    wait_file "$work/$file"
+done
+report="$work/tower.pvk.html"
+wait_file "$report" "</HTML>"
+# The storeys' masses and the soil group C of the project (spectrum A 1.2).
+for text in "6084.166" "<b>C</b>"; do
+    iconv -f CP1251 -t UTF-8 "$report" | grep -q -- "$text" || fail "the report lacks \"$text\""
+done
+sleep 1
+grab 5-report
+xdotool mousemove 219 18 click 1 # the preview's last button: back
+wait_gone "^Преглед$"
+sleep 1
+
+# "3D" on the toolbar: the options dialog, "Старт" draws the building.
+poll "the 3-D options" clicked_open 466 $toolbar_y "^3D  Опции"
+sleep 1
+grab 6-3d-options
+xdotool mousemove 750 617 click 1 # "Старт"
+wait_window "^Quarnel – \\[3D\\]"
+sleep 3
+xdotool mousemove 1303 83 click 1 # the panel's zoom out
+sleep 2
+wait_window "^Quarnel – \\[3D\\]"
+grab 7-building
+xdotool mousemove 114 8 click 1 # "Изход"
+wait_gone "^Quarnel – \\[3D\\]"
+sleep 1
+
 # "RunColumns" shows the column reactions file.
 poll "the column reactions file" clicked_open 400 $toolbar_y "^tower.k - Quarnel$"
 sleep 0.5
-grab 5-column-file
+grab 8-column-file
 walk_end
