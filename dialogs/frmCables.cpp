@@ -5,7 +5,7 @@
 #include "model/Global.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
-#include "shell/ScreenCentre.h"
+#include "shell/ToolWindowPlace.h"
 #include "view/clsView.h"
 
 #include <QEvent>
@@ -118,7 +118,25 @@ frmCables::frmCables(shell::frmDocument& document)
     layout->addLayout(frames);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    shell::CentreOnScreen(*this, document.Main());
+    // It gives cable data to the open model's polylines and goes with them.
+    setProperty(shell::ModelWindowProperty, true);
+    PlaceBesideTheSelection();
+}
+
+// Beside the polylines selected to become cables, so that they stay in
+// sight while their data is typed.
+void frmCables::PlaceBesideTheSelection() {
+    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    for (const auto& layer : document_.Layers)
+        layer->SelectedPolylineExtents(left, bottom, right, top);
+    const view::clsView& view = document_.View();
+    QRect keep;
+    if (left <= right && bottom <= top)
+        keep = QRect(view.mapToGlobal(view.WindowPixel(left, top)),
+                     view.mapToGlobal(view.WindowPixel(right, bottom)))
+                   .normalized()
+                   .adjusted(-4, -4, 4, 4);
+    shell::PlaceBeside(*this, view, keep);
 }
 
 QLineEdit* frmCables::NumberBox(const char* name) {

@@ -40,6 +40,7 @@ protected:
 
 private:
     QLineEdit* NumberBox(const char* name);
+    void PlaceBesideTheSelection();
 
     shell::frmDocument& document_;
     QLineEdit* txtP0_ = nullptr;

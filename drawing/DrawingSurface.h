@@ -30,6 +30,10 @@ inline std::int32_t Pixel(double value) {
     return static_cast<std::int32_t>(std::clamp(view::Nearest(value), lowest, highest));
 }
 
+// Where a label stands on its point: above it, its bottom left corner at
+// the point, or hanging below it, its top left corner there.
+enum class LabelPlace { Above, Below };
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -40,8 +44,9 @@ public:
                          const view::ViewBrush& brush) = 0;
     // An open polyline, no closing edge, no fill.
     virtual void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) = 0;
-    // A UTF-8 label whose bottom left corner lies at the point.
-    virtual void Label(ScreenPoint at, const std::string& text, view::Colour colour) = 0;
+    // A UTF-8 label at the point.
+    virtual void Label(ScreenPoint at, const std::string& text, view::Colour colour,
+                       LabelPlace place = LabelPlace::Above) = 0;
     // The circle inscribed in the box of the two corners, outline in the pen,
     // interior in the brush.
     virtual void Ellipse(ScreenPoint topLeft, ScreenPoint bottomRight, const view::ViewPen& pen,

@@ -5,6 +5,8 @@
 //   Circles, Points and Texts.
 #include "drawing/clsLayer.h"
 
+#include <algorithm>
+
 #include "drawing/PrincipalAxes.h"
 #include "files/DocumentFile.h"
 #include "model/ErrorMessageText.h"
@@ -74,6 +76,19 @@ template <class Action> void clsLayer::ForWeighted(Action action) const {
 void clsLayer::Extents(float& left, float& bottom, float& right, float& top) const {
     if (!visible_) return;
     ForAll([&](clsDrawingObject& o) { o.Extents(left, bottom, right, top); });
+}
+
+void clsLayer::SelectedPolylineExtents(float& left, float& bottom, float& right,
+                                       float& top) const {
+    if (!visible_) return;
+    const auto& selected = Polylines.SelectedObjects();
+    for (std::size_t i = 1; i < selected.size(); ++i) { // slot 0 is unused
+        const PolyRecord& o = selected[i];
+        left = std::min(left, o.Xmin);
+        bottom = std::min(bottom, o.Ymin);
+        right = std::max(right, o.Xmax);
+        top = std::max(top, o.Ymax);
+    }
 }
 
 void clsLayer::SetDrawQ(bool on) {

@@ -118,6 +118,8 @@ public:
 
     // The cable data of the polylines (shell::DrawingLayer).
     std::int32_t SelectedPolylines() const override { return Polylines.SelCount(); }
+    void SelectedPolylineExtents(float& left, float& bottom, float& right,
+                                 float& top) const override;
     std::int32_t SetCables(float p0, float pn, float mu, float k) override;
     bool HoldsCables() const override { return Polylines.Cable; }
     void ClearCables() override { Polylines.ClearCables(); }

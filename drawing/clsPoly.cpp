@@ -199,7 +199,9 @@ void clsPoly::Draw() {
 void clsPoly::DrawLabels() {
     const view::Colour colour = Shown(penColour_);
     // The middle of a two-vertex object is that of its one edge, so that a
-    // label there stands clear of those at its ends.
+    // label there stands clear of those at its ends. A cable's coefficients
+    // hang below its line, clear of the forces at its ends and of a weight
+    // or a load written above the same line.
     const auto middle = [](const std::vector<ScreenPoint>& p, ScreenPoint other) {
         if (p.size() != 2) return other;
         return ScreenPoint{Pixel((static_cast<double>(p[0].x) + p[1].x) / 2),
@@ -216,7 +218,7 @@ void clsPoly::DrawLabels() {
             surface_->Label(middle(p, p[(p.size() - 1) / 2]),
                             "Кабел_mu=" + Functions::SingleText(o.Mu) +
                                 "_k=" + Functions::SingleText(o.K),
-                            colour);
+                            colour, LabelPlace::Below);
         } else if (o.Q != 0) {
             surface_->Label(middle(p, p.front()), "q = " + Functions::FormatDot(o.Q, Precision),
                             colour);

@@ -1,13 +1,18 @@
 #include "platform/QtPrompter.h"
+#include "platform/FileDialogColumns.h"
 
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
 
 namespace quarnel::platform {
 
@@ -17,12 +22,11 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString BothCases(const QString& patterns) {
+QString BothCases(const QStringList& patterns) {
     QStringList all;
-    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
-        const QString trimmed = pattern.trimmed();
-        all << trimmed;
-        if (trimmed.toUpper() != trimmed) all << trimmed.toUpper();
+    for (const QString& pattern : patterns) {
+        all << pattern;
+        if (pattern.toUpper() != pattern) all << pattern.toUpper();
     }
     return all.join(' ');
 }
@@ -33,10 +37,13 @@ QString BothCases(const QString& patterns) {
 // name that holds quotes is used exactly as typed.
 class FileDialogBox final : public QFileDialog {
 public:
-    FileDialogBox(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+    FileDialogBox(QWidget* parent, const QString& title, std::vector<FileKind> kinds)
+        : QFileDialog(parent, title) {
         setOption(QFileDialog::DontUseNativeDialog);
         // The filters show their descriptions; the patterns would be cut off.
         setOption(QFileDialog::HideNameFilterDetails);
+        setProxyModel(new FileDialogColumns(std::move(kinds), this));
+        ShowWholeColumns();
     }
 
     // The name chosen; empty when the dialog was cancelled.
@@ -74,22 +81,36 @@ public:
     }
 
 private:
+    // Room for the list's columns: the size, the type and the date as wide
+    // as their texts, the name taking the rest of a dialog wide enough for
+    // a long name beside them, within the screen.
+    void ShowWholeColumns() {
+        if (auto* details = findChild<QTreeView*>("treeView")) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        const int line = fontMetrics().height();
+        QSize size(64 * line, 34 * line);
+        if (const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen()
+                                                               : QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        resize(size.expandedTo(sizeHint()));
+    }
+
     QString typedName_;
 };
 
 } // namespace
 
 QString QtFileFilter(const std::string& filter) {
-    const QStringList parts = Q(filter).split('|');
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        // The description names its patterns in brackets; Qt reads the
-        // patterns from the last bracket, so it gets both spellings there.
-        const qsizetype open = description.lastIndexOf('(');
-        if (open >= 0) description = description.left(open).trimmed();
-        entries << description + " (" + BothCases(parts[i + 1]) + ")";
-    }
+    // Qt reads the patterns from the last bracket of an entry, so it gets
+    // both spellings there.
+    for (const FileKind& kind : FileKinds(filter))
+        entries << kind.description + " (" + BothCases(kind.patterns) + ")";
     return entries.join(";;");
 }
 
@@ -164,7 +185,7 @@ std::optional<std::int32_t> QtPrompter::ChooseColour(std::int32_t initial,
 }
 
 std::optional<std::string> QtPrompter::RunFileDialog(const FileDialog& dialog, bool save) {
-    FileDialogBox files(parent_, Q(dialog.title));
+    FileDialogBox files(parent_, Q(dialog.title), FileKinds(dialog.filter));
     files.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     files.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     files.setNameFilter(QtFileFilter(dialog.filter));

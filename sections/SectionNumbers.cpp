@@ -1,6 +1,7 @@
 #include "sections/SectionNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "model/Functions.h"
@@ -29,6 +30,12 @@ std::string OneDecimalText(double value) {
 
 std::string MaskedNumberText(double value, std::string_view mask) {
     return WithUserSeparator(Functions::FormatDot(value, mask));
+}
+
+long PropertyDecimals(double value) {
+    const double size = std::abs(value);
+    if (!(size > 0) || size >= 1 || !std::isfinite(size)) return 1;
+    return std::clamp(1L - static_cast<long>(std::floor(std::log10(size))), 1L, 6L);
 }
 
 } // namespace quarnel::sections

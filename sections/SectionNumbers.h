@@ -14,4 +14,9 @@ std::string OneDecimalText(double value);
 // The value with a number mask of Functions::FormatDot ("0.00").
 std::string MaskedNumberText(double value, std::string_view mask);
 
+// The decimals a section property is shown with: one, or as many as give a
+// value below 1 two significant digits (0.083 cm⁴ of a small flat, not
+// 0.0), at most six.
+long PropertyDecimals(double value);
+
 } // namespace quarnel::sections

@@ -299,6 +299,10 @@ public:
     // ---- The layer's polylines as the cable data dialog treats them ----
     // The number of selected polylines.
     virtual std::int32_t SelectedPolylines() const = 0;
+    // Widens the rectangle (world units) by the selected polylines; a hidden
+    // layer adds nothing.
+    virtual void SelectedPolylineExtents(float& left, float& bottom, float& right,
+                                         float& top) const = 0;
     // Marks the polylines as holding prestressing cables, gives the selected
     // ones the jacking forces at the start and at the end (kN), the friction
     // coefficient mu and the wobble coefficient k (per unit length), labels

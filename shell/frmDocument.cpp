@@ -305,6 +305,8 @@ void frmDocument::GiveInspector(clsFrame* frame) {
 
 void frmDocument::ReleaseModel() {
     main_.HideTools();
+    // What the windows of the model show and apply belongs to the model that goes.
+    main_.CloseModelWindows();
     GiveInspector(nullptr);
     picking_.reset();
     drawing_.reset();

@@ -475,6 +475,13 @@ bool frmMain::HideTools() {
     return closed;
 }
 
+void frmMain::CloseModelWindows() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isWindow() && widget->property(ModelWindowProperty).toBool() &&
+            widget->isVisible())
+            widget->close();
+}
+
 void frmMain::ResizeSideLists(int heightTwips) {
     if (heightTwips > 3000) {
         int list = heightTwips - 1350;

@@ -37,6 +37,11 @@ inline constexpr const char* ToolWindowTag = "Tool";
 // Property name under which a window, a menu item or a toolbar button
 // carries its tag.
 inline constexpr const char* TagProperty = "Tag";
+// Property name, true on a window that is no tool window but works on the
+// open document's model (the working-condition factors, the cable data):
+// the main window leaves it open while the model is edited and closes it
+// when the model goes (another document opened, the document closed).
+inline constexpr const char* ModelWindowProperty = "ModelWindow";
 // Property name under which a toolbar button or status panel carries its key.
 inline constexpr const char* KeyProperty = "Key";
 
@@ -71,6 +76,8 @@ public:
     // Closes every open tool window; false when one stays open (its own
     // question about unsaved data was cancelled).
     bool HideTools();
+    // Closes every open window of the model (ModelWindowProperty).
+    void CloseModelWindows();
 
     // ---- Documents ----
     // The number of recent files.

@@ -70,6 +70,13 @@ frmOutput::frmOutput(QWidget* owner, platform::Prompter& prompter)
     listPalette.setColor(QPalette::Text, Qt::black);
     lstOutput_->setPalette(listPalette);
     lstOutput_->setMinimumHeight(19); // 285 twips
+    // A message is read whole, however narrow the window: a long line (a
+    // file's path) wraps within the list's width instead of running off its
+    // right edge, and wraps again when the window is resized.
+    lstOutput_->setWordWrap(true);
+    lstOutput_->setTextElideMode(Qt::ElideNone);
+    lstOutput_->setResizeMode(QListView::Adjust);
+    lstOutput_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmbCommand_->setEditable(true);
     cmbCommand_->setInsertPolicy(QComboBox::NoInsert);

@@ -10,6 +10,7 @@
 #include "model/Functions.h"
 #include "model/HtmlText.h"
 #include "platform/TextFileWriter.h"
+#include "sections/SectionNumbers.h"
 #include "sections/clsSection.h"
 
 namespace quarnel::design {
@@ -19,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string FF(double v) { return Functions::FormatFixed(v, 6, 1); }
+// A section property: a small one with the digits that tell it from 0.
+std::string Property(double v) { return Functions::FormatFixed(v, 6, sections::PropertyDecimals(v)); }
 std::string NZ(double v, long width, long decimals) {
     return Functions::FormatNZ(v, width, decimals);
 }
@@ -213,16 +216,16 @@ std::vector<std::string> SteelReportTables::WriteSectionHtml(SectionRecord s) {
                     "<TH>i<SUB>Z</SUB>[cm]</TH><TH>W<SUB>Z</SUB>[cm<SUP>3</SUP>]</TH>");
     const double zMax = std::max(s.Cz, s.H - s.Cz);
     const double yMax = std::max(s.cy, std::max(s.B1, s.b2) - s.cy);
-    lines.push_back("</TR><TR>" + Td(FF(s.Cz / 10)) + Td(FF(s.Iy / 10000)) +
-                    Td(FF(std::sqrt(s.Iy / s.A) / 10)) + Td(FF(s.Iy / zMax / 1000)) +
-                    Td(FF(s.cy / 10)) + Td(FF(s.Iz / 10000)) +
-                    Td(FF(std::sqrt(s.Iz / s.A) / 10)) + Td(FF(s.Iz / yMax / 1000)));
+    lines.push_back("</TR><TR>" + Td(Property(s.Cz / 10)) + Td(Property(s.Iy / 10000)) +
+                    Td(Property(std::sqrt(s.Iy / s.A) / 10)) + Td(Property(s.Iy / zMax / 1000)) +
+                    Td(Property(s.cy / 10)) + Td(Property(s.Iz / 10000)) +
+                    Td(Property(std::sqrt(s.Iz / s.A) / 10)) + Td(Property(s.Iz / yMax / 1000)));
     lines.push_back("</TR><TR><TH>A [cm<SUP>2</SUP>]</TH><TH>I<SUB>t</SUB>[cm<SUP>4</SUP>]</TH>"
                     "<TH>W<SUB>t</SUB>[cm<SUP>3</SUP>]</TH><TH>A<SUB>qZ</SUB>[cm<SUP>2</SUP>]</TH>"
                     "<TH>A<SUB>qY</SUB>[cm<SUP>2</SUP>]</TH><TH class='TS'></TH>"
                     "<TH class='TS'></TH><TH class='TS'></TH>");
-    lines.push_back("</TR><TR>" + Td(FF(s.A / 100)) + Td(FF(s.It / 10000)) +
-                    Td(FF(s.Wt / 1000)) + Td(FF(s.Aqz / 100)) + Td(FF(s.Aqy / 100)) +
+    lines.push_back("</TR><TR>" + Td(Property(s.A / 100)) + Td(Property(s.It / 10000)) +
+                    Td(Property(s.Wt / 1000)) + Td(Property(s.Aqz / 100)) + Td(Property(s.Aqy / 100)) +
                     "<TD class='TS'></TD><TD class='TS'></TD><TD class='TS'></TD></TR>");
     return lines;
 }

@@ -56,10 +56,13 @@ void ViewSurface::Text(ScreenPoint at, const std::string& text, int font, view::
                  view::TextAlign::Left, view::PixelCanvas::Baseline::Bottom, colour);
 }
 
-void ViewSurface::Label(ScreenPoint at, const std::string& text, view::Colour colour) {
+void ViewSurface::Label(ScreenPoint at, const std::string& text, view::Colour colour,
+                        LabelPlace place) {
     canvas_.Text({static_cast<double>(at.x), static_cast<double>(at.y)}, text,
                  view::ViewFontSet::Horizontal, view::TextAlign::Left,
-                 view::PixelCanvas::Baseline::Bottom, colour);
+                 place == LabelPlace::Above ? view::PixelCanvas::Baseline::Bottom
+                                            : view::PixelCanvas::Baseline::Top,
+                 colour);
 }
 
 } // namespace quarnel::drawing

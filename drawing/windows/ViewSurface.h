@@ -29,7 +29,8 @@ public:
     void Polygon(const std::vector<ScreenPoint>& points, const view::ViewPen& pen,
                  const view::ViewBrush& brush) override;
     void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) override;
-    void Label(ScreenPoint at, const std::string& text, view::Colour colour) override;
+    void Label(ScreenPoint at, const std::string& text, view::Colour colour,
+               LabelPlace place = LabelPlace::Above) override;
     void Ellipse(ScreenPoint topLeft, ScreenPoint bottomRight, const view::ViewPen& pen,
                  const view::ViewBrush& brush) override;
     void Text(ScreenPoint at, const std::string& text, int font, view::Colour colour) override;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +31,39 @@ constexpr std::array<QRgb, ColorScaleSteps> StepColours = {
     qRgb(189, 255, 34), qRgb(255, 255, 0), qRgb(255, 201, 89), qRgb(255, 128, 0), qRgb(255, 0, 0)};
 
 constexpr const char* ScaleFilter = "Цветна скала (*.clr)|*.clr";
+
+// The dark grey of the entries and their labels.
+const QColor StepBackground(64, 64, 64);
+
+// Relative luminance of a colour on a screen (sRGB), 0 for black, 1 for white.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// A step's colour as a text on the dark grey: lightened towards white, its
+// hue kept, until it reads as well as body text should (a contrast of 4.5).
+QColor ReadableOnBackground(const QColor& colour) {
+    const double background = Luminance(StepBackground);
+    for (int percent = 0; percent < 100; percent += 5) {
+        const double keep = 1 - percent / 100.0;
+        const QColor lighter = QColor::fromRgbF(1 - keep * (1 - colour.redF()), 1 - keep * (1 - colour.greenF()),
+                                                1 - keep * (1 - colour.blueF()));
+        if ((Luminance(lighter) + 0.05) / (background + 0.05) >= 4.5) return lighter;
+    }
+    return Qt::white;
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text,
+                const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(back, StepBackground);
+    palette.setColor(text, ReadableOnBackground(colour));
+    widget->setPalette(palette);
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -98,20 +132,22 @@ void frmDXFOut::BuildControls() {
     for (int i = 0; i < ColorScaleSteps; ++i) {
         const QColor colour = QColor::fromRgb(StepColours[i]);
         auto* square = new QFrame(scale);
+        square->setObjectName(QString("shpColor%1").arg(i + 1));
         square->setFixedSize(18, 18);
         square->setFrameShape(QFrame::Box);
         square->setStyleSheet(QString("background-color: %1;").arg(colour.name()));
         txtAs_[i] = new QLineEdit(scale);
-        txtAs_[i]->setStyleSheet(
-            QString("background-color: rgb(64, 64, 64); color: %1;").arg(colour.name()));
+        txtAs_[i]->setObjectName(QString("txtAs%1").arg(i + 1));
+        SetColours(txtAs_[i], QPalette::Base, QPalette::Text, colour);
         txtAs_[i]->setMinimumWidth(160);
         txtAs_[i]->installEventFilter(this);
         lblAs_[i] = new QLabel("0", scale);
         lblAs_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblAs_[i]->setMinimumWidth(60);
-        lblAs_[i]->setStyleSheet(
-            QString("background-color: rgb(64, 64, 64); color: %1; padding: 0 3px;")
-                .arg(colour.name()));
+        lblAs_[i]->setObjectName(QString("lblAs%1").arg(i + 1));
+        lblAs_[i]->setAutoFillBackground(true);
+        lblAs_[i]->setContentsMargins(3, 0, 3, 0);
+        SetColours(lblAs_[i], QPalette::Window, QPalette::WindowText, colour);
         grid->addWidget(square, i, 0);
         grid->addWidget(txtAs_[i], i, 1);
         grid->addWidget(lblAs_[i], i, 2);

@@ -92,6 +92,11 @@ void SectionImage::Polygon(const std::vector<ScreenPoint>& points) {
     QPainter painter(&image_);
     painter.setPen(pen_);
     painter.setBrush(brush_);
+    // Smoothed, so that a small arrowhead reads as a triangle; its corners
+    // on the pixels' middles, so that a straight 1-pixel edge stays one
+    // sharp pixel wide.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
     painter.drawPolygon(polygon, Qt::OddEvenFill);
 }
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,6 +36,7 @@ constexpr const char* kDefaults[6] = {"200", "10", "100", "10", "100", "10"};
 constexpr const char* kInitial[frmSection::kBoxes] = {"200", "10", "100", "10",
                                                       "100", "10", "0",   "0"};
 constexpr const char* kShapes = "LTICROBP";
+constexpr const char* InvalidDimensions = "Невалидни размери на сечение!";
 
 // The shown boxes of a shape and their captions (the others are hidden).
 struct BoxCaption {
@@ -153,7 +155,7 @@ frmSection::frmSection(SectionReceiver* receiver, QWidget* parent)
         properties_[i]->setObjectName(names[i]);
         properties_[i]->setToolTip(tips[i]);
         properties_[i]->setFont(fixed);
-        properties_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(" Aqz=12345.6cm2 "));
+        properties_[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(" Aqz=12345.6 cm2 "));
     }
     // A beside the turn; then the rows Cz | Cy, Iy | Iz, iy | iz, Wy | Wz,
     // Aqz | Aqy, It | Wt beside the dimension boxes.
@@ -337,8 +339,8 @@ void frmSection::RefreshSection() {
 
 bool frmSection::ApplySectionDimensions() {
     const auto fail = [this] {
-        Global::Message("Невалидни размери на сечение!");
-        ClearPicture();
+        Global::Message(InvalidDimensions);
+        ShowInvalidPicture();
         for (QLabel* label : properties_) label->clear();
         return false;
     };
@@ -351,6 +353,12 @@ bool frmSection::ApplySectionDimensions() {
             return fail();
         }
         boxes_[i]->setText(Q(OneDecimalText(v)));
+    }
+    // The radii keep their full value; one that a tenth holds exactly reads
+    // as the other dimensions do ("12.0" beside "200.0").
+    for (int i : {kRi, kRo}) {
+        const std::string tenth = OneDecimalText(value(i));
+        if (Functions::NumVal(tenth) == value(i)) boxes_[i]->setText(Q(tenth));
     }
     const auto stored = [&](int box) { return Shown(box) ? value(box) : 0.0; };
     edited_.SetCaption(caption_->text().toStdString());
@@ -411,12 +419,21 @@ void frmSection::ShowSectionProperties() {
     };
     for (int i = 0; i < kProperties; ++i)
         properties_[i]->setText(
-            Q(lines[i].prefix + Functions::FormatFixed(lines[i].value, 7, 1) + lines[i].unit));
+            Q(lines[i].prefix +
+              Functions::FormatFixed(lines[i].value, 7, PropertyDecimals(lines[i].value)) + " " +
+              lines[i].unit));
 }
 
-void frmSection::ClearPicture() {
+void frmSection::ShowInvalidPicture() {
     picture_.Clear();
-    ShowPicture();
+    QPixmap shown = QPixmap::fromImage(picture_.Image());
+    QPainter painter(&shown);
+    painter.setPen(Qt::red);
+    painter.setFont(font());
+    painter.drawText(shown.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromUtf8(InvalidDimensions));
+    painter.end();
+    pcrDraw_->setPixmap(shown);
 }
 
 void frmSection::ShowPicture() {
@@ -446,12 +463,16 @@ bool frmSection::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, boxes_[i], [box = boxes_[i]] {
                 if (box->hasFocus()) box->selectAll();
             });
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && !reclaiming_) {
             RefreshSection();
             if (IsRed(i)) {
-                QTimer::singleShot(0, boxes_[i], [box = boxes_[i]] {
+                // The box the focus went to gives it back unchecked: the
+                // dimensions are the ones just found wrong.
+                reclaiming_ = true;
+                QTimer::singleShot(0, boxes_[i], [this, box = boxes_[i]] {
                     box->setFocus();
                     box->selectAll();
+                    reclaiming_ = false;
                 });
             }
         }

@@ -65,7 +65,8 @@ private:
     void SetBoxTextColour(int box, const QColor& colour);
     bool Shown(int box) const;
     bool IsRed(int box) const;
-    void ClearPicture();
+    // The empty picture of dimensions found wrong, saying so.
+    void ShowInvalidPicture();
     void ShowPicture();
 
     SectionReceiver* receiver_;
@@ -81,6 +82,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QActionGroup* shapes_ = nullptr;
     std::string shape_; // the shape laid out last
+    bool reclaiming_ = false; // a red box is taking the focus back
 };
 
 } // namespace quarnel::sections

@@ -98,11 +98,15 @@ frmSectionLib::frmSectionLib(SectionReceiver& receiver, platform::Prompter& prom
     setProperty("Tag", "Tool");
     setSizeGripEnabled(true);
 
+    // The picture grows with the window, from the section editor's size.
     pcrDraw_ = new QLabel;
     pcrDraw_->setObjectName("pcrDraw");
-    pcrDraw_->setFixedSize(picture_.Image().size());
     pcrDraw_->setFrameShape(QFrame::Panel);
     pcrDraw_->setFrameShadow(QFrame::Sunken);
+    pcrDraw_->setMinimumSize(picture_.Image().size() +
+                             QSize(2 * pcrDraw_->frameWidth(), 2 * pcrDraw_->frameWidth()));
+    pcrDraw_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pcrDraw_->setAlignment(Qt::AlignCenter);
 
     txtCaption_ = new QLineEdit;
     txtCaption_->setObjectName("txtCaption");
@@ -137,7 +141,7 @@ frmSectionLib::frmSectionLib(SectionReceiver& receiver, platform::Prompter& prom
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
     left->addWidget(Band("lblPicture", " Схема на избраното сечение"));
-    left->addWidget(pcrDraw_);
+    left->addWidget(pcrDraw_, 3);
     left->addWidget(Band("lblCurrent", " Избрано сечение"));
     left->addLayout(current);
     left->addWidget(tbrSec_);
@@ -155,15 +159,20 @@ frmSectionLib::frmSectionLib(SectionReceiver& receiver, platform::Prompter& prom
     right->addWidget(lblLib_);
     right->addWidget(brwLib_, 1);
 
-    // The browser takes the width beside the picture and the height under
-    // its band; the saved list the height under the toolbar.
+    // The browser takes two thirds of the width and the height under its
+    // band; the picture and the saved list share the height beside it.
     auto* body = new QHBoxLayout(this);
     body->setContentsMargins(4, 4, 4, 4);
-    body->addLayout(left);
-    body->addLayout(right, 1);
-    resize(pcrDraw_->width() + 620, std::max(pcrDraw_->height() + 360, 640));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    body->addLayout(left, 1);
+    body->addLayout(right, 2);
+    QSize size(1000, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        resize(size.expandedTo(minimumSizeHint()));
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(size);
+    }
 
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     installEventFilter(this);
@@ -247,14 +256,33 @@ void frmSectionLib::FollowLink(const QUrl& link) {
 }
 
 void frmSectionLib::ResetPick() {
-    picture_.Clear();
-    const std::string prompt = "ИЗБЕРЕТЕ СЕЧЕНИЕ";
-    const TextSize size = picture_.MeasureText(prompt);
-    picture_.Print({(picture_.ScaleWidth() - size.width) / 2, 10}, prompt, false);
-    ShowPicture();
+    // Nothing is picked: no name either.
+    txtCaption_->clear();
     lblLib_->setText(kLibraryTitle);
     save_->setEnabled(false);
     draw_->setEnabled(false);
+    DrawPicture();
+}
+
+void frmSectionLib::DrawPicture() {
+    if (save_->isEnabled()) {
+        picked_.Draw(picture_);
+    } else {
+        picture_.Clear();
+        const std::string prompt = "ИЗБЕРЕТЕ СЕЧЕНИЕ";
+        const TextSize size = picture_.MeasureText(prompt);
+        picture_.Print({(picture_.ScaleWidth() - size.width) / 2, 10}, prompt, false);
+    }
+    ShowPicture();
+}
+
+void frmSectionLib::FitPicture() {
+    const QSize room = pcrDraw_->contentsRect().size();
+    if (room == picture_.Image().size() || room.isEmpty()) return;
+    Guard([&] {
+        picture_.Resize(room.width(), room.height());
+        DrawPicture();
+    });
 }
 
 void frmSectionLib::FillSavedList() {
@@ -374,8 +402,10 @@ void frmSectionLib::closeEvent(QCloseEvent* event) {
 }
 
 // The window sees the keys before its controls: Ctrl+S, Ctrl+H and Ctrl+Q
-// on their release, Ctrl the only modifier.
+// on their release, Ctrl the only modifier. A resized picture area is drawn
+// again at its new size.
 bool frmSectionLib::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pcrDraw_ && event->type() == QEvent::Resize) FitPicture();
     if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && !key->isAutoRepeat()) {

@@ -88,6 +88,10 @@ private:
     void TurnClicked();
     void ExportLibraryToDwg(platform::CadDocument& document);
     void ShowPicture();
+    // The picked section, or the prompt to pick one, drawn again.
+    void DrawPicture();
+    // The picture made the size of its area, and drawn again.
+    void FitPicture();
 
     SectionReceiver& receiver_;
     platform::Prompter& prompter_;

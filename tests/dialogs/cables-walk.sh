@@ -49,10 +49,10 @@ xdotool key Tab
 xdotool type --delay 60 "0,2"
 xdotool key Tab
 xdotool type --delay 60 "0,005"
-xdotool mousemove 918 416 click 1 # "Прилагане"
+click_in "^Данни за кабели" 288 21 # "Прилагане"
 sleep 2
 grab 1-applied
-xdotool mousemove 918 445 click 1 # "Изход"
+click_in "^Данни за кабели" 288 50 # "Изход"
 wait_gone "^Данни за кабели"
 xdotool mousemove 1200 330 click 1 # a window from right to left
 sleep 0.7

@@ -6,6 +6,9 @@
 // eccentricity e from the axis each anchor adds the moment P·e.
 
 #include "dialogs/frmCables.h"
+#include "shell/ToolWindowPlace.h"
+
+#include <QPointer>
 #include "drawing/clsLayer.h"
 #include "model/clsFrame.h"
 #include "shell/CableCommands.h"
@@ -157,6 +160,56 @@ class CablesTests : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Beside what it edits: right of it, else left, above, below, inside the
+    // view; else the view's corner farthest from it; with nothing to keep
+    // clear of, the view's top right corner.
+    void aToolWindowOpensBesideWhatItEdits() {
+        const QRect area(0, 0, 1000, 600);
+        const QSize window(300, 200);
+        struct Case {
+            const char* what;
+            QRect keep;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {"a short thing at the left: to its right", QRect(100, 250, 100, 50), QPoint(208, 174)},
+            {"at the right: to its left", QRect(800, 250, 100, 50), QPoint(492, 174)},
+            {"a long thing low down: above it", QRect(50, 450, 900, 60), QPoint(349, 242)},
+            {"a long thing high up: below it", QRect(50, 100, 900, 60), QPoint(349, 168)},
+            {"near the top, slid down into the view", QRect(100, 0, 100, 20), QPoint(208, 0)},
+            {"everything: the corner farthest from its middle", QRect(0, 0, 1000, 590),
+             QPoint(700, 400)},
+            {"nothing", QRect(), QPoint(692, 8)},
+        };
+        for (const Case& c : cases) {
+            const QPoint at = quarnel::shell::PlaceBeside(window, area, c.keep);
+            QVERIFY2(at == c.expected, qPrintable(QString("%1: %2,%3").arg(c.what).arg(at.x()).arg(at.y())));
+            QVERIFY2(area.contains(QRect(at, window)), c.what);
+        }
+    }
+
+    // The cable-data window leaves the selected polyline in sight.
+    void theCableWindowLeavesTheCableInSight() {
+        Scenario s({"Кабели"});
+        s.Draw(0, {{0, -0.5f}, {10, -0.8f}, {20, -0.5f}}, true);
+        s.document.View().Regen();
+        s.Trigger("mnuCableData");
+        frmCables* window = CableWindow(s);
+        QVERIFY(window != nullptr && window->isVisible());
+        const auto& view = s.document.View();
+        const QRect cable = QRect(view.mapToGlobal(view.WindowPixel(0, -0.5f)),
+                                  view.mapToGlobal(view.WindowPixel(20, -0.8f)))
+                                .normalized();
+        const QRect shown = window->frameGeometry();
+        QVERIFY2(!shown.intersects(cable),
+                 qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).contains(shown));
+        // It gives data to this document's polylines: a new document closes it.
+        QPointer<frmCables> open = window;
+        s.document.NewDocument(1);
+        QVERIFY(open.isNull() || !open->isVisible());
+    }
+
     void dataWithNothingSelectedSaysSoAndMarksTheCollections() {
         Scenario s({"A", "B"});
         s.Draw(0, {{0, -1}, {20, -1}}, false);

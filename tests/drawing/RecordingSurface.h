@@ -21,6 +21,7 @@ public:
         std::string text;
         view::Colour colour;
         int font = 15; // the horizontal font of labels
+        drawing::LabelPlace place = drawing::LabelPlace::Above;
     };
     view::Colour background = view::Rgb(255, 255, 255);
     std::vector<Shape> shapes;   // polygons and polylines
@@ -37,8 +38,9 @@ public:
                   const view::ViewPen& pen) override {
         shapes.push_back({false, points, pen, {}});
     }
-    void Label(drawing::ScreenPoint at, const std::string& text, view::Colour colour) override {
-        labels.push_back({at, text, colour});
+    void Label(drawing::ScreenPoint at, const std::string& text, view::Colour colour,
+               drawing::LabelPlace place = drawing::LabelPlace::Above) override {
+        labels.push_back({at, text, colour, 15, place});
     }
     void Ellipse(drawing::ScreenPoint topLeft, drawing::ScreenPoint bottomRight,
                  const view::ViewPen& pen, const view::ViewBrush& brush) override {

@@ -250,6 +250,29 @@ TEST(Draw, CableLabels) {
     EXPECT_EQ(surface.labels[1].at, (ScreenPoint{3, 0}));
     EXPECT_EQ(surface.labels[2].text, "Кабел_mu=0.2_k=0.005");
     EXPECT_EQ(surface.labels[2].at, (ScreenPoint{1, 1}));
+    // The forces stand above their points, the coefficients hang below.
+    EXPECT_EQ(surface.labels[0].place, drawing::LabelPlace::Above);
+    EXPECT_EQ(surface.labels[1].place, drawing::LabelPlace::Above);
+    EXPECT_EQ(surface.labels[2].place, drawing::LabelPlace::Below);
+}
+
+TEST(Draw, ACableAndALoadAlongTheSameLineWriteOnEitherSideOfIt) {
+    // A load polyline q = 2.5 and a cable over the same edge (0, 0) .. (4, 0):
+    // both label the middle (2, 0), the load above the line, the cable's
+    // coefficients below it.
+    testing::RecordingSurface loads, cables;
+    clsPoly load = Labelled(loads, "    1\r\n"
+                                   "    1     2.500\r\n     0.000     0.000\r\n     4.000     0.000\r\n");
+    load.Draw();
+    clsPoly cable = Labelled(cables, "    1\r\n"
+                                     "    1     0.000    1500.0    1400.0   0.20000   0.00500\r\n"
+                                     "     0.000     0.000\r\n     4.000     0.000\r\n");
+    cable.Draw();
+    ASSERT_EQ(loads.labels.size(), 1u);
+    ASSERT_EQ(cables.labels.size(), 3u);
+    EXPECT_EQ(loads.labels[0].at, cables.labels[2].at);
+    EXPECT_EQ(loads.labels[0].place, drawing::LabelPlace::Above);
+    EXPECT_EQ(cables.labels[2].place, drawing::LabelPlace::Below);
 }
 
 TEST(Draw, TheCoefficientsOfATwoVertexCableStandClearOfItsEnds) {

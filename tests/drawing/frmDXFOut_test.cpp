@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -110,6 +113,40 @@ private Q_SLOTS:
         Open();
         QCOMPARE(dialog->Entry(3)->text(), QString("12"));
         QCOMPARE(dialog->Area(3)->text(), QString("12.00"));
+    }
+
+    // Each step's entry and area read on their dark grey: the text in the
+    // step's hue, light enough for a contrast of at least 4.5 (the WCAG
+    // ratio of body text); the pure blue of step 1 on that grey is 1.2.
+    void theStepTextsReadOnTheirGrey() {
+        Open();
+        const auto luminance = [](const QColor& c) {
+            const auto linear = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        QVERIFY(contrast(QColor(0, 0, 255), QColor(64, 64, 64)) < 1.3);
+        for (int step = 1; step <= 10; ++step) {
+            const QPalette entry = dialog->Entry(step)->palette();
+            const QPalette area = dialog->Area(step)->palette();
+            QCOMPARE(entry.color(QPalette::Base), QColor(64, 64, 64));
+            QCOMPARE(area.color(QPalette::Window), QColor(64, 64, 64));
+            QVERIFY(dialog->Area(step)->autoFillBackground());
+            const QColor text = entry.color(QPalette::Text);
+            QCOMPARE(area.color(QPalette::WindowText), text);
+            QVERIFY2(contrast(text, QColor(64, 64, 64)) >= 4.5, qPrintable(text.name()));
+            // The step's own colour, as its square shows it.
+            const QString square = dialog->findChild<QFrame*>(QString("shpColor%1").arg(step))->styleSheet();
+            const QColor own(square.section(':', 1).remove(';').trimmed());
+            QVERIFY(own.isValid());
+            QVERIFY2(std::abs(text.hslHue() - own.hslHue()) <= 6 || own.hslSaturation() == 0,
+                     qPrintable(text.name() + " for " + own.name()));
+        }
     }
 
     // Only ".", "/", digits, "+" and "d" reach an entry.

@@ -21,6 +21,7 @@
 
 #include "model/CadProcedure.h"
 #include "model/Global.h"
+#include "sections/windows/SectionImage.h"
 #include "sections/windows/SectionReceiver.h"
 #include "sections/windows/frmSectionLib.h"
 #include "support/RecordingCad.h"
@@ -187,6 +188,29 @@ private Q_SLOTS:
         QCOMPARE(lib.window->PickedSection().ID(), 6);
         QVERIFY(HasInk(lib.window->findChild<QLabel*>("pcrDraw"))); // "ИЗБЕРЕТЕ СЕЧЕНИЕ"
         QVERIFY(lib.sink.errorBoxes.empty());
+    }
+
+    // The picture takes the room the window gives it, a third of its width
+    // beside the browser, and is drawn again when the window grows; Home
+    // leaves no name of a section picked before.
+    void thePictureGrowsWithTheWindowAndHomeForgetsThePick() {
+        Library lib;
+        lib.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib.window.get()));
+        lib.Pick("I.html", 1);
+        auto* picture = lib.window->findChild<QLabel*>("pcrDraw");
+        const QSize editor = sections::SectionImage::EditorPicture().Image().size();
+        for (const QSize window : {QSize(1000, 720), QSize(1300, 900)}) {
+            lib.window->resize(window);
+            QTRY_COMPARE(picture->pixmap().size(), picture->contentsRect().size());
+            QVERIFY(picture->width() >= window.width() / 4);
+            QVERIFY(picture->pixmap().width() > editor.width());
+            QVERIFY(picture->pixmap().height() > editor.height());
+            QVERIFY(HasInk(picture));
+        }
+        lib.window->RunCommand("Home");
+        QVERIFY(lib.Caption()->text().isEmpty());
+        QVERIFY(HasInk(picture)); // "ИЗБЕРЕТЕ СЕЧЕНИЕ"
     }
 
     // Each shape's fields from a pick; A against the published areas of

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 #include "files/SteelSectionHtml.h"
@@ -157,17 +158,41 @@ private Q_SLOTS:
         QCOMPARE(editor.EditedSection().S(), before);
     }
 
-    // Boxes 0 to 5 keep 0.1 mm, the radii their full value.
+    // Boxes 0 to 5 keep 0.1 mm, the radii their full value; a radius that
+    // a tenth holds reads with one decimal like the others.
     void dimensionsRoundToATenthButRadiiDoNot() {
         frmSection editor(nullptr);
         editor.SetShape("I");
-        Type(editor, {"200", "7.14", "100", "10", "100", "10", "7.14", "0"});
+        Type(editor, {"200", "7.14", "100", "10", "100", "10", "7.14", "12"});
         Check(editor);
         QCOMPARE(Box(editor, 1)->text(), Decimal("7", "1"));
         QCOMPARE(editor.EditedSection().S(), 7.1);
         QCOMPARE(Box(editor, 6)->text(), QString("7.14"));
         QCOMPARE(editor.EditedSection().ri(), 7.14);
+        QCOMPARE(Box(editor, 7)->text(), Decimal("12", "0"));
+        QCOMPARE(editor.EditedSection().ro(), 12.0);
         QVERIFY(editor.EditedSection().Rolled());
+    }
+
+    // Wrong dimensions leave the picture empty but for the message saying
+    // so, in red.
+    void wrongDimensionsAreNamedInThePicture() {
+        frmSection editor(nullptr);
+        editor.SetShape("I");
+        Type(editor, {"200", "0"});
+        Check(editor);
+        const QImage picture = editor.findChild<QLabel*>("pcrDraw")->pixmap().toImage();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) ++red;
+            }
+        QVERIFY2(red > 50, qPrintable(QString::number(red)));
+        // Mended, the section is drawn again instead.
+        Type(editor, {"200", "6"});
+        Check(editor);
+        QVERIFY(editor.findChild<QLabel*>("pcrDraw")->pixmap().toImage() != picture);
     }
 
     void shapeButtonsKeepValuesAndFillZeros() {
@@ -209,7 +234,7 @@ private Q_SLOTS:
             editor.Edit(table);
             QCOMPARE(editor.pos(), QPoint(40, 50));
             QCOMPARE(Box(editor, 0)->text(), Decimal("100", "0"));
-            QCOMPARE(Box(editor, 6)->text(), QString("12"));
+            QCOMPARE(Box(editor, 6)->text(), Decimal("12", "0"));
             QCOMPARE(editor.findChild<QLineEdit*>("txtCaption")->text(), QString("HEB 100"));
             QVERIFY(editor.findChild<QRadioButton*>("opt90deg")->isChecked());
             QVERIFY(editor.findChild<QAction*>("I")->isChecked());
@@ -265,13 +290,24 @@ private Q_SLOTS:
         }
         QCOMPARE(Label(editor, "lblA").left(5), QString(" A  ="));
         QCOMPARE(Label(editor, "lblA").right(3), QString("cm2"));
-        QCOMPARE(Label(editor, "lblA").size(), 15);
+        // The unit stands apart from its number.
+        QCOMPARE(Label(editor, "lblA").size(), 16);
         // Cz = 100 mm of a symmetric I: "   10.0".
-        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   10.0cm"));
+        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   10.0 cm"));
+        // A solid square 10 × 10: Iy = 10⁴ / 12 mm⁴ = 0.083 cm⁴, Cz = 0.50 cm,
+        // with the digits that tell them from 0.
+        editor.SetShape("R");
+        Type(editor, {"10", nullptr, "10"});
+        Check(editor);
+        QCOMPARE(Label(editor, "lblIy"), QString(" Iy =  0.083 cm4"));
+        QCOMPARE(Label(editor, "lblCz"), QString(" Cz =   0.50 cm"));
+        QCOMPARE(Label(editor, "lblA"), QString(" A  =    1.0 cm2"));
     }
 
     // While active the editor locks the list; a box turned red keeps the focus.
     void activeEditorLocksTheListAndKeepsARedBox() {
+        testing::RecordingMessageSink sink;
+        Global::ScopedMessageSink scope(sink);
         Receiver receiver;
         frmSection editor(&receiver);
         editor.SetShape("I");
@@ -287,12 +323,41 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(QApplication::focusWidget(), s);
         QVERIFY(Red(editor, 1));
+        // Reported once: the focus coming back is no second check.
+        QCOMPARE(std::count_if(sink.list.begin(), sink.list.end(),
+                               [](const std::string& line) {
+                                   return line.find("Невалидни размери на сечение!") != std::string::npos;
+                               }),
+                 1);
         s->setText("8");
         QTest::keyClick(s, Qt::Key_Tab);
         QTest::qWait(20);
         QCOMPARE(QApplication::focusWidget(), Box(editor, 2));
         editor.close();
         QCOMPARE(receiver.enabled.back(), true);
+    }
+
+    // A dimension line's arrowhead, 10 pixels long and 2 to each side,
+    // reads as a triangle: its ink grows column by column from the tip to
+    // the base, and the line beside it stays one sharp pixel.
+    void anArrowheadReadsAsATriangle() {
+        sections::SectionImage picture(60, 20);
+        picture.Clear();
+        picture.SetPen({view::Rgb(0, 0, 0), 1, view::PenStyle::Solid});
+        picture.SetFill({view::Rgb(0, 0, 0), view::BrushStyle::Solid});
+        // The line from (10, 10) to (50, 10) with its two heads.
+        picture.Polygon({{10, 10}, {20, 8}, {20, 12}, {10, 10}, {50, 10}, {40, 8}, {40, 12}, {50, 10}});
+        const QImage& image = picture.Image();
+        const auto ink = [&](int x) {
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y) sum += 255 - qGray(image.pixel(x, y));
+            return sum;
+        };
+        int growing = 0;
+        for (int x = 11; x <= 19; ++x) growing += ink(x) > ink(x - 1) + 20 ? 1 : 0;
+        QVERIFY2(growing >= 6, qPrintable(QString::number(growing)));
+        for (int y = 0; y < image.height(); ++y)
+            QCOMPARE(qGray(image.pixel(30, y)) < 128, y == 10);
     }
 
     // The reports' picture: 2500 × 3000 twips at the screen's resolution, the

@@ -15,7 +15,7 @@ walk_begin section-pictures "$@"
 walk_start section_screenshot editor
 wait_window "Напречно сечение"
 sleep 1
-shot() { import -window root -crop 600x340+0+0 "$out/$1.png"; }
+shot() { import -window root -crop 680x340+0+0 "$out/$1.png"; }
 shot editor
 xdotool mousemove 110 170 click --repeat 3 1 type 0
 xdotool key Tab
@@ -30,19 +30,19 @@ walk_stop
 walk_start section_screenshot library
 wait_window "Библиотека стоманени сечения"
 sleep 1
-shot() { import -window root -crop 800x650+0+0 "$out/$1.png"; }
+shot() { import -window root -crop 1000x720+0+0 "$out/$1.png"; }
 shot library-home
-xdotool mousemove 368 101 click 1
+xdotool mousemove 400 101 click 1
 sleep 1
 shot library-ipe
-xdotool mousemove 308 374 click 1
+xdotool mousemove 370 362 click 1
 sleep 1
 shot library-picked
-xdotool mousemove 38 315 click 1
+xdotool mousemove 38 525 click 1
 sleep 0.5
-xdotool mousemove 308 462 click 1
+xdotool mousemove 370 450 click 1
 sleep 0.5
-xdotool mousemove 140 276 click 1
+xdotool mousemove 178 489 click 1
 sleep 0.7
 shot library-saved-turned
 walk_end

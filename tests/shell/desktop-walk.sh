@@ -56,6 +56,17 @@ command_line ZE
 sleep 1
 grab 2-portal-zoom
 grab 3-toolbars
+# On the laptop's screen the first left toolbar has no room for all its
+# buttons: its "»" button, under the last one shown, opens the menu of the
+# others, each with its picture and Bulgarian text ("3b-toolbar-menu").
+if [ "$screen" = 1366x768 ] && [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
+    menu_closed=$(windows)
+    opens 19 379
+    sleep 0.5
+    grab 3b-toolbar-menu
+    xdotool key Escape
+    poll "the toolbar's menu closed" not more_windows "$menu_closed"
+fi
 
 main_keys
 xdotool key ctrl+n

@@ -44,6 +44,13 @@ struct CommandLineScenario {
     }
 
     void Type(const QString& text) { shell.Type(text); }
+    // The message list of the window shown at its first size.
+    QListWidget* ShownList() {
+        shell.main->show();
+        output.ShowNormal();
+        output.resize(480, 160);
+        return output.findChild<QListWidget*>("lstOutput");
+    }
     void TypeWhileWaiting(const QString& first, std::vector<std::function<void()>> steps) {
         shell.TypeWhileWaiting(first, std::move(steps));
     }
@@ -311,10 +318,7 @@ private Q_SLOTS:
     // the top, and keeps still what the user scrolled to otherwise.
     void theListFollowsNewMessagesAtItsTop() {
         CommandLineScenario scenario;
-        scenario.shell.main->show();
-        scenario.output.ShowNormal();
-        scenario.output.resize(480, 160);
-        auto* list = scenario.output.findChild<QListWidget*>("lstOutput");
+        QListWidget* list = scenario.ShownList();
         for (int i = 0; i < 60; ++i) quarnel::Global::Message("Ред " + std::to_string(i));
         QCoreApplication::processEvents();
         QScrollBar* bar = list->verticalScrollBar();
@@ -338,6 +342,29 @@ private Q_SLOTS:
         quarnel::Global::Message("Последно");
         QCoreApplication::processEvents();
         QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0)).center()));
+    }
+
+    // A message longer than the window is read whole: its line wraps within
+    // the list's width (a path has no blanks, so it wraps anywhere), and the
+    // list never scrolls sideways.
+    void aLongMessageIsReadWhole() {
+        CommandLineScenario scenario;
+        QListWidget* list = scenario.ShownList();
+        const std::string path = "/home/inzhener/Проекти/2026/Жилищна сграда Младост 4/"
+                                 "конструкция/рамки/ос_А/портална_рамка_вариант_3.dra";
+        quarnel::Global::Message("Файл '" + path + "' е отворен.");
+        QCoreApplication::processEvents();
+        const QString text = list->item(0)->text();
+        QVERIFY(text.contains(QString::fromStdString(path)));
+        const QRect shown = list->visualItemRect(list->item(0));
+        const int width = list->viewport()->width();
+        QVERIFY2(shown.right() < width, qPrintable(QString("%1 of %2").arg(shown.width()).arg(width)));
+        const QFontMetrics metrics(list->font());
+        const int lines = metrics.horizontalAdvance(text) / width + 1;
+        QVERIFY(lines >= 2);
+        QVERIFY2(shown.height() >= lines * metrics.lineSpacing(),
+                 qPrintable(QString("%1 px for %2 lines").arg(shown.height()).arg(lines)));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -64,6 +65,42 @@ struct Recorder : ThreeDBuilder {
 
 // The ways out of the 3-D window.
 enum class WayOut { ExitItem, Close, CtrlF4, Minimise, NextWindow };
+
+// The convex hull of points, counter-clockwise (Andrew's monotone chain).
+QPolygonF ConvexHull(std::vector<QPointF> points) {
+    std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    const auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
+}
+
+// The distance of a point from the nearest edge of a closed outline.
+double DistanceToOutline(const QPolygonF& outline, const QPointF& p) {
+    double nearest = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+        const QPointF foot = a + t * ab;
+        nearest = std::min(nearest, std::hypot(p.x() - foot.x(), p.y() - foot.y()));
+    }
+    return nearest;
+}
 
 void DeleteLater() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -317,6 +354,46 @@ private Q_SLOTS:
                  qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(picked.x()).arg(picked.y()).arg(picked.width())
                                 .arg(picked.height()).arg(window.width()).arg(window.height())));
         QVERIFY(picked.width() > 0.7 * window.width() || picked.height() > 0.7 * window.height());
+    }
+
+    // The grillage turned to alpha 240 (beta 330, as the panel's box turns
+    // it): seen from below, every pixel inside the outline of its floor
+    // shows a face of the model, none the background: the plates and the
+    // walls between plates of different thickness close it.
+    void theGrillageFloorShowsNoBackgroundAtAlpha240() {
+        DocumentView w;
+        w.Open("grillage.dsk");
+        w.View3D();
+        w.Panel().txtAlpha->setText("240");
+        QTest::keyClick(w.Panel().txtAlpha, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        w.ExpectAngles(240, 330);
+        // The floor's outline: the convex hull of the picture points of the
+        // vertices at the floor's level 0, where every plate piece has its
+        // underside (they rise to their thickness, the beams and columns
+        // hang below), in the view's picture.
+        const quarnel::view3d::cls3D& scene = w.window->Solid();
+        std::vector<QPointF> points;
+        for (std::size_t v = 0; v < scene.Vertices().size(); ++v)
+            if (!scene.Vertices()[v].Skip && scene.Vertices()[v].Z == 0)
+                points.emplace_back(scene.Screen()[v].x, scene.Screen()[v].y);
+        QVERIFY(points.size() >= 4);
+        const QPolygonF floor = ConvexHull(points);
+        const QImage& picture = w.View().Buffer();
+        const std::int32_t b = w.View().BackColor();
+        const QRgb back = qRgb(b & 0xFF, (b >> 8) & 0xFF, (b >> 16) & 0xFF);
+        const QRect box = floor.boundingRect().toAlignedRect().intersected(picture.rect());
+        QVERIFY(box.width() > 100 && box.height() > 50);
+        int probed = 0, holes = 0;
+        for (int y = box.top(); y <= box.bottom(); y += 2)
+            for (int x = box.left(); x <= box.right(); x += 2) {
+                const QPointF at(x, y);
+                if (!floor.containsPoint(at, Qt::OddEvenFill) || DistanceToOutline(floor, at) < 3) continue;
+                ++probed;
+                if (picture.pixel(x, y) == back) ++holes;
+            }
+        QVERIFY(probed > 1000);
+        QVERIFY2(holes == 0, qPrintable(QString("%1 of %2 probes show the background").arg(holes).arg(probed)));
     }
 
     // A plane frame from alpha 30, beta 30, a group per element; a second

@@ -92,6 +92,9 @@ frmHoles::frmHoles(clsFrame& frame, platform::Prompter& prompter, QWidget* owner
     lblDraw_ = new QLabel(kHint);
     lblDraw_->setObjectName("lblDraw");
     lblDraw_->setFixedWidth(pcrDraw_->width());
+    // A long section name goes on to a second line rather than being cut.
+    lblDraw_->setWordWrap(true);
+    lblDraw_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Web and flange frames: diameter and count with step buttons, spacing.
     const auto plate = [this](const char* name, const char* title, Box n, Box d, Box s,

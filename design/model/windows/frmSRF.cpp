@@ -51,8 +51,10 @@ QFont GreekFont(const QFont& base) {
 } // namespace
 
 frmSRF::frmSRF(shell::frmDocument& document) : ToolWindow(document, "frmSRF", Caption) {
-    // Not a tool window: the design commands leave it open.
+    // Not a tool window: the design commands leave it open; it works on the
+    // open model and goes with it.
     setProperty(shell::TagProperty, QVariant());
+    setProperty(shell::ModelWindowProperty, true);
 
     fraGama_ = new QGroupBox;
     fraGama_->setObjectName("fraGama");

@@ -200,6 +200,25 @@ TEST_F(SteelReportTablesTest, TheSectionRowsShowDimensionsAndPropertiesByShape) 
     EXPECT_EQ(SteelReportTables::WriteSectionHtml(s)[0], "");
 }
 
+// A solid square 10 × 10 mm: A = 100 mm² = 1.0 cm²; Iy = Iz = 10 · 10³ / 12
+// = 833.3 mm⁴ = 0.083 cm⁴; Cz = Cy = 0.50 cm; iy = iz = √(833.3 / 100) =
+// 2.89 mm = 0.29 cm; Wy = Wz = 833.3 / 5 = 166.7 mm³ = 0.17 cm³. Values
+// below 1 keep two significant digits instead of reading 0.0; It and Wt
+// are small too, never "0.0".
+TEST_F(SteelReportTablesTest, ASmallSectionShowsItsPropertiesWithTheirDigits) {
+    SectionRecord s;
+    s.Shape = 'R';
+    s.H = 10;
+    s.B1 = 10;
+    const std::vector<std::string> rows = SteelReportTables::WriteSectionHtml(s);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[3], "</TR><TR><TD>  0.50</TD><TD> 0.083</TD><TD>  0.29</TD><TD>  0.17</TD>"
+                       "<TD>  0.50</TD><TD> 0.083</TD><TD>  0.29</TD><TD>  0.17</TD>");
+    EXPECT_EQ(rows[5].substr(0, 24), "</TR><TR><TD>   1.0</TD>");
+    for (const char* zero : {"<TD>   0.0</TD>", "<TD>  0.00</TD>", "<TD> 0.000</TD>"})
+        EXPECT_EQ(rows[5].find(zero), std::string::npos) << rows[5];
+}
+
 // The input tables of an element on the I 200 with two web holes of 20 mm
 // at end 1 and two holes of 22 mm in each flange at end 2: net areas
 // 3080 − 240 = 2840 and 3080 − 880 = 2200 mm²; lengths 4 m as 400 cm.

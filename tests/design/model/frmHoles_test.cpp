@@ -123,6 +123,29 @@ private Q_SLOTS:
         QVERIFY(model.sink.errorBoxes.empty());
     }
 
+    // A section name longer than the picture is wide is read whole, on as
+    // many lines as it takes.
+    void aLongSectionNameIsReadWhole() {
+        Model model;
+        model.frame->SSections().Row().Caption = "Плоска шина 100x2(S235) от склада";
+        frmHoles window(*model.frame, model.prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        model.frame->Click.Raise(1, 0, 12);
+        QCoreApplication::processEvents();
+        auto* label = window.findChild<QLabel*>("lblDraw");
+        const QString text = label->text();
+        QCOMPARE(text, QString("Елемент 12 - Плоска шина 100x2(S235) от склада"));
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        QVERIFY(metrics.horizontalAdvance(text) > room.width());
+        const QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                                  Qt::TextWordWrap, text);
+        QVERIFY2(label->wordWrap() && needed.height() <= room.height() && needed.width() <= room.width(),
+                 qPrintable(QString("%1x%2 in %3x%4")
+                                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+    }
+
     // Diameter 10 at the default spacing 20 is below 2.5 · 10 = 25: yellow
     // holes. Typing 16 sets the spacing to 2.5 · 16 = 40, and two web holes
     // then lie 40 apart.

@@ -193,6 +193,21 @@ private Q_SLOTS:
         QTest::keyClick(Child<QLineEdit>(*again, "txtGamma"), Qt::Key_Escape);
         QTRY_VERIFY(again.isNull() || !again->isVisible());
     }
+
+    // The window works on the open model: another document opened, or a new
+    // one, closes it; what it showed is not applied to the next model.
+    void theWindowGoesWithItsModel() {
+        Model model(3, 2);
+        QPointer<frmSRF> window = frmSRF::Open(model.document, frmSRF::kSteel);
+        QVERIFY(window->isVisible());
+        const clsFrame* before = model.document.Frame.get();
+        model.document.NewDocument(1);
+        QVERIFY(model.document.Frame.get() != before);
+        QVERIFY(window.isNull() || !window->isVisible());
+        // Opened again, it serves the new model.
+        window = frmSRF::Open(model.document, frmSRF::kSteel);
+        QVERIFY(window->isVisible());
+    }
 };
 
 QTEST_MAIN(FactorsWindowTests)
