@@ -4,25 +4,29 @@
 # manager), after the build:
 #   tests/project/tower-walk.sh [pictures folder]
 # The project of tests/data/building: tower.dvk, two storeys of 3 m on
-# plate 1, whose construction layer (tower.ds1) numbers three VNK; the
-# plate, a grillage of six beams from a loaded joint at (4, 4) to its
-# supports, is solved by zup first, its support at (6, 4) named as the
-# column K1. Quarnel opens the project from its recent files; the Floors
-# page ("1-floors"); "Генератор" asks whether every VNK may be overwritten
-# ("2-question"); Yes reads the storey masses, writes the three VNK frames
-# with their storey and group links and the group of VNK 1 and 2; the VNK
-# page shows their table ("3-vnk"); the toolbar's "RunLoadVLS" opens the
-# plates' coefficients ("4-coefficients"); "Запис" transfers the plate's
-# reactions to the VNK documents and the column K1, which the Floors page
-# counts; "Run" solves the building (kif, mezor, kif) and shows its results
-# report ("5-report"); "3D" opens the options ("6-3d-options"), "Старт"
-# draws the building, zoomed out once ("7-building"); "Изход" and
-# "RunColumns" show the column reactions file ("8-column-file").
+# plate 1, whose construction layer (tower.ds1) numbers three VNK, and the
+# foundation slab tower.ds0 (a grillage of 0.6 x 0.8 beams on bedding under
+# the walls and the column K1); the plate, a grillage of six beams from a
+# loaded joint at (4, 4) to its supports, is solved by zup first, its
+# support at (6, 4) named as the column K1. Quarnel opens the project from
+# its recent files; the Floors page ("1-floors"); "Генератор" asks whether
+# every VNK may be overwritten ("2-question"); Yes reads the storey masses,
+# writes the three VNK frames with their storey and group links and the
+# group of VNK 1 and 2; the VNK page shows their table ("3-vnk"); the
+# toolbar's "RunLoadVLS" opens the plates' coefficients ("4-coefficients");
+# "Запис" transfers the plate's reactions to the VNK documents and the
+# column K1, which the Floors page counts; "Run" solves the building (kif,
+# mezor, kif) and shows its results report ("5-report"); "3D" opens the
+# options ("6-3d-options"), "Старт" draws the building, zoomed out once
+# ("7-building"); after "Изход", "RunLoadFound" asks its tolerance
+# ("8-foundation-tolerance") and loads the slab, "RunFound" asks its factors
+# ("9-foundation-winkler") and solves it; "RunColumns" shows the column
+# reactions file ("10-column-file").
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/tests/support/walk.sh"
 walk_begin tower-walk "$@"
-for file in tower.dvk tower.ds1 tower.is1 tower.ns1; do
+for file in tower.dvk tower.ds1 tower.is1 tower.ns1 tower.ds0 tower.ns0; do
     walk_fixture "building/$file"
 done
 work="$root/work"
@@ -144,8 +148,53 @@ xdotool mousemove 114 8 click 1 # "Изход"
 wait_gone "^Quarnel – \\[3D\\]"
 sleep 1
 
+# "RunLoadFound" asks the tolerance (0.1 kept): the foundation slab
+# tower.ds0 gets one load case per result case of the frames (3 eigen
+# forms, 2 winds and the user case: 6) and the variants of the combinations
+# (2 for the one with E, 4 for the one with W, 1: 7). The user case puts on
+# the slab what the building weighs: the plate's 100 at each storey and the
+# frames' own weight (walls 0.25 x 3, 0.2 x 6, 0.25 x 6, the column 0.3 x
+# 0.3 and the beam's clear 3 m at 25, two storeys of 3 m: 549.75), 749.75
+# in all; the column K1 (95.526, from tower.k) stands on joint 12.
+box_clicked() { untitled_shown || { xdotool mousemove "$1" "$2" click 1; sleep 0.5; untitled_shown; }; }
+poll "the foundation's tolerance" box_clicked 532 $toolbar_y
+sleep 0.5
+grab 8-foundation-tolerance
+xdotool key Return
+wait_file "$work/tower.bs0"
+wait_file "$work/tower.ds0" "^   12   12    1    0    1    0    6    7"
+wait_file "$work/tower.lj6" "^     0\.000     0\.000    95\.526"
+total=$(awk '
+    FNR == 1 { line = 0 }
+    { sub(/\r$/, ""); line++ }
+    FILENAME ~ /lj6$/ && line % 3 == 1 && NF == 3 { sum += $3 }
+    FILENAME ~ /ds0$/ && FNR > 9 && FNR <= 21 { x[FNR - 9] = $1; y[FNR - 9] = $2 }
+    FILENAME ~ /ds0$/ && FNR > 23 && FNR <= 35 { a[$1] = $2; b[$1] = $3 }
+    FILENAME ~ /ld6$/ && line % 3 == 1 { q1 = $1; q2 = $2 }
+    FILENAME ~ /ld6$/ && line % 3 == 2 {
+        dx = x[a[$1]] - x[b[$1]]; dy = y[a[$1]] - y[b[$1]]
+        sum += (q1 + q2) / 2 * sqrt(dx * dx + dy * dy)
+    }
+    END { printf "%.2f", sum }' "$work/tower.ds0" "$work/tower.lj6" "$work/tower.ld6")
+[ "$total" = "749.75" ] || fail "the slab carries $total of the building's 749.75"
+
+# "RunFound" asks its factors (each kept) and solves the slab's two
+# variants by zup in the terminal, then merges their forces.
+: > "$root/terminal.log"
+poll "the foundation's first question" box_clicked 565 $toolbar_y
+sleep 0.5
+grab 9-foundation-winkler
+answered() {
+    has "$root/terminal.log" "^ended " && return 0
+    untitled_focused && xdotool key Return
+    return 1
+}
+poll "the foundation run" answered
+grep -q "^ended 0$" "$root/terminal.log" || fail "the foundation run failed: $(tail -5 "$root/terminal.log")"
+wait_file "$work/tower.ps0"
+
 # "RunColumns" shows the column reactions file.
 poll "the column reactions file" clicked_open 400 $toolbar_y "^tower.k - Quarnel$"
 sleep 0.5
-grab 8-column-file
+grab 10-column-file
 walk_end
