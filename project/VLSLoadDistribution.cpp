@@ -100,9 +100,17 @@ void VLSLoadDistribution::LineLoads(std::int32_t storey, std::int32_t userCase,
             covered += std::fabs(end - start);
             lineLoad[e] = static_cast<float>(q);
         }
+        // The edge puts V on the reaction at its first end and -V at its
+        // second, which end is which not being recorded: taken as the order
+        // that makes the edge's own load q L downwards, A's share is s VA and
+        // B's -s VB, s the sign of VA - VB. So the reactions lose exactly the
+        // line load (|VA| and |VB| where the shear changes sign along the
+        // edge), and an edge of constant shear, which carries no load of its
+        // own, leaves both reactions whole.
         const double ratio = covered / length;
-        records[a.record].R3 -= static_cast<float>(std::fabs(*va) * ratio);
-        records[b.record].R3 -= static_cast<float>(std::fabs(*vb) * ratio);
+        const double sign = *va > *vb ? 1 : *va < *vb ? -1 : 0;
+        records[a.record].R3 -= static_cast<float>(sign * *va * ratio);
+        records[b.record].R3 -= static_cast<float>(-sign * *vb * ratio);
     }
 }
 

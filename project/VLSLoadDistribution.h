@@ -11,9 +11,12 @@
 // edge leaving B against it give q = |VA - VB| / L, L = u(B) - u(A), on
 // every beam of the storey (both ends within a quarter of the storey's
 // height of its level) whose clear span lies between u(A) and u(B), the
-// tolerance beyond each; R3 of A and of B falls by |VA| and |VB| times the
-// covered part of L. Where A or B has no such edge the pair gives no line
-// load and R3 stays for pass 2.
+// tolerance beyond each; R3 of A and of B falls by the edge's share in it
+// times the covered part of L: s VA and -s VB, s the sign of VA - VB, which
+// is |VA| and |VB| where the shear changes sign along the edge, and nothing
+// where it is constant (an edge without load of its own), so that the
+// reactions lose exactly the line load. Where A or B has no such edge the
+// pair gives no line load and R3 stays for pass 2.
 //
 // Pass 2, point loads on the joints. A candidate goes to the first joint J
 // of the storey whose column (half its width, plus the tolerance) reaches

@@ -164,6 +164,34 @@ TEST_F(VLSLoadDistributionTest, WhatTheFramesAndColumnsTakeIsThePlatesReactions)
     EXPECT_NEAR(taken, 2 * 135.0, 1e-3);
 }
 
+// Two supports on VNK 1, J1 (0, 0) R3 10 and J3 (6, 0) R3 20, joined by a
+// plate edge whose end shears are VA at J1 and VB at J3. The edge gives V to
+// the reaction at its first end and -V at its second, so A and B lose
+// between them exactly what the beam gets, q x 5.6 = |VA - VB| x 5.6 / 6,
+// and the frames take the 30 of each storey whatever the shears: also an
+// edge of constant shear (no load of its own, q = 0), and one whose shear
+// keeps its sign along it (a loaded edge with a large end moment).
+TEST_F(VLSLoadDistributionTest, TheEdgeSharesOfTheReactionsAreWhatTheBeamGets) {
+    Distribute(1);
+    const std::pair<float, float> shears[] = {{12, -12}, {-3, -3}, {14, 2}, {-2, -14}};
+    for (const auto& [va, vb] : shears) {
+        SCOPED_TRACE(::testing::Message() << "VA " << va << " VB " << vb);
+        std::vector<PlateCaseReactions> plate(2);
+        plate[1] = {{{1, 0, 0, 0, 0, 10, {{va, 1, 0}}}, {3, 6, 0, 0, 0, 20, {{vb, -1, 0}}}}};
+        std::vector<FrameGeometry> loaded = frames;
+        for (FrameGeometry& frame : loaded)
+            frame.ClearLoads(2);
+        VLSLoadDistribution(data, kTolerance).Distribute(plate, loaded);
+        const float q = std::fabs(va - vb) / 6;
+        EXPECT_NEAR(loaded[0].LineLoad[0][4], q, kNear);
+        double taken = 0;
+        for (const FrameGeometry& frame : loaded)
+            for (float force : frame.JointForce[0])
+                taken += force;
+        EXPECT_NEAR(taken + 2 * q * 5.6, 2 * 30.0, 1e-3);
+    }
+}
+
 TEST_F(VLSLoadDistributionTest, AStoreyOnNoPlateTakesNothing) {
     // Storeys 1 and 2 share plate 1 and take the same loads (above); with
     // storey 2 on no plate, its joints 5, 6 and its beam 6 get nothing and
