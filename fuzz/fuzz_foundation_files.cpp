@@ -6,13 +6,11 @@
 // file or refuses it with its error or its stop; a slab it reads names only
 // its own joints, and a rewrite keeps the slab's lines before its load block.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz/QuietMessages.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
-#include "model/MessageSink.h"
 #include "project/FoundationDocument.h"
 #include "project/FoundationForces.h"
 #include "project/FoundationLoading.h"
@@ -26,18 +24,8 @@ namespace {
 using namespace quarnel;
 using namespace quarnel::project;
 
-class Quiet final : public MessageSink {
-public:
-    void InsertLine(const std::string&) override {}
-    void ClearList() override {}
-    void RevealList() override {}
-    void ErrorBox(const std::string&) override {}
-    void PlainBox(const std::string&) override {}
-};
-
 [[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "foundation reader failure: %s\n", what);
-    std::abort();
+    fuzz::Fault("foundation reader failure", what);
 }
 
 void Slab(const std::string& bytes) {
@@ -65,7 +53,7 @@ void Columns(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static Quiet quiet;
+    static fuzz::QuietMessages quiet;
     Global::SetMessageSink(&quiet);
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {

@@ -5,14 +5,12 @@
 // reads whole names only its own joints, so the distribution can index by
 // them.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "fuzz/QuietMessages.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
-#include "model/MessageSink.h"
 #include "project/ColumnList.h"
 #include "project/FrameGeometryReader.h"
 #include "project/PlateReactions.h"
@@ -22,19 +20,8 @@ namespace {
 using namespace quarnel;
 using namespace quarnel::project;
 
-// The readers' messages are not looked at.
-class Quiet final : public MessageSink {
-public:
-    void InsertLine(const std::string&) override {}
-    void ClearList() override {}
-    void RevealList() override {}
-    void ErrorBox(const std::string&) override {}
-    void PlainBox(const std::string&) override {}
-};
-
 [[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "transfer reader failure: %s\n", what);
-    std::abort();
+    fuzz::Fault("transfer reader failure", what);
 }
 
 void Frame(std::istream& in) {
@@ -57,7 +44,7 @@ void Names(std::istream& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static Quiet quiet;
+    static fuzz::QuietMessages quiet;
     Global::SetMessageSink(&quiet);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     try {

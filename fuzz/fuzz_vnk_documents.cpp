@@ -4,16 +4,14 @@
 // byte the same (one set of links, one set of project loads); a load
 // rewrite that fails leaves the document as it was.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "files/SafeFile.h"
+#include "fuzz/QuietMessages.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
-#include "model/MessageSink.h"
 #include "project/VLSLinksRewrite.h"
 #include "project/VLSLoadWriter.h"
 
@@ -23,19 +21,8 @@ using namespace quarnel;
 using namespace quarnel::project;
 
 [[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "VNK document rewrite: %s\n", what);
-    std::abort();
+    fuzz::Fault("VNK document rewrite", what);
 }
-
-// Messages and error boxes go nowhere.
-class Quiet final : public MessageSink {
-public:
-    void InsertLine(const std::string&) override {}
-    void ClearList() override {}
-    void RevealList() override {}
-    void ErrorBox(const std::string&) override {}
-    void PlainBox(const std::string&) override {}
-};
 
 // Five storeys of 3 m above the level 0, a link of 3 X at 2 m along.
 std::string Linked(std::string_view bytes) {
@@ -114,7 +101,7 @@ void CheckLoads(std::string_view bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Quiet quiet;
+    static fuzz::QuietMessages quiet;
     static Global::ScopedMessageSink scoped{quiet};
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckLinks(bytes);

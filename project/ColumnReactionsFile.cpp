@@ -1,6 +1,5 @@
 #include "project/ColumnReactionsFile.h"
 
-#include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "platform/CodePage.h"
 #include "project/ProjectDocumentNames.h"
@@ -39,13 +38,7 @@ private:
 } // namespace
 
 std::string ColumnReactionsFileName(std::string_view project) {
-    if (!HasProjectExtension(project))
-        RaiseError(ErrorNumber::InvalidCall,
-                   "Името на проекта трябва да завършва с разширение от три знака: " +
-                       std::string(project));
-    const char first = project[project.size() - 3];
-    return std::string(project.substr(0, project.size() - 3)) +
-           (first >= 'A' && first <= 'Z' ? 'K' : 'k');
+    return ProjectCompanionName(project, "k");
 }
 
 std::string ComposeColumnReactions(const ProjectData& data,

@@ -52,9 +52,9 @@ ProjectAnalysis::ProjectAnalysis(ProjectData& data, ProjectStore& store,
       data_(data), store_(store), prompter_(prompter), starter_(starter) {}
 
 std::string ProjectAnalysis::RouteFile(int route) const {
-    // The project file less its dot and three-letter extension.
+    // A name the companions cannot be formed from is refused with 5 alone.
     if (!HasProjectExtension(data_.FileName)) RaiseError(ErrorNumber::InvalidCall);
-    return data_.FileName.substr(0, data_.FileName.size() - 4) + "." + std::to_string(route);
+    return ProjectCompanionName(data_.FileName, std::to_string(route));
 }
 
 std::string ProjectAnalysis::ClosingLine(std::int32_t i) const {

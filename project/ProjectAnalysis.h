@@ -68,7 +68,7 @@ public:
     // not be written whole.
     bool WriteCommandFiles();
 
-    // The answer file of route 1 or 2.
+    // The answer file p.1 or p.2 of route 1 or 2.
     std::string RouteFile(int route) const;
     // The passes of the mode.
     StagedJob Job(int mode) const;

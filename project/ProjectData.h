@@ -102,7 +102,10 @@ public:
     std::vector<float> PlateFactors;
 
     // ---- State ----
-    std::string FileName; // "Document" while a new project has no name; empty when none
+    std::string FileName; // kUnnamed while a new project has no name; empty when none
+    static constexpr const char* kUnnamed = "Document";
+    // True when the project has a file name of its own (neither none nor kUnnamed).
+    bool Named() const { return !FileName.empty() && FileName != kUnnamed; }
     bool Saved = true;    // no change since the last open, creation or save
     bool CasesChanged = false; // E, W, T, the cases or the combinations changed
 

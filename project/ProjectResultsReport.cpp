@@ -255,7 +255,7 @@ std::string ProjectResultsReport::PageName(const std::string& listing) {
 std::string ProjectResultsReport::ReadResultsFile(const std::string& styleFolder) const {
     const std::string& project = data_.FileName;
     std::error_code error;
-    if (project.empty() || project == "Document" || (!fs::exists(project, error) && data_.Saved)) {
+    if (!data_.Named() || (!fs::exists(project, error) && data_.Saved)) {
         Global::Message("'" + project + "' не е записан. Запишете и стартирайте анализ.");
         return {};
     }

@@ -1,11 +1,10 @@
 #include "project/VLSCasesWriter.h"
 
-#include "files/DeckDocument.h"
-#include "files/DocumentStore.h"
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Global.h"
 #include "project/ProjectDocumentNames.h"
+#include "project/VLSFrameDocument.h"
 
 #include <filesystem>
 #include <string>
@@ -13,30 +12,13 @@
 namespace quarnel::project {
 namespace {
 
-// The document store's window duties: none, no window shows the documents.
-class NoWindow final : public files::DocumentWindow {
-public:
-    void AddFileToList(const std::string&) override {}
-    void DocumentShown() override {}
-    void DocumentSaved() override {}
-    void BackUpEverything() override {}
-    void ZoomLimits() override {}
-};
-
-void TakeProjectCases(const ProjectData& data, int vnk, files::DeckDocument& document) {
-    clsFrame& frame = document.Frame();
-    frame.Obect = data.Obect;
-    frame.Podobect = data.Podobect;
-    frame.Shifur = data.Shifur;
-    frame.Data = data.Data;
-    frame.KTK = data.KTK;
-    frame.Zadacha = "ВНК " + std::to_string(vnk);
-    frame.Units = data.Units;
-    frame.SetCases(data.Cases);
-    frame.SetCombos(data.Combos);
-    if (document.mesher) {
-        document.mesher->SetCases(data.Cases);
-        document.mesher->SetCombos(data.Combos);
+void TakeProjectCases(const ProjectData& data, int vnk, VLSFrameDocument& document) {
+    document.SetTitles(data, vnk);
+    document.Frame().SetCases(data.Cases);
+    document.Frame().SetCombos(data.Combos);
+    if (const auto& mesher = document.Contents().mesher) {
+        mesher->SetCases(data.Cases);
+        mesher->SetCombos(data.Combos);
     }
 }
 
@@ -51,20 +33,18 @@ void VLSCasesWriter::WriteCasesToVLSFiles(ProjectData& data) {
             Global::Message("Товарните състояния не са записани в отделните ВНК файлове.");
             return;
         }
-        files::DeckDocument document;
-        NoWindow window;
-        files::DocumentStore store(document, window, prompter_);
+        VLSFrameDocument document(prompter_);
         bool all = true;
         for (int vnk = 1; vnk <= data.NVLS; ++vnk) {
             const std::string name = ProjectDocumentName(data.FileName, ProjectDocument::Vls, vnk);
             std::error_code error;
             if (!std::filesystem::is_regular_file(name, error)) continue;
-            if (!store.mFileOpen(name, false)) {
+            if (!document.Open(name)) {
                 all = false;
                 continue;
             }
             TakeProjectCases(data, vnk, document);
-            if (!store.FileSave(name)) return;
+            if (!document.Save(name)) return;
         }
         if (all) data.CasesChanged = false;
     });

@@ -36,6 +36,21 @@ clsFrame& VLSFrameDocument::New() {
     return Frame();
 }
 
+bool VLSFrameDocument::Open(const std::string& path) {
+    return store_.mFileOpen(path, false);
+}
+
+void VLSFrameDocument::SetTitles(const ProjectData& data, int vnk) {
+    clsFrame& frame = Frame();
+    frame.Obect = data.Obect;
+    frame.Podobect = data.Podobect;
+    frame.Shifur = data.Shifur;
+    frame.Data = data.Data;
+    frame.KTK = data.KTK;
+    frame.Zadacha = "ВНК " + std::to_string(vnk);
+    frame.Units = data.Units;
+}
+
 void VLSFrameDocument::SetMaterial(const ProjectData& data) {
     clsFrame& frame = Frame();
     frame.RemoveProperties(pkMaterials);

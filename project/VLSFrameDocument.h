@@ -1,10 +1,11 @@
 #pragma once
 
-// A VNK frame document made outside the document window: a new building
-// frame started from its template, as File > New starts one, given the
-// project's material, its sections and its supports by the generators, and
-// saved as the VNK's document through the document store (the old document
-// kept as its "b" companion).
+// A VNK frame document outside the document window, opened from disk or
+// made anew: a new building frame started from its template, as File > New
+// starts one, given the project's material, its sections and its supports by
+// the generators; either kind given the project's titles, and saved as the
+// VNK's document through the document store (the old document kept as its
+// "b" companion).
 
 #include "files/DeckDocument.h"
 #include "files/DocumentStore.h"
@@ -34,7 +35,14 @@ public:
 
     // A new building frame; its model.
     clsFrame& New();
+    // The document at `path` in place of the one held, as File > Open reads
+    // it without echo; false when it could not be read (the store said why).
+    bool Open(const std::string& path);
     clsFrame& Frame() { return contents_.Frame(); }
+    // The whole document, its construction layer with it.
+    files::DeckDocument& Contents() { return contents_; }
+    // The project's titles and units; the task is "ВНК " and the number.
+    void SetTitles(const ProjectData& data, int vnk);
     // The one material of every VNK: E, Poisson's ratio and the coefficient
     // of thermal expansion as the project's texts give them, unit weight 25.
     void SetMaterial(const ProjectData& data);

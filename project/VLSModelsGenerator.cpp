@@ -172,13 +172,7 @@ bool VLSModelsGenerator::Place(int vnk, std::map<int, std::vector<VLSMember>>& p
 bool VLSModelsGenerator::SaveFrame(int vnk, const VLSFrame& frame, int divisions) {
     VLSFrameDocument document(prompter_, TemplateFile);
     clsFrame& f = document.New();
-    f.Obect = data_.Obect;
-    f.Podobect = data_.Podobect;
-    f.Shifur = data_.Shifur;
-    f.Data = data_.Data;
-    f.KTK = data_.KTK;
-    f.Zadacha = "ВНК " + std::to_string(vnk);
-    f.Units = data_.Units;
+    document.SetTitles(data_, vnk);
     document.SetMaterial(data_);
     for (const VLSFrame::Joint& j : frame.Joints)
         f.SetJoint(0, j.X, j.Y);

@@ -231,10 +231,7 @@ DocumentCommands::DocumentCommands(frmDocument& document, files::ProgramStarter*
     duties_->store = store_.get();
     store_->Design = document.Main().Services().design;
     // The templates the program settings name (the options dialog may change them).
-    store_->TemplateFile = [](std::int32_t kind) {
-        return kind == 1 ? Global::TemplateFrame : kind == 2 ? Global::TemplatePlate
-                                                             : Global::TemplateVLS;
-    };
+    store_->TemplateFile = Global::TemplateDocument;
     store_->NewDocumentFolder = [&document] { return document.Main().DocumentFolder(); };
     if (starter == nullptr) {
         ownStarter_ = std::make_unique<ProcessStarter>();

@@ -18,6 +18,10 @@ std::string TemplatePlate;
 std::string TemplateVLS;
 std::string TemplateProject;
 
+std::string TemplateDocument(std::int32_t kind) {
+    return kind == 1 ? TemplateFrame : kind == 2 ? TemplatePlate : TemplateVLS;
+}
+
 std::string GetTempDir(const platform::EnvironmentReader& environment,
                        const std::string& systemFolder) {
     return Guard(

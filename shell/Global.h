@@ -7,6 +7,7 @@
 #include "platform/TempFolder.h"
 #include "shell/ShellServices.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@ extern std::string TemplateFrame;
 extern std::string TemplatePlate;
 extern std::string TemplateVLS;
 extern std::string TemplateProject;
+
+// The template of a new document of the kind, as File > New takes it: 1 a
+// plane frame, 2 a grillage or plate, any other a frame of a building
+// project; empty where the settings name none.
+std::string TemplateDocument(std::int32_t kind);
 
 // The folder of temporary files: TMP, TEMP, TMPDIR, then the system's own
 // folder; reports "Грешка при определяне на директория за временни файлове."

@@ -24,12 +24,6 @@ std::string Text(const QLineEdit& box) {
     return box.text().toStdString();
 }
 
-// The template of a new document as the document window takes it.
-std::string Template(std::int32_t kind) {
-    return kind == 1 ? Global::TemplateFrame : kind == 2 ? Global::TemplatePlate
-                                                         : Global::TemplateVLS;
-}
-
 } // namespace
 
 BuildingGenerators::BuildingGenerators(frmPirun& window, shell::frmMain* main,
@@ -66,7 +60,7 @@ bool BuildingGenerators::Masses() {
 
 bool BuildingGenerators::Models(float tolerance) {
     VLSModelsGenerator generator(window_.Data(), window_.Outlines, layers_, *this, prompter_);
-    generator.TemplateFile = Template;
+    generator.TemplateFile = Global::TemplateDocument;
     VLSModelsGenerator::Options options;
     options.Tolerance = tolerance;
     options.Divisions = static_cast<int>(Functions::NumVal(Text(*window_.Pages().txtDivisions)));
@@ -109,7 +103,7 @@ void BuildingGenerators::RunGenerator() {
 
 void BuildingGenerators::GenerateStraightWalls() {
     StraightWallsGenerator generator(window_.Data(), prompter_);
-    generator.TemplateFile = Template;
+    generator.TemplateFile = Global::TemplateDocument;
     generator.Generate();
     if (main_) main_->ShowProject();
 }

@@ -63,10 +63,6 @@ std::string StyleFolder() {
                                                    : files::ResultsHtml::StyleFolder;
 }
 
-bool Named(const std::string& project) {
-    return !project.empty() && project != "Document";
-}
-
 } // namespace
 
 ProjectResults::ProjectResults(frmPirun& window, shell::frmMain& main)
@@ -123,7 +119,7 @@ void ProjectResults::Get3D(float hMin, float hMax, float offset, bool areas, boo
         panel.lstSelect->clear();
 
         const ProjectData& data = window_.Data();
-        if (!Named(data.FileName)) return;
+        if (!data.Named()) return;
         BuildingViewOptions options;
         options.Hmin = hMin;
         options.Hmax = hMax;

@@ -103,8 +103,6 @@ QStringList Arguments(const std::vector<std::string>& arguments) {
     return list;
 }
 
-constexpr const char* kUnnamed = "Document";
-
 template <class Records> void Resize(Records& records, std::int32_t count) {
     records.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
 }
@@ -1674,10 +1672,10 @@ void frmPirun::CreateProject() {
                 // stays out of the recent files.
                 if (!store_.ReadProject(Global::TemplateProject)) FillPages();
                 data_.Saved = true;
-                data_.FileName = kUnnamed;
+                data_.FileName = ProjectData::kUnnamed;
                 SaveProjectAs();
             }
-            if (!data_.FileName.empty() && data_.FileName != kUnnamed) {
+            if (data_.Named()) {
                 if (main_) main_->Project = true;
                 shown_ = true;
                 if (QWidget* frame = parentWidget()) frame->show();
@@ -1743,8 +1741,9 @@ void frmPirun::SaveProjectAs() {
             dialog.defaultExtension = "dvk";
             dialog.title = "Save Project As";
             // A new project starts in the user's folder, not the program's.
-            dialog.initialPath =
-                data_.FileName != kUnnamed ? data_.FileName : QDir::homePath().toStdString();
+            dialog.initialPath = data_.FileName != ProjectData::kUnnamed
+                                     ? data_.FileName
+                                     : QDir::homePath().toStdString();
             const auto chosen = prompter_.SaveFileName(dialog);
             if (!chosen || chosen->empty()) return;
             std::string refusal;
@@ -1783,7 +1782,7 @@ bool frmPirun::CloseProject() {
     // The document window goes first, with its own question, so that the
     // archive holds what it saves; Cancel keeps the project open.
     if (!UnloadDocument()) return false;
-    if (!data_.FileName.empty() && data_.FileName != kUnnamed) BackupProject();
+    if (data_.Named()) BackupProject();
     if (main_) main_->Project = false;
     data_.FileName.clear();
     shown_ = false;

@@ -14,6 +14,7 @@
 #include "model/ErrLog.h"
 #include "model/Global.h"
 #include "support/RecordingMessageSink.h"
+#include "support/RecordingStarter.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using namespace files_test;
 namespace qt = quarnel::testing;
 namespace fs = std::filesystem;
+using qt::RecordingStarter;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -31,18 +33,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
         lines.push_back(text.substr(from, end - from));
     return lines;
 }
-
-// Records the program lines and their end calls; starts nothing.
-class RecordingStarter : public ProgramStarter {
-public:
-    std::vector<ScriptCommand> started;
-    std::vector<Ended> ended;
-    bool Start(const ScriptCommand& command, Ended end) override {
-        started.push_back(command);
-        ended.push_back(std::move(end));
-        return true;
-    }
-};
 
 // The newest message without its number.
 std::string Last(const qt::RecordingMessageSink& sink) {

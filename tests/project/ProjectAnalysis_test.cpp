@@ -8,6 +8,7 @@
 #include "project/ProjectFakes.h"
 #include "project/ProjectFixtures.h"
 #include "project/VnkDocument.h"
+#include "support/RecordingStarter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,8 @@
 namespace quarnel::project {
 namespace {
 
+using quarnel::testing::RecordingStarter;
 using quarnel::testing::TempFolder;
-
-// Records the script it is asked to start; starts nothing.
-struct RecordingStarter : files::ProgramStarter {
-    std::vector<files::ScriptCommand> started;
-    bool Start(const files::ScriptCommand& command, Ended) override {
-        started.push_back(command);
-        return true;
-    }
-};
 
 // A golden file of the run, "@" standing for the folder.
 std::string RunGolden(const std::string& name, const std::string& folder = "") {

@@ -15,6 +15,7 @@
 #include "shell/Global.h"
 #include "shell/ShellFixture.h"
 #include "support/RecordingMessageSink.h"
+#include "support/RecordingStarter.h"
 #include "support/TestPaths.h"
 
 #include <QAction>
@@ -29,15 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records the program lines; starts nothing.
-class RecordingStarter : public files::ProgramStarter {
-public:
-    std::vector<files::ScriptCommand> started;
-    bool Start(const files::ScriptCommand& command, Ended) override {
-        started.push_back(command);
-        return true;
-    }
-};
+using quarnel::testing::RecordingStarter;
 
 struct Program {
     QTemporaryDir folder;

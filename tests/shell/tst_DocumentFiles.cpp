@@ -1,3 +1,4 @@
+#include "support/RecordingStarter.h"
 #include "support/TestPaths.h"
 #include "drawing/clsLayer.h"
 #include "files/AnalysisJob.h"
@@ -29,6 +30,7 @@
 using quarnel::drawing::clsLayer;
 using quarnel::platform::Prompter;
 using quarnel::shell::frmDocument;
+using quarnel::testing::RecordingStarter;
 using quarnel::testing::ShellFixture;
 
 namespace {
@@ -40,16 +42,6 @@ std::string Fixture(const char* name) {
 std::vector<std::string> Lines(const std::string& path) {
     return quarnel::testing::FileLines(path);
 }
-
-// Records the program line of job.bat and starts nothing.
-class RecordingStarter : public quarnel::files::ProgramStarter {
-public:
-    std::vector<quarnel::files::ScriptCommand> started;
-    bool Start(const quarnel::files::ScriptCommand& command, Ended) override {
-        started.push_back(command);
-        return true;
-    }
-};
 
 // A document window over a temporary folder, which is also the folder of
 // temporary files and of the model-check log.
