@@ -55,3 +55,4 @@ picture options dialogs.options/1-options 860x450+370+275
 picture replicate dialogs.replicate/1-dialog
 picture tool-windows dialogs.tool-windows/3-supports
 picture project-floors project.pirun/2-floors 800x596+0+0
+picture project-report project.tower/5-report 1600x545+0+0
