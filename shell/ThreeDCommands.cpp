@@ -83,6 +83,7 @@ void ThreeDCommands::Get3D(float hMin, float hMax, float offset, bool, bool, boo
             }
         }
         window.Start3D();
+        Global::KeepAlive();
 
         panel.chkLines->setChecked(false);
         panel.chkPoints->setChecked(false);
@@ -94,10 +95,14 @@ void ThreeDCommands::Get3D(float hMin, float hMax, float offset, bool, bool, boo
         window.SetDrawPoints(false);
         window.SetDrawLabels(false);
         window.SetOutline(true);
+        Global::KeepAlive();
 
-        // Through the up-down controls, whose change turns the view.
+        // Through the up-down controls, whose change turns the view (each
+        // turn draws the scene again).
         panel.udBeta->SetValue(grillage ? StartBetaBelow : StartBeta);
+        Global::KeepAlive();
         panel.udAlpha->SetValue(StartAlpha);
+        Global::KeepAlive();
         window.ResetLimits3D();
         Global::Message("Край формиране на 3D.");
     });
