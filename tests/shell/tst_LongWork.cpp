@@ -235,7 +235,7 @@ private Q_SLOTS:
         document.SetMenus(3, false);
         shell.prompter.fileNames = {file};
         QTimer::singleShot(0, [] { ProceedWithTheDxfOptions(); });
-        Watched(shell, "DXFOUT", Length::Short, [&] { document.Command("DXFOUT"); });
+        Watched(shell, "DXFOUT", Length::Long, [&] { document.Command("DXFOUT"); });
         QVERIFY(std::filesystem::file_size(file) > 41760 * 100);
 
         document.NewDocument(2);
