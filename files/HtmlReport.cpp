@@ -138,7 +138,11 @@ private:
 
     // ---- The page ----
 
-    void Line(std::string_view text) { output_.WriteLine(text); }
+    // Every line of the page is a step of the long work.
+    void Line(std::string_view text) {
+        output_.WriteLine(text);
+        Global::KeepAlive();
+    }
     void Lines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines)
             Line(line);
