@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace quarnel::view {
 
@@ -170,7 +171,16 @@ void clsView::DrawGrid() {
     }
 }
 
+void clsView::HoldRegen(bool hold) {
+    regenHeld_ = hold;
+    if (!hold && std::exchange(regenDue_, false)) Regen();
+}
+
 void clsView::Regen() {
+    if (regenHeld_) {
+        regenDue_ = true;
+        return;
+    }
     Guard(
         [&] {
             const bool sameBuffer = buffer_.width() == transform_.BufferWidth() &&

@@ -209,6 +209,9 @@ public:
     // pixels are moved instead and Redraw draws only the parts they name
     // (Exposed): the same picture, pixel for pixel.
     void Regen();
+    // While held, a regeneration only notes that it is due; released, the
+    // view regenerates once if one was.
+    void HoldRegen(bool hold);
     // The move of the last picture (pixels right, pixels down) and the
     // parts of the buffer to draw again (in its pixels, after the move),
     // asked at every regeneration of the screen; nothing when the whole
@@ -376,6 +379,7 @@ private:
     QImage buffer_;
     // The buffer holds the picture of the last regeneration, untouched since.
     bool pictureIntact_ = false;
+    bool regenHeld_ = false, regenDue_ = false;
     PictureMoveQuery pictureMove_;
     std::vector<QRect> exposed_;
     QImage scratch_;
