@@ -1,6 +1,6 @@
 // Long work in the program's window, on models of the size the solvers take:
 // MESH of a 36 m x 36 m plate at 0.25 m, its 3-D picture, its DXF file
-// written and read back, and the save, model check and the
+// written and read back, its calculation report, and the save, model check and the
 // reinforced-concrete design run of kif's largest plane frame. A 5 ms timer
 // notes the longest time between two of its ticks, that is between two
 // rounds of the window's event processing, over the whole command; from the
@@ -14,6 +14,9 @@
 #include "drawing/windows/DxfExport.h"
 #include "drawing/windows/DxfImport.h"
 #include "drawing/windows/frmDXFOut.h"
+#include "files/HtmlReport.h"
+#include "files/windows/frmPreview.h"
+#include "platform/CodePage.h"
 #include "platform/Prompter.h"
 #include "platform/QtPrompter.h"
 #include "shell/BusyWork.h"
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -203,7 +207,7 @@ private Q_SLOTS:
         MeshedPlate(shell, Watching::On);
     }
 
-    // The meshed plate drawn in 3-D (20,736 plate areas, each a slab with
+    // The meshed plate.dskwn in 3-D (20,736 plate areas, each a slab with
     // its top and bottom, 21,025 joints with their numbers), written to a
     // DXF file (41,760 lines) and that file read into a new document.
     void sceneAndDxfFilesOfALargeModelKeepTheWindowAlive() {
@@ -249,6 +253,39 @@ private Q_SLOTS:
         QVERIFY(lines != document.Layers.end());
         QCOMPARE(dynamic_cast<quarnel::drawing::clsLayer&>(**lines).Polylines.Count(),
                  2 * 144 * 145);
+    }
+
+    // The calculation report of the meshed plate: a front page and three
+    // pictures of its 41,760 elements, the first with the joints' numbers,
+    // converted to PNG files.
+    void reportOfALargeModelKeepsTheWindowAlive() {
+        ShellFixture shell;
+        ShowMain(shell);
+        MeshedPlate(shell, Watching::Off);
+        frmDocument& document = shell.main->Document();
+        QTemporaryDir folder;
+        const std::string saved = folder.filePath("plate.dsk").toStdString();
+        shell.prompter.fileNames = {saved};
+        document.Command("SAVEAS");
+        // The report goes beside the document's file.
+        QCOMPARE(document.FileName, saved);
+        std::string text = "<?xml version='1.0' encoding='windows-1251'?>\r\n<REPORT>\r\n"
+                           "<TITLE>\r\nПлоча\r\n</TITLE>\r\n";
+        for (int page = 1; page <= 3; ++page)
+            text += "<IMAGE>\r\n " + std::to_string(page) + " \r\n<TITLE>\r\nСтраница " +
+                    std::to_string(page) + "\r\n</TITLE>\r\n<JOINTS>\r\n " +
+                    (page == 1 ? "2" : "0") + " \r\n</JOINTS>\r\n</IMAGE>\r\n";
+        const std::string rpt = folder.filePath("plate.rpt").toStdString();
+        std::ofstream(rpt, std::ios::binary) << quarnel::platform::EncodeText(
+            text + "</REPORT>\r\n", quarnel::platform::CodePage::Windows1251);
+        quarnel::files::ReportRequest request;
+        request.RptFile = rpt;
+        request.Pages = {true, true, true};
+        Watched(shell, "report", Length::Long, [&] { document.ReportGenerate(request); });
+        const std::filesystem::path media =
+            folder.filePath("report/plate.dsk.r.html_files").toStdString();
+        for (const char* picture : {"IMAGE1.png", "IMAGE2.png", "IMAGE3.png"})
+            QVERIFY2(std::filesystem::file_size(media / picture) > 0, picture);
     }
 
     // A question the work asks takes its answer, typed as the window system

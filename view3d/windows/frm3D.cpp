@@ -279,6 +279,8 @@ void frm3D::DrawOnce(const std::function<void()>& steps) {
         held.HoldRegen(false);
         throw;
     }
+    // The one drawing of the steps follows.
+    Global::HandOver();
     held.HoldRegen(false);
 }
 
