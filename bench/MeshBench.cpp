@@ -12,6 +12,10 @@
 // again on their own on the same model: the renumbering for a narrow band
 // (OptimiseMeshStart and OptimiseMeshEnd) and the automatic sections and
 // loads. The time per joint is the whole MESH over the joints it ends with.
+// MESH S is timed beside it: the same plan moved 60 m along X, meshed with
+// every object selected and joined to the model of the first at its
+// coincident joints (along x = 60 m, where the two L's meet for 18 m), the
+// time per joint over the joints the joined model ends with.
 // Sizes given as arguments (in metres) are timed instead of the three.
 #include "mesher/MeshTransfer.h"
 #include "mesher/clsMesher.h"
@@ -74,18 +78,22 @@ public:
     std::vector<std::string> errors;
 };
 
-// The layer without a view.
+// The layer without a view, its plan moved by `shift` metres along X.
 class Plan final : public quarnel::mesher::clsMesher {
 public:
-    explicit Plan(quarnel::platform::Prompter& prompter) : clsMesher(prompter) { Build(); }
+    Plan(quarnel::platform::Prompter& prompter, float shift = 0)
+        : clsMesher(prompter), shift_(shift) {
+        Build();
+    }
     void Viewer(quarnel::view::clsView&) override {}
 
 private:
     using Corners = std::vector<std::pair<float, float>>;
     void ClosedPlate(const Corners& corners, float thickness) {
-        const std::int32_t row = AddPlate(corners[0].first, corners[0].second, thickness);
+        const std::int32_t row =
+            AddPlate(shift_ + corners[0].first, corners[0].second, thickness);
         for (std::size_t i = 1; i < corners.size(); ++i)
-            AddPointToElement(row, corners[i].first, corners[i].second, 0);
+            AddPointToElement(row, shift_ + corners[i].first, corners[i].second, 0);
         CloseElement(row);
     }
     void Build() {
@@ -104,16 +112,17 @@ private:
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const auto [x1, y1] = outline[i];
             const auto [x2, y2] = outline[(i + 1) % outline.size()];
-            const std::int32_t beam = AddBeam(x1, y1, x2, y2, 0, 1);
+            const std::int32_t beam = AddBeam(shift_ + x1, y1, shift_ + x2, y2, 0, 1);
             SelectElementRow(beam, true);
             SetQ(-12, 2, true);
             SelectElementRow(beam, false);
         }
         // The core round the shaft 18..24 x 24..30.
-        AddWall(18, 24, 24, 24, 0, 0.25f);
-        AddWall(24, 24, 24, 30, 0, 0.25f);
-        AddWall(24, 30, 18, 30, 0, 0.25f);
-        AddWall(18, 30, 18, 24, 0, 0.25f);
+        const float left = shift_ + 18, right = shift_ + 24;
+        AddWall(left, 24, right, 24, 0, 0.25f);
+        AddWall(right, 24, right, 30, 0, 0.25f);
+        AddWall(right, 30, left, 30, 0, 0.25f);
+        AddWall(left, 30, left, 24, 0, 0.25f);
         // Columns on the 6 m grid inside the L, off the core, labelled
         // 1, 2, ... until there are 40.
         std::int32_t label = 0;
@@ -122,12 +131,17 @@ private:
                 const float x = 6.f * i, y = 6.f * j;
                 const bool inL = y <= 18 || x <= 36;
                 const bool inCore = x >= 18 && x <= 24 && y >= 24 && y <= 30;
-                if (inL && !inCore) AddColumn(x, y, ++label, 2);
+                if (inL && !inCore) AddColumn(shift_ + x, y, ++label, 2);
             }
         for (std::int32_t row = 1; row <= ElementCount(); ++row)
             SelectElementRow(row, false);
     }
+
+    float shift_;
 };
+
+// The width of the plan along X: MESH S's plan stands beside the first.
+constexpr float kPlanWidth = 60;
 
 constexpr int kRepetitions = 5;
 
@@ -145,10 +159,23 @@ double Best(int repetitions, const std::function<double()>& run) {
 }
 
 struct Outcome {
-    double generator = 0, whole = 0, renumbering = 0, sections = 0;
+    double generator = 0, whole = 0, renumbering = 0, sections = 0, joined = 0;
     std::size_t nodes = 0;
-    std::int32_t joints = 0, elements = 0, areas = 0;
+    std::int32_t joints = 0, elements = 0, areas = 0, joinedJoints = 0;
 };
+
+// The whole MESH of the plan into `frame` (MESH S: added to its model).
+void MeshInto(clsFrame& frame, Plan& plan, float size, bool addToModel, std::mt19937& engine) {
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    MeshTransferOptions options;
+    options.Size = size;
+    options.AddToModel = addToModel;
+    plan.SelectAll(true);
+    MeshArrays mesh;
+    plan.Mesh(size, mesh, 0);
+    plan.SelectAll(false);
+    MeshTransfer(frame, plan, [&] { return uniform(engine); }).BuildModel(mesh, options);
+}
 
 Outcome Run(float size) {
     NoQuestions prompter;
@@ -168,19 +195,21 @@ Outcome Run(float size) {
     outcome.whole = Best(kRepetitions, [&] {
         Plan plan(prompter);
         model = std::make_unique<clsFrame>();
-        clsFrame& frame = *model;
+        model->SetStructureType(2);
+        std::mt19937 engine(20261217);
+        return Seconds([&] { MeshInto(*model, plan, size, false, engine); });
+    });
+    // MESH S of the plan beside it, joined to a model of the first as MESH
+    // leaves it (made anew each time, not timed).
+    outcome.joined = Best(kRepetitions, [&] {
+        Plan first(prompter), beside(prompter, kPlanWidth);
+        clsFrame frame;
         frame.SetStructureType(2);
         std::mt19937 engine(20261217);
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        MeshTransferOptions options;
-        options.Size = size;
-        return Seconds([&] {
-            plan.SelectAll(true);
-            MeshArrays mesh;
-            plan.Mesh(size, mesh, 0);
-            plan.SelectAll(false);
-            MeshTransfer(frame, plan, [&] { return uniform(engine); }).BuildModel(mesh, options);
-        });
+        MeshInto(frame, first, size, false, engine);
+        const double seconds = Seconds([&] { MeshInto(frame, beside, size, true, engine); });
+        outcome.joinedJoints = frame.JointCount();
+        return seconds;
     });
     clsFrame& frame = *model;
     outcome.joints = frame.JointCount();
@@ -211,13 +240,19 @@ int main(int argc, char** argv) {
     ErrorLines sink;
     quarnel::Global::ScopedMessageSink scope(sink);
     std::printf("| size | nodes | generator | joints | areas | elements | whole MESH | per joint "
-                "| renumbering | automatic sections and loads |\n"
-                "|---|---|---|---|---|---|---|---|---|---|\n");
+                "| renumbering | automatic sections and loads | joints after MESH S | MESH S "
+                "| per joint |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const float size : sizes) {
         const Outcome o = Run(size);
-        std::printf("| %.2f m | %zu | %.3f s | %d | %d | %d | %.3f s | %.2f µs | %.3f s | %.3f s |\n",
+        const auto perJoint = [](double seconds, std::int32_t joints) {
+            return joints > 0 ? seconds / joints * 1e6 : 0.0;
+        };
+        std::printf("| %.2f m | %zu | %.3f s | %d | %d | %d | %.3f s | %.2f µs | %.3f s | %.3f s "
+                    "| %d | %.3f s | %.2f µs |\n",
                     size, o.nodes, o.generator, o.joints, o.areas, o.elements, o.whole,
-                    o.joints > 0 ? o.whole / o.joints * 1e6 : 0.0, o.renumbering, o.sections);
+                    perJoint(o.whole, o.joints), o.renumbering, o.sections, o.joinedJoints,
+                    o.joined, perJoint(o.joined, o.joinedJoints));
         std::fflush(stdout);
     }
     for (const std::string& line : sink.errors)

@@ -5,22 +5,17 @@
 // hidden surfaces in a 1920 × 1080 view on an offscreen screen of that size.
 // Timed: building the faces and the depth-sorting tree (CreateScene), a
 // rotation frame (the view turned: rotate, light and project every vertex,
-// draw the tree back to front) and a pan frame (the screen points shifted,
-// the tree drawn again).
+// draw the tree back to front) and a pan frame (the screen points shifted
+// by whole pixels: the last picture moved, what comes into view and what
+// the buffer's edge cuts drawn again).
 #include "bench/BufferPicture.h"
 #include "bench/OffscreenScreen.h"
+#include "support/SceneInView.h"
 #include "support/SyntheticBuilding.h"
-#include "view/clsView.h"
 #include "view3d/cls3D.h"
-#include "view3d/windows/SceneViewer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <memory>
-
-using quarnel::view::clsView;
 using quarnel::view3d::cls3D;
 
 namespace {
@@ -50,34 +45,13 @@ void CreateScene(benchmark::State& state) {
 }
 BENCHMARK(CreateScene)->Unit(benchmark::kMillisecond);
 
-// The scene in its view, seen from alpha 30, beta 20 and fitted.
-struct ShownBuilding {
-    cls3D scene;
-    clsView view;
-    std::unique_ptr<quarnel::view3d::SceneViewer> viewer;
-
+// The building in its view, seen from alpha 30, beta 20 and fitted.
+struct ShownBuilding : quarnel::testing::SceneInView {
     ShownBuilding() {
         scene.Seed(1);
         quarnel::testing::FillBuilding(scene, {});
         scene.CreateScene();
-        view.Mode3D = true;
-        view.SetBackColor(0);
-        view.SetFontSize(8);
-        view.resize(1920, 1080);
-        view.show();
-        QApplication::processEvents();
-        viewer = std::make_unique<quarnel::view3d::SceneViewer>(scene, view);
-        quarnel::view3d::ViewExtents extents;
-        scene.Extents(extents);
-        view.ExtentBack = extents.ExtentBack;
-        view.ExtentFront = extents.ExtentFront;
-        view.ExtentLeft = extents.ExtentLeft;
-        view.ExtentRight = extents.ExtentRight;
-        view.ExtentBottom = extents.ExtentBottom;
-        view.ExtentTop = extents.ExtentTop;
-        view.Rotate3D(30, 20);
-        view.Change();
-        view.ZoomLimits();
+        Show(1920, 1080);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "files/ResultGeometry.h"
 #include "files/SafeFile.h"
 #include "model/Functions.h"
+#include "model/Global.h"
 #include "model/clsFrame.h"
 #include "platform/DxfWriter.h"
 #include "platform/ProgramFolder.h"
@@ -130,8 +131,10 @@ std::string CadText(clsFrame& frame, const std::string& cadTemplate, float textH
                     const ReinforcementScale& scale) {
     if (!frame.ShowSelection) frame.SelectAll();
     EntityWriter entities;
-    for (std::size_t k = 1; k < frame.SelElements.size(); ++k)
+    for (std::size_t k = 1; k < frame.SelElements.size(); ++k) {
         WriteElement(entities, frame, frame.SelElements[k], textHeight, scale);
+        Global::KeepAlive();
+    }
 
     const std::vector<std::string_view> lines = Lines(cadTemplate);
     std::string text;

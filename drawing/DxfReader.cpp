@@ -2,6 +2,7 @@
 
 #include "files/DeckText.h"
 #include "model/ErrorMessageText.h"
+#include "model/Global.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8Text.h"
 
@@ -189,7 +190,11 @@ private:
                word == "CIRCLE" || word == "TEXT";
     }
 
-    void Advance() { pair_ = pairs_.Next(); }
+    // Long work: a pause may come before each entity (and each vertex).
+    void Advance() {
+        pair_ = pairs_.Next();
+        if (pair_ && pair_->code == 0) Global::KeepAlive();
+    }
 
     // Moves to the next pair of code 0.
     void SkipEntity() {

@@ -138,7 +138,11 @@ private:
 
     // ---- The page ----
 
-    void Line(std::string_view text) { output_.WriteLine(text); }
+    // Every line of the page is a step of the long work.
+    void Line(std::string_view text) {
+        output_.WriteLine(text);
+        Global::KeepAlive();
+    }
     void Lines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines)
             Line(line);
@@ -329,6 +333,7 @@ private:
             media_ + "/IMAGE" + std::to_string(block_) + (bitmap ? ".bmp" : ".svg");
         window_.ExportPicture(picture, kind, static_cast<int>(fit_.Width),
                               static_cast<int>(fit_.Height), fit_.Scale);
+        Global::KeepAlive();
         if (bitmap) Functions::BmpToPng(picture);
         frame_.DisplayMode = 0;
         frame_.ShowSelection = false;
@@ -485,6 +490,7 @@ std::string HtmlReport::Generate(const std::string& documentName, const ReportRe
         }
         window_.ProcessEvents();
         if (!run.OutputFile().empty()) window_.Display(run.OutputFile());
+        Global::HandOver(); // before the window's drawing
         window_.DeSelectAll();
         window_.Regen();
     });

@@ -336,7 +336,7 @@ bool BmpToPng(std::string& path) {
         platform::RgbImage image;
         std::string reason;
         if (!in || !platform::ReadBmp(bytes, image, reason)) return fail();
-        png = platform::EncodePng(image);
+        png = platform::EncodePng(image, [] { Global::KeepAlive(); });
     } catch (const std::exception&) {
         return fail();
     }

@@ -53,6 +53,11 @@ void KeepAlive() {
     if (!keepAlive) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastHandOver < kKeepAliveInterval) return;
+    HandOver();
+}
+
+void HandOver() {
+    if (!keepAlive) return;
     keepAlive();
     lastHandOver = std::chrono::steady_clock::now();
 }

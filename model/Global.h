@@ -37,6 +37,11 @@ void PlainBox(std::string_view text);
 // Without a keep-alive installed it does nothing.
 void KeepAlive();
 
+// As KeepAlive, but the keep-alive runs now, however short the time since
+// the last hand-over: long work calls it before one step it cannot hand over
+// inside (a whole drawing), so that the step alone stands between two.
+void HandOver();
+
 // Installs the keep-alive of long work (an empty one removes it; it must
 // not throw) and returns the one installed before.
 std::function<void()> SetKeepAlive(std::function<void()> routine);

@@ -4,13 +4,16 @@
 
 #include "platform/RgbImage.h"
 
+#include <functional>
 #include <string>
 
 namespace quarnel::platform {
 
 // The bytes of the PNG file. Throws std::invalid_argument for an image
 // without pixels (or not width * height * 3 bytes), std::runtime_error when
-// compression fails.
-std::string EncodePng(const RgbImage& image);
+// compression fails. A given `meanwhile` is called between the parts of the
+// compression (the same bytes are written), so that a caller can keep its
+// window alive over a large picture.
+std::string EncodePng(const RgbImage& image, const std::function<void()>& meanwhile = {});
 
 } // namespace quarnel::platform

@@ -136,6 +136,9 @@ BusyWork::BusyWork(frmDocument& document) : document_(document) {
 BusyWork::~BusyWork() {
     --depth;
     if (!outermost_) return;
+    // The last messages show at once, and what the command draws next (the
+    // new model, often) does not add to the work since the last hand-over.
+    PumpEvents();
     Global::SetKeepAlive(std::move(previousKeepAlive_));
     gate_.reset();
     QApplication::restoreOverrideCursor();

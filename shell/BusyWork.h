@@ -18,7 +18,7 @@ class frmDocument;
 // - whenever the work calls Global::KeepAlive between its steps (and after
 //   every message it writes) and about 40 ms have passed, the events are
 //   pumped: the windows repaint, the message list shows the messages as they
-//   are written and the menu bar is served.
+//   are written and the menu bar is served; and once more as the work ends.
 // Everything stays on the one user-interface thread. A work begun inside
 // another is part of it.
 class BusyWork {

@@ -436,6 +436,9 @@ public:
     virtual void SetDrawLabels(bool on) = 0;
     virtual void SetOutline(bool on) = 0;
     virtual void ResetLimits3D() = 0;
+    // Runs the steps with the view's drawing held: what they change (the
+    // switches, the view's turns, the limits) is drawn once, at the end.
+    virtual void DrawOnce(const std::function<void()>& steps) = 0;
 };
 
 } // namespace quarnel::shell

@@ -103,6 +103,8 @@ bool PictureCommands::ExportPicture(const std::string& file, const std::string& 
             bottom = top + screen.ScaleHeight();
         }
         view.ZoomWindow(left, bottom, right, top, false);
+        // Before each of the two drawings, the picture's and the window's.
+        Global::HandOver();
 
         const bool bitmap = kind == "BITMAP";
         std::optional<PictureSettings> settings(std::in_place, document_);
@@ -119,6 +121,7 @@ bool PictureCommands::ExportPicture(const std::string& file, const std::string& 
         view.ZoomWindow(left - margin, bottom - margin, right + margin, top + margin, true);
         const bool saved = bitmap ? view.SaveBitMap(file) : view.SaveMetaFile(file);
         settings.reset();
+        Global::HandOver();
         view.ZoomWindow(left - margin, bottom - margin, right + margin, top + margin, true);
         return saved;
     });

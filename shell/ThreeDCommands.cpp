@@ -83,22 +83,27 @@ void ThreeDCommands::Get3D(float hMin, float hMax, float offset, bool, bool, boo
             }
         }
         window.Start3D();
+        Global::KeepAlive();
 
-        panel.chkLines->setChecked(false);
-        panel.chkPoints->setChecked(false);
-        panel.chkLabels->setChecked(false);
-        panel.chkOutline->setChecked(true);
-        // A new scene is shaded: its box says so.
-        panel.chkShade->setChecked(true);
-        window.SetDrawLines(false);
-        window.SetDrawPoints(false);
-        window.SetDrawLabels(false);
-        window.SetOutline(true);
-
-        // Through the up-down controls, whose change turns the view.
-        panel.udBeta->SetValue(grillage ? StartBetaBelow : StartBeta);
-        panel.udAlpha->SetValue(StartAlpha);
-        window.ResetLimits3D();
+        // The switches, the turns and the limits drawn once, at the end.
+        window.DrawOnce([&] {
+            panel.chkLines->setChecked(false);
+            panel.chkPoints->setChecked(false);
+            panel.chkLabels->setChecked(false);
+            panel.chkOutline->setChecked(true);
+            // A new scene is shaded: its box says so.
+            panel.chkShade->setChecked(true);
+            window.SetDrawLines(false);
+            window.SetDrawPoints(false);
+            window.SetDrawLabels(false);
+            window.SetOutline(true);
+            Global::KeepAlive();
+            // Through the up-down controls, whose change turns the view.
+            panel.udBeta->SetValue(grillage ? StartBetaBelow : StartBeta);
+            panel.udAlpha->SetValue(StartAlpha);
+            Global::KeepAlive();
+            window.ResetLimits3D();
+        });
         Global::Message("Край формиране на 3D.");
     });
 }

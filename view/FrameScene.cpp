@@ -4,6 +4,7 @@
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
+#include "model/Global.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,8 +190,10 @@ public:
         if (o_.Alone) AddJoints();
         if (!grillage_ || o_.Beams) {
             if (grillage_) Group("Греди ");
-            for (int32_t i = 1; i <= f_.ElementCount(); ++i)
+            for (int32_t i = 1; i <= f_.ElementCount(); ++i) {
+                Global::KeepAlive();
                 if (edges_[i] == 0 || f_.ElementTable[i].Beam > 0) AddElement(i);
+            }
         }
         if (grillage_ && o_.Columns) AddColumns();
         if (f_.StructureType() == 3) AddLinks();
@@ -208,6 +211,7 @@ private:
 
     void CountAreaEdges() {
         for (int32_t a = 1; a <= Rows(f_.AreaTable); ++a) {
+            Global::KeepAlive();
             PlateAreaRecord& area = f_.AreaTable[a];
             f_.MakeCounterClockwise(area.Joints);
             const std::size_t n = area.Joints.size();
@@ -225,6 +229,7 @@ private:
     void AddPlates() {
         Group("Плоча ");
         for (int32_t a = 1; a <= Rows(f_.AreaTable); ++a) {
+            Global::KeepAlive();
             const PlateAreaRecord& area = f_.AreaTable[a];
             const float t = o_.Thick ? Thickness(area) : 0.0f;
             std::vector<float> x, y;
@@ -255,6 +260,7 @@ private:
 
     void AddJoints() {
         for (int32_t i = 1; i <= f_.JointCount(); ++i) {
+            Global::KeepAlive();
             const JointRecord& j = f_.JointTable[i];
             double x, y, z;
             if (grillage_) {

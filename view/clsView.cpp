@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace quarnel::view {
 
@@ -64,6 +66,31 @@ std::vector<int> GridPositions(double origin, double step, long count, int size)
     return positions;
 }
 
+// Moves the pixels of the image by dx to the right and dy down in place;
+// what is uncovered keeps its old pixels (the caller draws it again).
+void MovePixels(QImage& image, int dx, int dy) {
+    const int width = image.width(), height = image.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height || (dx == 0 && dy == 0)) return;
+    const auto pixel = static_cast<std::size_t>(image.depth() / 8);
+    const std::size_t run = static_cast<std::size_t>(width - std::abs(dx)) * pixel;
+    const std::size_t from = static_cast<std::size_t>(std::max(-dx, 0)) * pixel;
+    const std::size_t to = static_cast<std::size_t>(std::max(dx, 0)) * pixel;
+    uchar* const bits = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    // Rows moved down are taken from the bottom up, rows moved up from the
+    // top down, so that no row is overwritten before it has been read.
+    const auto moveRow = [&](int y) {
+        std::memmove(bits + static_cast<std::size_t>(y) * stride + to,
+                     bits + static_cast<std::size_t>(y - dy) * stride + from, run);
+    };
+    if (dy > 0)
+        for (int y = height - 1; y >= dy; --y)
+            moveRow(y);
+    else
+        for (int y = 0; y < height + dy; ++y)
+            moveRow(y);
+}
+
 } // namespace
 
 const Boundary& clsView::ErrorBoundary() {
@@ -100,6 +127,9 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
         draw(*activePainter_);
         return;
     }
+    // Drawn into the buffer: until the regeneration that drew it has ended,
+    // the buffer holds no whole picture.
+    pictureIntact_ = false;
     QPainter painter(&buffer_);
     activePainter_ = &painter;
     ForgetPainterState();
@@ -141,15 +171,68 @@ void clsView::DrawGrid() {
     }
 }
 
+void clsView::HoldRegen(bool hold) {
+    regenHeld_ = hold;
+    if (!hold && std::exchange(regenDue_, false)) Regen();
+}
+
 void clsView::Regen() {
+    if (regenHeld_) {
+        regenDue_ = true;
+        return;
+    }
     Guard(
         [&] {
+            const bool sameBuffer = buffer_.width() == transform_.BufferWidth() &&
+                                    buffer_.height() == transform_.BufferHeight();
+            if (!picture_ && pictureIntact_ && sameBuffer && pictureMove_) {
+                if (const std::optional<PictureMove> moved = pictureMove_()) {
+                    RegenMoved(*moved);
+                    return;
+                }
+            }
             ClearBuffer();
             DrawGrid();
             Paint([&](QPainter&) { events_.Redraw.Raise(); });
-            if (!picture_) Redraw();
+            if (picture_) return;
+            pictureIntact_ = true;
+            Redraw();
         },
         ErrorBoundary());
+}
+
+void clsView::RegenMoved(const PictureMove& moved) {
+    exposed_.clear();
+    for (const QRect& part : moved.redraw)
+        if (const QRect inside = part & buffer_.rect(); !inside.isEmpty()) exposed_.push_back(inside);
+    pictureIntact_ = false; // until the parts are in
+    MovePixels(buffer_, moved.move.x(), moved.move.y());
+    if (!exposed_.empty()) {
+        if (scratch_.size() != buffer_.size() || scratch_.format() != buffer_.format())
+            scratch_ = QImage(buffer_.size(), buffer_.format());
+        {
+            QPainter painter(&scratch_);
+            for (const QRect& strip : exposed_)
+                painter.fillRect(strip, ToQColor(backColor_));
+            activePainter_ = &painter;
+            ForgetPainterState();
+            try {
+                events_.Redraw.Raise();
+            } catch (...) {
+                activePainter_ = nullptr;
+                exposed_.clear();
+                throw;
+            }
+            activePainter_ = nullptr;
+        }
+        QPainter painter(&buffer_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& strip : exposed_)
+            painter.drawImage(strip.topLeft(), scratch_, strip);
+        exposed_.clear();
+    }
+    pictureIntact_ = true;
+    Redraw();
 }
 
 void clsView::Redraw() {
@@ -251,6 +334,7 @@ void clsView::SetFontSize(float size) {
 
 void clsView::SetBackColor(Colour colour) {
     backColor_ = colour;
+    pictureIntact_ = false;
 }
 
 // ---- Drawing primitives ----------------------------------------------------
@@ -598,6 +682,7 @@ bool clsView::StartPicture(std::unique_ptr<ViewPicture> picture) {
     }
     if (!picture) return false;
     picture_ = std::move(picture);
+    pictureIntact_ = false; // the screen is drawn anew after the picture
     pictureBackColor_ = backColor_;
     screenTransform_ = transform_;
     backColor_ = Rgb(255, 255, 255);

@@ -37,11 +37,14 @@
 #include "view/ViewTransform.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QPolygonF>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,7 +203,29 @@ public:
     // Tells the drawables the transform changed.
     void Change();
     // Clears the buffer, draws the grid, raises Redraw, shows the result.
+    // When the drawables say (through the picture-move query) that the
+    // picture last drawn into the buffer is only moved by whole pixels,
+    // and nothing else has drawn into the buffer since, the buffer's
+    // pixels are moved instead and Redraw draws only the parts they name
+    // (Exposed): the same picture, pixel for pixel.
     void Regen();
+    // While held, a regeneration only notes that it is due; released, the
+    // view regenerates once if one was.
+    void HoldRegen(bool hold);
+    // The move of the last picture (pixels right, pixels down) and the
+    // parts of the buffer to draw again (in its pixels, after the move),
+    // asked at every regeneration of the screen; nothing when the whole
+    // picture must be drawn.
+    struct PictureMove {
+        QPoint move;
+        std::vector<QRect> redraw;
+    };
+    using PictureMoveQuery = std::function<std::optional<PictureMove>()>;
+    void SetPictureMoveQuery(PictureMoveQuery query) { pictureMove_ = std::move(query); }
+    // While Redraw draws a moved picture: the parts drawn again; a drawable
+    // may leave out whatever lies wholly outside them. Empty in every other
+    // regeneration.
+    const std::vector<QRect>& Exposed() const { return exposed_; }
     // Shows the buffer and the overlays again, without drawing the model.
     void Redraw();
     void GetDrawingArea(long& left, long& right, long& top, long& bottom) const;
@@ -286,6 +311,11 @@ private:
 
     void ClearBuffer();
     void DrawGrid();
+    // Regen of the last picture moved: the buffer's pixels are moved, the
+    // parts to draw again are drawn on a scratch image of the buffer's size
+    // (so that every shape is drawn as in a whole regeneration) and copied
+    // in.
+    void RegenMoved(const PictureMove& moved);
     bool StartPicture(std::unique_ptr<ViewPicture> picture);
     // Ends a capture of the kind (a vector picture or a bitmap): saves or
     // copies it (SaveBitMap, SaveMetaFile).
@@ -347,6 +377,12 @@ private:
     IntersectionSnap intersection_;
     clsViewEvents events_;
     QImage buffer_;
+    // The buffer holds the picture of the last regeneration, untouched since.
+    bool pictureIntact_ = false;
+    bool regenHeld_ = false, regenDue_ = false;
+    PictureMoveQuery pictureMove_;
+    std::vector<QRect> exposed_;
+    QImage scratch_;
     // The picture being captured, and the background colour and transform
     // of the screen before it.
     std::unique_ptr<ViewPicture> picture_;

@@ -46,6 +46,12 @@ struct SceneSolid {
     bool Extruded() const { return Length > MinLength; }
 };
 
+// A box of the back buffer, in its pixels: Left <= x < Right,
+// Top <= y < Bottom.
+struct PixelStrip {
+    long Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 struct SceneLine {
     ScenePoint3 P1, P2;
     ScreenPoint S1, S2;
@@ -96,8 +102,8 @@ struct SceneFace {
     // Of every projection: the screen box of Points and the smaller of its
     // two sides, in pixels.
     std::int32_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, Size = 0;
-    // Of the last drawing: wholly painted over by faces drawn after it, so
-    // not drawn.
+    // Left out of the last drawing: wholly painted over by faces drawn
+    // after it, or (a moved picture) wholly outside the strips drawn.
     bool Covered = false;
 
     static constexpr double FacingTolerance = 0.00001;

@@ -153,6 +153,7 @@ void cls3D::Limits(double xMin, double xMax, double yMin, double yMax, double zM
 }
 
 void cls3D::Bounds() {
+    drawn_.reset(); // what is shown changes
     auto inside = [&](const std::array<double, 3>& p, double margin) {
         for (int a = 0; a < 3; ++a)
             if (!(box_.Min[a] - margin <= p[a] && p[a] <= box_.Max[a] + margin)) return false;
@@ -184,6 +185,7 @@ void cls3D::Bounds() {
 
 void cls3D::Extents(ViewExtents& view) {
     Guard([&] {
+        drawn_.reset(); // the grid is laid again
         SceneBox e;
         bool first = true;
         auto grow = [&](const std::array<double, 3>& p) {
@@ -250,6 +252,7 @@ void cls3D::Remove() {
     rotated_.clear();
     screen_.clear();
     built_ = false;
+    drawn_.reset();
 }
 
 } // namespace quarnel::view3d

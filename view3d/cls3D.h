@@ -14,6 +14,7 @@
 #pragma once
 
 #include "view/Scene3D.h"
+#include "view3d/PictureTiles.h"
 #include "view3d/SceneRecords.h"
 
 #include <array>
@@ -46,6 +47,10 @@ struct SceneView {
     // wholly painted over by nearer ones may be left out (not so in a
     // vector picture, which may be shown at any scale).
     bool Raster = false;
+    // Read by Draw: when the view keeps the last picture moved by whole
+    // pixels, the strips it draws again (PictureMove's); only what may paint
+    // a pixel of them need be drawn. Empty: the whole picture.
+    std::vector<PixelStrip> Exposed;
     // Read and written: the depth reference (the nearest depth of the
     // scene).
     float CamScr = 0;
@@ -150,6 +155,18 @@ public:
     // The grid, the solids (shaded back to front, or outlined), and over
     // them the lines, points and labels, as last projected.
     void Draw(SceneCanvas& canvas, const SceneView& view);
+    // The move (pixels right, pixels down) that turns the last picture
+    // drawn on the view's raster into the one Draw would draw now, with the
+    // strips of the buffer that must be drawn again (see PictureTiles):
+    // the view changes since have only moved every screen point by whole
+    // pixels (a pan), and nothing else that is drawn has changed. Nothing
+    // when the whole picture must be drawn, or drawing it costs about as
+    // much. The next Draw with those strips draws only what touches them.
+    struct MovedPicture {
+        long Dx = 0, Dy = 0;
+        std::vector<PixelStrip> Strips;
+    };
+    std::optional<MovedPicture> PictureMove(const SceneView& view);
     // A shaded face's colour from its solid's base colour (one of seven;
     // any other gives black), its light 0..10 and its depth cue 0..1.
     static std::int32_t ShadeColor(std::int32_t color, int light, double depth);
@@ -215,7 +232,10 @@ private:
     // Drawing.
     void DrawGrid(SceneCanvas& canvas, const SceneView& view);
     void DrawOutlines(SceneCanvas& canvas);
-    void DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster);
+    void DrawTree(SceneCanvas& canvas, std::int32_t root, const SceneView& view);
+    void LeaveOutUntouched(const PictureTiles& tiles);
+    PictureTiles TilesToRedraw(const SceneView& view) const;
+    static PixelStrip PaintedBox(const SceneFace& face);
     void WalkTree(std::int32_t node, std::vector<std::int32_t>& order) const;
     void HideCoveredFaces(const std::vector<std::int32_t>& order);
     void DrawNode(SceneCanvas& canvas, const BspNode& node);
@@ -233,6 +253,19 @@ private:
     std::optional<std::pair<std::int32_t, int>> pen_; // made last
     std::optional<std::int32_t> brush_;
     std::vector<std::int32_t> paintOrder_; // the nodes as the last drawing painted them
+    // What decides the picture besides the screen points, at the last
+    // drawing on the view's raster, and the whole-pixel move of the screen
+    // points since (none after any other change of the projection).
+    struct PictureState {
+        bool Shade, Outline, Points, Lines, Labels, BoundSolidsOnly, GridOn;
+        std::int32_t LineColor, LineWidth, PointColor, PointWidth, GridColor;
+        long AreaLeft, AreaRight, AreaTop, AreaBottom;
+        bool operator==(const PictureState&) const = default;
+    };
+    PictureState StateFor(const SceneView& view) const;
+    std::optional<PictureState> drawn_;
+    long moveX_ = 0, moveY_ = 0;
+    std::optional<PictureTiles> redraw_; // of the last PictureMove
 
     bool shade_ = true, outline_ = false, perspective_ = true;
     bool changed_ = false;

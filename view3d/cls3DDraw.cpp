@@ -7,6 +7,7 @@
 #include "view3d/FaceCover.h"
 #include "view3d/SceneCanvas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarnel::view3d {
@@ -19,11 +20,12 @@ constexpr std::int32_t OutlineGrey = 0x808080;
 
 void cls3D::Draw(SceneCanvas& canvas, const SceneView& view) {
     Guard([&] {
+        if (view.Raster) drawn_.reset(); // until the picture is whole
         pen_.reset();
         brush_.reset();
         if (view.GridOn) DrawGrid(canvas, view);
         if (shade_) {
-            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0, view.Raster);
+            if (!solids_.empty() && !nodes_.empty()) DrawTree(canvas, 0, view);
         } else if (outline_) {
             DrawOutlines(canvas);
         }
@@ -40,7 +42,72 @@ void cls3D::Draw(SceneCanvas& canvas, const SceneView& view) {
         if (DrawLabels)
             for (const SceneLabel& label : labels_)
                 if (label.Visible) canvas.Text(label.S, label.Text, label.Color);
+        if (view.Raster) {
+            drawn_ = StateFor(view);
+            moveX_ = moveY_ = 0;
+        }
+        redraw_.reset();
     });
+}
+
+cls3D::PictureState cls3D::StateFor(const SceneView& view) const {
+    return {shade_,         outline_,     DrawPoints,     DrawLines,     DrawLabels,
+            BoundSolidsOnly, view.GridOn, LineColor,      LineWidth,     PointColor,
+            PointWidth,     view.GridColor, view.AreaLeft, view.AreaRight, view.AreaTop,
+            view.AreaBottom};
+}
+
+std::optional<cls3D::MovedPicture> cls3D::PictureMove(const SceneView& view) {
+    redraw_.reset();
+    if (!drawn_ || changed_ || !view.Raster || !(StateFor(view) == *drawn_)) return std::nullopt;
+    // Beyond this share of the buffer a whole drawing costs no more.
+    constexpr double Worth = 0.6;
+    PictureTiles tiles = TilesToRedraw(view);
+    if (tiles.Share() > Worth) return std::nullopt;
+    MovedPicture moved{moveX_, moveY_, tiles.Strips()};
+    redraw_ = std::move(tiles);
+    return moved;
+}
+
+// The strips that come into view, and the boxes of the shapes that lie
+// partly outside the buffer (W x H from its top-left corner) at their new
+// place or at their old one. A label is drawn as glyph images, cut at the
+// buffer's edge pixel by pixel: the same wherever it stands.
+PictureTiles cls3D::TilesToRedraw(const SceneView& view) const {
+    const long width = view.AreaRight, height = view.AreaBottom;
+    PictureTiles tiles(width, height);
+    const long dx = moveX_, dy = moveY_;
+    if (dx > 0) tiles.Mark({0, 0, dx, height});
+    if (dx < 0) tiles.Mark({width + dx, 0, width, height});
+    if (dy > 0) tiles.Mark({0, 0, width, dy});
+    if (dy < 0) tiles.Mark({0, height + dy, width, height});
+    const auto stroke = [&](ScreenPoint a, ScreenPoint b, long width) {
+        const long reach = width + 2;
+        tiles.MarkClipped({std::min<long>(a.x, b.x) - reach, std::min<long>(a.y, b.y) - reach,
+                           std::max<long>(a.x, b.x) + reach + 1,
+                           std::max<long>(a.y, b.y) + reach + 1},
+                          dx, dy);
+    };
+    for (const BspNode& node : nodes_)
+        for (const SceneFace& face : node.Faces)
+            if (Drawable(face)) tiles.MarkClipped(PaintedBox(face), dx, dy);
+    if (view.GridOn)
+        for (const GridLine& line : grid_)
+            stroke(line.S1, line.S2, 1);
+    if (DrawLines)
+        for (const SceneLine& line : lines_)
+            if (line.Visible) stroke(line.S1, line.S2, LineWidth);
+    if (DrawPoints)
+        for (const ScenePoint& point : points_)
+            if (point.Visible) stroke(point.S1, point.S2, PointWidth);
+    return tiles;
+}
+
+// The pixels a face may paint: its screen box and the pixels round it that
+// its pen and the outline's reach.
+PixelStrip cls3D::PaintedBox(const SceneFace& face) {
+    constexpr long Reach = 2;
+    return {face.MinX - Reach, face.MinY - Reach, face.MaxX + Reach + 1, face.MaxY + Reach + 1};
 }
 
 void cls3D::DrawGrid(SceneCanvas& canvas, const SceneView& view) {
@@ -73,11 +140,14 @@ void cls3D::DrawOutlines(SceneCanvas& canvas) {
 
 // The far side of each splitting plane first, then the node, then the near
 // side. On a raster, faces that the nodes painted after them cover wholly
-// are left out: the picture is the same.
-void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root, bool raster) {
+// are left out, and in the strips of a moved picture the faces that paint
+// no pixel of them: the picture is the same.
+void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root, const SceneView& view) {
     paintOrder_.clear();
     WalkTree(root, paintOrder_);
-    if (raster)
+    if (!view.Exposed.empty() && redraw_)
+        LeaveOutUntouched(*redraw_);
+    else if (view.Raster)
         HideCoveredFaces(paintOrder_);
     else
         for (BspNode& node : nodes_)
@@ -108,6 +178,12 @@ void cls3D::HideCoveredFaces(const std::vector<std::int32_t>& order) {
         for (const SceneFace& face : faces)
             if (!face.Covered && OnScreen(face)) cover.Add(face);
     }
+}
+
+void cls3D::LeaveOutUntouched(const PictureTiles& tiles) {
+    for (BspNode& node : nodes_)
+        for (SceneFace& face : node.Faces)
+            face.Covered = !tiles.Touches(PaintedBox(face));
 }
 
 bool cls3D::OnScreen(const SceneFace& face) const {

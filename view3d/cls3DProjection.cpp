@@ -59,6 +59,14 @@ Projection cls3D::View_Change3D(float zoom, float left, float top, float alpha, 
             dx = view::Nearest(left - m * left_);
             dy = view::Nearest(top - m * top_);
         }
+        // The last picture stays the same picture moved only while the
+        // screen points move by whole pixels.
+        if (mode == Projection::Rescale && m == 1) {
+            moveX_ -= dx;
+            moveY_ += dy;
+        } else {
+            drawn_.reset();
+        }
         zoom_ = zoom;
         left_ = left;
         top_ = top;

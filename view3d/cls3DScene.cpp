@@ -2,6 +2,7 @@
 #include "view3d/cls3D.h"
 
 #include "model/ErrorMessageText.h"
+#include "model/Global.h"
 #include "view/ViewTransform.h"
 #include "view3d/ConvexPieces.h"
 
@@ -50,6 +51,7 @@ void cls3D::CreateScene() {
 std::vector<SceneFace> cls3D::SolidFaces() {
     std::vector<SceneFace> faces;
     for (std::size_t s = 0; s < solids_.size(); ++s) {
+        Global::KeepAlive();
         const SceneSolid& solid = solids_[s];
         const auto number = static_cast<std::int32_t>(s);
         const std::size_t corners =
@@ -213,6 +215,7 @@ void cls3D::BuildBspTree(std::vector<SceneFace> faces) {
         inPlane.push_back(std::move(list[s]));
         const SceneFace& splitter = inPlane[0]; // stays in place: room for every face is kept
         for (long f = 0; f < m; ++f) {
+            Global::KeepAlive();
             if (f == s) continue;
             SceneFace& face = list[f];
             Classification c = ClassifyFace(splitter, face);

@@ -164,8 +164,10 @@ bool ImportFile(shell::frmDocument& document, const std::string& path) {
     Importer importer(document, scale);
     for (const DxfLayerEntry& entry : read.layers)
         importer.Layer(entry);
-    for (const DxfEntity& entity : read.entities)
+    for (const DxfEntity& entity : read.entities) {
         importer.Entity(entity);
+        Global::KeepAlive();
+    }
     for (const std::string& failure : read.failures)
         Global::Message(failure);
     document.SetViewers();

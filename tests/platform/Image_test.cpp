@@ -125,6 +125,31 @@ TEST(EncodePng, WritesTheRgbPixelsAsTheyAre) {
               (std::vector<std::uint32_t>{kRed, kGreen, kBlue, 0x010203, 0x040506, 0x070809}));
 }
 
+// A picture of a page (1200 x 900, lines on white and a noisy band)
+// compressed a part at a time: the same bytes as in one call.
+TEST(EncodePng, WritesTheSameBytesWhenCompressingAPartAtATime) {
+    RgbImage image;
+    image.width = 1200;
+    image.height = 900;
+    image.pixels.assign(image.width * image.height * 3, 255);
+    std::uint32_t seed = 7;
+    for (std::size_t y = 0; y < image.height; ++y)
+        for (std::size_t x = 0; x < image.width; ++x) {
+            unsigned char* pixel = &image.pixels[(y * image.width + x) * 3];
+            if (x % 37 == 0 || y % 23 == 0) pixel[0] = pixel[1] = pixel[2] = 0;
+            if (y > 400 && y < 500) {
+                seed = seed * 1103515245u + 12345u;
+                pixel[0] = static_cast<unsigned char>(seed >> 16);
+                pixel[2] = static_cast<unsigned char>(seed >> 24);
+            }
+        }
+    int parts = 0;
+    const std::string inParts = EncodePng(image, [&parts] { ++parts; });
+    EXPECT_GT(parts, 10);
+    EXPECT_EQ(inParts, EncodePng(image));
+    EXPECT_EQ(testing::DecodePng(inParts).width, 1200u);
+}
+
 TEST(EncodePng, RefusesAnImageWithoutPixels) {
     EXPECT_THROW(EncodePng(RgbImage{}), std::invalid_argument);
 }

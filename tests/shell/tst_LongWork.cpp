@@ -1,13 +1,22 @@
 // Long work in the program's window, on models of the size the solvers take:
-// MESH of a 36 m x 36 m plate at 0.25 m, and the save, model check and the
+// MESH of a 36 m x 36 m plate at 0.25 m, its 3-D picture, its DXF file
+// written and read back, its calculation report, and the save, model check and the
 // reinforced-concrete design run of kif's largest plane frame. A 5 ms timer
 // notes the longest time between two of its ticks, that is between two
-// rounds of the window's event processing, over the whole command; at each
-// tick the pointer must be the busy one, the menu bar opens its menu when
+// rounds of the window's event processing, over the whole command; from the
+// first tick of the work (a dialog the command shows before it has its own
+// pointer) the pointer must be the busy one, the menu bar opens its menu when
 // clicked, and a command given meanwhile is refused. After the command the
 // ordinary pointer is back.
 #include "design/model/DesignStageFixture.h"
 #include "dialogs/LoadWindowSteps.h"
+#include "drawing/clsLayer.h"
+#include "drawing/windows/DxfExport.h"
+#include "drawing/windows/DxfImport.h"
+#include "drawing/windows/frmDXFOut.h"
+#include "files/HtmlReport.h"
+#include "files/windows/frmPreview.h"
+#include "platform/CodePage.h"
 #include "platform/Prompter.h"
 #include "platform/QtPrompter.h"
 #include "shell/BusyWork.h"
@@ -16,16 +25,22 @@
 #include "shell/ShellFixture.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "view3d/windows/frm3D.h"
+#include "view3d/windows/frm3DOptions.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +75,7 @@ public:
     }
 
     qint64 longest = 0;
-    int ticks = 0, busyTicks = 0;
+    int ticks = 0, busyTicks = 0; // from the first tick of the work
     bool menuOpened = false;
     std::function<void()> meanwhile; // run at the first tick
 
@@ -72,6 +87,7 @@ private:
     }
     void Tick() {
         Gap();
+        if (ticks == 0 && !quarnel::shell::BusyWork::Running()) return;
         ++ticks;
         const QCursor* cursor = QApplication::overrideCursor();
         if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) ++busyTicks;
@@ -114,6 +130,12 @@ void Watched(ShellFixture& shell, const char* name, Length length,
         document.Command("ZOOM E");
         refused = shell.Messages().contains(refusal);
     };
+    // The timer falls due before the work begins, so that its first round
+    // of events ticks it (the work hands over about every 40 ms).
+    QElapsedTimer due;
+    due.start();
+    while (due.elapsed() < 6) {
+    }
     run();
     watch.Stop();
     qInfo("%s: %d ticks, longest gap %lld ms", name, watch.ticks, watch.longest);
@@ -133,6 +155,42 @@ void ShowMain(ShellFixture& shell) {
     QVERIFY(QTest::qWaitForWindowExposed(shell.main.get()));
 }
 
+enum class Watching { On, Off };
+
+// MESH at 0.25 m of a 36 m x 36 m plate in a new grillage document: 145²
+// joints, 144² plate areas and the 2 · 144 · 145 elements along their edges.
+void MeshedPlate(ShellFixture& shell, Watching watching) {
+    frmDocument& document = shell.main->Document();
+    document.NewDocument(2);
+    quarnel::shell::ConstructionLayer& layer = *document.Mesher;
+    const std::int32_t plate = layer.AddPlate(0, 0, 0.2f);
+    layer.AddPointToElement(plate, 36, 0, 0);
+    layer.AddPointToElement(plate, 36, 36, 0);
+    layer.AddPointToElement(plate, 0, 36, 0);
+    layer.CloseElement(plate);
+    shell.prompter.inputs = {"0.25"};
+    const auto mesh = [&] { document.Command("MESH"); };
+    if (watching == Watching::On)
+        Watched(shell, "MESH", Length::Long, mesh);
+    else
+        mesh();
+    const clsFrame& frame = *document.Frame;
+    QCOMPARE(frame.JointCount(), 145 * 145);
+    QCOMPARE(frame.AreaCount(), 144 * 144);
+    QCOMPARE(frame.ElementCount(), 2 * 144 * 145);
+    QVERIFY(shell.Messages().contains("Генерирани 21025 възела и 41760 елемента."));
+}
+
+// "Продължи..." of the DXF options, once the dialog shows.
+void ProceedWithTheDxfOptions() {
+    auto* dialog = qobject_cast<quarnel::drawing::frmDXFOut*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        QTimer::singleShot(5, [] { ProceedWithTheDxfOptions(); });
+        return;
+    }
+    dialog->OkButton()->click();
+}
+
 } // namespace
 
 class TstLongWork : public QObject {
@@ -146,21 +204,88 @@ private Q_SLOTS:
     void meshOfALargePlateKeepsTheWindowAlive() {
         ShellFixture shell;
         ShowMain(shell);
+        MeshedPlate(shell, Watching::On);
+    }
+
+    // The meshed plate.dskwn in 3-D (20,736 plate areas, each a slab with
+    // its top and bottom, 21,025 joints with their numbers), written to a
+    // DXF file (41,760 lines) and that file read into a new document.
+    void sceneAndDxfFilesOfALargeModelKeepTheWindowAlive() {
+        quarnel::view3d::frm3D* window = nullptr;
+        quarnel::shell::ShellServices services;
+        services.threeD = [&window](quarnel::shell::frmMain& main) {
+            return window = new quarnel::view3d::frm3D(main);
+        };
+        services.dxfExport = [](frmDocument& d) { quarnel::drawing::ExportDxf(d); };
+        services.dxfImport = [](frmDocument& d) { quarnel::drawing::ImportDxf(d); };
+        ShellFixture shell(std::move(services));
+        ShowMain(shell);
+        MeshedPlate(shell, Watching::Off);
         frmDocument& document = shell.main->Document();
+
+        document.Command("VIEW3D");
+        auto* options = shell.main->findChild<quarnel::view3d::frm3DOptions*>();
+        QVERIFY(options != nullptr);
+        Watched(shell, "3-D scene", Length::Long, [&] { options->OKButton->click(); });
+        QVERIFY(shell.Messages().contains("Край формиране на 3D."));
+        QVERIFY(window->Solid().Count() >= 2 * 144 * 144);
+        window->Exit();
+
+        QTemporaryDir folder;
+        const std::string file = folder.filePath("plate.dxf").toStdString();
+        // The elements written, not the plate areas shown after the mesh.
+        document.Frame->ElementLabels = 0;
+        document.Frame->SetJob(2);
+        document.SetMenus(3, false);
+        shell.prompter.fileNames = {file};
+        QTimer::singleShot(0, [] { ProceedWithTheDxfOptions(); });
+        Watched(shell, "DXFOUT", Length::Long, [&] { document.Command("DXFOUT"); });
+        QVERIFY(std::filesystem::file_size(file) > 41760 * 100);
+
         document.NewDocument(2);
-        quarnel::shell::ConstructionLayer& layer = *document.Mesher;
-        const std::int32_t plate = layer.AddPlate(0, 0, 0.2f);
-        layer.AddPointToElement(plate, 36, 0, 0);
-        layer.AddPointToElement(plate, 36, 36, 0);
-        layer.AddPointToElement(plate, 0, 36, 0);
-        layer.CloseElement(plate);
-        shell.prompter.inputs = {"0.25"};
-        Watched(shell, "MESH", Length::Long, [&] { document.Command("MESH"); });
-        const clsFrame& frame = *document.Frame;
-        QCOMPARE(frame.JointCount(), 145 * 145);
-        QCOMPARE(frame.AreaCount(), 144 * 144);
-        QCOMPARE(frame.ElementCount(), 2 * 144 * 145);
-        QVERIFY(shell.Messages().contains("Генерирани 21025 възела и 41760 елемента."));
+        shell.prompter.fileNames = {file};
+        shell.prompter.inputs = {"1"};
+        shell.prompter.answers = {quarnel::platform::Prompter::Answer::Yes};
+        Watched(shell, "DXFIN", Length::Long, [&] { document.Command("DXFIN"); });
+        QVERIFY(shell.Messages().contains("DXF файл прочетен!"));
+        const auto lines = std::find_if(document.Layers.begin(), document.Layers.end(),
+                                        [](const auto& layer) { return layer->Name == "e"; });
+        QVERIFY(lines != document.Layers.end());
+        QCOMPARE(dynamic_cast<quarnel::drawing::clsLayer&>(**lines).Polylines.Count(),
+                 2 * 144 * 145);
+    }
+
+    // The calculation report of the meshed plate: a front page and three
+    // pictures of its 41,760 elements, the first with the joints' numbers,
+    // converted to PNG files.
+    void reportOfALargeModelKeepsTheWindowAlive() {
+        ShellFixture shell;
+        ShowMain(shell);
+        MeshedPlate(shell, Watching::Off);
+        frmDocument& document = shell.main->Document();
+        QTemporaryDir folder;
+        const std::string saved = folder.filePath("plate.dsk").toStdString();
+        shell.prompter.fileNames = {saved};
+        document.Command("SAVEAS");
+        // The report goes beside the document's file.
+        QCOMPARE(document.FileName, saved);
+        std::string text = "<?xml version='1.0' encoding='windows-1251'?>\r\n<REPORT>\r\n"
+                           "<TITLE>\r\nПлоча\r\n</TITLE>\r\n";
+        for (int page = 1; page <= 3; ++page)
+            text += "<IMAGE>\r\n " + std::to_string(page) + " \r\n<TITLE>\r\nСтраница " +
+                    std::to_string(page) + "\r\n</TITLE>\r\n<JOINTS>\r\n " +
+                    (page == 1 ? "2" : "0") + " \r\n</JOINTS>\r\n</IMAGE>\r\n";
+        const std::string rpt = folder.filePath("plate.rpt").toStdString();
+        std::ofstream(rpt, std::ios::binary) << quarnel::platform::EncodeText(
+            text + "</REPORT>\r\n", quarnel::platform::CodePage::Windows1251);
+        quarnel::files::ReportRequest request;
+        request.RptFile = rpt;
+        request.Pages = {true, true, true};
+        Watched(shell, "report", Length::Long, [&] { document.ReportGenerate(request); });
+        const std::filesystem::path media =
+            folder.filePath("report/plate.dsk.r.html_files").toStdString();
+        for (const char* picture : {"IMAGE1.png", "IMAGE2.png", "IMAGE3.png"})
+            QVERIFY2(std::filesystem::file_size(media / picture) > 0, picture);
     }
 
     // A question the work asks takes its answer, typed as the window system

@@ -96,6 +96,7 @@ public:
     void SetDrawLabels(bool) override {}
     void SetOutline(bool) override {}
     void ResetLimits3D() override {}
+    void DrawOnce(const std::function<void()>& steps) override { steps(); }
 };
 
 } // namespace

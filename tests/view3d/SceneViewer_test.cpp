@@ -1,5 +1,7 @@
 // The scene bound to a real view, offscreen: the view's changes project the
 // scene and its regeneration paints the scene into the back buffer.
+#include "support/SceneInView.h"
+#include "support/SyntheticBuilding.h"
 #include "view/ViewTransform.h"
 #include "view/clsView.h"
 #include "view3d/cls3D.h"
@@ -27,6 +29,25 @@ QRgb At(const clsView& view, float x, float z) {
     return view.Buffer().pixel(static_cast<int>(Nearest(t.BufferX(x))),
                                static_cast<int>(Nearest(t.BufferY(z))));
 }
+
+// A building of four storeys in a view of its own, with labels, lines and
+// points, so that each kind is drawn.
+struct ShownScene : quarnel::testing::SceneInView {
+    ShownScene() {
+        scene.Seed(3);
+        quarnel::testing::BuildingPlan plan;
+        plan.storeys = 4;
+        quarnel::testing::FillBuilding(scene, plan);
+        for (int k = 0; k < 40; ++k) {
+            const double x = 0.6 * k, y = 0.3 * k, z = 0.25 * k;
+            scene.AddLabel("L" + std::to_string(k), x, y, z, 0x00FFFF);
+            scene.AddPoint(float(x), float(y + 1), float(z));
+            scene.AddLine(x, y, z, x + 2, y + 1, z + 3);
+        }
+        scene.CreateScene();
+        Show(500, 350);
+    }
+};
 
 } // namespace
 
@@ -73,6 +94,60 @@ private Q_SLOTS:
                     green = green || (qGreen(c) > 150 && qRed(c) < 100 && qBlue(c) < 100);
                 }
             QVERIFY(green);
+        }
+    }
+
+    // A pan moves the last picture and draws only what comes into view: the
+    // buffer is the one a whole regeneration draws, pixel for pixel, in
+    // every display mode, after pans along either axis and both, of one
+    // pixel and of many, and after a display switch changed between a pan
+    // and its regeneration. The second view draws its whole picture every
+    // time (a shape drawn into its buffer between regenerations leaves it no
+    // picture to move).
+    void aPanMovesThePictureAsAWholeRegenerationDrawsIt() {
+        struct Mode {
+            bool outline, labels, lines, points;
+        };
+        const Mode modes[] = {{false, false, false, false},
+                              {true, false, false, false},
+                              {true, true, true, true}};
+        const QPointF pans[] = {{1, 0},   {-1, 0},    {0, 1},     {0, -1},     {0.4, 0},
+                                {3, -2},  {-7.5, 5},  {40, 0},    {0, -25},    {-600, 0},
+                                {12, 9}};
+        for (const Mode& mode : modes) {
+            ShownScene moved, whole;
+            for (ShownScene* shown : {&moved, &whole}) {
+                shown->scene.SetOutline(mode.outline);
+                shown->scene.DrawLabels = mode.labels;
+                shown->scene.DrawLines = mode.lines;
+                shown->scene.DrawPoints = mode.points;
+                shown->scene.LineColor = 0xFF00FF;
+                shown->scene.LineWidth = 2;
+                shown->scene.PointColor = 0x00FF00;
+                shown->scene.PointWidth = 5;
+                shown->view.Change();
+                shown->view.Regen();
+            }
+            // The strips the moved view drew.
+            std::size_t strips = 0;
+            const ViewConnection watch = moved.view.Events().Redraw.Subscribe(
+                [&] { strips += moved.view.Exposed().size(); });
+            int step = 0;
+            for (const QPointF pan : pans) {
+                const double unit = 1 / moved.view.ZoomFactor(); // a pixel in world units
+                for (ShownScene* shown : {&moved, &whole}) {
+                    shown->view.pan(float(pan.x() * unit), float(pan.y() * unit));
+                    shown->view.Change();
+                    if (step == 4) shown->scene.DrawLabels = !shown->scene.DrawLabels;
+                }
+                whole.view.DrawLine(0, 0, 1, 1, ViewPen{});
+                moved.view.Regen();
+                whole.view.Regen();
+                QVERIFY2(moved.view.Buffer() == whole.view.Buffer(),
+                         qPrintable(QString("mode %1, pan %2").arg(&mode - modes).arg(step)));
+                ++step;
+            }
+            QVERIFY(strips >= 10);
         }
     }
 };

@@ -3,6 +3,7 @@
 // the reset of the limits and "Изход".
 #include "Window3D.h"
 #include "shell/ThreeDPanel.h"
+#include "shell/UpDown.h"
 #include "view/clsView.h"
 #include "view3d/windows/frm3D.h"
 
@@ -204,6 +205,37 @@ private Q_SLOTS:
         QVERIFY(!pan->isChecked());
         QCOMPARE(t.ScaleLeft(), left - 0.5f);
         QCOMPARE(t.ScaleTop(), top + 0.25f);
+    }
+
+    // Switches, turns and the limits made inside DrawOnce are drawn once, at
+    // its end, into the picture the same steps draw one by one.
+    void drawOnceDrawsTheStepsOnceAsTheyDrawOneByOne() {
+        const auto steps = [](Window3D& w) {
+            w.window->SetOutline(true);
+            w.window->SetDrawLabels(true);
+            w.Panel().udBeta->SetValue(330);
+            w.Panel().udAlpha->SetValue(40);
+            w.window->ResetLimits3D();
+        };
+        const auto fill = [](frm3D& window) {
+            window.Solid().Seed(7); // the same tree in both windows
+            UnitBox(window, -1, 2);
+            UnitBox(window, 1.5f, 1);
+            window.AddLabel("P", 0, 0, 2.5, 0xFFFFFF);
+        };
+        Window3D oneByOne, once;
+        oneByOne.Build(fill, false);
+        once.Build(fill, false);
+        int regenerations = 0;
+        const quarnel::view::ViewConnection count =
+            once.View().Events().Redraw.Subscribe([&] { ++regenerations; });
+        steps(oneByOne);
+        once.window->DrawOnce([&] {
+            steps(once);
+            QCOMPARE(regenerations, 0);
+        });
+        QCOMPARE(regenerations, 1);
+        QVERIFY(once.View().Buffer() == oneByOne.View().Buffer());
     }
 
     // Copying puts the picture on the clipboard, reports it and leaves the

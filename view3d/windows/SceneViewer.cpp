@@ -57,7 +57,22 @@ SceneViewer::SceneViewer(cls3D& scene, view::clsView& view)
           [this](float zoom, float left, float top, float alpha, float beta) {
               Change3D(zoom, left, top, alpha, beta);
           })),
-      redraw_(view.Events().Redraw.Subscribe([this] { Redraw(); })) {}
+      redraw_(view.Events().Redraw.Subscribe([this] { Redraw(); })) {
+    view.SetPictureMoveQuery([this]() -> std::optional<view::clsView::PictureMove> {
+        const std::optional<cls3D::MovedPicture> moved = scene_.PictureMove(Read());
+        if (!moved) return std::nullopt;
+        view::clsView::PictureMove move{
+            QPoint(static_cast<int>(moved->Dx), static_cast<int>(moved->Dy)), {}};
+        for (const PixelStrip& s : moved->Strips)
+            move.redraw.emplace_back(QPoint(int(s.Left), int(s.Top)),
+                                     QPoint(int(s.Right) - 1, int(s.Bottom) - 1));
+        return move;
+    });
+}
+
+SceneViewer::~SceneViewer() {
+    view_.SetPictureMoveQuery({});
+}
 
 SceneView SceneViewer::Read() const {
     SceneView v;
@@ -85,7 +100,10 @@ void SceneViewer::Change3D(float zoom, float left, float top, float alpha, float
 
 void SceneViewer::Redraw() {
     ViewSceneCanvas canvas(view_);
-    scene_.Draw(canvas, Read());
+    SceneView v = Read();
+    for (const QRect& strip : view_.Exposed())
+        v.Exposed.push_back({strip.left(), strip.top(), strip.right() + 1, strip.bottom() + 1});
+    scene_.Draw(canvas, v);
 }
 
 } // namespace quarnel::view3d

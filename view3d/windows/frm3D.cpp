@@ -270,6 +270,20 @@ void frm3D::ResetLimits3D() {
     });
 }
 
+void frm3D::DrawOnce(const std::function<void()>& steps) {
+    view::clsView& held = *view_;
+    held.HoldRegen(true);
+    try {
+        steps();
+    } catch (...) {
+        held.HoldRegen(false);
+        throw;
+    }
+    // The one drawing of the steps follows.
+    Global::HandOver();
+    held.HoldRegen(false);
+}
+
 shell::ThreeDPanel& frm3D::Panel() const {
     return *main_.ViewControl();
 }

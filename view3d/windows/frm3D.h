@@ -103,6 +103,7 @@ public:
     // The limits box becomes the scene's extents: written into the panel's
     // limit boxes, read back and applied, with a redraw.
     void ResetLimits3D() override;
+    void DrawOnce(const std::function<void()>& steps) override;
     // Shows or hides group `key` (the next Bounds follows).
     void ShowKey(std::int32_t key, bool visible);
     void Remove() override;
