@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +26,9 @@ frmTextView* frmTextView::Display(QWidget& owner, const std::string& path) {
         if (opened) delete window;
         return nullptr;
     }
+    // The screen's working area first: where no window manager maximises,
+    // the window keeps the geometry it is given.
+    if (const QScreen* screen = owner.screen()) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     window->raise();
     window->activateWindow();

@@ -7,8 +7,8 @@
 # from the start dialog; the project toolbar's "3D" opens the options dialog
 # with the building's choices ("1-options"); "Старт" draws every VNK and both
 # floor plates with their beams and columns, shaded, seen from alpha 30 and
-# beta 60, the groups in the panel's list ("2-building"); "Контури" and one
-# zoom out show it outlined and whole ("3-outlined"). "Изход" gives the
+# beta 60, the groups in the panel's list ("2-building"); "Контури" shows it
+# outlined ("3-outlined"). "Изход" gives the
 # project window back; its "Ст&арт" menu ("4-menu") reads the results file
 # house.pvk (a listing of five eigen forms) into the report, shown in the
 # preview ("5-report", and further down "6-report-tables").
@@ -38,8 +38,6 @@ wait_window "^Quarnel – \\[3D\\]"
 sleep 3
 grab 2-building
 xdotool mousemove 1422 400 click 1 # "Контури"
-sleep 1
-xdotool mousemove 1303 83 click 1 # the panel's zoom out
 sleep 2
 # Still the 3-D window: clicks on the panel leave it active.
 wait_window "^Quarnel – \\[3D\\]"

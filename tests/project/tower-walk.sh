@@ -17,8 +17,8 @@
 # "Запис" transfers the plate's reactions to the VNK documents and the
 # column K1, which the Floors page counts; "Run" solves the building (kif,
 # mezor, kif) and shows its results report ("5-report"); "3D" opens the
-# options ("6-3d-options"), "Старт" draws the building, zoomed out once
-# ("7-building"); after "Изход", "RunLoadFound" asks its tolerance
+# options ("6-3d-options"), "Старт" draws the building, fitted into the
+# window ("7-building"); after "Изход", "RunLoadFound" asks its tolerance
 # ("8-foundation-tolerance") and loads the slab, "RunFound" asks its factors
 # ("9-foundation-winkler") and solves it; "RunColumns" shows the column
 # reactions file ("10-column-file").
@@ -140,9 +140,6 @@ grab 6-3d-options
 xdotool mousemove 750 617 click 1 # "Старт"
 wait_window "^Quarnel – \\[3D\\]"
 sleep 3
-xdotool mousemove 1303 83 click 1 # the panel's zoom out
-sleep 2
-wait_window "^Quarnel – \\[3D\\]"
 grab 7-building
 xdotool mousemove 114 8 click 1 # "Изход"
 wait_gone "^Quarnel – \\[3D\\]"

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -208,6 +209,10 @@ void tst_LoadTransfer::TheColumnFileIsShownUnderTheProjectsOwnName() {
         QVERIFY(view);
         QCOMPARE(view->Path(), f.plate.File("k"));
         QVERIFY(view->Text().contains(QString::fromUtf8("K1")));
+        // Maximised over the whole working area, also where no window
+        // manager maximises it.
+        QVERIFY(view->isMaximized());
+        QCOMPARE(view->size(), view->screen()->availableGeometry().size());
     }
     // A project never saved has no column file to show.
     Fixture f;

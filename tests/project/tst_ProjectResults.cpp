@@ -91,6 +91,8 @@ void tst_ProjectResults::TheBuildingIsDrawnFromTheOptionsDialog() {
     QVERIFY(!view.Panel().chkLines->isChecked());
     QVERIFY(view.shell->Messages().contains("Край генериране на 3D."));
     QVERIFY(!view.shell->Messages().contains("Не е намерен"));
+    // The first picture fits the window as it stands.
+    view.ExpectPictureFitted();
 }
 
 void tst_ProjectResults::TheReportIsShownInThePreview() {

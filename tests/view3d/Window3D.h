@@ -57,6 +57,20 @@ struct Window3D {
         QCoreApplication::processEvents();
     }
 
+    // The projected picture (the view's limits, in pixels of the view)
+    // fitted into the view as it stands: clear of its edges, and filling
+    // more than half of it one way.
+    void ExpectPictureFitted() const {
+        const clsView& view = View();
+        const QRectF picture(At(view.LimitLeft, view.LimitTop), At(view.LimitRight, view.LimitBottom));
+        const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view.size())).adjusted(4, 4, -4, -4);
+        QVERIFY2(inside.contains(picture),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                .arg(picture.x()).arg(picture.y()).arg(picture.width())
+                                .arg(picture.height()).arg(view.width()).arg(view.height())));
+        QVERIFY(picture.width() > 0.5 * view.width() || picture.height() > 0.5 * view.height());
+    }
+
     // The pointer's place in the view for a world point.
     QPointF At(double x, double y) const {
         const auto& t = View().Transform();

@@ -291,13 +291,15 @@ shell::ThreeDPanel& frm3D::Panel() const {
 void frm3D::Activate() {
     Guard([&] {
         main_.Show3D();
-        // The panel and the status bar take their room now, so that the
-        // picture is fitted into the window as it will stand.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (view_->height() != 0) FitPicture();
+        FitLaidOut();
         view_->SnapOn = false;
         view_->SetGridColor(ScreenGrid);
     });
+}
+
+void frm3D::FitLaidOut() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (view_->height() != 0) FitPicture();
 }
 
 // ---- Zoom and pan ----------------------------------------------------------
@@ -489,7 +491,13 @@ std::vector<QAction*> frm3D::MenuBarItems() const {
 }
 
 void frm3D::Options(shell::ThreeDBuilder& sender, bool buildingChoices) {
-    frm3DOptions::Start(main_, sender, buildingChoices);
+    frm3DOptions* dialog = frm3DOptions::Start(main_, sender, buildingChoices);
+    // A builder may let the window be activated (and fitted) before its
+    // scene is filled, and it may end with a plain zoom to the limits: the
+    // finished picture is fitted again.
+    connect(dialog, &frm3DOptions::Built, this, [this] {
+        if (isVisible()) Guard([&] { FitLaidOut(); });
+    });
 }
 
 void frm3D::Exit() {

@@ -141,6 +141,9 @@ private:
     // the view has no X extent (before the first ResetLimits3D).
     std::optional<Angles> PointerAngles(float x, float y) const;
     void Activate();
+    // The picture fitted once the main window has laid out the panel and
+    // the status bar, so that it fits the window as it will stand.
+    void FitLaidOut();
     void FitPicture();
     void RightPress(float x, float y);
     void RightMove(float x, float y);

@@ -127,6 +127,7 @@ void frm3DOptions::OKButton_Click() {
         sender_.Get3D(hMin, hMax, offset, chkPlates->isChecked(), chkBeams->isChecked(),
                       chkColumns->isChecked(), chkThick[0]->isChecked(),
                       chkThick[1]->isChecked());
+        Q_EMIT Built();
     });
     Unload();
 }

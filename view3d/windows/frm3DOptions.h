@@ -31,7 +31,7 @@ public:
 
     // "Старт": the heights and the shrink (per cent in the box, a fraction
     // passed on) read with NumVal, the dialog hidden, the sender's Get3D,
-    // then the dialog unloaded.
+    // Built, then the dialog unloaded.
     void OKButton_Click();
     // "Отказ": the dialog unloaded.
     void CancelButton_Click();
@@ -47,6 +47,10 @@ public:
     QCheckBox* chkColumns = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+
+Q_SIGNALS:
+    // "Старт" has run the sender's Get3D.
+    void Built();
 
 protected:
     void reject() override;
