@@ -14,8 +14,7 @@ namespace quarnel::project {
 
 BuildingProject::BuildingProject(frmPirun& window, shell::frmMain& main,
                                  platform::Prompter& prompter)
-    : window_(window), main_(main), prompter_(prompter),
-      generators_(std::make_unique<BuildingGenerators>(window, &main, prompter)),
+    : generators_(std::make_unique<BuildingGenerators>(window, &main, prompter)),
       loadTransfer_(std::make_unique<LoadTransfer>(
           window, main, prompter, [&window](std::int32_t vnk, const FrameGeometry& frame) {
               return VLSLoadWriter(window.Data()).Write(vnk, frame);

@@ -38,9 +38,6 @@ public:
     BuildingCommands Commands() const;
 
 private:
-    frmPirun& window_;
-    shell::frmMain& main_;
-    platform::Prompter& prompter_;
     std::unique_ptr<BuildingGenerators> generators_;
     std::unique_ptr<LoadTransfer> loadTransfer_;
     std::unique_ptr<ProjectLinks> links_;
