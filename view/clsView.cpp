@@ -91,6 +91,14 @@ void MovePixels(QImage& image, int dx, int dy) {
             moveRow(y);
 }
 
+// Clips the painter to its whole image: no pixel changes, but Qt's raster
+// engine then writes the pixels of a thin solid pen (the edges of polygons,
+// lines, polylines) straight into the image; without a clip of its own it
+// hands each pixel to its span blender one at a time, several times slower.
+void ClipToImage(QPainter& painter, const QImage& image) {
+    painter.setClipRect(image.rect());
+}
+
 } // namespace
 
 const Boundary& clsView::ErrorBoundary() {
@@ -131,6 +139,7 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
     // the buffer holds no whole picture.
     pictureIntact_ = false;
     QPainter painter(&buffer_);
+    ClipToImage(painter, buffer_);
     activePainter_ = &painter;
     ForgetPainterState();
     try {
@@ -212,6 +221,7 @@ void clsView::RegenMoved(const PictureMove& moved) {
             scratch_ = QImage(buffer_.size(), buffer_.format());
         {
             QPainter painter(&scratch_);
+            ClipToImage(painter, scratch_);
             for (const QRect& strip : exposed_)
                 painter.fillRect(strip, ToQColor(backColor_));
             activePainter_ = &painter;
