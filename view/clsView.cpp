@@ -5,6 +5,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "view/ImageClip.h"
 #include "view/QtBrushes.h"
 #include "view/ViewPicture.h"
 
@@ -89,14 +90,6 @@ void MovePixels(QImage& image, int dx, int dy) {
     else
         for (int y = 0; y < height + dy; ++y)
             moveRow(y);
-}
-
-// Clips the painter to its whole image: no pixel changes, but Qt's raster
-// engine then writes the pixels of a thin solid pen (the edges of polygons,
-// lines, polylines) straight into the image; without a clip of its own it
-// hands each pixel to its span blender one at a time, several times slower.
-void ClipToImage(QPainter& painter, const QImage& image) {
-    painter.setClipRect(image.rect());
 }
 
 } // namespace
