@@ -10,6 +10,7 @@ void LabelPlacement::Start(int width, int height) {
     head_.assign(Cell(0, rows_), -1);
     count_.assign(Cell(0, rows_), 0);
     entries_.clear();
+    kept_ = 0;
 }
 
 bool LabelPlacement::Cells(const LabelBox& box, int& c0, int& r0, int& c1, int& r1) const {
@@ -36,7 +37,13 @@ void LabelPlacement::Keep(const LabelBox& box, int id, int c0, int r0, int c1, i
             entries_.push_back({box, id, head_[cell]});
             head_[cell] = static_cast<int>(entries_.size() - 1);
             ++count_[cell];
+            ++kept_;
         }
+}
+
+void LabelPlacement::Keep(const LabelBox& box, int id) {
+    int c0, r0, c1, r1;
+    if (Cells(box, c0, r0, c1, r1)) Keep(box, id, c0, r0, c1, r1);
 }
 
 bool LabelPlacement::Clear(const LabelBox& box) const {

@@ -2,7 +2,7 @@
 // right, y downwards): a label keeps clear of the labels placed before it by
 // moving across its run, a whole line at a time, first away from the point it
 // labels. Each label placed is kept under a number of the caller's, by which
-// the boxes that meet a shape are found.
+// the boxes that meet a shape are found (and taken out).
 //
 // The boxes are filed in square cells of the buffer, so a label is tried
 // against the few boxes of the cells it covers, never against all of them: a
@@ -41,16 +41,34 @@ public:
     // clears it; 0 when none does. The label is kept where it goes, as
     // `id`. A box wholly outside the buffer stays and is not kept.
     int Place(const LabelBox& box, bool upFirst, int id);
-    // Calls `meets`(id) for every label kept that shares pixels with the box
-    // (a label covering several cells may be named more than once).
-    template <class Meets> void ForEachMeeting(const LabelBox& box, Meets&& meets) const {
+    // A box kept where it is, as `id` (a box wholly outside the buffer is
+    // not kept).
+    void Keep(const LabelBox& box, int id);
+    // Calls `meets`(id) for every box kept that shares pixels with `box`
+    // (a box in several cells may be named more than once) and forgets it in
+    // the cells `box` covers, so that what many shapes cover is looked at
+    // once.
+    template <class Meets> void TakeMeeting(const LabelBox& box, Meets&& meets) {
         int c0, r0, c1, r1;
         if (!Cells(box, c0, r0, c1, r1)) return;
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                for (int e = head_[Cell(c, r)]; e >= 0; e = entries_[Index(e)].next)
-                    if (entries_[Index(e)].box.Meets(box)) meets(entries_[Index(e)].id);
+            for (int c = c0; c <= c1; ++c) {
+                const std::size_t cell = Cell(c, r);
+                for (int* link = &head_[cell]; *link >= 0;) {
+                    Entry& e = entries_[Index(*link)];
+                    if (!e.box.Meets(box)) {
+                        link = &e.next;
+                        continue;
+                    }
+                    meets(e.id);
+                    *link = e.next;
+                    --count_[cell];
+                    --kept_;
+                }
+            }
     }
+    // No box is kept.
+    bool Empty() const { return kept_ == 0; }
 
 private:
     static constexpr int CellSize = 32;
@@ -74,6 +92,7 @@ private:
     std::vector<int> head_;  // per cell: its last entry, -1 for none
     std::vector<int> count_; // per cell: its entries
     std::vector<Entry> entries_;
+    std::size_t kept_ = 0; // entries still in their cells
 };
 
 } // namespace quarnel::view

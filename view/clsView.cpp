@@ -487,7 +487,7 @@ void clsView::DrawLabel(float x, float y, const std::string& text, const ViewTex
                 const int move = labelPlacement_.Place(box, upFirst, id);
                 if (move != 0) labelMoves_[key] = move;
                 at.ry() += move;
-                labels_.push_back({at, box.Moved(move), text, style, drawable_});
+                labels_.push_back({at, box.Moved(move), text, style});
             } else if (const auto moved = labelMoves_.find(key); moved != labelMoves_.end()) {
                 at.ry() += moved->second;
             }
@@ -496,23 +496,26 @@ void clsView::DrawLabel(float x, float y, const std::string& text, const ViewTex
         ErrorBoundary());
 }
 
+void clsView::WatchLabels() {
+    for (; watched_ < labels_.size(); ++watched_)
+        coverWatch_.Keep(labels_[watched_].box, static_cast<int>(watched_));
+}
+
 void clsView::Covers(const QRectF& box) {
     const QRect pixels = box.toAlignedRect();
-    labelPlacement_.ForEachMeeting({pixels.left(), pixels.top(), pixels.width(), pixels.height()},
-                                   [this](int id) {
-                                       WrittenLabel& label = labels_[static_cast<std::size_t>(id)];
-                                       if (label.drawable != drawable_) label.covered = true;
-                                   });
+    coverWatch_.TakeMeeting({pixels.left(), pixels.top(), pixels.width(), pixels.height()},
+                            [this](int id) { labels_[static_cast<std::size_t>(id)].covered = true; });
 }
 
 void clsView::RaiseRedraw() {
     labelPlacement_.Start(transform_.BufferWidth(), transform_.BufferHeight());
+    coverWatch_.Start(transform_.BufferWidth(), transform_.BufferHeight());
     labelMoves_.clear();
     labels_.clear();
-    drawable_ = 0;
+    watched_ = 0;
     labelPass_ = true;
     try {
-        events_.Redraw.RaiseEach([this] { ++drawable_; });
+        events_.Redraw.RaiseEach([this] { WatchLabels(); });
     } catch (...) {
         labelPass_ = false;
         throw;

@@ -329,12 +329,13 @@ private:
     // Raises Redraw on the active painter: the drawables draw in turn, then
     // the labels that a later drawable drew over are written again.
     void RaiseRedraw();
-    // A shape of the buffer box given is drawn: the labels of the drawables
-    // before the one drawing that it meets are covered.
+    // A drawable has drawn: its labels are watched for the shapes of the
+    // drawables after it.
+    void WatchLabels();
+    // A shape of the buffer box given is drawn: the watched labels it meets
+    // are covered.
     void Covers(const QRectF& box);
-    bool CoverWatched() const {
-        return labelPass_ && !labels_.empty() && labels_.front().drawable != drawable_;
-    }
+    bool CoverWatched() const { return labelPass_ && !coverWatch_.Empty(); }
     // A text in the font with its top left corner (or, aligned, its top
     // middle or top right) at the buffer point.
     void DrawTextAt(QPointF at, const std::string& text, const ViewFont& font,
@@ -424,21 +425,21 @@ private:
     std::optional<Colour> painterTextPen_;
     std::optional<ViewBrush> painterBrush_;
     QPolygonF polygon_; // the points of the shape being drawn
-    // The labels of the regeneration running (Redraw raised), each with the
-    // drawable that wrote it (counted in the order they draw), and the moves
+    // The labels of the regeneration running (Redraw raised) and the moves
     // the last regeneration gave its labels.
     struct WrittenLabel {
         QPointF at;
         LabelBox box;
         std::string text;
         ViewTextStyle style;
-        int drawable = 0;
         bool covered = false;
     };
     bool labelPass_ = false;
-    int drawable_ = 0;
     std::vector<WrittenLabel> labels_;
     LabelPlacement labelPlacement_;
+    // The labels of the drawables that have drawn, not yet covered.
+    LabelPlacement coverWatch_;
+    std::size_t watched_ = 0; // labels_ up to here are watched
     std::unordered_map<std::size_t, int> labelMoves_;
     ViewCommandLine* commandLine_ = nullptr;
     ViewCoordinatesDisplay* coordinates_ = nullptr;

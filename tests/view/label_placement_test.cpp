@@ -52,25 +52,31 @@ TEST(LabelPlacement, LabelsAtOnePointStackAndStopAtFourLinesEachWay) {
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(placement.Place(same, true, k + 1), moves[k]) << "label " << k + 1;
     // The ninth stays where it was asked for, over the first.
-    int met = 0;
-    placement.ForEachMeeting({110, 102, 2, 2}, [&](int) { ++met; });
-    EXPECT_EQ(met, 2);
+    std::vector<int> met;
+    placement.TakeMeeting({110, 102, 2, 2}, [&](int id) { met.push_back(id); });
+    EXPECT_EQ(met, (std::vector<int>{9, 0}));
 }
 
-TEST(LabelPlacement, ShapesFindTheLabelsTheyMeet) {
-    LabelPlacement placement = WithOneLabel();
-    placement.Place({300, 300, 40, 10}, true, 7);
+TEST(LabelPlacement, ShapesTakeTheBoxesTheyMeet) {
+    LabelPlacement placement;
+    placement.Start(800, 600);
+    placement.Keep({100, 100, 40, 10}, 0);
+    placement.Keep({300, 300, 40, 10}, 7);
     std::vector<int> met;
-    placement.ForEachMeeting({130, 95, 200, 10}, [&](int id) { met.push_back(id); });
-    EXPECT_EQ(met, std::vector<int>{0});
-    met.clear();
-    placement.ForEachMeeting({0, 0, 800, 600}, [&](int id) { met.push_back(id); });
-    std::sort(met.begin(), met.end());
-    met.erase(std::unique(met.begin(), met.end()), met.end());
-    EXPECT_EQ(met, (std::vector<int>{0, 7}));
-    met.clear();
-    placement.ForEachMeeting({140, 110, 10, 10}, [&](int id) { met.push_back(id); });
-    EXPECT_TRUE(met.empty()); // touching corners share no pixel
+    const auto take = [&](const LabelBox& shape) {
+        met.clear();
+        placement.TakeMeeting(shape, [&](int id) { met.push_back(id); });
+        return met;
+    };
+    EXPECT_TRUE(take({140, 110, 10, 10}).empty()); // touching corners share no pixel
+    EXPECT_EQ(take({130, 95, 20, 10}), std::vector<int>{0});
+    // Taken out of the cells that shape covered; still kept in the cell
+    // (96..127, 96..127) it did not reach.
+    EXPECT_TRUE(take({130, 95, 20, 10}).empty());
+    EXPECT_FALSE(placement.Empty());
+    // The second box lies in two cells: named in each.
+    EXPECT_EQ(take({0, 0, 800, 600}), (std::vector<int>{0, 7, 7}));
+    EXPECT_TRUE(placement.Empty());
 }
 
 TEST(LabelPlacement, OutsideTheBufferNothingMovesOrIsKept) {
