@@ -38,8 +38,8 @@ public:
               Colour colour, const Colour* box = nullptr);
     // A label at p in the horizontal font, aligned as Text aligns it: it
     // keeps clear of the other labels of the picture, moving across its run
-    // away from p first, and is written over the picture's shapes
-    // (clsView::DrawLabel).
+    // away from p first, and stays readable over what the drawables after
+    // this one draw (clsView::DrawLabel).
     void Label(Pixel p, const std::string& text, TextAlign align, Baseline baseline,
                Colour colour);
     // The ends of an element's flexible part: its joints' screen points moved

@@ -252,8 +252,7 @@ public:
     void DrawPolygon(const std::vector<WorldPoint>& points, const ViewPen& pen,
                      const ViewBrush& brush);
     void DrawCircle(float cx, float cy, float radius, const ViewPen& pen, const ViewBrush& brush);
-    // A UTF-8 text at (x, y) in font `font` (0..30, see ViewFontSet), its
-    // top line at y.
+    // A UTF-8 text at (x, y) in font `font` (0..30, see ViewFontSet).
     void DrawText(float x, float y, const std::string& text, int font, const ViewTextStyle& style);
     // A label: a UTF-8 text in the horizontal font, placed as DrawText
     // places it. During a regeneration it keeps clear of the labels written
