@@ -44,7 +44,9 @@ public:
                          const view::ViewBrush& brush) = 0;
     // An open polyline, no closing edge, no fill.
     virtual void Polyline(const std::vector<ScreenPoint>& points, const view::ViewPen& pen) = 0;
-    // A UTF-8 label at the point.
+    // A UTF-8 label at the point: clear of the picture's other labels where
+    // moving it up or down by whole lines clears it, and readable over what
+    // the drawables after this one draw (clsView::DrawLabel).
     virtual void Label(ScreenPoint at, const std::string& text, view::Colour colour,
                        LabelPlace place = LabelPlace::Above) = 0;
     // The circle inscribed in the box of the two corners, outline in the pen,

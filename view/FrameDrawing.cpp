@@ -435,7 +435,15 @@ void FrameDrawing::DrawLoadSymbol(PixelPoint& p, double value, int loadType, dou
             shape.push_back({Round(point[0] * sx + p.x), Round(point[1] * sy + p.y)});
     p.x += dx;
     p.y += dy;
-    if (frame_.LoadLabels) canvas_.Text(p, text, font, align, Baseline::Bottom, colour);
+    // A horizontal value is a label that keeps clear of the values of the
+    // other loads at the same place (the ends of the elements that meet at
+    // a joint); one along a grillage element stays on its element.
+    if (frame_.LoadLabels) {
+        if (font == ViewFontSet::Horizontal)
+            canvas_.Label(p, text, align, Baseline::Bottom, colour);
+        else
+            canvas_.Text(p, text, font, align, Baseline::Bottom, colour);
+    }
     const ViewPen pen{colour, 1, PenStyle::Solid};
     if (loadType == 3 && Grillage()) {
         if (shape.size() >= 4) {

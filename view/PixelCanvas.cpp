@@ -68,18 +68,27 @@ void PixelCanvas::Polygon(const std::vector<Pixel>& points, const ViewPen& pen,
     view_.DrawPolygon(WorldPoints(*this, points, world_), pen, brush);
 }
 
-void PixelCanvas::Text(Pixel p, const std::string& text, int font, TextAlign align,
-                       Baseline baseline, Colour colour, const Colour* box) {
+WorldPoint PixelCanvas::TextTop(Pixel p, int font, Baseline baseline) const {
     // The view places a text by the top of its line; move the point across
     // the text's run so that its centre or bottom line lies on p.
     const double across = baseline == Baseline::Top      ? 0
                           : baseline == Baseline::Centre ? view_.FontSizeZ() / 2.0
                                                          : view_.FontSizeZ();
     const Direction d = FontDirection(font);
-    const Pixel at{p.x - across * d.sin, p.y - across * d.cos};
-    const WorldPoint w = World(at);
+    return World({p.x - across * d.sin, p.y - across * d.cos});
+}
+
+void PixelCanvas::Text(Pixel p, const std::string& text, int font, TextAlign align,
+                       Baseline baseline, Colour colour, const Colour* box) {
+    const WorldPoint w = TextTop(p, font, baseline);
     const ViewTextStyle style{colour, align, box != nullptr, box ? *box : 0};
     view_.DrawText(w.x, w.y, text, font, style);
+}
+
+void PixelCanvas::Label(Pixel p, const std::string& text, TextAlign align, Baseline baseline,
+                        Colour colour) {
+    const WorldPoint w = TextTop(p, ViewFontSet::Horizontal, baseline);
+    view_.DrawLabel(w.x, w.y, text, {colour, align, false, 0}, baseline != Baseline::Top);
 }
 
 std::pair<PixelCanvas::Pixel, PixelCanvas::Pixel>

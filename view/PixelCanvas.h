@@ -36,6 +36,12 @@ public:
     // across it; with `box` on a filled box of that colour.
     void Text(Pixel p, const std::string& text, int font, TextAlign align, Baseline baseline,
               Colour colour, const Colour* box = nullptr);
+    // A label at p in the horizontal font, aligned as Text aligns it: it
+    // keeps clear of the other labels of the picture, moving across its run
+    // away from p first, and stays readable over what the drawables after
+    // this one draw (clsView::DrawLabel).
+    void Label(Pixel p, const std::string& text, TextAlign align, Baseline baseline,
+               Colour colour);
     // The ends of an element's flexible part: its joints' screen points moved
     // by the element's rigid zone.
     std::pair<Pixel, Pixel> ZoneEnds(const clsFrame& frame, const ElementRecord& e) const;
@@ -44,6 +50,10 @@ public:
     static int AngleFont(double degrees);
 
 private:
+    // Where the view is to place a text of the font whose line `baseline`
+    // lies on p: the top of its line.
+    WorldPoint TextTop(Pixel p, int font, Baseline baseline) const;
+
     clsView& view_;
     std::vector<WorldPoint> world_; // the points of the shape being drawn
 };

@@ -58,9 +58,16 @@ public:
     // Calls every handler subscribed when the raise begins; a handler may
     // subscribe or unsubscribe others meanwhile.
     void Raise(Args... args) const {
+        RaiseEach([] {}, args...);
+    }
+
+    // The same, calling `next` after each handler has returned.
+    template <class Next> void RaiseEach(Next&& next, Args... args) const {
         const std::vector<Slot> snapshot = slots_->handlers;
-        for (const Slot& slot : snapshot)
+        for (const Slot& slot : snapshot) {
             (*slot.handler)(args...);
+            next();
+        }
     }
 
     [[nodiscard]] bool HasSubscribers() const { return !slots_->handlers.empty(); }

@@ -7,6 +7,17 @@
 
 namespace quarnel::view {
 
+int TextAdvance(const ViewFont& font, const std::string& text) {
+    qreal run = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 128 || font.glyph[c] == 0)
+            return font.metrics.horizontalAdvance(QString::fromStdString(text));
+        run += font.advance[c];
+    }
+    return static_cast<int>(std::ceil(run));
+}
+
 float ViewFontSet::TextHeight(float size, float zoom, float fontHeight, float zoomBase) {
     const float a = std::abs(zoom);
     float z;

@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace quarnel::view {
@@ -26,6 +27,11 @@ struct ViewFont {
     std::array<quint32, 128> glyph{};
     std::array<qreal, 128> advance{};
 };
+
+// The advance of a UTF-8 text in the font, whole pixels: the sum of its
+// glyphs' advances for printable ASCII the face has, else the face's own
+// measure.
+int TextAdvance(const ViewFont& font, const std::string& text);
 
 class ViewFontSet {
 public:

@@ -195,7 +195,7 @@ void clsView::Regen() {
             }
             ClearBuffer();
             DrawGrid();
-            Paint([&](QPainter&) { events_.Redraw.Raise(); });
+            Paint([&](QPainter&) { RaiseRedraw(); });
             if (picture_) return;
             pictureIntact_ = true;
             Redraw();
@@ -220,7 +220,7 @@ void clsView::RegenMoved(const PictureMove& moved) {
             activePainter_ = &painter;
             ForgetPainterState();
             try {
-                events_.Redraw.Raise();
+                RaiseRedraw();
             } catch (...) {
                 activePainter_ = nullptr;
                 exposed_.clear();
@@ -359,6 +359,12 @@ const QPolygonF& BufferPolygon(const ViewTransform& t, const std::vector<WorldPo
     return polygon;
 }
 
+// A shape's box with the room its pen takes beside its lines.
+QRectF Widened(const QRectF& box, const ViewPen& pen) {
+    const double half = std::max(1, pen.width) / 2.0 + 1;
+    return box.adjusted(-half, -half, half, half);
+}
+
 } // namespace
 
 void clsView::UsePen(QPainter& painter, const ViewPen& pen) {
@@ -400,26 +406,34 @@ void clsView::DrawShape(const ViewPen& pen, const ViewBrush& brush, Draw&& draw)
 
 void clsView::DrawLine(float x1, float y1, float x2, float y2, const ViewPen& pen) {
     DrawShape(pen, {}, [&](QPainter& p) {
-        p.drawLine(BufferPixel(transform_, x1, y1), BufferPixel(transform_, x2, y2));
+        const QPointF a = BufferPixel(transform_, x1, y1), b = BufferPixel(transform_, x2, y2);
+        p.drawLine(a, b);
+        if (CoverWatched()) Covers(Widened(QRectF(a, b).normalized(), pen));
     });
 }
 
 void clsView::DrawPolyline(const std::vector<WorldPoint>& points, const ViewPen& pen) {
-    DrawShape(pen, {},
-              [&](QPainter& p) { p.drawPolyline(BufferPolygon(transform_, points, polygon_)); });
+    DrawShape(pen, {}, [&](QPainter& p) {
+        p.drawPolyline(BufferPolygon(transform_, points, polygon_));
+        if (CoverWatched()) Covers(Widened(polygon_.boundingRect(), pen));
+    });
 }
 
 void clsView::DrawPolygon(const std::vector<WorldPoint>& points, const ViewPen& pen,
                           const ViewBrush& brush) {
-    DrawShape(pen, brush,
-              [&](QPainter& p) { p.drawPolygon(BufferPolygon(transform_, points, polygon_)); });
+    DrawShape(pen, brush, [&](QPainter& p) {
+        p.drawPolygon(BufferPolygon(transform_, points, polygon_));
+        if (CoverWatched()) Covers(Widened(polygon_.boundingRect(), pen));
+    });
 }
 
 void clsView::DrawCircle(float cx, float cy, float radius, const ViewPen& pen,
                          const ViewBrush& brush) {
     DrawShape(pen, brush, [&](QPainter& p) {
         const double r = static_cast<double>(Nearest(std::abs(radius) * ZoomFactor()));
-        p.drawEllipse(BufferPixel(transform_, cx, cy), r, r);
+        const QPointF c = BufferPixel(transform_, cx, cy);
+        p.drawEllipse(c, r, r);
+        if (CoverWatched()) Covers(Widened(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), pen));
     });
 }
 
@@ -429,67 +443,163 @@ void clsView::DrawText(float x, float y, const std::string& text, int font,
         [&] {
             const ViewFont* f = Font(font);
             if (!f) return;
-            Paint([&](QPainter& p) {
-                // Drawn one by one in their thousands: a text of printable
-                // ASCII characters that the face has is drawn as its glyphs
-                // side by side (numbers and labels need no shaping), any
-                // other through the painter's text layout; the painter's font
-                // and transform change only when they must.
-                constexpr std::size_t Longest = 96;
-                std::array<quint32, Longest> glyphs;
-                std::array<QPointF, Longest> positions;
-                bool plain = !text.empty() && text.size() <= Longest;
-                qreal run = 0;
-                for (std::size_t k = 0; plain && k < text.size(); ++k) {
-                    const auto c = static_cast<unsigned char>(text[k]);
-                    plain = c < 128 && f->glyph[c] != 0;
-                    if (!plain) break;
-                    glyphs[k] = f->glyph[c];
-                    positions[k] = QPointF(run, 0);
-                    run += f->advance[c];
-                }
-                const QFontMetrics& metrics = f->metrics;
-                const QString s = plain ? QString() : QString::fromStdString(text);
-                const int w = plain ? static_cast<int>(std::ceil(run))
-                              : style.align != TextAlign::Left || style.opaque
-                                  ? metrics.horizontalAdvance(s)
-                                  : 0;
-                const int left = style.align == TextAlign::Left     ? 0
-                                 : style.align == TextAlign::Centre ? -w / 2
-                                                                    : -w;
-                if (!plain && painterFont_ != f) {
-                    p.setFont(f->face);
-                    painterFont_ = f;
-                }
-                // A horizontal text on an untransformed painter is placed by
-                // its co-ordinates (whole pixels); a turned one turns the
-                // painter about its point.
-                const QPointF at = BufferPixel(transform_, x, y);
-                const bool turned = f->escapement != 0 || !p.transform().isIdentity();
-                const QTransform before = turned ? p.transform() : QTransform();
-                const QPoint origin = turned ? QPoint() : at.toPoint();
-                if (turned) {
-                    p.translate(at);
-                    if (f->escapement != 0) p.rotate(-f->escapement / 10.0);
-                }
-                if (style.opaque)
-                    p.fillRect(QRect(origin.x() + left, origin.y(), w, metrics.height()),
-                               ToQColor(style.background));
-                UseTextPen(p, style.colour);
-                if (plain) {
-                    QGlyphRun glyphRun;
-                    glyphRun.setRawFont(f->raw);
-                    glyphRun.setRawData(glyphs.data(), positions.data(),
-                                        static_cast<int>(text.size()));
-                    p.drawGlyphRun(QPointF(origin.x() + left, origin.y() + metrics.ascent()),
-                                   glyphRun);
-                } else {
-                    p.drawText(origin.x() + left, origin.y() + metrics.ascent(), s);
-                }
-                if (turned) p.setTransform(before);
-            });
+            const QPointF at = BufferPixel(transform_, x, y);
+            DrawTextAt(at, text, *f, style);
+            if (CoverWatched()) {
+                // Whatever its direction, the text lies within its length
+                // and height of its point.
+                const double reach = TextAdvance(*f, text) + f->metrics.height();
+                Covers(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
+            }
         },
         ErrorBoundary());
+}
+
+namespace {
+
+// A label's box: the text's advance by the font's line height, from its top
+// left corner or, aligned, its top middle or top right at the point.
+LabelBox TextBox(QPointF at, const std::string& text, const ViewFont& f, TextAlign align) {
+    const int w = TextAdvance(f, text);
+    const int left = align == TextAlign::Left ? 0 : align == TextAlign::Centre ? -w / 2 : -w;
+    const QPoint origin = at.toPoint();
+    return {origin.x() + left, origin.y(), w, f.metrics.height()};
+}
+
+// A label of the last regeneration by its text and its point.
+std::size_t LabelKey(QPointF at, const std::string& text) {
+    const auto x = static_cast<std::size_t>(Nearest(at.x()));
+    const auto y = static_cast<std::size_t>(Nearest(at.y()));
+    return std::hash<std::string>{}(text) ^ (x * 0x9E3779B97F4A7C15ULL) ^
+           (y * 0xC2B2AE3D27D4EB4FULL);
+}
+
+} // namespace
+
+void clsView::DrawLabel(float x, float y, const std::string& text, const ViewTextStyle& style,
+                        bool upFirst) {
+    Guard(
+        [&] {
+            const ViewFont* f = Font(ViewFontSet::Horizontal);
+            if (!f) return;
+            QPointF at = BufferPixel(transform_, x, y);
+            const std::size_t key = LabelKey(at, text);
+            if (labelPass_) {
+                const int id = static_cast<int>(labels_.size());
+                const LabelBox box = TextBox(at, text, *f, style.align);
+                const int move = labelPlacement_.Place(box, upFirst, id);
+                if (move != 0) labelMoves_[key] = move;
+                at.ry() += move;
+                labels_.push_back({at, box.Moved(move), text, style});
+            } else if (const auto moved = labelMoves_.find(key); moved != labelMoves_.end()) {
+                at.ry() += moved->second;
+            }
+            DrawTextAt(at, text, *f, style);
+        },
+        ErrorBoundary());
+}
+
+void clsView::WatchLabels() {
+    for (; watched_ < labels_.size(); ++watched_)
+        coverWatch_.Keep(labels_[watched_].box, static_cast<int>(watched_));
+}
+
+void clsView::Covers(const QRectF& box) {
+    const QRect pixels = box.toAlignedRect();
+    coverWatch_.TakeMeeting({pixels.left(), pixels.top(), pixels.width(), pixels.height()},
+                            [this](int id) { labels_[static_cast<std::size_t>(id)].covered = true; });
+}
+
+void clsView::RaiseRedraw() {
+    labelPlacement_.Start(transform_.BufferWidth(), transform_.BufferHeight());
+    coverWatch_.Start(transform_.BufferWidth(), transform_.BufferHeight());
+    labelMoves_.clear();
+    labels_.clear();
+    watched_ = 0;
+    labelPass_ = true;
+    try {
+        events_.Redraw.RaiseEach([this] { WatchLabels(); });
+    } catch (...) {
+        labelPass_ = false;
+        throw;
+    }
+    labelPass_ = false;
+    Guard(
+        [&] {
+            const ViewFont* f = Font(ViewFontSet::Horizontal);
+            for (const WrittenLabel& label : labels_)
+                if (label.covered && f) DrawTextAt(label.at, label.text, *f, label.style);
+        },
+        ErrorBoundary());
+}
+
+std::vector<LabelBox> clsView::LabelBoxes() const {
+    std::vector<LabelBox> boxes;
+    boxes.reserve(labels_.size());
+    for (const WrittenLabel& label : labels_)
+        boxes.push_back(label.box);
+    return boxes;
+}
+
+void clsView::DrawTextAt(QPointF at, const std::string& text, const ViewFont& font,
+                         const ViewTextStyle& style) {
+    const ViewFont* f = &font;
+    Paint([&](QPainter& p) {
+        // Drawn one by one in their thousands: a text of printable
+        // ASCII characters that the face has is drawn as its glyphs
+        // side by side (numbers and labels need no shaping), any
+        // other through the painter's text layout; the painter's font
+        // and transform change only when they must.
+        constexpr std::size_t Longest = 96;
+        std::array<quint32, Longest> glyphs;
+        std::array<QPointF, Longest> positions;
+        bool plain = !text.empty() && text.size() <= Longest;
+        qreal run = 0;
+        for (std::size_t k = 0; plain && k < text.size(); ++k) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            plain = c < 128 && f->glyph[c] != 0;
+            if (!plain) break;
+            glyphs[k] = f->glyph[c];
+            positions[k] = QPointF(run, 0);
+            run += f->advance[c];
+        }
+        const QFontMetrics& metrics = f->metrics;
+        const QString s = plain ? QString() : QString::fromStdString(text);
+        const int w = plain ? static_cast<int>(std::ceil(run))
+                      : style.align != TextAlign::Left || style.opaque
+                          ? metrics.horizontalAdvance(s)
+                          : 0;
+        const int left = style.align == TextAlign::Left     ? 0
+                         : style.align == TextAlign::Centre ? -w / 2
+                                                            : -w;
+        if (!plain && painterFont_ != f) {
+            p.setFont(f->face);
+            painterFont_ = f;
+        }
+        // A horizontal text on an untransformed painter is placed by
+        // its co-ordinates (whole pixels); a turned one turns the
+        // painter about its point.
+        const bool turned = f->escapement != 0 || !p.transform().isIdentity();
+        const QTransform before = turned ? p.transform() : QTransform();
+        const QPoint origin = turned ? QPoint() : at.toPoint();
+        if (turned) {
+            p.translate(at);
+            if (f->escapement != 0) p.rotate(-f->escapement / 10.0);
+        }
+        if (style.opaque)
+            p.fillRect(QRect(origin.x() + left, origin.y(), w, metrics.height()),
+                       ToQColor(style.background));
+        UseTextPen(p, style.colour);
+        if (plain) {
+            QGlyphRun glyphRun;
+            glyphRun.setRawFont(f->raw);
+            glyphRun.setRawData(glyphs.data(), positions.data(), static_cast<int>(text.size()));
+            p.drawGlyphRun(QPointF(origin.x() + left, origin.y() + metrics.ascent()), glyphRun);
+        } else {
+            p.drawText(origin.x() + left, origin.y() + metrics.ascent(), s);
+        }
+        if (turned) p.setTransform(before);
+    });
 }
 
 // ---- Painting the window ---------------------------------------------------

@@ -30,6 +30,7 @@
 // Shift, 2 Ctrl, 4 Alt.
 #pragma once
 
+#include "view/LabelPlacement.h"
 #include "view/ViewEvent.h"
 #include "view/ViewFontSet.h"
 #include "view/ViewSnap.h"
@@ -48,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
@@ -252,6 +254,18 @@ public:
     void DrawCircle(float cx, float cy, float radius, const ViewPen& pen, const ViewBrush& brush);
     // A UTF-8 text at (x, y) in font `font` (0..30, see ViewFontSet).
     void DrawText(float x, float y, const std::string& text, int font, const ViewTextStyle& style);
+    // A label: a UTF-8 text in the horizontal font, placed as DrawText
+    // places it. During a regeneration it keeps clear of the labels written
+    // before it where moving it across its run by whole lines, first upwards
+    // (`upFirst`) or downwards, clears it (LabelPlacement); when a drawable
+    // that draws after its own draws a shape over it, it is written again
+    // once every drawable has drawn, so that no later layer hides it. Drawn
+    // at any other time it goes where the last regeneration put it.
+    void DrawLabel(float x, float y, const std::string& text, const ViewTextStyle& style,
+                   bool upFirst);
+    // The boxes of the labels the last regeneration wrote, in the order
+    // they were asked for (buffer pixels).
+    std::vector<LabelBox> LabelBoxes() const;
 
     // A drawable's own rubber band on the window (a dragged grip): a
     // polyline in world units, painted inverted over the buffer copy like the
@@ -311,6 +325,20 @@ private:
 
     void ClearBuffer();
     void DrawGrid();
+    // Raises Redraw on the active painter: the drawables draw in turn, then
+    // the labels that a later drawable drew over are written again.
+    void RaiseRedraw();
+    // A drawable has drawn: its labels are watched for the shapes of the
+    // drawables after it.
+    void WatchLabels();
+    // A shape of the buffer box given is drawn: the watched labels it meets
+    // are covered.
+    void Covers(const QRectF& box);
+    bool CoverWatched() const { return labelPass_ && !coverWatch_.Empty(); }
+    // A text in the font with its top left corner (or, aligned, its top
+    // middle or top right) at the buffer point.
+    void DrawTextAt(QPointF at, const std::string& text, const ViewFont& font,
+                    const ViewTextStyle& style);
     // Regen of the last picture moved: the buffer's pixels are moved, the
     // parts to draw again are drawn on a scratch image of the buffer's size
     // (so that every shape is drawn as in a whole regeneration) and copied
@@ -396,6 +424,22 @@ private:
     std::optional<Colour> painterTextPen_;
     std::optional<ViewBrush> painterBrush_;
     QPolygonF polygon_; // the points of the shape being drawn
+    // The labels of the regeneration running (Redraw raised) and the moves
+    // the last regeneration gave its labels.
+    struct WrittenLabel {
+        QPointF at;
+        LabelBox box;
+        std::string text;
+        ViewTextStyle style;
+        bool covered = false;
+    };
+    bool labelPass_ = false;
+    std::vector<WrittenLabel> labels_;
+    LabelPlacement labelPlacement_;
+    // The labels of the drawables that have drawn, not yet covered.
+    LabelPlacement coverWatch_;
+    std::size_t watched_ = 0; // labels_ up to here are watched
+    std::unordered_map<std::size_t, int> labelMoves_;
     ViewCommandLine* commandLine_ = nullptr;
     ViewCoordinatesDisplay* coordinates_ = nullptr;
 

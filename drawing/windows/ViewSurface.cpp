@@ -58,11 +58,11 @@ void ViewSurface::Text(ScreenPoint at, const std::string& text, int font, view::
 
 void ViewSurface::Label(ScreenPoint at, const std::string& text, view::Colour colour,
                         LabelPlace place) {
-    canvas_.Text({static_cast<double>(at.x), static_cast<double>(at.y)}, text,
-                 view::ViewFontSet::Horizontal, view::TextAlign::Left,
-                 place == LabelPlace::Above ? view::PixelCanvas::Baseline::Bottom
-                                            : view::PixelCanvas::Baseline::Top,
-                 colour);
+    canvas_.Label({static_cast<double>(at.x), static_cast<double>(at.y)}, text,
+                  view::TextAlign::Left,
+                  place == LabelPlace::Above ? view::PixelCanvas::Baseline::Bottom
+                                             : view::PixelCanvas::Baseline::Top,
+                  colour);
 }
 
 } // namespace quarnel::drawing

@@ -58,6 +58,44 @@ class CircleViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void aCircleDrawnAfterALabelLeavesItReadable() {
+        // A layer's weight label of a line, "q = 5.000" above its middle
+        // (3, 2), about 70 x 16 pixels, and a circle of the same layer,
+        // filled after the lines are drawn, over the whole label.
+        view::test::ViewFixture fx;
+        fx.view->SetBackColor(Black);
+        fx.view->SetFontSize(8);
+        clsLayer layer;
+        layer.Polylines.Add("", 1, 2);
+        layer.Polylines.AddPoint(5, 2);
+        layer.Polylines.SelectAll();
+        layer.Polylines.Q(5);
+        layer.Polylines.DeSelectAll();
+        layer.Circles.Add("", 3.35f, 2.08f, 0.6f);
+        layer.SetColor(White);
+        layer.SetFillColor(view::Rgb(0, 0, 255));
+        layer.SetFillStyle(0);
+        layer.SetDrawQ(true);
+        LayerView binding(*fx.view, layer);
+        fx.view->Change();
+        fx.view->Regen();
+        const std::vector<view::LabelBox> boxes = fx.view->LabelBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        const view::LabelBox& box = boxes[0];
+        QCOMPARE(Probe(*fx.view, 3.35f + 0.5f, 2.08f), view::Rgb(0, 0, 255));
+        int text = 0, fill = 0;
+        for (int y = box.top; y < box.top + box.height; ++y)
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                const QColor c = fx.view->Buffer().pixelColor(x, y);
+                text += c.red() > 128 && c.green() > 128;
+                fill += c == QColor(0, 0, 255);
+            }
+        // The circle lies under the whole label and the label's white
+        // glyphs stand on it.
+        QVERIFY(fill > box.width * box.height / 3);
+        QVERIFY(text > 20);
+    }
+
     void clicksPickOneObjectNearItsOutlineOrPosition_data() {
         QTest::addColumn<QPointF>("click");
         QTest::addColumn<QString>("selection");

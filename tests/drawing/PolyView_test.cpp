@@ -8,6 +8,7 @@
 #include "ViewProbe.h"
 
 #include "drawing/windows/LayerView.h"
+#include "view/FrameDrawingFixture.h"
 #include "view/ViewTestSupport.h"
 
 using namespace quarnel;
@@ -50,6 +51,37 @@ class PolyViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void aCablesLabelsAndTheValueAtItsAnchorKeepClear() {
+        // A cable along the portal's beam from the first end of its flexible
+        // part (0.5, 3), and the horizontal force of its anchor as a load of
+        // the beam there: the value "493.197" is asked for over the cable's
+        // "P0 = 500.000".
+        view::test::FrameDrawingFixture fx(1, [](clsFrame& f) {
+            view::test::BuildPortal(f);
+            view::test::AddLoad(f.CLoadTable, f.ElementTable[2].PointLoads, 1, -493.197f);
+            f.VisibleCase = 1;
+        });
+        fx.frame->JointLabels = 0;
+        clsLayer layer;
+        layer.Polylines.Add("", 0.5f, 3);
+        layer.Polylines.AddPoint(3.5f, 3);
+        layer.Polylines.SelectAll();
+        layer.Polylines.SetCables(500, 500, 0.2f, 0.005f);
+        layer.Polylines.DeSelectAll();
+        layer.SetColor(view::Rgb(255, 255, 255));
+        layer.SetDrawQ(true);
+        // The layers draw before the model, as the document binds them.
+        fx.drawing.reset();
+        LayerView binding(*fx.view.view, layer);
+        fx.drawing = std::make_unique<view::FrameDrawing>(*fx.frame, *fx.view.view);
+        fx.Render();
+        const std::vector<view::LabelBox> boxes = fx.view.view->LabelBoxes();
+        QCOMPARE(boxes.size(), std::size_t(4));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].Meets(boxes[j]), qPrintable(QString("%1 %2").arg(i).arg(j)));
+    }
+
     void aVertexPicksNothingAnEdgeMiddlePicksOne() {
         PolyScene s;
         s.fx.view->OSnapOn = true;

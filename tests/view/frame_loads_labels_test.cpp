@@ -4,14 +4,94 @@
 #include "view/ElementLabel.h"
 #include "support/TestPaths.h"
 
+#include "view/PixelCanvas.h"
+
 using namespace quarnel;
 using namespace quarnel::view;
 using namespace quarnel::view::test;
+
+namespace {
+
+// How many pixels of the box differ between two pictures of the same view.
+int Differing(const QImage& a, const QImage& b, const LabelBox& box) {
+    int n = 0;
+    for (int y = box.top; y < box.top + box.height; ++y)
+        for (int x = box.left; x < box.left + box.width; ++x)
+            if (a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+} // namespace
 
 class FrameLoadsLabelsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void valuesOfTheElementsMeetingAtAJointKeepClear() {
+        // The column's top and the first end of the beam's flexible part
+        // (past its rigid zone of 0.5) at joint 2, each with a moment: at the
+        // whole model's zoom the two values are asked for a few pixels apart.
+        FrameDrawingFixture fx(1, [](clsFrame& f) {
+            BuildPortal(f);
+            AddLoad(f.CLoadTable, f.ElementTable[1].PointLoads, 3, 493.197f, 0, 3);
+            AddLoad(f.CLoadTable, f.ElementTable[2].PointLoads, 3, 28.762f, 0, 0);
+            f.VisibleCase = 1;
+        });
+        fx.frame->JointLabels = 0;
+        fx.view.view->ZoomWindow(-20, -15, 40, 30, true);
+        fx.frame->LoadLabels = false;
+        fx.Render();
+        const QImage shapes = fx.view.view->Buffer().copy();
+        QVERIFY(fx.view.view->LabelBoxes().empty());
+        fx.frame->LoadLabels = true;
+        fx.Render();
+        const std::vector<LabelBox> boxes = fx.view.view->LabelBoxes();
+        QCOMPARE(boxes.size(), std::size_t(2));
+        QVERIFY(!boxes[0].Meets(boxes[1]));
+        // The beam's value, asked for over the column's, went one line up.
+        QCOMPARE(boxes[1].top, boxes[0].top - boxes[0].height);
+        QVERIFY(std::abs(boxes[1].left - boxes[0].left) < boxes[1].width);
+        // Each box holds its value's pixels.
+        for (const LabelBox& box : boxes)
+            QVERIFY(Differing(shapes, fx.view.view->Buffer(), box) > 20);
+        // Drawn again outside a regeneration (as after a pick), the beam's
+        // value goes where the last regeneration put it, not where it was
+        // asked for.
+        const QImage whole = fx.view.view->Buffer().copy();
+        fx.frame->ElementTable[1].PointLoads.resize(1);
+        fx.drawing->DrawElementLoads();
+        QVERIFY(Differing(whole, fx.view.view->Buffer(), boxes[1]) > 0);
+        QCOMPARE(Differing(whole, fx.view.view->Buffer(), boxes[1].Moved(boxes[1].height)), 0);
+    }
+
+    void aShapeOfALaterLayerLeavesTheValuesReadable() {
+        FrameDrawingFixture fx(1, [](clsFrame& f) {
+            BuildPortal(f);
+            AddLoad(f.JLoadTable, f.JointTable[2].JLoads, 2, 10);
+            f.VisibleCase = 1;
+        });
+        fx.frame->JointLabels = 0;
+        fx.Render();
+        const LabelBox value = fx.view.view->LabelBoxes().at(0);
+        // A drawable bound after the model (a drawing layer added to the
+        // document) fills a circle over the whole value.
+        const WorldPoint centre = PixelCanvas(*fx.view.view).World(
+            {value.left + value.width / 2.0, value.top + value.height / 2.0});
+        const float radius = static_cast<float>(value.width) / 100; // 100 pixels a unit
+        const ViewConnection layer = fx.view.view->Events().Redraw.Subscribe([&] {
+            fx.view.view->DrawCircle(centre.x, centre.y, radius, {Magenta},
+                                     {Magenta, BrushStyle::Solid, Hatch::Horizontal});
+        });
+        fx.frame->LoadLabels = false;
+        fx.Render();
+        const QImage covered = fx.view.view->Buffer().copy();
+        QCOMPARE(fx.At(centre.x, centre.y), Magenta);
+        fx.frame->LoadLabels = true;
+        fx.Render();
+        QVERIFY(Differing(covered, fx.view.view->Buffer(), value) > 20);
+        QCOMPARE(fx.At(centre.x + radius * 0.9f, centre.y), Magenta);
+    }
+
     void jointLoadArrowsByCaseAndDirection() {
         FrameDrawingFixture fx(1, [](clsFrame& f) {
             BuildPortal(f);
