@@ -38,11 +38,14 @@ walk() {
     wait_window "^Quarnel – \\[3D\\]"
     sleep 3
     grab "$2-2-picture"
+    place beta-box
+    beta_x=$PX beta_y=$PY
+    place alpha-up
     for step in 1 2 3; do
-        xdotool mousemove 1567 138 click 1 # the up arrow of the alpha angle
+        xdotool mousemove "$PX" "$PY" click 1 # the up arrow of the alpha angle
         sleep 1.5
     done
-    xdotool mousemove 1530 167 click 1 click 1 click 1 # the beta box
+    xdotool mousemove "$beta_x" "$beta_y" click 1 click 1 click 1
     xdotool key ctrl+a
     xdotool type --delay 40 "$3"
     xdotool key Return
