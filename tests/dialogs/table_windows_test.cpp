@@ -476,6 +476,44 @@ private Q_SLOTS:
         QCOMPARE(s.document.Frame->JointCount(), joints);
     }
 
+    // Each table window of the document is gone once another document is
+    // opened: none is left over the next model.
+    void anotherDocumentClosesEveryTable_data() {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"joints", "materials", "cases", "combinations", "plates", "beams"})
+            QTest::newRow(table) << table;
+    }
+    void anotherDocumentClosesEveryTable() {
+        QFETCH(QString, table);
+        shell::ShellServices services;
+        dialogs::InstallTableDialogs(services);
+        Scenario s(std::move(services));
+        s.shell.main->show();
+        const shell::ShellServices& open = s.shell.main->Services();
+        if (table == "joints") open.jointTable(s.document);
+        if (table == "materials") open.propertyTables(s.document, pkMaterials);
+        if (table == "cases") open.loadCases(s.document);
+        if (table == "combinations") open.combinations(s.document);
+        if (table == "plates") open.plateTypes(s.document);
+        if (table == "beams") open.beamTypes(s.document);
+        const auto shown = [&] {
+            QStringList windows;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->property("Tag").toString() == "Tool")
+                    windows << window->objectName();
+            return windows;
+        };
+        QCOMPARE(shown().size(), 1);
+        // A table of a model without rows opens on a new first row, which
+        // the user does not keep.
+        s.shell.prompter.answers = {Answer::No};
+        const std::string other = quarnel::testing::TestData() + "/files/portal.dra";
+        s.shell.prompter.fileNames = {other};
+        s.shell.main->mnuFileOpen_Click();
+        QCOMPARE(s.document.FileName, other);
+        QCOMPARE(shown(), QStringList());
+    }
+
     // The menu item closes the other tool windows and opens the joint
     // table; the property tables are reached through the same services.
     void theShellOpensTheTables() {
