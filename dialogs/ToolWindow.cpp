@@ -4,6 +4,7 @@
 #include "model/ErrorMessageText.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
+#include "shell/TitleFit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,8 +26,13 @@ ToolWindow::ToolWindow(shell::frmDocument& document, const char* name, const cha
     ResetFilter();
 }
 
-void ToolWindow::Place(Centre centre) {
+void ToolWindow::FitSize() {
     setFixedSize(sizeHint());
+    shell::FitTitle(*this);
+}
+
+void ToolWindow::Place(Centre centre) {
+    FitSize();
     const QWidget& owner = document_.Main();
     if (centre == Centre::OnOwner && owner.isVisible()) {
         move(owner.frameGeometry().center() - rect().center());

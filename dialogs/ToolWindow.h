@@ -25,6 +25,8 @@ protected:
     // pick cycle then keeps the place the user gave it).
     enum class Centre { OnScreen, OnOwner };
     void Place(Centre centre);
+    // Fixes the window's size to what its controls and its whole title need.
+    void FitSize();
     void closeEvent(QCloseEvent* event) override;
 
     shell::frmDocument& document_;

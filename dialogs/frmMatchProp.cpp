@@ -141,13 +141,7 @@ frmMatchProp::frmMatchProp(shell::frmDocument& document, std::int32_t source)
         fraSteel->setVisible(job == 3);
         chkPropList_[BeamSectionBox]->setEnabled(model != nullptr && model->StructureType() == 2);
     });
-    // The title bar shows the whole title: the title in a bold face plus room for the window
-    // manager's icon and three buttons (about six text heights).
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const QFontMetrics title(titleFont);
-    setMinimumWidth(std::max(minimumSizeHint().width(),
-                             title.horizontalAdvance(windowTitle()) + 6 * title.height()));
+    // Wide enough for the whole title.
     shell::CentreOnScreen(*this, document.Main());
 }
 

@@ -200,6 +200,12 @@ void ProjectFilePanel::OpenEntry(QTreeWidgetItem& entry) {
         document.raise();
         return;
     }
+    // The tool windows of the document shown go before it is saved and left;
+    // one whose unsaved data the user keeps (Cancel) keeps the document.
+    if (documentShown && !main_.HideTools()) {
+        SelectEntry(document.FileName);
+        return;
+    }
     if (key == "Project") {
         if (documentShown) document.Files().FileSave(document.FileName);
         document.CloseDocument();

@@ -1,5 +1,7 @@
 #include "shell/ScreenCentre.h"
 
+#include "shell/TitleFit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -7,6 +9,7 @@
 namespace quarnel::shell {
 
 void CentreOnScreen(QWidget& window, const QWidget& owner) {
+    FitTitle(window);
     window.adjustSize();
     const QScreen* screen = owner.screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();

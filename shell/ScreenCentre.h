@@ -4,8 +4,9 @@ class QWidget;
 
 namespace quarnel::shell {
 
-// Sizes the window to what its controls need and puts it in the middle of
-// the screen the owner is on (the primary screen when the owner has none).
+// Sizes the window to what its controls and its whole title need
+// (FitTitle) and puts it in the middle of the screen the owner is on (the
+// primary screen when the owner has none).
 void CentreOnScreen(QWidget& window, const QWidget& owner);
 
 } // namespace quarnel::shell

@@ -607,6 +607,10 @@ void frmMain::OpenFile(const std::string& file) {
 }
 
 void frmMain::OpenChosen(const std::string& file) {
+    // The tool windows go first, while their document is still there: one
+    // with unsaved data asks about them (Yes stores them in that document,
+    // before its own save question) and, cancelled, keeps everything open.
+    if (!HideTools()) return;
     ProjectWindow* project = services_.project;
     if (IsProjectFile(file)) {
         if (project == nullptr) {

@@ -11,6 +11,7 @@
 #include "shell/BusyWork.h"
 #include "shell/CommandIcons.h"
 #include "shell/ShellServices.h"
+#include "shell/TitleFit.h"
 #include "shell/Twips.h"
 #include "shell/frmDocument.h"
 #include "shell/frmMain.h"
@@ -135,6 +136,11 @@ frmLayers::frmLayers(shell::frmDocument& document, QWidget* owner)
     setProperty(shell::TagProperty, shell::ToolWindowTag);
     BuildControls();
     Form_Load();
+}
+
+void frmLayers::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) shell::FitTitle(*this);
 }
 
 void frmLayers::BuildControls() {

@@ -83,6 +83,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The title names the current layer: the window widens to show it whole.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Form_Load();

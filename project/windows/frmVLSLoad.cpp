@@ -3,6 +3,7 @@
 #include "dialogs/FlexGrid.h"
 #include "model/Functions.h"
 #include "platform/NumberLocale.h"
+#include "shell/TitleFit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -95,6 +96,7 @@ void frmVLSLoad::Start(std::vector<float>& coefficients) {
     Table->setFixedSize(width, height);
     adjustSize();
     setFixedSize(sizeHint());
+    shell::FitTitle(*this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

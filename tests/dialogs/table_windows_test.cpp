@@ -12,14 +12,18 @@
 #include "model/ModelInvariants.h"
 #include "sections/SectionEngine.h"
 #include "shell/ShellFixture.h"
+#include "support/TestPaths.h"
 #include "dialogs/TableWindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -422,6 +426,92 @@ private Q_SLOTS:
         s.shell.prompter.answers = {Answer::Yes};
         window->close();
         QCOMPARE(s.frame.JointCount(), 6);
+    }
+
+    // Another document opened over a table with unsaved rows: the table asks
+    // first, while its document is there (Yes stores the rows in it before
+    // the document's own save question); Cancel keeps the document and the
+    // window; otherwise the window is gone with its document, and nothing of
+    // it reaches the next one.
+    void anotherDocumentAsksAboutUnsavedRowsFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("joints"); // in the first document afterwards
+        QTest::newRow("cancel") << int(Answer::Cancel) << 5;
+        QTest::newRow("no") << int(Answer::No) << 5;
+        QTest::newRow("yes") << int(Answer::Yes) << 6;
+    }
+    void anotherDocumentAsksAboutUnsavedRowsFirst() {
+        QFETCH(int, answer);
+        QFETCH(int, joints);
+        Scenario s;
+        s.shell.main->show();
+        s.document.SetSaved(false);
+        const QPointer<frmJoints> window = new frmJoints(s.document);
+        window->show();
+        Press(*window, "Add");
+        // The first document is saved when it is left.
+        const QTemporaryDir folder;
+        const std::string first = folder.filePath("first.dra").toStdString();
+        const std::string other = quarnel::testing::TestData() + "/files/portal.dra";
+        s.shell.prompter.answers = {static_cast<Answer>(answer), Answer::Yes};
+        s.shell.prompter.fileNames = {other, first};
+        s.shell.main->mnuFileOpen_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto& questions = s.shell.prompter.questions;
+        QVERIFY(!questions.empty());
+        QCOMPARE(questions.front(), std::string("Запис на данни?"));
+        if (answer == int(Answer::Cancel)) {
+            QCOMPARE(questions.size(), std::size_t(1));
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(s.document.Frame.get(), &s.frame);
+            QCOMPARE(s.frame.JointCount(), joints);
+            return;
+        }
+        QCOMPARE(std::count(questions.begin(), questions.end(), "Запис на данни?"), 1);
+        QVERIFY(window.isNull());
+        QCOMPARE(s.document.FileName, other);
+        // What the first document's file holds.
+        s.shell.main->OpenFile(first);
+        QCOMPARE(s.document.FileName, first);
+        QCOMPARE(s.document.Frame->JointCount(), joints);
+    }
+
+    // Each table window of the document is gone once another document is
+    // opened: none is left over the next model.
+    void anotherDocumentClosesEveryTable_data() {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"joints", "materials", "cases", "combinations", "plates", "beams"})
+            QTest::newRow(table) << table;
+    }
+    void anotherDocumentClosesEveryTable() {
+        QFETCH(QString, table);
+        shell::ShellServices services;
+        dialogs::InstallTableDialogs(services);
+        Scenario s(std::move(services));
+        s.shell.main->show();
+        const shell::ShellServices& open = s.shell.main->Services();
+        if (table == "joints") open.jointTable(s.document);
+        if (table == "materials") open.propertyTables(s.document, pkMaterials);
+        if (table == "cases") open.loadCases(s.document);
+        if (table == "combinations") open.combinations(s.document);
+        if (table == "plates") open.plateTypes(s.document);
+        if (table == "beams") open.beamTypes(s.document);
+        const auto shown = [&] {
+            QStringList windows;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->property("Tag").toString() == "Tool")
+                    windows << window->objectName();
+            return windows;
+        };
+        QCOMPARE(shown().size(), 1);
+        // A table of a model without rows opens on a new first row, which
+        // the user does not keep.
+        s.shell.prompter.answers = {Answer::No};
+        const std::string other = quarnel::testing::TestData() + "/files/portal.dra";
+        s.shell.prompter.fileNames = {other};
+        s.shell.main->mnuFileOpen_Click();
+        QCOMPARE(s.document.FileName, other);
+        QCOMPARE(shown(), QStringList());
     }
 
     // The menu item closes the other tool windows and opens the joint

@@ -1,6 +1,7 @@
 // The support-kinds window and the end-release picker over a real document
 // window, opened through their commands.
 
+#include "support/TitleFits.h"
 #include "support/PortalFrame.h"
 #include "dialogs/frmRestraints.h"
 #include "dialogs/frmType.h"
@@ -214,11 +215,14 @@ private Q_SLOTS:
         PortalScenario scenario;
         scenario.document.Command("SUPPORT");
         QVERIFY(scenario.Open<frmRestraints>() != nullptr);
+        QVERIFY(quarnel::testing::TitleFits(*scenario.Open<frmRestraints>()));
         scenario.document.Command("TYPE");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(scenario.Open<frmRestraints>() == nullptr);
         frmType* window = scenario.Open<frmType>();
         QVERIFY(window->isVisible());
+        // As wide as its whole title, as the support window is.
+        QVERIFY(quarnel::testing::TitleFits(*window));
         scenario.Frame().Filter(false, true, false);
         window->close();
         QVERIFY(scenario.Frame().FilterJoints && scenario.Frame().FilterElements &&

@@ -2,6 +2,7 @@
 // dialog over a real document window. The selections expected are worked out
 // by hand from the small frame below.
 
+#include "support/TitleFits.h"
 #include "dialogs/frmMatchProp.h"
 #include "dialogs/frmSelect.h"
 #include "dialogs/frmSelList.h"
@@ -376,10 +377,7 @@ private Q_SLOTS:
         Scenario scenario;
         frmMatchProp dialog(scenario.document, 1);
         dialog.show();
-        QFont bold = dialog.font();
-        bold.setBold(true);
-        const QFontMetrics title(bold);
-        QVERIFY(dialog.width() >= title.horizontalAdvance(dialog.windowTitle()) + 5 * title.height());
+        QVERIFY(quarnel::testing::TitleFits(dialog));
     }
 
     // The beam section box counts only where it is enabled, in a grillage.

@@ -2,6 +2,7 @@
 // keys, the cell clicks by column widths, deleting, adding and renaming
 // drawing layers, the hatch palette and the colour dialog, the report, and
 // the labels window that must never keep a deleted layer.
+#include "support/TitleFits.h"
 #include "drawing/clsLayer.h"
 #include "drawing/windows/LayerPreview.h"
 #include "drawing/windows/frmHatch.h"
@@ -235,6 +236,16 @@ private Q_SLOTS:
             QVERIFY(window->windowTitle().endsWith(current));
             QVERIFY(window->Row(2 + int(left.indexOf(current)) + 1)->isSelected());
         }
+    }
+
+    // The caption names the current layer: the window shows it whole, also
+    // for a long name.
+    void theCaptionIsReadWhole() {
+        Document d({"Слой 0", "Фасадни оси и коти на приземния етаж"});
+        d.document.Layer = &d.LayerAt(1);
+        const auto window = d.Open();
+        QCOMPARE(window->windowTitle(), QString("Слоеве - текущ - Фасадни оси и коти на приземния етаж"));
+        QVERIFY(quarnel::testing::TitleFits(*window));
     }
 
     // Two layers of one name: the lower row is the current one at opening.

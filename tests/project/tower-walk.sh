@@ -81,14 +81,15 @@ done
 sleep 0.5
 grab 3-vnk
 
-# "RunLoadVLS" on the toolbar; "Запис" at the left under the tolerance box.
+# "RunLoadVLS" on the toolbar, then "Запис" in the coefficients dialog.
 toolbar_y=80
 dialog="^Коеф. за корекция на верт. товар$"
 poll "the coefficients dialog" clicked_open 367 $toolbar_y "$dialog"
 sleep 0.5
 grab 4-coefficients
+# "Запис", left of "Отказ" at the right end of the row under the tolerance box.
 geometry "$dialog"
-click_in "$dialog" 50 $((HEIGHT - 23))
+click_in "$dialog" $((WIDTH - 138)) $((HEIGHT - 23))
 wait_gone "$dialog"
 # The plate's joint of 100 at (4, 4) shares out to the six supports as the
 # beams' bending and shear stiffness give it (worked out on its own: the

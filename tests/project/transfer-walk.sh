@@ -34,9 +34,9 @@ dialog="^Коеф. за корекция на верт. товар$"
 poll "the coefficients dialog" clicked_open 367 $toolbar_y "$dialog"
 sleep 0.5
 grab 1-coefficients
-# "Запис", at the left of the row of buttons under the tolerance box.
+# "Запис", left of "Отказ" at the right end of the row under the tolerance box.
 geometry "$dialog"
-click_in "$dialog" 50 $((HEIGHT - 23))
+click_in "$dialog" $((WIDTH - 138)) $((HEIGHT - 23))
 wait_gone "$dialog"
 wait_file "$work/house.k" "ET.*K    K1 "
 wait_file "$work/house.d01" " VL"

@@ -2,6 +2,7 @@
 // coefficients dialog, the tolerance it gives the transfer, and the column
 // reactions file shown in the text window.
 
+#include "support/TitleFits.h"
 #include "dialogs/FlexGrid.h"
 #include "files/SafeFile.h"
 #include "model/Global.h"
@@ -110,6 +111,7 @@ void tst_LoadTransfer::TheDialogShowsEveryPlateAndNoRowComesOrGoes() {
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(quarnel::testing::TitleFits(dialog));
     dialog.TableMan.Add();
     QCOMPARE(dialog.Table->Rows(), 4);
     dialog.TableMan.Remove();

@@ -17,7 +17,6 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 walk_begin desktop-walk "$@"
 export TMP="$TMPDIR"
 screen=${WALK_SCREEN:-1600x1000}
-screen_width=${screen%x*}
 screen_height=${screen#*x}
 walk_fixture files/portal.dra
 walk_fixture files/grillage.dsk plan.dsk
@@ -61,7 +60,8 @@ grab 3-toolbars
 # others, each with its picture and Bulgarian text ("3b-toolbar-menu").
 if [ "$screen" = 1366x768 ] && [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
     menu_closed=$(windows)
-    opens 19 379
+    place toolbar-more
+    opens "$PX" "$PY"
     sleep 0.5
     grab 3b-toolbar-menu
     xdotool key Escape
@@ -85,10 +85,9 @@ wait_input "^3D  Опции"
 xdotool key Return # "Старт", the default button
 wait_window "^Quarnel – \\[3D\\]"
 sleep 2
-# The alpha box of the 3-D panel at the right, 70 pixels from the screen's
-# edge at scale 1.
-scale=${QT_SCALE_FACTOR:-1}
-xdotool mousemove $((screen_width - 70 * scale)) $((138 * scale)) click 1 click 1 click 1
+# The alpha box of the 3-D panel at the right.
+place alpha-box
+xdotool mousemove "$PX" "$PY" click 1 click 1 click 1
 xdotool key ctrl+a
 xdotool type --delay 40 240
 xdotool key Return

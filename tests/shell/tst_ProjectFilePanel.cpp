@@ -15,6 +15,7 @@
 #include "ShellFixture.h"
 #include "view/clsView.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,6 +86,19 @@ struct Scenario {
                          Qt::NoButton, {}, {});
         QApplication::sendEvent(list, &move);
     }
+};
+
+// A tool window holding unsaved data, whose question about them the user
+// cancels while `keep` holds.
+class KeepingToolWindow : public QWidget {
+public:
+    explicit KeepingToolWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
+        setProperty(quarnel::shell::TagProperty, quarnel::shell::ToolWindowTag);
+    }
+    bool keep = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!keep); }
 };
 
 } // namespace
@@ -233,6 +247,27 @@ private Q_SLOTS:
         QVERIFY(s.project.calls ==
                 (std::vector<std::string>{"GetStoreyHeight 1", "GetStoreyHeight 12",
                                           "GetStoreyHeight 0", "GetStoreyHeight 1"}));
+    }
+
+    // A tool window that keeps its unsaved data keeps its document: the
+    // entry clicked opens nothing, the open document stays selected and
+    // unsaved. Once the window lets go, the entry opens.
+    void aToolWindowKeptOpenKeepsItsDocument() {
+        Scenario s;
+        s.Click(2);
+        s.document.SetSaved(false);
+        KeepingToolWindow tool(s.main);
+        tool.show();
+        s.Click(3);
+        QCOMPARE(s.document.FileName, s.Path("house.ds1"));
+        QCOMPARE(s.Selected(), s.Path("house.ds1"));
+        QVERIFY(!s.document.Saved());
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(s.Path("house.dsC"))));
+        QVERIFY(tool.isVisible());
+        tool.keep = false;
+        s.Click(3);
+        QCOMPARE(s.document.FileName, s.Path("house.dsC"));
+        QVERIFY(!tool.isVisible());
     }
 
     void aFrameEntryTakesItsPlaceAndTheProjectCases() {

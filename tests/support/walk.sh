@@ -174,6 +174,18 @@ hovers() {
     poll "a window opened by the pointer at $1,$2" more_windows "$opens_before"
 }
 
+# place NAME: waits until the control NAME is found on the screen by its
+# own picture, drawn by tests/shell/screen_find.cpp with the program's
+# widgets at the walk's scale ("toolbar-more", "alpha-box", "alpha-up",
+# "beta-box"; see there), and sets PX and PY to the point to click.
+place() { poll "the control $1 on the screen" placed "$1"; }
+placed() {
+    import -window root "$root/screen.png" || return 1
+    placed_at=$("$bin/screen_find" "$root/screen.png" "$1") || return 1
+    PX=${placed_at% *}
+    PY=${placed_at#* }
+}
+
 # has FILE [PATTERN]: FILE exists, not empty, and holds a line matching
 # PATTERN (a grep regular expression) when given.
 has() {

@@ -25,24 +25,31 @@ printf '    1 K1\r\n    3 K2\r\n    4 K3\r\n    6 K4\r\n' > "$root/work/plan.nsk
 walk() {
     walk_start
     walk_main
-    xdotool mousemove 993 538 click 1 # the open button of the start dialog
+    # The start dialog's Open button, by the keyboard: the first new task
+    # has it, Tab passes the other two and the list of recent files.
+    xdotool key Tab Tab Tab Tab Return
     wait_input "^Open$"
     xdotool type --delay 30 "$root/work/$1"
     xdotool key Return
     wait_window "^Quarnel – \\[$root/work/$1 - "
     command_line VIEW3D
-    wait_window "^3D  Опции"
+    options=$(window "^3D  Опции")
+    xdotool windowfocus "$options"
+    wait_input "^3D  Опции"
     sleep 1
     grab "$2-1-options"
-    xdotool mousemove 750 561 click 1 # "Старт"
+    xdotool key Return # "Старт", the default button
     wait_window "^Quarnel – \\[3D\\]"
     sleep 3
     grab "$2-2-picture"
+    place beta-box
+    beta_x=$PX beta_y=$PY
+    place alpha-up
     for step in 1 2 3; do
-        xdotool mousemove 1567 138 click 1 # the up arrow of the alpha angle
+        xdotool mousemove "$PX" "$PY" click 1 # the up arrow of the alpha angle
         sleep 1.5
     done
-    xdotool mousemove 1530 167 click 1 click 1 click 1 # the beta box
+    xdotool mousemove "$beta_x" "$beta_y" click 1 click 1 click 1
     xdotool key ctrl+a
     xdotool type --delay 40 "$3"
     xdotool key Return

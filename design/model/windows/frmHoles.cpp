@@ -1,4 +1,5 @@
 #include "design/model/windows/frmHoles.h"
+#include "design/model/windows/WrappingLabel.h"
 
 #include <cfloat>
 #include <cmath>
@@ -89,12 +90,10 @@ frmHoles::frmHoles(clsFrame& frame, platform::Prompter& prompter, QWidget* owner
     pcrDraw_->setObjectName("pcrDraw");
     pcrDraw_->setFixedSize(picture_.Image().size());
     lblPic->setFixedWidth(pcrDraw_->width());
-    lblDraw_ = new QLabel(kHint);
+    // A long section name goes on to further lines rather than being cut.
+    lblDraw_ = new WrappingLabel(kHint);
     lblDraw_->setObjectName("lblDraw");
     lblDraw_->setFixedWidth(pcrDraw_->width());
-    // A long section name goes on to a second line rather than being cut.
-    lblDraw_->setWordWrap(true);
-    lblDraw_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Web and flange frames: diameter and count with step buttons, spacing.
     const auto plate = [this](const char* name, const char* title, Box n, Box d, Box s,

@@ -31,6 +31,8 @@ class frmDocument;
 
 namespace quarnel::design {
 
+class WrappingLabel;
+
 class frmHoles : public QDialog {
     Q_OBJECT
 
@@ -82,7 +84,7 @@ private:
     std::array<QLineEdit*, kBoxes> boxes_{};
     std::array<QRadioButton*, 2> optEnd_{};
     QLabel* pcrDraw_ = nullptr;
-    QLabel* lblDraw_ = nullptr;
+    WrappingLabel* lblDraw_ = nullptr;
     std::function<void()> backUp_;
 };
 

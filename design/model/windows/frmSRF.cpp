@@ -161,7 +161,7 @@ void frmSRF::Strenght(std::uint8_t value) {
             // take room in RC mode.
             fraGama_->setVisible(value < kSteel);
             layout()->activate();
-            if (isVisible()) setFixedSize(layout()->sizeHint());
+            if (isVisible()) FitSize();
             else Place(Centre::OnScreen);
         }
         lblR_->setText(U(value < kSteel ? Subscripts[std::min<int>(value, 4)] : Subscripts[kSteel]));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QPointer>
 #include <QToolButton>
@@ -87,6 +88,18 @@ bool ShowsCross(frmHoles& window) {
 bool Same(const HoleRow& row, int32_t count, float diameter, float spacing) {
     return row.Count == count && row.Diameter == diameter && row.Spacing == spacing;
 }
+// The pixels of `image` far from the paper colour: the text drawn on it.
+int Ink(const QImage& image, const QColor& paper) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - paper.red()) + std::abs(c.green() - paper.green()) +
+                    std::abs(c.blue() - paper.blue()) > 300)
+                ++ink;
+        }
+    return ink;
+}
 QString Decimal(double value) {
     return QString::number(value).replace('.', platform::UserDecimalSeparator());
 }
@@ -124,10 +137,18 @@ private Q_SLOTS:
     }
 
     // A section name longer than the picture is wide is read whole, on as
-    // many lines as it takes.
+    // many lines as it takes: broken at its blanks, and inside a word that
+    // alone is longer than a line. Read whole means the caption inks as much
+    // as the same text drawn on one line where nothing can cut it.
+    void aLongSectionNameIsReadWhole_data() {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("words") << QString("Плоска шина 100x2(S235) от склада");
+        QTest::newRow("one word") << QString("Плоска_шина_100x2(S235)_от_склада_на_завода");
+    }
     void aLongSectionNameIsReadWhole() {
+        QFETCH(QString, section);
         Model model;
-        model.frame->SSections().Row().Caption = "Плоска шина 100x2(S235) от склада";
+        model.frame->SSections().Row().Caption = section.toStdString();
         frmHoles window(*model.frame, model.prompter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -135,15 +156,23 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         auto* label = window.findChild<QLabel*>("lblDraw");
         const QString text = label->text();
-        QCOMPARE(text, QString("Елемент 12 - Плоска шина 100x2(S235) от склада"));
-        const QRect room = label->contentsRect();
+        QCOMPARE(text, "Елемент 12 - " + section);
         const QFontMetrics metrics(label->font());
-        QVERIFY(metrics.horizontalAdvance(text) > room.width());
-        const QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
-                                                  Qt::TextWordWrap, text);
-        QVERIFY2(label->wordWrap() && needed.height() <= room.height() && needed.width() <= room.width(),
-                 qPrintable(QString("%1x%2 in %3x%4")
-                                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+        QVERIFY(metrics.horizontalAdvance(text) > label->contentsRect().width());
+
+        const QColor paper = label->palette().color(label->backgroundRole());
+        const QColor pen = label->palette().color(label->foregroundRole());
+        QImage line(metrics.horizontalAdvance(text) + 20, metrics.height() + 10, QImage::Format_RGB32);
+        line.fill(paper);
+        {
+            QPainter painter(&line);
+            painter.setFont(label->font());
+            painter.setPen(pen);
+            painter.drawText(QPoint(10, 5 + metrics.ascent()), text);
+        }
+        const int whole = Ink(line, paper);
+        const int shown = Ink(label->grab().toImage(), paper);
+        QVERIFY2(shown >= whole * 9 / 10, qPrintable(QString("%1 of %2 ink pixels").arg(shown).arg(whole)));
     }
 
     // Diameter 10 at the default spacing 20 is below 2.5 · 10 = 25: yellow

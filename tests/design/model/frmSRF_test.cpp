@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/TitleFits.h"
 #include "design/model/windows/frmSRF.h"
 #include "model/clsFrame.h"
 #include "shell/ShellFixture.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QString("Коефициенти за условие на работа"));
         QVERIFY(!window->property("Tag").toString().contains("Tool"));
+        QVERIFY(quarnel::testing::TitleFits(*window));
         QVERIFY(!Child<QGroupBox>(*window, "fraGama")->isVisible());
         QCOMPARE(Child<QLabel>(*window, "lblGamma")->text(), QString("γ"));
         QCOMPARE(Subscript(*window), QString("c"));
