@@ -76,8 +76,11 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 // sum_j K(i,j) d(j) + b(i): the force needed there to hold the prescribed
 // value. Entries of `prescribed` at other equations are neither read nor
 // written. The counter is shown when `console` is set. The back-substitution
-// sums each row's products in the kernels' partial sums (dotRow): the same
-// bits with any `kernels`.
+// takes the rows in blocks of eight from the first (the last block may be
+// shorter), the last block first. Row i of a block ending before row e sums
+// s = (b(i) + S) + K(i,e-1) d(e-1) + K(i,e-2) d(e-2) ... + K(i,i+1) d(i+1),
+// left to right, where S is the kernels' dotRows sum over the columns from
+// e on: the same bits with any `kernels`.
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
                     SolverConsole* console = nullptr,

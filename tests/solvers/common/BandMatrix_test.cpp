@@ -110,15 +110,22 @@ void ReduceBackRowByRow(const BandMatrix& band, std::vector<double>& rhs,
             rhs[j] -= c * band(i, j);
     }
     for (int i = n - 1; i >= 0; --i) {
-        // The row's products in eight partial sums, p(k) over the columns
-        // i + 1 + k, i + 9 + k ..., added in the order the solver states.
-        double p[8] = {};
-        for (int j = i + 1; j < end(i); ++j)
-            p[(j - i - 1) % 8] += band(i, j) * rhs[j];
+        // Blocks of eight rows from the first: the products beyond the
+        // row's block in four partial sums, p(k) over the columns e + k,
+        // e + 4 + k ... from the farthest down, then those inside the block
+        // from the farthest to the nearest, as the solver states.
+        const int e = std::min(n, i / 8 * 8 + 8);
+        double p[4] = {};
+        for (int j = end(i) - 1; j >= e; --j)
+            p[(j - e) % 4] += band(i, j) * rhs[j];
         double sum = rhs[i];
-        if (end(i) > i + 1) sum += ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+        if (end(i) > i + 1) {
+            sum += (p[0] + p[2]) + (p[1] + p[3]);
+            for (int j = std::min(e, end(i)) - 1; j > i; --j)
+                sum += band(i, j) * rhs[j];
+        }
         if (!retained[i]) {
-            rhs[i] = -sum / band(i, i);
+            rhs[i] = sum * (-1.0 / band(i, i));
             continue;
         }
         rhs[i] = prescribed[i];
