@@ -189,7 +189,8 @@ TEST(BandMatrix, SolveAgreesWithDenseLapackWithRetainedEquations) {
 // listings printed from them) are the same bits on every processor. Shapes
 // around the block of pivot rows and the vector width, bands shorter and
 // longer than the block, the full triangle, retained equations, zero
-// couplings (skipped multipliers) and rows near the end of the storage.
+// couplings (skipped multipliers) and rows near the end of the storage; the
+// sums beyond a block reach every remainder of four columns.
 TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     std::mt19937 rng(4417);
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -202,7 +203,8 @@ TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     EXPECT_EQ(&ChosenBandRowKernels(), kernels.back());
     for (Shape shape :
          {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9}, Shape{17, 5},
-          Shape{40, 12}, Shape{41, 41}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
+          Shape{40, 8},  Shape{40, 12}, Shape{41, 41}, Shape{64, 14}, Shape{77, 23},
+          Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
         for (double zeros : {0.0, 0.4}) {
             for (double fraction : {0.0, 0.2}) {
                 Dense k = RandomBand(shape.n, shape.halfBand, rng);
