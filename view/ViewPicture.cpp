@@ -1,5 +1,7 @@
 #include "view/ViewPicture.h"
 
+#include "view/ImageClip.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@ std::unique_ptr<ViewPicture> ViewPicture::Bitmap(int width, int height) {
     if (picture->image_.isNull()) return nullptr;
     picture->image_.fill(Qt::white);
     if (!picture->painter_.begin(&picture->image_)) return nullptr;
+    ClipToImage(picture->painter_, picture->image_);
     return picture;
 }
 

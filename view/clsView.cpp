@@ -5,6 +5,7 @@
 #include "model/ErrorMessageText.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "view/ImageClip.h"
 #include "view/QtBrushes.h"
 #include "view/ViewPicture.h"
 
@@ -131,6 +132,7 @@ template <class Draw> void clsView::Paint(Draw&& draw) {
     // the buffer holds no whole picture.
     pictureIntact_ = false;
     QPainter painter(&buffer_);
+    ClipToImage(painter, buffer_);
     activePainter_ = &painter;
     ForgetPainterState();
     try {
@@ -212,6 +214,7 @@ void clsView::RegenMoved(const PictureMove& moved) {
             scratch_ = QImage(buffer_.size(), buffer_.format());
         {
             QPainter painter(&scratch_);
+            ClipToImage(painter, scratch_);
             for (const QRect& strip : exposed_)
                 painter.fillRect(strip, ToQColor(backColor_));
             activePainter_ = &painter;

@@ -91,6 +91,7 @@ struct SceneFace {
     // from the last) is not outlined: a cut, not an outline of the solid.
     std::vector<bool> Hidden;
     bool Visible = true;
+    bool DoubleSided = false; // its solid's
     std::int32_t Color = 0;
 
     // Of the last full projection (see cls3D::View_Change3D):
@@ -102,8 +103,9 @@ struct SceneFace {
     // Of every projection: the screen box of Points and the smaller of its
     // two sides, in pixels.
     std::int32_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, Size = 0;
-    // Left out of the last drawing: wholly painted over by faces drawn
-    // after it, or (a moved picture) wholly outside the strips drawn.
+    // Left out of the last drawing: not drawable or off the drawing area,
+    // wholly painted over by faces drawn after it, or (a moved picture)
+    // wholly outside the strips drawn.
     bool Covered = false;
 
     static constexpr double FacingTolerance = 0.00001;

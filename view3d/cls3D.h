@@ -228,7 +228,10 @@ private:
     void FaceScreenBoxes(Projection mode);
     void ProjectMarks(Projection mode, double m, long dx, long dy);
     void UpdateView(SceneView& view) const;
-    bool Drawable(const SceneFace& face) const;
+    // Shown and turned to the viewer, or showing either side.
+    static bool Drawable(const SceneFace& face) {
+        return face.Visible && (face.Facing > SceneFace::FacingTolerance || face.DoubleSided);
+    }
     // Drawing.
     void DrawGrid(SceneCanvas& canvas, const SceneView& view);
     void DrawOutlines(SceneCanvas& canvas);

@@ -152,7 +152,7 @@ void cls3D::DrawTree(SceneCanvas& canvas, std::int32_t root, const SceneView& vi
     else
         for (BspNode& node : nodes_)
             for (SceneFace& face : node.Faces)
-                face.Covered = false;
+                face.Covered = !OnScreen(face);
     for (std::int32_t node : paintOrder_)
         DrawNode(canvas, nodes_[static_cast<std::size_t>(node)]);
 }
@@ -174,16 +174,16 @@ void cls3D::HideCoveredFaces(const std::vector<std::int32_t>& order) {
     for (auto node = order.rbegin(); node != order.rend(); ++node) {
         std::vector<SceneFace>& faces = nodes_[static_cast<std::size_t>(*node)].Faces;
         for (SceneFace& face : faces)
-            face.Covered = OnScreen(face) && cover.Hidden(face);
+            face.Covered = !OnScreen(face) || cover.Hidden(face);
         for (const SceneFace& face : faces)
-            if (!face.Covered && OnScreen(face)) cover.Add(face);
+            if (!face.Covered) cover.Add(face);
     }
 }
 
 void cls3D::LeaveOutUntouched(const PictureTiles& tiles) {
     for (BspNode& node : nodes_)
         for (SceneFace& face : node.Faces)
-            face.Covered = !tiles.Touches(PaintedBox(face));
+            face.Covered = !OnScreen(face) || !tiles.Touches(PaintedBox(face));
 }
 
 bool cls3D::OnScreen(const SceneFace& face) const {
@@ -193,7 +193,7 @@ bool cls3D::OnScreen(const SceneFace& face) const {
 
 void cls3D::DrawNode(SceneCanvas& canvas, const BspNode& node) {
     for (const SceneFace& face : node.Faces) {
-        if (face.Covered || !OnScreen(face)) continue;
+        if (face.Covered) continue;
         SetPen(canvas, face.ShadeColor, 1);
         if (face.Size == 1) {
             canvas.Polyline(face.Points); // a face one pixel thin
@@ -205,7 +205,7 @@ void cls3D::DrawNode(SceneCanvas& canvas, const BspNode& node) {
     if (!outline_) return;
     SetPen(canvas, OutlineGrey, 1);
     for (const SceneFace& face : node.Faces) {
-        if (face.Covered || !OnScreen(face)) continue;
+        if (face.Covered) continue;
         // The edges that cuts made are not part of the solid's outline.
         ScreenPoint at = face.Points.back();
         for (std::size_t k = 0; k < face.Points.size(); ++k) {

@@ -158,17 +158,12 @@ void cls3D::LightFaces() {
             }
             if (!Drawable(face)) continue;
             // A double-sided face shows its back: its light is mirrored.
-            const double s = solids_[face.Solid].DoubleSided ? -5 : 5;
+            const double s = face.DoubleSided ? -5 : 5;
             face.Light = static_cast<std::uint8_t>(
                 view::Nearest((n[0] * light[0] + n[1] * light[1]) * s + 5));
             for (std::int32_t v : face.Vertices)
                 vertices_[v].Skip = false;
         }
-}
-
-bool cls3D::Drawable(const SceneFace& face) const {
-    return face.Visible &&
-           (face.Facing > SceneFace::FacingTolerance || solids_[face.Solid].DoubleSided);
 }
 
 void cls3D::ScreenVertices(Projection mode, double m, long dx, long dy) {

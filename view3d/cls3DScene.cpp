@@ -156,6 +156,7 @@ std::optional<SceneFace> cls3D::FaceOf(std::vector<std::int32_t> vertices, std::
     face.Vertices = std::move(vertices);
     face.Hidden = std::move(hidden);
     face.Color = solids_[solid].Color;
+    face.DoubleSided = solids_[solid].DoubleSided;
     return face;
 }
 

@@ -2,8 +2,13 @@
 // the buffer, the coordinate icon, the primitives and the Change and Redraw
 // events.
 #include "ViewTestSupport.h"
+#include "view/PixelCanvas.h"
+#include "view/QtBrushes.h"
+
+#include <QPainter>
 
 #include <cmath>
+#include <random>
 
 using namespace quarnel::view;
 using namespace quarnel::view::test;
@@ -255,6 +260,85 @@ private slots:
         onRedraw.Disconnect();
         f.view->Regen();
         QCOMPARE(Pixel(f.view->Buffer(), onLine), AsQRgb(Black));
+    }
+
+    // The view's lines and shapes are the pixels a plain painter draws at
+    // their buffer points: 600 random ones (thin, wide and dashed pens, some
+    // reaching far beyond the buffer's edges, where they are cut), each
+    // drawn by the view and by a painter on an image of the buffer's size.
+    void shapesAreThePixelsOfAPlainPainter() {
+        ViewFixture f;
+        f.view->SetBackColor(Black);
+        const QSize size = f.view->Buffer().size();
+        const PixelCanvas canvas(*f.view);
+        std::mt19937 random(7);
+        const auto coordinate = [&](int extent) {
+            return std::uniform_int_distribution<int>(-extent / 2, extent * 3 / 2)(random);
+        };
+        struct Shape {
+            std::vector<WorldPoint> points;
+            ViewPen pen;
+            bool filled = false;
+            Colour fill = 0;
+        };
+        std::vector<Shape> shapes;
+        for (int i = 0; i < 600; ++i) {
+            Shape shape;
+            const int count = i % 3 == 0 ? 2 : 3 + i % 4;
+            for (int k = 0; k < count; ++k) {
+                const WorldPoint w = canvas.World({double(coordinate(size.width())),
+                                                   double(coordinate(size.height()))});
+                shape.points.push_back(w);
+            }
+            const auto byte = [&] { return static_cast<int>(random() % 256); };
+            static constexpr PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot};
+            shape.pen = {Rgb(byte(), byte(), byte()), i % 7 == 0 ? 3 : i % 5 == 0 ? 0 : 1,
+                         i % 4 == 0 ? styles[i % 3] : PenStyle::Solid};
+            shape.filled = i % 3 == 1;
+            shape.fill = Rgb(byte(), byte(), byte());
+            shapes.push_back(shape);
+        }
+        ViewConnection onRedraw = f.view->Events().Redraw.Subscribe([&] {
+            for (const Shape& shape : shapes)
+                if (shape.points.size() == 2)
+                    f.view->DrawLine(shape.points[0].x, shape.points[0].y, shape.points[1].x,
+                                     shape.points[1].y, shape.pen);
+                else if (shape.filled)
+                    f.view->DrawPolygon(shape.points, shape.pen,
+                                        {shape.fill, BrushStyle::Solid, Hatch::Horizontal});
+                else
+                    f.view->DrawPolyline(shape.points, shape.pen);
+        });
+        f.view->Regen();
+
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(ToQColor(Black));
+        {
+            QPainter painter(&expected);
+            static constexpr Qt::PenStyle qtStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+            for (const Shape& shape : shapes) {
+                painter.setPen(QPen(ToQColor(shape.pen.colour), std::max(1, shape.pen.width),
+                                    qtStyles[static_cast<int>(shape.pen.style)], Qt::RoundCap,
+                                    Qt::RoundJoin));
+                painter.setBrush(shape.filled ? QBrush(ToQColor(shape.fill)) : QBrush());
+                QPolygonF polygon;
+                for (const WorldPoint& w : shape.points)
+                    polygon << QPointF(BufferAt(*f.view, w.x, w.y));
+                if (shape.points.size() == 2)
+                    painter.drawLine(polygon[0], polygon[1]);
+                else if (shape.filled)
+                    painter.drawPolygon(polygon);
+                else
+                    painter.drawPolyline(polygon);
+            }
+        }
+        const QImage& drawn = f.view->Buffer();
+        QCOMPARE(drawn.size(), expected.size());
+        long differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if ((drawn.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) ++differing;
+        QCOMPARE(differing, 0L);
     }
 
     void textsAlignOnTheirPoint_data() {
