@@ -231,7 +231,8 @@ public:
                 below_[b] = 0;
             }
             if (counts[size - 1] > 0)
-                kernels_.dotRows(beyondBlock, counts, size, x_ + end, neq_ - end, storageEnd, below_);
+                kernels_.dotRows(beyondBlock, counts, size, x_ + end, neq_ - end, storageEnd,
+                                 below_);
             if (Whole(first, end))
                 SubstituteBlock<true>(first, end);
             else

@@ -109,9 +109,8 @@ template <class Lanes, class Counts> struct RowOperations {
     // The products of the columns m .. m + 3 of every row into its partial
     // sums, x read once for all of them.
     template <int Rows>
-    [[gnu::always_inline]] static inline void DotStep(Lanes (&sum)[Rows][kParts],
-                                                      const double* const* rows, const double* x,
-                                                      int m) {
+    [[gnu::always_inline]] static inline void
+    DotStep(Lanes (&sum)[Rows][kParts], const double* const* rows, const double* x, int m) {
         for (int q = 0; q < kParts; ++q) {
             Lanes column;
             __builtin_memcpy(&column, x + m + q * kLanes, sizeof column);
@@ -153,15 +152,15 @@ template <class Lanes, class Counts> struct RowOperations {
     // down; above the shortest row's last whole step, each row where it
     // reaches.
     template <int Rows>
-    [[gnu::always_inline]] static inline void DotRowsGroup(const double* const* rows,
-                                                           const int* counts, const double* x,
-                                                           int xCount, const double* storageEnd,
-                                                           double* sums) {
+    [[gnu::always_inline]] static inline void
+    DotRowsGroup(const double* const* rows, const int* counts, const double* x, int xCount,
+                 const double* storageEnd, double* sums) {
         Lanes sum[Rows][kParts] = {};
         const int whole = counts[0] / 4;
         for (int v = (counts[Rows - 1] + 3) / 4 - 1; v >= whole; --v)
             for (int b = 0; b < Rows; ++b)
-                if (4 * v < counts[b]) DotPart(sum[b], rows[b], counts[b], x, xCount, storageEnd, 4 * v);
+                if (4 * v < counts[b])
+                    DotPart(sum[b], rows[b], counts[b], x, xCount, storageEnd, 4 * v);
         for (int v = whole - 1; v >= 0; --v)
             DotStep<Rows>(sum, rows, x, 4 * v);
         for (int b = 0; b < Rows; ++b) {
@@ -233,9 +232,9 @@ constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowP
     RowOperations<Lanes4, Counts4>::DivideRow(quotient, row, divisor, count);
 }
 
-[[gnu::target("avx2")]] void DotRowsAvx2(const double* const* rows, const int* counts,
-                                         int rowCount, const double* x, int xCount,
-                                         const double* storageEnd, double* sums) {
+[[gnu::target("avx2")]] void DotRowsAvx2(const double* const* rows, const int* counts, int rowCount,
+                                         const double* x, int xCount, const double* storageEnd,
+                                         double* sums) {
     RowOperations<Lanes4, Counts4>::DotRows(rows, counts, rowCount, x, xCount, storageEnd, sums);
 }
 

@@ -18,9 +18,6 @@ struct RowTerm {
 // are therefore the same bits on every processor and with every set of
 // kernels.
 struct BandRowKernels {
-    // The most rows that one call of dotRows sums.
-    static constexpr int kDotRows = 8;
-
     // The instruction set the kernels are compiled for ("portable", "avx2").
     const char* name;
     // target[m] -= terms[t].factor * terms[t].row[m] for m < terms[t].count,
@@ -34,11 +31,11 @@ struct BandRowKernels {
     // quotient[m] = row[m] / divisor for m < count.
     void (*divideRow)(double* quotient, const double* row, double divisor, int count);
     // The sums of several rows' products with one vector x: sums[b] is the
-    // sum of rows[b][m] * x[m] for m < counts[b], b < rowCount (at most
-    // kDotRows). It is taken in four partial sums: p(k), from +0, takes the
-    // products of m = k, k + 4, k + 8 ... from the highest m down to m = k,
-    // and sums[b] = (p(0) + p(2)) + (p(1) + p(3)). Neither the number of
-    // rows nor the instruction set changes this order. Counts do not
+    // sum of rows[b][m] * x[m] for m < counts[b], b < rowCount, taken in
+    // four partial sums: p(k), from +0, takes the products of m = k, k + 4,
+    // k + 8 ... from the highest m down to m = k, and sums[b] = (p(0) +
+    // p(2)) + (p(1) + p(3)). Neither the number of rows nor the instruction
+    // set changes this order. Counts do not
     // decrease from one row to the next; a row of count 0 is not read. The
     // kernel may read a row past its count up to `storageEnd` (the end of
     // the storage that holds the rows) and x up to xCount values.

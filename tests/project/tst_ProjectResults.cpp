@@ -39,9 +39,8 @@ struct ProjectView : Window3D {
     QTemporaryDir folder;
     frmPirun* project = nullptr;
 
-    explicit ProjectView(std::function<frm3D*(frmMain&)> make = [](frmMain& main) {
-        return new frm3D(main);
-    })
+    explicit ProjectView(std::function<frm3D*(frmMain&)> make =
+                             [](frmMain& main) { return new frm3D(main); })
         : Window3D(std::move(make)) {
         quarnel::Global::TempDir = folder.path().toStdString();
         const QString fixtures =
@@ -142,9 +141,8 @@ void tst_ProjectResults::TheBuildingIsDrawnOnceAsItsStepsDrawItOneByOne() {
     // One main window at a time: the messages go to the last one made.
     const auto draw = [](bool oneByOne, Drawn& drawn) {
         Counted3D* window = nullptr;
-        ProjectView view([&](quarnel::shell::frmMain& main) {
-            return window = new Counted3D(main, oneByOne);
-        });
+        ProjectView view(
+            [&](quarnel::shell::frmMain& main) { return window = new Counted3D(main, oneByOne); });
         auto* builder =
             dynamic_cast<quarnel::shell::ThreeDBuilder*>(view.project->Building().Results);
         QVERIFY(builder != nullptr);

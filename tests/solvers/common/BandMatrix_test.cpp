@@ -201,10 +201,9 @@ TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     ASSERT_FALSE(kernels.empty());
     EXPECT_STREQ(kernels.front()->name, "portable");
     EXPECT_EQ(&ChosenBandRowKernels(), kernels.back());
-    for (Shape shape :
-         {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9}, Shape{17, 5},
-          Shape{40, 8},  Shape{40, 12}, Shape{41, 41}, Shape{64, 14}, Shape{77, 23},
-          Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
+    for (Shape shape : {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9},
+                        Shape{17, 5}, Shape{40, 8}, Shape{40, 12}, Shape{41, 41}, Shape{64, 14},
+                        Shape{77, 23}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
         for (double zeros : {0.0, 0.4}) {
             for (double fraction : {0.0, 0.2}) {
                 Dense k = RandomBand(shape.n, shape.halfBand, rng);
