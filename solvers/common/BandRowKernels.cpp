@@ -122,30 +122,40 @@ template <class Lanes, class Counts> struct RowOperations {
         }
     }
 
-    // The columns m .. m + 3 of one row that reaches past m: a vector at a
-    // time where the row and x may be read that far (the lanes past its
-    // count keep their sums), else lane by lane.
-    [[gnu::always_inline]] static inline void DotPart(Lanes (&sum)[kParts], const double* row,
-                                                      int count, const double* x, int xCount,
-                                                      const double* storageEnd, int m) {
-        if (m + 4 <= count || (m + 4 <= xCount && storageEnd - row >= m + 4)) {
-            Counts lane;
-            for (int j = 0; j < kLanes; ++j)
-                lane[j] = j;
-            for (int q = 0; q < kParts; ++q) {
-                Lanes column, value;
-                __builtin_memcpy(&column, x + m + q * kLanes, sizeof column);
-                __builtin_memcpy(&value, row + m + q * kLanes, sizeof value);
-                const Lanes reduced = sum[q] + value * column;
-                sum[q] = lane + (m + q * kLanes) < count ? reduced : sum[q];
+    // The products of the columns m .. m + 3 of every row that reaches past
+    // m into its partial sums; the lanes past a row's count keep theirs.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotEdgeStep(Lanes (&sum)[Rows][kParts], const double* const* rows, const int* counts,
+                const double* x, int m) {
+        Counts lane;
+        for (int j = 0; j < kLanes; ++j)
+            lane[j] = j;
+        for (int q = 0; q < kParts; ++q) {
+            Lanes column;
+            __builtin_memcpy(&column, x + m + q * kLanes, sizeof column);
+            const Counts at = lane + (m + q * kLanes);
+            for (int b = 0; b < Rows; ++b) {
+                if (m >= counts[b]) continue;
+                Lanes value;
+                __builtin_memcpy(&value, rows[b] + m + q * kLanes, sizeof value);
+                const Lanes reduced = sum[b][q] + value * column;
+                sum[b][q] = at < counts[b] ? reduced : sum[b][q];
             }
-            return;
         }
-        double p[4];
-        __builtin_memcpy(p, sum, sizeof p);
-        for (int k = 0; k < 4 && m + k < count; ++k)
-            p[k] += row[m + k] * x[m + k];
-        __builtin_memcpy(sum, p, sizeof p);
+    }
+
+    // The same sums lane by lane, where a row or x ends before the last
+    // column of the vectors.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotRowsByLane(const double* const* rows, const int* counts, const double* x, double* sums) {
+        for (int b = 0; b < Rows; ++b) {
+            double p[4] = {};
+            for (int m = counts[b] - 1; m >= 0; --m)
+                p[m % 4] += rows[b][m] * x[m];
+            sums[b] = (p[0] + p[2]) + (p[1] + p[3]);
+        }
     }
 
     // The sums of Rows rows: the steps of four columns from the highest
@@ -155,12 +165,18 @@ template <class Lanes, class Counts> struct RowOperations {
     [[gnu::always_inline]] static inline void
     DotRowsGroup(const double* const* rows, const int* counts, const double* x, int xCount,
                  const double* storageEnd, double* sums) {
+        const int steps = (counts[Rows - 1] + 3) / 4;
+        bool readable = 4 * steps <= xCount;
+        for (int b = 0; b < Rows; ++b)
+            readable = readable && (counts[b] == 0 || storageEnd - rows[b] >= 4 * steps);
+        if (!readable) {
+            DotRowsByLane<Rows>(rows, counts, x, sums);
+            return;
+        }
         Lanes sum[Rows][kParts] = {};
         const int whole = counts[0] / 4;
-        for (int v = (counts[Rows - 1] + 3) / 4 - 1; v >= whole; --v)
-            for (int b = 0; b < Rows; ++b)
-                if (4 * v < counts[b])
-                    DotPart(sum[b], rows[b], counts[b], x, xCount, storageEnd, 4 * v);
+        for (int v = steps - 1; v >= whole; --v)
+            DotEdgeStep<Rows>(sum, rows, counts, x, 4 * v);
         for (int v = whole - 1; v >= 0; --v)
             DotStep<Rows>(sum, rows, x, 4 * v);
         for (int b = 0; b < Rows; ++b) {
