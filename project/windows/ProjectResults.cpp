@@ -104,22 +104,6 @@ void ProjectResults::Get3D(float hMin, float hMax, float offset, bool areas, boo
         window.Display();
         window.Remove();
 
-        shell::ThreeDPanel& panel = *main_.ViewControl();
-        for (QCheckBox* box : {panel.chkLines, panel.chkPoints, panel.chkLabels, panel.chkOutline})
-            box->setChecked(false);
-        panel.chkShade->setChecked(true);
-        window.SetDrawLines(false);
-        window.SetDrawPoints(false);
-        window.SetDrawLabels(false);
-        window.SetOutline(false);
-        // Through the up-down controls, whose change turns the view.
-        panel.udAlpha->SetValue(kAlpha);
-        panel.udBeta->SetValue(kBeta);
-        QCoreApplication::processEvents();
-        panel.lstSelect->clear();
-
-        const ProjectData& data = window_.Data();
-        if (!data.Named()) return;
         BuildingViewOptions options;
         options.Hmin = hMin;
         options.Hmax = hMax;
@@ -129,23 +113,47 @@ void ProjectResults::Get3D(float hMin, float hMax, float offset, bool areas, boo
         options.Columns = columns;
         options.VThick = vThick;
         options.PThick = pThick;
-        const BuildingScene building(data, options);
-        {
-            shell::GroupListLock lock(main_);
-            WindowTarget target(window, panel);
-            building.AddDocuments(target);
-        }
-        Global::Message("Генериране на 3D...");
-        window.Start3D();
-        window.SetLineColor(kLineColour);
-        window.SetLineWidth(kLineWidth);
-        window.SetPointColor(kPointColour);
-        window.SetPointWidth(kPointWidth);
-        building.AddMassCentres(window.Scene());
-        window.ResetLimits3D();
-        if (QAction* fit = panel.ViewButton("ZoomLimits")) fit->trigger();
-        Global::Message("Край генериране на 3D.");
+        // The switches, the turns, the building and its limits drawn once,
+        // at the end.
+        bool built = false;
+        window.DrawOnce([&] { built = Fill(window, options); });
+        if (built) Global::Message("Край генериране на 3D.");
     });
+}
+
+bool ProjectResults::Fill(shell::ThreeDWindow& window, const BuildingViewOptions& options) {
+    shell::ThreeDPanel& panel = *main_.ViewControl();
+    for (QCheckBox* box : {panel.chkLines, panel.chkPoints, panel.chkLabels, panel.chkOutline})
+        box->setChecked(false);
+    panel.chkShade->setChecked(true);
+    window.SetDrawLines(false);
+    window.SetDrawPoints(false);
+    window.SetDrawLabels(false);
+    window.SetOutline(false);
+    // Through the up-down controls, whose change turns the view.
+    panel.udAlpha->SetValue(kAlpha);
+    panel.udBeta->SetValue(kBeta);
+    QCoreApplication::processEvents();
+    panel.lstSelect->clear();
+
+    const ProjectData& data = window_.Data();
+    if (!data.Named()) return false;
+    const BuildingScene building(data, options);
+    {
+        shell::GroupListLock lock(main_);
+        WindowTarget target(window, panel);
+        building.AddDocuments(target);
+    }
+    Global::Message("Генериране на 3D...");
+    window.Start3D();
+    window.SetLineColor(kLineColour);
+    window.SetLineWidth(kLineWidth);
+    window.SetPointColor(kPointColour);
+    window.SetPointWidth(kPointWidth);
+    building.AddMassCentres(window.Scene());
+    window.ResetLimits3D();
+    if (QAction* fit = panel.ViewButton("ZoomLimits")) fit->trigger();
+    return true;
 }
 
 } // namespace quarnel::project

@@ -16,6 +16,7 @@ class frmMain;
 namespace quarnel::project {
 
 class frmPirun;
+struct BuildingViewOptions;
 
 class ProjectResults : public ResultsCommands, public shell::ThreeDBuilder {
 public:
@@ -30,6 +31,11 @@ public:
                bool vThick, bool pThick) override;
 
 private:
+    // The panel's switches and turns, then the building and its limits
+    // (drawn once when run inside the window's DrawOnce); false for a
+    // project without a name, whose window stays empty.
+    bool Fill(shell::ThreeDWindow& window, const BuildingViewOptions& options);
+
     frmPirun& window_;
     shell::frmMain& main_;
 };

@@ -172,67 +172,182 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
     return std::nullopt;
 }
 
+namespace {
+
+// The solution of one load vector with an eliminated band, a block of
+// kBlockRows rows at a time, the blocks of BandFactor.
+class LoadSolution {
+public:
+    LoadSolution(const BandMatrix& band, std::vector<double>& rhs, std::vector<double>& prescribed,
+                 const std::vector<bool>& retained, SolverConsole* console,
+                 const BandRowKernels& kernels)
+        : band_(band), neq_(band.equations()), a_(band.values().data()), x_(rhs.data()),
+          prescribed_(prescribed), retained_(retained), kernels_(kernels),
+          counter_(console, neq_, 10) {}
+
+    // The forward reduction. Each row of a block passes its term on to the
+    // later rows of its block at once; the block's rows pass theirs on to
+    // the loads below the block together: to the next block's loads at
+    // once, to the loads beyond that block once the next block's rows have
+    // been reduced, so that this work overlaps theirs. Every load takes its
+    // terms in the order of the rows: the bits of one row after the other.
+    void Forward() {
+        std::size_t p = 0;
+        RowTerm waiting[kBlockRows];
+        int waitingCount = 0;
+        for (int first = 0; first < neq_ - 1; first += kBlockRows) {
+            const int end = std::min(first + kBlockRows, neq_ - 1);
+            if (Whole(first, end))
+                ReduceBlock<true>(first, end, p);
+            else
+                ReduceBlock<false>(first, end, p);
+            if (waitingCount > 0)
+                kernels_.subtractTerms(x_ + first + kBlockRows, waiting, waitingCount, nullptr);
+            if (nextCount_ > 0) kernels_.subtractTerms(x_ + end, next_, nextCount_, nullptr);
+            std::copy(beyond_, beyond_ + beyondCount_, waiting);
+            waitingCount = beyondCount_;
+        }
+    }
+
+    // The back-substitution, from the last block up: first the sums of the
+    // block's rows over the columns below the block, all together, each
+    // added to its row's load; then from the block's last row up, each
+    // displacement found and its products passed at once to the sums of the
+    // block's rows above it, so that every row takes the products of its
+    // block from the farthest column to the nearest.
+    void Back() {
+        const double* storageEnd = a_ + band_.size();
+        const double* beyondBlock[kBlockRows];
+        int counts[kBlockRows];
+        for (int first = (neq_ - 1) / kBlockRows * kBlockRows; first >= 0; first -= kBlockRows) {
+            const int end = std::min(first + kBlockRows, neq_);
+            const int size = end - first;
+            for (int b = 0; b < size; ++b) {
+                const int r = first + b;
+                rows_[b] = a_ + band_.RowStart(r);
+                lengths_[b] = band_.RowLength(r);
+                counts[b] = std::max(0, r + lengths_[b] - end);
+                beyondBlock[b] = counts[b] > 0 ? rows_[b] + (end - r) : nullptr;
+                below_[b] = 0;
+            }
+            if (counts[size - 1] > 0)
+                kernels_.dotRows(beyondBlock, counts, size, x_ + end, neq_ - end, storageEnd,
+                                 below_);
+            if (Whole(first, end))
+                SubstituteBlock<true>(first, end);
+            else
+                SubstituteBlock<false>(first, end);
+        }
+        counter_.End(false);
+    }
+
+private:
+    // A whole block: kBlockRows rows, none retained, in a band at least as
+    // wide, so that each row reaches past the block's last row. Its rows
+    // are solved with every bound known when compiled, the block's values
+    // held in registers.
+    bool Whole(int first, int end) const {
+        if (end - first != kBlockRows || band_.halfBand() < kBlockRows) return false;
+        for (int r = first; r < end; ++r)
+            if (retained_[r]) return false;
+        return true;
+    }
+
+    // The rows first .. end - 1 of the forward reduction, from the row that
+    // starts at a_[p] (p moved past them): their terms on the later rows of
+    // the block, and those they pass on below it collected.
+    template <bool WholeBlock> void ReduceBlock(int first, int end, std::size_t& p) {
+        const int size = WholeBlock ? kBlockRows : end - first;
+        double y[kBlockRows];
+        const double* rows[kBlockRows];
+        int lengths[kBlockRows];
+#pragma GCC unroll 8
+        for (int b = 0; b < size; ++b) {
+            y[b] = x_[first + b];
+            rows[b] = a_ + p;
+            lengths[b] = band_.RowLength(first + b);
+            p += lengths[b];
+        }
+        nextCount_ = beyondCount_ = 0;
+#pragma GCC unroll 8
+        for (int b = 0; b < size; ++b) {
+            const int i = first + b;
+            counter_.Show(i + 1);
+            const double* row = rows[b];
+            const double c = !WholeBlock && retained_[i] ? -prescribed_[i] : y[b] / row[0];
+            // A zero term is not passed on.
+            const bool passed = c != 0;
+            const int reach = WholeBlock ? kBlockRows : std::min(size, b + lengths[b]);
+#pragma GCC unroll 8
+            for (int j = b + 1; j < reach; ++j) {
+                const double reduced = y[j] - c * row[j - b];
+                y[j] = passed ? reduced : y[j];
+            }
+            const int below = i + lengths[b] - end;
+            if (!passed || below <= 0) continue;
+            next_[nextCount_++] = {c, row + (end - i), std::min(below, kBlockRows)};
+            if (below > kBlockRows)
+                beyond_[beyondCount_++] = {c, row + (end - i) + kBlockRows, below - kBlockRows};
+        }
+#pragma GCC unroll 8
+        for (int b = 0; b < size; ++b)
+            x_[first + b] = y[b];
+    }
+
+    // The rows first .. end - 1 of the back-substitution, their sums below
+    // the block in below_. A displacement is the sum times -1 / pivot.
+    template <bool WholeBlock> void SubstituteBlock(int first, int end) {
+        const int size = WholeBlock ? kBlockRows : end - first;
+        double sums[kBlockRows], inverse[kBlockRows];
+#pragma GCC unroll 8
+        for (int b = 0; b < size; ++b) {
+            sums[b] = lengths_[b] > 1 ? x_[first + b] + below_[b] : x_[first + b];
+            inverse[b] = !WholeBlock && retained_[first + b] ? 0 : -1.0 / rows_[b][0];
+        }
+#pragma GCC unroll 8
+        for (int b = size - 1; b >= 0; --b) {
+            const int r = first + b;
+            if (r < neq_ - 1) counter_.Show(r + 1);
+            double d;
+            if (!WholeBlock && retained_[r]) {
+                d = prescribed_[r];
+                prescribed_[r] = rows_[b][0] * d + sums[b];
+            } else {
+                d = sums[b] * inverse[b];
+            }
+            x_[r] = d;
+#pragma GCC unroll 8
+            for (int q = 0; q < b; ++q)
+                if (WholeBlock || q + lengths_[q] > b) sums[q] += rows_[q][b - q] * d;
+        }
+    }
+
+    const BandMatrix& band_;
+    const int neq_;
+    const double* a_;
+    double* x_;
+    std::vector<double>& prescribed_;
+    const std::vector<bool>& retained_;
+    const BandRowKernels& kernels_;
+    EquationCounter counter_;
+    // The terms of the last reduced block on the next block's loads and on
+    // the loads beyond.
+    RowTerm next_[kBlockRows], beyond_[kBlockRows];
+    int nextCount_ = 0, beyondCount_ = 0;
+    // The rows of the block being substituted and their sums below it.
+    const double* rows_[kBlockRows] = {};
+    int lengths_[kBlockRows] = {};
+    double below_[kBlockRows] = {};
+};
+
+} // namespace
+
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,
                     SolverConsole* console, const BandRowKernels& kernels) {
-    const int neq = band.equations();
-    const std::vector<double>& a = band.values();
-    EquationCounter counter(console, neq, 10);
-
-    // The forward reduction a block of rows at a time: each row passes its
-    // term on to the rows of its block at once, and the block's rows pass
-    // theirs on to the load below the block together, each value taking them
-    // in the order of the rows (the bits of one row after the other).
-    std::size_t p = 0;
-    RowTerm terms[kBlockRows];
-    for (int first = 0; first < neq - 1; first += kBlockRows) {
-        const int end = std::min(first + kBlockRows, neq - 1);
-        int count = 0;
-        for (int i = first; i < end; ++i) {
-            const int l = band.RowLength(i);
-            counter.Show(i + 1);
-            const double c = retained[i] ? -prescribed[i] : rhs[i] / a[p];
-            if (c != 0) {
-                const int inside = std::min(end - 1 - i, l - 1);
-                if (inside > 0) {
-                    const RowTerm term{c, &a[p + 1], inside};
-                    kernels.subtractTerms(&rhs[i + 1], &term, 1, nullptr);
-                }
-                const int below = i + l - end;
-                if (below > 0) terms[count++] = {c, &a[p + (end - i)], below};
-            }
-            p += l;
-        }
-        if (count > 0) kernels.subtractTerms(&rhs[end], terms, count, nullptr);
-    }
-
-    const int last = neq - 1;
-    if (retained[last]) {
-        const double s = rhs[last];
-        rhs[last] = prescribed[last];
-        prescribed[last] = a[p] * prescribed[last] + s;
-    } else {
-        rhs[last] = -rhs[last] / a[p];
-    }
-
-    for (int i = neq - 2; i >= 0; --i) {
-        counter.Show(i + 1);
-        const int l = band.RowLength(i);
-        p -= l;
-        // The row before this one is the next: asked for from memory now,
-        // as the rows are walked backwards.
-        if (i > 0)
-            for (std::size_t q = p - static_cast<std::size_t>(band.RowLength(i - 1)); q < p; q += 8)
-                __builtin_prefetch(&a[q]);
-        const double s = l > 1 ? rhs[i] + kernels.dotRow(&a[p + 1], &rhs[i + 1], l - 1) : rhs[i];
-        if (retained[i]) {
-            rhs[i] = prescribed[i];
-            prescribed[i] = a[p] * prescribed[i] + s;
-        } else {
-            rhs[i] = -s / a[p];
-        }
-    }
-    counter.End(false);
+    LoadSolution solution(band, rhs, prescribed, retained, console, kernels);
+    solution.Forward();
+    solution.Back();
 }
 
 } // namespace quarnel::solvers

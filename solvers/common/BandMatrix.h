@@ -75,8 +75,14 @@ std::optional<PivotFailure> BandFactor(BandMatrix& band, const std::vector<bool>
 // retained equation) and `prescribed`, at a retained equation, its residual
 // sum_j K(i,j) d(j) + b(i): the force needed there to hold the prescribed
 // value. Entries of `prescribed` at other equations are neither read nor
-// written. The counter is shown when `console` is set. The back-substitution
-// sums each row's products in the kernels' partial sums (dotRow): the same
+// written. The counter is shown when `console` is set. The forward
+// reduction gives the bits of the reduction one row after the other. The
+// back-substitution takes the rows in the blocks of BandFactor, the last
+// block first: row i of a block that ends before row e sums
+// s = (y(i) + S) + U(i,e-1) d(e-1) + U(i,e-2) d(e-2) ... + U(i,i+1) d(i+1),
+// left to right, where y(i) is its reduced load, U(i,.) its eliminated row
+// and S the kernels' dotRows sum of its products beyond the block (s = y(i)
+// for a row of one coefficient); then d(i) = s * (-1 / U(i,i)). The same
 // bits with any `kernels`.
 void BandReduceBack(const BandMatrix& band, std::vector<double>& rhs,
                     std::vector<double>& prescribed, const std::vector<bool>& retained,

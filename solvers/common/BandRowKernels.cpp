@@ -100,25 +100,108 @@ template <class Lanes, class Counts> struct RowOperations {
         if (t < termCount) SubtractGroup<1>(target, terms + t, storageEnd);
     }
 
-    // Eight partial sums in 8 / kLanes vectors: vector v holds the sums of
-    // the lanes v kLanes .. v kLanes + kLanes - 1.
-    [[gnu::always_inline]] static inline double DotRow(const double* row, const double* x,
-                                                        int count) {
-        constexpr int kVectors = 8 / kLanes;
-        Lanes sum[kVectors] = {};
-        int m = 0;
-        for (; m + 8 <= count; m += 8)
-            for (int v = 0; v < kVectors; ++v) {
-                Lanes a, b;
-                __builtin_memcpy(&a, row + m + v * kLanes, sizeof a);
-                __builtin_memcpy(&b, x + m + v * kLanes, sizeof b);
-                sum[v] += a * b;
+    // The four partial sums of a row in 4 / kLanes vectors: vector q holds
+    // p(q kLanes) .. p(q kLanes + kLanes - 1). Rows summed together: their
+    // sums fill half of the vector registers.
+    static constexpr int kParts = 4 / kLanes;
+    static constexpr int kDotGroup = kLanes == 4 ? 8 : 4;
+
+    // The products of the columns m .. m + 3 of every row into its partial
+    // sums, x read once for all of them.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotStep(Lanes (&sum)[Rows][kParts], const double* const* rows, const double* x, int m) {
+        for (int q = 0; q < kParts; ++q) {
+            Lanes column;
+            __builtin_memcpy(&column, x + m + q * kLanes, sizeof column);
+            for (int b = 0; b < Rows; ++b) {
+                Lanes value;
+                __builtin_memcpy(&value, rows[b] + m + q * kLanes, sizeof value);
+                sum[b][q] += value * column;
             }
-        double p[8];
-        __builtin_memcpy(p, sum, sizeof p);
-        for (int k = 0; m < count; ++m, ++k)
-            p[k] += row[m] * x[m];
-        return ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+        }
+    }
+
+    // The products of the columns m .. m + 3 of every row that reaches past
+    // m into its partial sums; the lanes past a row's count keep theirs.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotEdgeStep(Lanes (&sum)[Rows][kParts], const double* const* rows, const int* counts,
+                const double* x, int m) {
+        Counts lane;
+        for (int j = 0; j < kLanes; ++j)
+            lane[j] = j;
+        for (int q = 0; q < kParts; ++q) {
+            Lanes column;
+            __builtin_memcpy(&column, x + m + q * kLanes, sizeof column);
+            const Counts at = lane + (m + q * kLanes);
+            for (int b = 0; b < Rows; ++b) {
+                if (m >= counts[b]) continue;
+                Lanes value;
+                __builtin_memcpy(&value, rows[b] + m + q * kLanes, sizeof value);
+                const Lanes reduced = sum[b][q] + value * column;
+                sum[b][q] = at < counts[b] ? reduced : sum[b][q];
+            }
+        }
+    }
+
+    // The same sums lane by lane, where a row or x ends before the last
+    // column of the vectors.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotRowsByLane(const double* const* rows, const int* counts, const double* x, double* sums) {
+        for (int b = 0; b < Rows; ++b) {
+            double p[4] = {};
+            for (int m = counts[b] - 1; m >= 0; --m)
+                p[m % 4] += rows[b][m] * x[m];
+            sums[b] = (p[0] + p[2]) + (p[1] + p[3]);
+        }
+    }
+
+    // The sums of Rows rows: the steps of four columns from the highest
+    // down; above the shortest row's last whole step, each row where it
+    // reaches.
+    template <int Rows>
+    [[gnu::always_inline]] static inline void
+    DotRowsGroup(const double* const* rows, const int* counts, const double* x, int xCount,
+                 const double* storageEnd, double* sums) {
+        const int steps = (counts[Rows - 1] + 3) / 4;
+        bool readable = 4 * steps <= xCount;
+        for (int b = 0; b < Rows; ++b)
+            readable = readable && (counts[b] == 0 || storageEnd - rows[b] >= 4 * steps);
+        if (!readable) {
+            DotRowsByLane<Rows>(rows, counts, x, sums);
+            return;
+        }
+        Lanes sum[Rows][kParts] = {};
+        const int whole = counts[0] / 4;
+        for (int v = steps - 1; v >= whole; --v)
+            DotEdgeStep<Rows>(sum, rows, counts, x, 4 * v);
+        for (int v = whole - 1; v >= 0; --v)
+            DotStep<Rows>(sum, rows, x, 4 * v);
+        for (int b = 0; b < Rows; ++b) {
+            double p[4];
+            __builtin_memcpy(p, sum[b], sizeof p);
+            sums[b] = (p[0] + p[2]) + (p[1] + p[3]);
+        }
+    }
+
+    // Groups of kDotGroup, 4, 2 and 1 rows.
+    [[gnu::always_inline]] static inline void DotRows(const double* const* rows, const int* counts,
+                                                      int rowCount, const double* x, int xCount,
+                                                      const double* storageEnd, double* sums) {
+        int b = 0;
+        for (; b + kDotGroup <= rowCount; b += kDotGroup)
+            DotRowsGroup<kDotGroup>(rows + b, counts + b, x, xCount, storageEnd, sums + b);
+        if (b + 4 <= rowCount) {
+            DotRowsGroup<4>(rows + b, counts + b, x, xCount, storageEnd, sums + b);
+            b += 4;
+        }
+        if (b + 2 <= rowCount) {
+            DotRowsGroup<2>(rows + b, counts + b, x, xCount, storageEnd, sums + b);
+            b += 2;
+        }
+        if (b < rowCount) DotRowsGroup<1>(rows + b, counts + b, x, xCount, storageEnd, sums + b);
     }
 
     [[gnu::always_inline]] static inline void DivideRow(double* quotient, const double* row,
@@ -144,12 +227,13 @@ void DivideRowPortable(double* quotient, const double* row, double divisor, int 
     RowOperations<Lanes2, Counts2>::DivideRow(quotient, row, divisor, count);
 }
 
-double DotRowPortable(const double* row, const double* x, int count) {
-    return RowOperations<Lanes2, Counts2>::DotRow(row, x, count);
+void DotRowsPortable(const double* const* rows, const int* counts, int rowCount, const double* x,
+                     int xCount, const double* storageEnd, double* sums) {
+    RowOperations<Lanes2, Counts2>::DotRows(rows, counts, rowCount, x, xCount, storageEnd, sums);
 }
 
 constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowPortable,
-                                   DotRowPortable};
+                                   DotRowsPortable};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUARNEL_BAND_AVX2 1
@@ -164,11 +248,13 @@ constexpr BandRowKernels kPortable{"portable", SubtractTermsPortable, DivideRowP
     RowOperations<Lanes4, Counts4>::DivideRow(quotient, row, divisor, count);
 }
 
-[[gnu::target("avx2")]] double DotRowAvx2(const double* row, const double* x, int count) {
-    return RowOperations<Lanes4, Counts4>::DotRow(row, x, count);
+[[gnu::target("avx2")]] void DotRowsAvx2(const double* const* rows, const int* counts, int rowCount,
+                                         const double* x, int xCount, const double* storageEnd,
+                                         double* sums) {
+    RowOperations<Lanes4, Counts4>::DotRows(rows, counts, rowCount, x, xCount, storageEnd, sums);
 }
 
-constexpr BandRowKernels kAvx2{"avx2", SubtractTermsAvx2, DivideRowAvx2, DotRowAvx2};
+constexpr BandRowKernels kAvx2{"avx2", SubtractTermsAvx2, DivideRowAvx2, DotRowsAvx2};
 
 bool HasAvx2() {
     __builtin_cpu_init();

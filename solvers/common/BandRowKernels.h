@@ -30,12 +30,17 @@ struct BandRowKernels {
                           const double* storageEnd);
     // quotient[m] = row[m] / divisor for m < count.
     void (*divideRow)(double* quotient, const double* row, double divisor, int count);
-    // The sum of row[m] * x[m] for m < count, in eight partial sums: p(k)
-    // takes the products of m = k, k + 8, k + 16 ... in that order (m = k
-    // first), and the sum is ((p(0) + p(4)) + (p(2) + p(6))) + ((p(1) + p(5))
-    // + (p(3) + p(7))). Neither `count` nor the instruction set changes this
-    // order.
-    double (*dotRow)(const double* row, const double* x, int count);
+    // The sums of several rows' products with one vector x: sums[b] is the
+    // sum of rows[b][m] * x[m] for m < counts[b], b < rowCount, taken in
+    // four partial sums: p(k), from +0, takes the products of m = k, k + 4,
+    // k + 8 ... from the highest m down to m = k, and sums[b] = (p(0) +
+    // p(2)) + (p(1) + p(3)). Neither the number of rows nor the instruction
+    // set changes this order. Counts do not
+    // decrease from one row to the next; a row of count 0 is not read. The
+    // kernel may read a row past its count up to `storageEnd` (the end of
+    // the storage that holds the rows) and x up to xCount values.
+    void (*dotRows)(const double* const* rows, const int* counts, int rowCount, const double* x,
+                    int xCount, const double* storageEnd, double* sums);
 };
 
 // The kernels of the widest vector unit that the running processor has,

@@ -5,8 +5,10 @@
 #include "files/ResultsHtml.h"
 #include "files/windows/frmPreview.h"
 #include "model/Global.h"
+#include "project/BuildingCommands.h"
 #include "project/windows/frmPirun.h"
 #include "shell/Global.h"
+#include "shell/Neighbours.h"
 #include "shell/ThreeDPanel.h"
 #include "support/TestPaths.h"
 #include "view3d/cls3D.h"
@@ -22,6 +24,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 using quarnel::project::frmPirun;
 using quarnel::testing::Window3D;
 using quarnel::view3d::frm3DOptions;
@@ -34,7 +39,9 @@ struct ProjectView : Window3D {
     QTemporaryDir folder;
     frmPirun* project = nullptr;
 
-    ProjectView() {
+    explicit ProjectView(std::function<frm3D*(frmMain&)> make =
+                             [](frmMain& main) { return new frm3D(main); })
+        : Window3D(std::move(make)) {
         quarnel::Global::TempDir = folder.path().toStdString();
         const QString fixtures =
             QString::fromStdString(quarnel::testing::TestData() + "/building-report/view/");
@@ -52,6 +59,33 @@ struct ProjectView : Window3D {
     }
 };
 
+// A 3-D window that counts the drawings of each new view, its tree built
+// from a fixed seed (two windows build the same tree); one by one, it runs
+// the steps given to DrawOnce as they come, each drawing what it changes.
+class Counted3D : public quarnel::view3d::frm3D {
+public:
+    Counted3D(quarnel::shell::frmMain& main, bool oneByOne) : frm3D(main), oneByOne_(oneByOne) {}
+
+    void Init3D() override {
+        frm3D::Init3D();
+        Solid().Seed(7);
+        drawings = 0;
+        counting_ = View().Events().Redraw.Subscribe([this] { ++drawings; });
+    }
+    void DrawOnce(const std::function<void()>& steps) override {
+        if (oneByOne_)
+            steps();
+        else
+            frm3D::DrawOnce(steps);
+    }
+
+    int drawings = 0;
+
+private:
+    bool oneByOne_;
+    quarnel::view::ViewConnection counting_;
+};
+
 } // namespace
 
 class tst_ProjectResults : public QObject {
@@ -59,6 +93,7 @@ class tst_ProjectResults : public QObject {
 
 private Q_SLOTS:
     void TheBuildingIsDrawnFromTheOptionsDialog();
+    void TheBuildingIsDrawnOnceAsItsStepsDrawItOneByOne();
     void TheReportIsShownInThePreview();
 };
 
@@ -93,6 +128,37 @@ void tst_ProjectResults::TheBuildingIsDrawnFromTheOptionsDialog() {
     QVERIFY(!view.shell->Messages().contains("Не е намерен"));
     // The first picture fits the window as it stands.
     view.ExpectPictureFitted();
+}
+
+// The building's switches, turns, documents and limits are drawn once, into
+// the picture that the same steps draw one by one.
+void tst_ProjectResults::TheBuildingIsDrawnOnceAsItsStepsDrawItOneByOne() {
+    struct Drawn {
+        int drawings = 0;
+        QImage picture;
+        QStringList groups;
+    };
+    // One main window at a time: the messages go to the last one made.
+    const auto draw = [](bool oneByOne, Drawn& drawn) {
+        Counted3D* window = nullptr;
+        ProjectView view(
+            [&](quarnel::shell::frmMain& main) { return window = new Counted3D(main, oneByOne); });
+        auto* builder =
+            dynamic_cast<quarnel::shell::ThreeDBuilder*>(view.project->Building().Results);
+        QVERIFY(builder != nullptr);
+        builder->Get3D(-1E+20f, 1E+20f, 0.1f, true, true, true, true, true);
+        QVERIFY(view.shell->Messages().contains("Край генериране на 3D."));
+        QVERIFY(window->Solid().Count() > 0);
+        drawn = {window->drawings, view.View().Buffer(), view.Groups()};
+    };
+    Drawn once, oneByOne;
+    draw(false, once);
+    draw(true, oneByOne);
+    QCOMPARE(once.drawings, 1);
+    QVERIFY(oneByOne.drawings > 2);
+    QCOMPARE(once.groups, oneByOne.groups);
+    QCOMPARE(once.picture.size(), oneByOne.picture.size());
+    QVERIFY(once.picture == oneByOne.picture);
 }
 
 void tst_ProjectResults::TheReportIsShownInThePreview() {

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -30,10 +31,13 @@ struct Window3D {
     frm3D* window = nullptr;
     std::unique_ptr<ShellFixture> shell;
 
-    Window3D() {
+    // `make` makes the 3-D window: a frm3D, or one of a test's own.
+    explicit Window3D(std::function<frm3D*(frmMain&)> make = [](frmMain& main) {
+        return new frm3D(main);
+    }) {
         quarnel::shell::ShellServices services;
-        services.threeD = [this](frmMain& main) {
-            window = new frm3D(main);
+        services.threeD = [this, make](frmMain& main) {
+            window = make(main);
             return window;
         };
         shell = std::make_unique<ShellFixture>(services);

@@ -110,15 +110,22 @@ void ReduceBackRowByRow(const BandMatrix& band, std::vector<double>& rhs,
             rhs[j] -= c * band(i, j);
     }
     for (int i = n - 1; i >= 0; --i) {
-        // The row's products in eight partial sums, p(k) over the columns
-        // i + 1 + k, i + 9 + k ..., added in the order the solver states.
-        double p[8] = {};
-        for (int j = i + 1; j < end(i); ++j)
-            p[(j - i - 1) % 8] += band(i, j) * rhs[j];
+        // Blocks of eight rows from the first: the products beyond the
+        // row's block in four partial sums, p(k) over the columns e + k,
+        // e + 4 + k ... from the farthest down, then those inside the block
+        // from the farthest to the nearest, as the solver states.
+        const int e = std::min(n, i / 8 * 8 + 8);
+        double p[4] = {};
+        for (int j = end(i) - 1; j >= e; --j)
+            p[(j - e) % 4] += band(i, j) * rhs[j];
         double sum = rhs[i];
-        if (end(i) > i + 1) sum += ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+        if (end(i) > i + 1) {
+            sum += (p[0] + p[2]) + (p[1] + p[3]);
+            for (int j = std::min(e, end(i)) - 1; j > i; --j)
+                sum += band(i, j) * rhs[j];
+        }
         if (!retained[i]) {
-            rhs[i] = -sum / band(i, i);
+            rhs[i] = sum * (-1.0 / band(i, i));
             continue;
         }
         rhs[i] = prescribed[i];
@@ -182,7 +189,8 @@ TEST(BandMatrix, SolveAgreesWithDenseLapackWithRetainedEquations) {
 // listings printed from them) are the same bits on every processor. Shapes
 // around the block of pivot rows and the vector width, bands shorter and
 // longer than the block, the full triangle, retained equations, zero
-// couplings (skipped multipliers) and rows near the end of the storage.
+// couplings (skipped multipliers) and rows near the end of the storage; the
+// sums beyond a block reach every remainder of four columns.
 TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     std::mt19937 rng(4417);
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -193,9 +201,9 @@ TEST(BandMatrix, EveryKernelGivesTheRowByRowResultsToTheBit) {
     ASSERT_FALSE(kernels.empty());
     EXPECT_STREQ(kernels.front()->name, "portable");
     EXPECT_EQ(&ChosenBandRowKernels(), kernels.back());
-    for (Shape shape :
-         {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9}, Shape{17, 5},
-          Shape{40, 12}, Shape{41, 41}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
+    for (Shape shape : {Shape{1, 1}, Shape{5, 2}, Shape{7, 7}, Shape{8, 3}, Shape{9, 9},
+                        Shape{17, 5}, Shape{40, 8}, Shape{40, 12}, Shape{41, 41}, Shape{64, 14},
+                        Shape{77, 23}, Shape{100, 33}, Shape{123, 18}, Shape{300, 63}}) {
         for (double zeros : {0.0, 0.4}) {
             for (double fraction : {0.0, 0.2}) {
                 Dense k = RandomBand(shape.n, shape.halfBand, rng);
