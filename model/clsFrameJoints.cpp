@@ -453,11 +453,14 @@ void clsFrame::MarkPlateEdgeElements() {
     quarnel::Guard([&] {
         RestoreElementIDs();
         IndexJointElements();
+        std::vector<int32_t> edge;
         for (int32_t a = 1; a <= Rows(AreaTable); ++a) {
             const LongList& c = AreaTable[a].Joints;
-            for (size_t k = 0; k < c.size(); ++k)
-                for (const int32_t i : EdgeElements(c[k], c[(k + 1) % c.size()]))
+            for (size_t k = 0; k < c.size(); ++k) {
+                EdgeElements(c[k], c[(k + 1) % c.size()], edge);
+                for (const int32_t i : edge)
                     ElementTable[i].Id = -1;
+            }
         }
     });
 }
@@ -474,12 +477,16 @@ int32_t clsFrame::FindElement(int32_t a, int32_t b) const {
     return 0;
 }
 
-std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
-    if (const int32_t e = FindElement(a, b)) return {e};
-    if (a < 1 || b < 1 || a > Rows(JointTable) || b > Rows(JointTable)) return {};
+void clsFrame::EdgeElements(int32_t a, int32_t b, std::vector<int32_t>& chain) const {
+    chain.clear();
+    if (const int32_t e = FindElement(a, b)) {
+        chain.push_back(e);
+        return;
+    }
+    if (a < 1 || b < 1 || a > Rows(JointTable) || b > Rows(JointTable)) return;
     const JointRecord &pa = JointTable[a], &pb = JointTable[b];
     const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, square = dx * dx + dy * dy;
-    if (square == 0) return {};
+    if (square == 0) return;
     // A joint of the chain lies on the edge within this part of its length
     // (the division joints are rounded to Single).
     constexpr double kTolerance = 1e-3;
@@ -489,11 +496,13 @@ std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
     auto across = [&](const JointRecord& p) {
         return std::fabs((p.X - pa.X) * dy - (p.Y - pa.Y) * dx) / square;
     };
-    std::vector<int32_t> chain;
     int32_t at = a;
     double reached = 0;
     while (at != b) {
-        if (at >= static_cast<int32_t>(JointIndex.size())) return {};
+        if (at >= static_cast<int32_t>(JointIndex.size())) {
+            chain.clear();
+            return;
+        }
         // The next piece: the element from here to the nearest joint further on.
         int32_t piece = 0, next = 0;
         double nearest = 0;
@@ -513,16 +522,18 @@ std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
                 nearest = t;
             }
         }
-        if (piece == 0) return {};
+        if (piece == 0) {
+            chain.clear();
+            return;
+        }
         chain.push_back(piece);
         at = next;
         reached = nearest;
     }
-    return chain;
 }
 
 void clsFrame::IndexJointElements() {
-    JointIndex.assign(JointTable.size(), JointIndexRecord{});
+    StartJointIndex();
     for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
         AddToJointIndex(ElementTable[i].End1, i);
         AddToJointIndex(ElementTable[i].End2, i);
@@ -530,11 +541,28 @@ void clsFrame::IndexJointElements() {
 }
 
 void clsFrame::IndexJointNeighbours() {
-    JointIndex.assign(JointTable.size(), JointIndexRecord{});
+    StartJointIndex();
     for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
         AddToJointIndex(ElementTable[i].End1, ElementTable[i].End2);
         AddToJointIndex(ElementTable[i].End2, ElementTable[i].End1);
     }
+}
+
+void clsFrame::StartJointIndex() {
+    // Each joint's list is made as long as the elements ending at it, so that
+    // filling it allocates nothing more.
+    std::vector<size_t> ends(JointTable.size(), 0);
+    const auto count = [&ends](int32_t joint) {
+        if (joint >= 0 && joint < static_cast<int32_t>(ends.size())) ++ends[joint];
+    };
+    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
+        count(ElementTable[i].End1);
+        count(ElementTable[i].End2);
+    }
+    JointIndex.clear();
+    JointIndex.reserve(ends.size());
+    for (const size_t n : ends)
+        JointIndex.emplace_back(n);
 }
 
 void clsFrame::AddToJointIndex(int32_t joint, int32_t value) {

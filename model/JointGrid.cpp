@@ -1,11 +1,11 @@
-#include "mesher/JointGrid.h"
+#include "model/JointGrid.h"
 
 #include "model/clsFrame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quarnel::mesher {
+namespace quarnel {
 
 namespace {
 
@@ -30,9 +30,10 @@ bool JointGrid::Place(float x, float y, Square& square) const {
 }
 
 std::int64_t JointGrid::Key(std::int64_t column, std::int64_t row) {
-    // Columns and rows below 2^31 in size in practice; a clash of keys only
-    // puts more joints into one list, each still tested.
-    return column * 2654435761LL + row;
+    // Wrapping unsigned arithmetic: a clash of keys only puts more joints
+    // into one list, each still tested.
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(column) * 2654435761ULL +
+                                     static_cast<std::uint64_t>(row));
 }
 
 bool JointGrid::Within(std::int32_t joint, float x, float y) const {
@@ -75,4 +76,4 @@ std::int32_t JointGrid::Find(float x, float y) const {
     return first;
 }
 
-} // namespace quarnel::mesher
+} // namespace quarnel

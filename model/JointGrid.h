@@ -1,5 +1,6 @@
-// The joints of a model by the squares of a grid, for the merging of a mesh
-// into the model: for each point the joint that clsFrame::AddJoint would
+// The joints of a model by the squares of a grid, for the merging of many
+// points into the model (a mesh joined to it, the lines of a DXF drawing):
+// for each point the joint that clsFrame::AddJoint would
 // take within the merge radius (the first in table order within the radius
 // in x and in y, the last snapped joint first when it lies exactly there),
 // found among the joints of the nine squares round the point rather than
@@ -13,7 +14,7 @@
 
 class clsFrame;
 
-namespace quarnel::mesher {
+namespace quarnel {
 
 class JointGrid {
 public:
@@ -42,4 +43,4 @@ private:
     std::vector<std::int32_t> unplaced_; // joints the grid cannot place
 };
 
-} // namespace quarnel::mesher
+} // namespace quarnel
