@@ -277,12 +277,6 @@ struct PostCaseRecord {
 
 // Per joint: the elements ending there (or its neighbouring joints).
 struct JointIndexRecord {
-    JointIndexRecord() = default;
-    // An empty list with room for `capacity` rows.
-    explicit JointIndexRecord(size_t capacity) : List() {
-        List.reserve(capacity + 1);
-        List.push_back(0);
-    }
     int32_t Number = 0;
     int32_t Count = 0;
     LongList List{0}; // rows 1..Count

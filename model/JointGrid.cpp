@@ -17,6 +17,8 @@ constexpr double kFarthestSquare = 1e15;
 
 JointGrid::JointGrid(const clsFrame& frame, float radius)
     : frame_(frame), radius_(radius), side_(2.0 * radius) {
+    last_.reserve(static_cast<std::size_t>(frame.JointCount()));
+    earlier_.reserve(static_cast<std::size_t>(frame.JointCount()) + 1);
     for (std::int32_t k = 1; k <= frame.JointCount(); ++k)
         Add(k, frame.JointTable[static_cast<std::size_t>(k)].X,
             frame.JointTable[static_cast<std::size_t>(k)].Y);
@@ -43,10 +45,16 @@ bool JointGrid::Within(std::int32_t joint, float x, float y) const {
 
 void JointGrid::Add(std::int32_t joint, float x, float y) {
     Square square;
-    if (Place(x, y, square))
-        squares_[Key(square.column, square.row)].push_back(joint);
-    else
+    if (!Place(x, y, square)) {
         unplaced_.push_back(joint);
+        return;
+    }
+    if (earlier_.size() <= static_cast<std::size_t>(joint))
+        earlier_.resize(static_cast<std::size_t>(joint) + 1, 0);
+    const auto [last, first] = last_.try_emplace(Key(square.column, square.row), joint);
+    if (first) return;
+    earlier_[static_cast<std::size_t>(joint)] = last->second;
+    last->second = joint;
 }
 
 std::int32_t JointGrid::Find(float x, float y) const {
@@ -67,9 +75,10 @@ std::int32_t JointGrid::Find(float x, float y) const {
     };
     for (std::int64_t dc = -1; dc <= 1; ++dc)
         for (std::int64_t dr = -1; dr <= 1; ++dr)
-            if (const auto found = squares_.find(Key(square.column + dc, square.row + dr));
-                found != squares_.end())
-                for (const std::int32_t k : found->second)
+            if (const auto found = last_.find(Key(square.column + dc, square.row + dr));
+                found != last_.end())
+                for (std::int32_t k = found->second; k != 0;
+                     k = earlier_[static_cast<std::size_t>(k)])
                     consider(k);
     for (const std::int32_t k : unplaced_)
         consider(k);

@@ -39,7 +39,10 @@ private:
     const clsFrame& frame_;
     float radius_;
     double side_;
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> squares_;
+    // Each square's joints as a chain: the last one added to the square,
+    // then through `earlier_` (by joint number) the one added before it, to 0.
+    std::unordered_map<std::int64_t, std::int32_t> last_;
+    std::vector<std::int32_t> earlier_;
     std::vector<std::int32_t> unplaced_; // joints the grid cannot place
 };
 

@@ -655,8 +655,9 @@ private:
     void ForEachJointReference(const std::function<void(int32_t&)>& visit);
     // Grows the element table to n rows of new elements (ends still 0).
     void GrowElements(int32_t n);
-    // An empty JointIndex row for every joint, each with room for its ends.
-    void StartJointIndex();
+    // An empty JointIndex row for every joint, each with room for its ends;
+    // the two ends of every element (row 0 unused).
+    std::vector<std::array<int32_t, 2>> StartJointIndex();
     void AddToJointIndex(int32_t joint, int32_t value);
     std::vector<LoadRecord>& LoadTable(int32_t kind);
     void ForEachLoadList(int32_t kind, const std::function<void(LongList&)>& visit);

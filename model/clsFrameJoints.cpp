@@ -376,7 +376,7 @@ void clsFrame::RemoveSelectedJoints() {
             (*links)[r].Joints = std::move(kept_joints);
         }
     }
-    ForEachJointReference(renumber);
+    if (deleted > 0) ForEachJointReference(renumber); // else every number stays
     CompactRows(JointTable, shift, deleted, gone);
     UnselJoints = {0};
     for (int32_t j = 1; j <= Rows(JointTable); ++j)
@@ -533,36 +533,43 @@ void clsFrame::EdgeElements(int32_t a, int32_t b, std::vector<int32_t>& chain) c
 }
 
 void clsFrame::IndexJointElements() {
-    StartJointIndex();
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        AddToJointIndex(ElementTable[i].End1, i);
-        AddToJointIndex(ElementTable[i].End2, i);
+    const std::vector<std::array<int32_t, 2>> ends = StartJointIndex();
+    for (int32_t i = 1; i < static_cast<int32_t>(ends.size()); ++i) {
+        AddToJointIndex(ends[i][0], i);
+        AddToJointIndex(ends[i][1], i);
     }
 }
 
 void clsFrame::IndexJointNeighbours() {
-    StartJointIndex();
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        AddToJointIndex(ElementTable[i].End1, ElementTable[i].End2);
-        AddToJointIndex(ElementTable[i].End2, ElementTable[i].End1);
+    const std::vector<std::array<int32_t, 2>> ends = StartJointIndex();
+    for (size_t i = 1; i < ends.size(); ++i) {
+        AddToJointIndex(ends[i][0], ends[i][1]);
+        AddToJointIndex(ends[i][1], ends[i][0]);
     }
 }
 
-void clsFrame::StartJointIndex() {
-    // Each joint's list is made as long as the elements ending at it, so that
-    // filling it allocates nothing more.
-    std::vector<size_t> ends(JointTable.size(), 0);
-    const auto count = [&ends](int32_t joint) {
-        if (joint >= 0 && joint < static_cast<int32_t>(ends.size())) ++ends[joint];
-    };
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        count(ElementTable[i].End1);
-        count(ElementTable[i].End2);
+std::vector<std::array<int32_t, 2>> clsFrame::StartJointIndex() {
+    // The ends in one pass over the large element records.
+    std::vector<std::array<int32_t, 2>> ends(ElementTable.empty() ? 1 : ElementTable.size());
+    for (size_t i = 1; i < ElementTable.size(); ++i)
+        ends[i] = {ElementTable[i].End1, ElementTable[i].End2};
+    // Each joint's list emptied (the lists of an earlier index serve again)
+    // and given room for the elements ending at the joint, so that filling
+    // it allocates nothing more.
+    std::vector<int32_t> count(JointTable.size(), 0);
+    for (size_t i = 1; i < ends.size(); ++i)
+        for (const int32_t joint : ends[i])
+            if (joint >= 0 && joint < static_cast<int32_t>(count.size())) ++count[joint];
+    JointIndex.resize(JointTable.size());
+    for (size_t j = 0; j < JointIndex.size(); ++j) {
+        JointIndexRecord& r = JointIndex[j];
+        r.Number = 0;
+        r.Count = 0;
+        r.List.clear();
+        r.List.reserve(static_cast<size_t>(count[j]) + 1);
+        r.List.push_back(0);
     }
-    JointIndex.clear();
-    JointIndex.reserve(ends.size());
-    for (const size_t n : ends)
-        JointIndex.emplace_back(n);
+    return ends;
 }
 
 void clsFrame::AddToJointIndex(int32_t joint, int32_t value) {
