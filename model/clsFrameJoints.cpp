@@ -468,6 +468,18 @@ void clsFrame::MarkPlateEdgeElements() {
 int32_t clsFrame::FindElement(int32_t a, int32_t b) const {
     if (a < 1 || a >= static_cast<int32_t>(JointIndex.size())) return 0;
     const LongList& list = JointIndex[a].List;
+    if (b != a && b >= 1 && b < static_cast<int32_t>(JointIndex.size())) {
+        // An element in the lists of both ends joins them: found in the
+        // short lists, without reading the large element records.
+        const LongList& other = JointIndex[b].List;
+        for (size_t k = 1; k < list.size(); ++k) {
+            const int32_t i = list[k];
+            if (i < 1 || i > Rows(ElementTable)) continue;
+            for (size_t m = 1; m < other.size(); ++m)
+                if (other[m] == i) return i;
+        }
+        return 0;
+    }
     for (size_t k = 1; k < list.size(); ++k) {
         const int32_t i = list[k];
         if (i < 1 || i > Rows(ElementTable)) continue;
