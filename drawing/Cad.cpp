@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -129,7 +130,14 @@ int ScaleStep(float value, const ReinforcementScale& scale) {
 
 std::string CadText(clsFrame& frame, const std::string& cadTemplate, float textHeight,
                     const ReinforcementScale& scale) {
-    if (!frame.ShowSelection) frame.SelectAll();
+    if (!frame.ShowSelection) {
+        // Every element: in the plate view (element labels 6) SelectAll
+        // takes the plate areas instead, and the file would hold nothing.
+        const std::uint8_t labels = frame.ElementLabels;
+        frame.ElementLabels = 0;
+        frame.SelectAll();
+        frame.ElementLabels = labels;
+    }
     EntityWriter entities;
     for (std::size_t k = 1; k < frame.SelElements.size(); ++k) {
         WriteElement(entities, frame, frame.SelElements[k], textHeight, scale);

@@ -24,14 +24,25 @@ bool OnStructureLayer(const DxfEntity& entity) {
     return SameLayerName(entity.layer, "STRUCTURE");
 }
 
-void AddStructureLine(clsFrame& frame, const DxfEntity& line, float scale) {
+StructureLines::StructureLines(clsFrame& frame, float scale) : frame_(frame), scale_(scale) {}
+
+void StructureLines::Add(const DxfEntity& line) {
     if (line.kind != DxfEntity::Kind::Line) return;
-    const float x1 = static_cast<float>(line.x[0]) * scale, y1 = static_cast<float>(line.y[0]) * scale;
-    const float x2 = static_cast<float>(line.x[1]) * scale, y2 = static_cast<float>(line.y[1]) * scale;
-    const std::int32_t start = frame.AddJoint(0, x1, y1, kJointReach);
-    const std::int32_t end = frame.AddJoint(0, x2, y2, kJointReach);
+    const float x1 = static_cast<float>(line.x[0]) * scale_, y1 = static_cast<float>(line.y[0]) * scale_;
+    const float x2 = static_cast<float>(line.x[1]) * scale_, y2 = static_cast<float>(line.y[1]) * scale_;
+    const std::int32_t start = Joint(x1, y1);
+    const std::int32_t end = Joint(x2, y2);
     std::int32_t element = 0;
-    frame.AddElement(element, start, end, x1, y1, x2, y2, false);
+    frame_.AddElement(element, start, end, x1, y1, x2, y2, false);
+}
+
+std::int32_t StructureLines::Joint(float x, float y) {
+    if (!joints_) joints_.emplace(frame_, kJointReach);
+    if (const std::int32_t found = joints_->Find(x, y)) return found;
+    frame_.SetJoint(0, x, y);
+    const std::int32_t made = frame_.JointCount();
+    joints_->Add(made, x, y);
+    return made;
 }
 
 } // namespace quarnel::drawing

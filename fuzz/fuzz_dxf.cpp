@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Global::ScopedMessageSink scoped(sink);
     files::testing::DocumentHolder doc;
     doc.Read(files::testing::Fixture("portal.dra"));
+    drawing::StructureLines structure(*doc.frame, 0.001f);
     for (const DxfEntity& e : read.entities)
-        if (drawing::OnStructureLayer(e)) drawing::AddStructureLine(*doc.frame, e, 0.001f);
+        if (drawing::OnStructureLayer(e)) structure.Add(e);
     for (const std::string& bad : model_test::CheckModelInvariants(*doc.frame))
         Fault("model invariant: " + bad);
     return 0;

@@ -1,14 +1,15 @@
 #include "mesher/MeshTransfer.h"
 
-#include "mesher/JointGrid.h"
 #include "model/Functions.h"
 #include "model/Global.h"
+#include "model/JointGrid.h"
 #include "model/clsFrame.h"
 
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quarnel::mesher {
 
@@ -94,9 +95,11 @@ void MeshTransfer::BuildModel(MeshArrays& mesh, const MeshTransferOptions& optio
     if (!options.Foundation) AddSupports(mesh, joints);
     Global::KeepAlive();
     if (IsGrillage(frame_)) {
+        std::vector<std::pair<std::string, std::int32_t>> columns;
         for (std::size_t node = 1; node < mesh.NodeSupport.size(); ++node)
             if (mesh.NodeSupport[node] > 0)
-                frame_.SetJointName(ColumnJointName(mesh.NodeSupport[node]), joints.at(node));
+                columns.emplace_back(ColumnJointName(mesh.NodeSupport[node]), joints.at(node));
+        frame_.NameJoints(columns);
         frame_.DeSelectAll();
         frame_.MakeElements(false);
         frame_.AutoLoadsSections(options.Round);

@@ -306,7 +306,8 @@ public:
     // that joins them, else the chain of elements that leads from a to b on
     // the edge line (an edge divided into pieces), in order from a; empty
     // when no element or chain covers the whole edge. Needs IndexJointElements.
-    std::vector<int32_t> EdgeElements(int32_t a, int32_t b) const;
+    // Written into `chain` (emptied first), whose room serves the next edge.
+    void EdgeElements(int32_t a, int32_t b, std::vector<int32_t>& chain) const;
     void IndexJointElements();
     void IndexJointNeighbours();
     // The view's View_Change with the cached zoom, then a regeneration.
@@ -352,6 +353,9 @@ public:
     // Names a joint (0: the first selected one); "K0" clears the name; "SUP"
     // gives support kind 3 to every named joint.
     void SetJointName(const std::string& name, int32_t joint);
+    // Names each joint of the list as SetJointName names it, one after the
+    // other (the joints given, not 0; no "SUP"), in one pass over the model.
+    void NameJoints(const std::vector<std::pair<std::string, int32_t>>& names);
     // The joint-names companion file, Windows-1251, CR LF lines: the joint
     // number in columns 1-5, a blank, the name. The caller opens the stream
     // (binary) and closes it.
@@ -651,6 +655,9 @@ private:
     void ForEachJointReference(const std::function<void(int32_t&)>& visit);
     // Grows the element table to n rows of new elements (ends still 0).
     void GrowElements(int32_t n);
+    // An empty JointIndex row for every joint, each with room for its ends;
+    // the two ends of every element (row 0 unused).
+    std::vector<std::array<int32_t, 2>> StartJointIndex();
     void AddToJointIndex(int32_t joint, int32_t value);
     std::vector<LoadRecord>& LoadTable(int32_t kind);
     void ForEachLoadList(int32_t kind, const std::function<void(LongList&)>& visit);

@@ -32,6 +32,7 @@ void clsFrame::AutoLoadsSections(float round) {
         ALoadTable.assign(static_cast<size_t>(nc) * ne + 1, LoadRecord{});
         IndexJointElements();
 
+        std::vector<int32_t> edge;
         for (int32_t a = 1; a <= Rows(AreaTable); ++a) {
             quarnel::Global::KeepAlive();
             const PlateAreaRecord& area = AreaTable[a];
@@ -49,7 +50,7 @@ void clsFrame::AutoLoadsSections(float round) {
                 const int32_t p = c[k], q = c[(k + 1) % c.size()];
                 // The edge element, or the pieces of a divided edge: each
                 // carries the strip and the load per unit length of the edge.
-                const std::vector<int32_t> edge = EdgeElements(p, q);
+                EdgeElements(p, q, edge);
                 if (edge.empty()) continue;
                 const float h = HalfDistanceFromElement(p, q, x, y, edge.size() == 1 ? edge[0] : 0);
                 for (const int32_t e : edge) {

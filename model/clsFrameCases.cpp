@@ -52,18 +52,24 @@ void clsFrame::SetCases(const std::vector<std::string>& names, const LongList& o
         // Each load stays with its case; the loads of a deleted case go.
         for (int32_t kind : {pkTempLoads, pkPointLoads, pkDistLoads, pkJointLoads}) {
             std::vector<LoadRecord>& table = LoadTable(kind);
-            for (size_t r = 1; r < table.size(); ++r)
+            bool deleted = false;
+            for (size_t r = 1; r < table.size(); ++r) {
                 table[r].LoadCase = renumbered(table[r].LoadCase);
-            ForEachLoadList(kind, [&table](LongList& list) {
-                LongList kept{0};
-                for (size_t k = 1; k < list.size(); ++k) {
-                    if (table[list[k]].LoadCase == 0)
-                        --table[list[k]].Use;
-                    else
-                        kept.push_back(list[k]);
-                }
-                list = std::move(kept);
-            });
+                deleted = deleted || table[r].LoadCase == 0;
+            }
+            // The lists are walked only when some load goes: every element's
+            // and joint's lists are a pass over the whole model.
+            if (deleted)
+                ForEachLoadList(kind, [&table](LongList& list) {
+                    size_t kept = 1;
+                    for (size_t k = 1; k < list.size(); ++k) {
+                        if (table[list[k]].LoadCase == 0)
+                            --table[list[k]].Use;
+                        else
+                            list[kept++] = list[k];
+                    }
+                    list.resize(kept);
+                });
             CompactLoadTable(kind);
         }
         std::vector<LoadRecord> autoLoads(1);

@@ -464,13 +464,21 @@ void clsFrame::MakeElements(bool selection) {
             ElementLabels = labels;
             FilterAreas = filter;
         }
+        // Room for an element on every edge met, so that the table is not
+        // moved while it grows by one row at a time.
+        size_t edges = 0;
+        for (size_t k = 1; k < SelAreas.size(); ++k)
+            edges += AreaTable.at(SelAreas[k]).Joints.size();
+        ElementTable.reserve(ElementTable.size() + edges);
+        std::vector<int32_t> chain;
         for (size_t k = 1; k < SelAreas.size(); ++k) {
             quarnel::Global::KeepAlive();
             const LongList& c = AreaTable.at(SelAreas[k]).Joints;
             for (size_t m = 0; m < c.size(); ++m) {
                 int32_t a = c[m], b = c[(m + 1) % c.size()];
                 int32_t i = FindElement(a, b);
-                if (i == 0 && !EdgeElements(a, b).empty()) continue; // a divided edge
+                if (i == 0) EdgeElements(a, b, chain);
+                if (i == 0 && !chain.empty()) continue; // a divided edge
                 if (i == 0) {
                     const JointRecord& pa = JointTable.at(a);
                     const JointRecord& pb = JointTable.at(b);

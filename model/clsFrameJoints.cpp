@@ -376,7 +376,7 @@ void clsFrame::RemoveSelectedJoints() {
             (*links)[r].Joints = std::move(kept_joints);
         }
     }
-    ForEachJointReference(renumber);
+    if (deleted > 0) ForEachJointReference(renumber); // else every number stays
     CompactRows(JointTable, shift, deleted, gone);
     UnselJoints = {0};
     for (int32_t j = 1; j <= Rows(JointTable); ++j)
@@ -453,11 +453,14 @@ void clsFrame::MarkPlateEdgeElements() {
     quarnel::Guard([&] {
         RestoreElementIDs();
         IndexJointElements();
+        std::vector<int32_t> edge;
         for (int32_t a = 1; a <= Rows(AreaTable); ++a) {
             const LongList& c = AreaTable[a].Joints;
-            for (size_t k = 0; k < c.size(); ++k)
-                for (const int32_t i : EdgeElements(c[k], c[(k + 1) % c.size()]))
+            for (size_t k = 0; k < c.size(); ++k) {
+                EdgeElements(c[k], c[(k + 1) % c.size()], edge);
+                for (const int32_t i : edge)
                     ElementTable[i].Id = -1;
+            }
         }
     });
 }
@@ -465,6 +468,18 @@ void clsFrame::MarkPlateEdgeElements() {
 int32_t clsFrame::FindElement(int32_t a, int32_t b) const {
     if (a < 1 || a >= static_cast<int32_t>(JointIndex.size())) return 0;
     const LongList& list = JointIndex[a].List;
+    if (b != a && b >= 1 && b < static_cast<int32_t>(JointIndex.size())) {
+        // An element in the lists of both ends joins them: found in the
+        // short lists, without reading the large element records.
+        const LongList& other = JointIndex[b].List;
+        for (size_t k = 1; k < list.size(); ++k) {
+            const int32_t i = list[k];
+            if (i < 1 || i > Rows(ElementTable)) continue;
+            for (size_t m = 1; m < other.size(); ++m)
+                if (other[m] == i) return i;
+        }
+        return 0;
+    }
     for (size_t k = 1; k < list.size(); ++k) {
         const int32_t i = list[k];
         if (i < 1 || i > Rows(ElementTable)) continue;
@@ -474,12 +489,16 @@ int32_t clsFrame::FindElement(int32_t a, int32_t b) const {
     return 0;
 }
 
-std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
-    if (const int32_t e = FindElement(a, b)) return {e};
-    if (a < 1 || b < 1 || a > Rows(JointTable) || b > Rows(JointTable)) return {};
+void clsFrame::EdgeElements(int32_t a, int32_t b, std::vector<int32_t>& chain) const {
+    chain.clear();
+    if (const int32_t e = FindElement(a, b)) {
+        chain.push_back(e);
+        return;
+    }
+    if (a < 1 || b < 1 || a > Rows(JointTable) || b > Rows(JointTable)) return;
     const JointRecord &pa = JointTable[a], &pb = JointTable[b];
     const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, square = dx * dx + dy * dy;
-    if (square == 0) return {};
+    if (square == 0) return;
     // A joint of the chain lies on the edge within this part of its length
     // (the division joints are rounded to Single).
     constexpr double kTolerance = 1e-3;
@@ -489,11 +508,13 @@ std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
     auto across = [&](const JointRecord& p) {
         return std::fabs((p.X - pa.X) * dy - (p.Y - pa.Y) * dx) / square;
     };
-    std::vector<int32_t> chain;
     int32_t at = a;
     double reached = 0;
     while (at != b) {
-        if (at >= static_cast<int32_t>(JointIndex.size())) return {};
+        if (at >= static_cast<int32_t>(JointIndex.size())) {
+            chain.clear();
+            return;
+        }
         // The next piece: the element from here to the nearest joint further on.
         int32_t piece = 0, next = 0;
         double nearest = 0;
@@ -513,28 +534,54 @@ std::vector<int32_t> clsFrame::EdgeElements(int32_t a, int32_t b) const {
                 nearest = t;
             }
         }
-        if (piece == 0) return {};
+        if (piece == 0) {
+            chain.clear();
+            return;
+        }
         chain.push_back(piece);
         at = next;
         reached = nearest;
     }
-    return chain;
 }
 
 void clsFrame::IndexJointElements() {
-    JointIndex.assign(JointTable.size(), JointIndexRecord{});
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        AddToJointIndex(ElementTable[i].End1, i);
-        AddToJointIndex(ElementTable[i].End2, i);
+    const std::vector<std::array<int32_t, 2>> ends = StartJointIndex();
+    for (int32_t i = 1; i < static_cast<int32_t>(ends.size()); ++i) {
+        AddToJointIndex(ends[i][0], i);
+        AddToJointIndex(ends[i][1], i);
     }
 }
 
 void clsFrame::IndexJointNeighbours() {
-    JointIndex.assign(JointTable.size(), JointIndexRecord{});
-    for (int32_t i = 1; i <= Rows(ElementTable); ++i) {
-        AddToJointIndex(ElementTable[i].End1, ElementTable[i].End2);
-        AddToJointIndex(ElementTable[i].End2, ElementTable[i].End1);
+    const std::vector<std::array<int32_t, 2>> ends = StartJointIndex();
+    for (size_t i = 1; i < ends.size(); ++i) {
+        AddToJointIndex(ends[i][0], ends[i][1]);
+        AddToJointIndex(ends[i][1], ends[i][0]);
     }
+}
+
+std::vector<std::array<int32_t, 2>> clsFrame::StartJointIndex() {
+    // The ends in one pass over the large element records.
+    std::vector<std::array<int32_t, 2>> ends(ElementTable.empty() ? 1 : ElementTable.size());
+    for (size_t i = 1; i < ElementTable.size(); ++i)
+        ends[i] = {ElementTable[i].End1, ElementTable[i].End2};
+    // Each joint's list emptied (the lists of an earlier index serve again)
+    // and given room for the elements ending at the joint, so that filling
+    // it allocates nothing more.
+    std::vector<int32_t> count(JointTable.size(), 0);
+    for (size_t i = 1; i < ends.size(); ++i)
+        for (const int32_t joint : ends[i])
+            if (joint >= 0 && joint < static_cast<int32_t>(count.size())) ++count[joint];
+    JointIndex.resize(JointTable.size());
+    for (size_t j = 0; j < JointIndex.size(); ++j) {
+        JointIndexRecord& r = JointIndex[j];
+        r.Number = 0;
+        r.Count = 0;
+        r.List.clear();
+        r.List.reserve(static_cast<size_t>(count[j]) + 1);
+        r.List.push_back(0);
+    }
+    return ends;
 }
 
 void clsFrame::AddToJointIndex(int32_t joint, int32_t value) {

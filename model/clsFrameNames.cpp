@@ -2,6 +2,8 @@
 // links of a frame of a building project.
 #include <istream>
 #include <ostream>
+#include <unordered_map>
+#include <utility>
 
 #include "model/clsFrame.h"
 #include "model/ErrorMessageText.h"
@@ -46,18 +48,43 @@ void clsFrame::SetJointName(const std::string& name, int32_t joint) {
             }
             return;
         }
-        const std::string written = name == "K0" ? std::string() : name;
         if (joint == 0) {
             // No selected joint: nothing is named.
             if (Rows(SelJoints) == 0) return;
             joint = SelJoints[1];
         }
-        if (joint < 1 || joint > Rows(JointTable))
-            RequireJoints(LongList{0, joint}, Rows(JointTable));
-        if (!written.empty())
+        NameJoints({{name, joint}});
+    });
+}
+
+void clsFrame::NameJoints(const std::vector<std::pair<std::string, int32_t>>& names) {
+    quarnel::Guard([&] {
+        LongList joints{0};
+        for (const auto& entry : names)
+            joints.push_back(entry.second);
+        RequireJoints(joints, Rows(JointTable));
+        const auto written = [](const std::string& name) {
+            return name == "K0" ? std::string() : name;
+        };
+        // A name is taken from the joint that holds it: from the joints of
+        // the model in one pass, then from a joint named earlier in the list.
+        std::unordered_map<std::string, int32_t> holder;
+        for (const auto& entry : names)
+            if (const std::string text = written(entry.first); !text.empty())
+                holder.emplace(text, 0);
+        if (!holder.empty())
             for (int32_t j = 1; j <= Rows(JointTable); ++j)
-                if (JointTable[j].Name == written) JointTable[j].Name.clear();
-        JointTable[joint].Name = written;
+                if (holder.count(JointTable[j].Name) != 0) JointTable[j].Name.clear();
+        for (const auto& [name, joint] : names) {
+            const std::string text = written(name);
+            if (!text.empty()) {
+                int32_t& previous = holder[text];
+                if (previous != 0 && JointTable[previous].Name == text)
+                    JointTable[previous].Name.clear();
+                previous = joint;
+            }
+            JointTable[joint].Name = text;
+        }
     });
 }
 

@@ -115,22 +115,25 @@ void clsFrame::ApplyJointNumbers() {
     const int32_t n = Rows(JointTable);
     if (Rows(JointIndex) != n) quarnel::RaiseError(quarnel::ErrorNumber::InvalidCall);
     // number[j]: the new row of joint j; every row must be taken exactly once.
-    std::vector<int32_t> number(static_cast<size_t>(n) + 1, 0);
-    std::vector<char> taken(static_cast<size_t>(n) + 1, 0);
+    // joint[k]: the joint that becomes row k.
+    std::vector<int32_t> number(static_cast<size_t>(n) + 1, 0), joint(number);
     for (int32_t j = 1; j <= n; ++j) {
         const int32_t k = JointIndex[j].Number;
-        if (k < 1 || k > n || taken[k]) quarnel::RaiseError(quarnel::ErrorNumber::InvalidCall);
-        taken[k] = 1;
+        if (k < 1 || k > n || joint[k] != 0) quarnel::RaiseError(quarnel::ErrorNumber::InvalidCall);
+        joint[k] = j;
         number[j] = k;
     }
     auto renumber = [&number, n](int32_t& j) {
         if (j >= 1 && j <= n) j = number[j];
     };
 
-    std::vector<JointRecord> joints(JointTable.size());
-    for (int32_t j = 1; j <= n; ++j) {
-        joints[number[j]] = std::move(JointTable[j]);
-        joints[number[j]].Id = number[j];
+    // Row 0 unused, as a new table has it; each record moved once.
+    std::vector<JointRecord> joints;
+    joints.reserve(JointTable.size());
+    joints.emplace_back();
+    for (int32_t k = 1; k <= n; ++k) {
+        joints.push_back(std::move(JointTable[joint[k]]));
+        joints.back().Id = k;
     }
     ForEachJointReference(renumber);
     // The support reactions read from a listing stay with their joints.

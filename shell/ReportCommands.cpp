@@ -122,7 +122,10 @@ void ReportCommands::mnuReportTemplate_Click() {
 }
 
 void ReportCommands::ReportGenerate(const files::ReportRequest& request) {
-    if (!document_.Frame) return;
+    // Refused as the menus refuse it: the report is written beside the
+    // document's file, and an untitled one would write it into the working
+    // folder.
+    if (!document_.Frame || !DocumentSaved()) return;
     const BusyWork busy(document_);
     files::HtmlReport(*document_.Frame, *window_, ProgramReportFolder(), TemplateFolder())
         .Generate(document_.FileName, request);

@@ -44,7 +44,8 @@ view::Colour DxfColor(const DxfLayerEntry& entry, view::Colour background) {
 class Importer {
 public:
     Importer(shell::frmDocument& document, double scale)
-        : document_(document), scale_(static_cast<float>(scale)) {}
+        : document_(document), scale_(static_cast<float>(scale)),
+          structure_(*document.Frame, scale_) {}
 
     void Layer(const DxfLayerEntry& entry) {
         if (entry.name.empty() || SameLayerName(entry.name, "STRUCTURE")) return;
@@ -53,7 +54,7 @@ public:
 
     void Entity(const DxfEntity& e) {
         if (OnStructureLayer(e)) {
-            AddStructureLine(*document_.Frame, e, scale_);
+            structure_.Add(e);
             return;
         }
         switch (e.kind) {
@@ -119,6 +120,7 @@ private:
 
     shell::frmDocument& document_;
     float scale_;
+    StructureLines structure_;
     std::vector<clsLayer*> prepared_;
 };
 

@@ -19,8 +19,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using quarnel::drawing::frmDXFOut;
@@ -147,6 +151,61 @@ private Q_SLOTS:
         quarnel::CadConnect = nullptr;
         shell.Type("ACAD");
         QVERIFY(sink.Listed("AutoCAD не може да бъде намерен."));
+    }
+
+    // A grillage just meshed shows its plate areas (element labels 6), with
+    // which SelectAll takes the areas: the file still holds every element,
+    // read back by an independent DXF reader (ezdxf).
+    void aMeshedPlateIsWrittenWithEveryElement() {
+        quarnel::testing::ShellFixture shell{Export()};
+        frmDocument& document = shell.main->Document();
+        shell.main->show();
+        shell.NewDocumentWithPlate(2, 1);
+        shell.prompter.inputs = {"0.5"};
+        document.Command("MESH");
+        clsFrame& frame = *document.Frame;
+        // 4 x 2 cells: 4 · 3 edges along X and 5 · 2 along Y.
+        QCOMPARE(frame.ElementCount(), 22);
+        QCOMPARE(int(frame.ElementLabels), 6);
+        frame.SetJob(2);
+        document.SetMenus(3, false);
+        document.FileName = "/w/plate.dsk";
+
+        QTemporaryDir folder;
+        const std::string file = folder.filePath("plate.dxf").toStdString();
+        shell.prompter.fileNames.push_back(file);
+        bool shown = false;
+        AnswerOptions(true, &shown);
+        shell.Type("DXFOUT");
+        QVERIFY(shown);
+
+        const std::string script = folder.filePath("lines.py").toStdString();
+        std::ofstream(script) << R"(import sys, ezdxf
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+for e in msp.query("LINE"):
+    ends = (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)
+    print(e.dxf.layer, "%.3f %.3f %.3f %.3f" % tuple(round(v, 3) + 0.0 for v in ends))
+)";
+        const std::string output = folder.filePath("lines.txt").toStdString();
+        const std::string command = "/usr/bin/python3 " + script + " " + file + " > " + output;
+        QCOMPARE(std::system(command.c_str()), 0);
+        std::multiset<std::string> read;
+        std::istringstream lines(Read(output));
+        for (std::string line; std::getline(lines, line);)
+            read.insert(line);
+        // To the millimetre, -0 as 0.
+        const auto mm = [](float v) { return std::round(v * 1000.0) / 1000.0 + 0.0; };
+        std::multiset<std::string> elements;
+        for (std::int32_t i = 1; i <= frame.ElementCount(); ++i) {
+            const ElementRecord& e = frame.ElementTable[i];
+            const JointRecord &a = frame.JointTable[e.End1], &b = frame.JointTable[e.End2];
+            char line[96];
+            std::snprintf(line, sizeof line, "e %.3f %.3f %.3f %.3f", mm(a.X), mm(a.Y), mm(b.X),
+                          mm(b.Y));
+            elements.insert(line);
+        }
+        QCOMPARE(read.size(), elements.size());
+        QCOMPARE(read, elements);
     }
 };
 

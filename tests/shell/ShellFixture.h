@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,19 @@ struct ShellFixture {
         QTimer::singleShot(0, &view, [this] { RunNextStep(); });
         QTimer::singleShot(5000, &view, [&view] { view.Cancel(); });
         Type(first);
+    }
+
+    // A new grillage document whose construction layer holds one plate,
+    // 0.2 m thick, from the origin `width` along X and `depth` along Y.
+    void NewDocumentWithPlate(float width, float depth) {
+        shell::frmDocument& document = main->Document();
+        document.NewDocument(2);
+        shell::ConstructionLayer& layer = *document.Mesher;
+        const std::int32_t plate = layer.AddPlate(0, 0, 0.2f);
+        layer.AddPointToElement(plate, width, 0, 0);
+        layer.AddPointToElement(plate, width, depth, 0);
+        layer.AddPointToElement(plate, 0, depth, 0);
+        layer.CloseElement(plate);
     }
 
     // The messages reported so far, oldest first, without their numbers.

@@ -161,13 +161,7 @@ enum class Watching { On, Off };
 // joints, 144² plate areas and the 2 · 144 · 145 elements along their edges.
 void MeshedPlate(ShellFixture& shell, Watching watching) {
     frmDocument& document = shell.main->Document();
-    document.NewDocument(2);
-    quarnel::shell::ConstructionLayer& layer = *document.Mesher;
-    const std::int32_t plate = layer.AddPlate(0, 0, 0.2f);
-    layer.AddPointToElement(plate, 36, 0, 0);
-    layer.AddPointToElement(plate, 36, 36, 0);
-    layer.AddPointToElement(plate, 0, 36, 0);
-    layer.CloseElement(plate);
+    shell.NewDocumentWithPlate(36, 36);
     shell.prompter.inputs = {"0.25"};
     const auto mesh = [&] { document.Command("MESH"); };
     if (watching == Watching::On)

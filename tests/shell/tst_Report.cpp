@@ -536,6 +536,30 @@ private Q_SLOTS:
         QCOMPARE(launcher.starts.size(), std::size_t(1));
         QVERIFY(launcher.starts[0].second.empty());
     }
+
+    // Called without the menus (as the report dialog's "Старт" calls it), the
+    // report of an untitled document is refused with the menus' message and
+    // writes nothing into the working folder.
+    void theReportOfAnUntitledDocumentIsRefusedWhereverItIsAskedFor() {
+        PortalScenario portal;
+        const std::string rpt = portal.Template("portal.rpt");
+        WriteFile(rpt, TemplateText("Рамка", {"Номера на възлите", "Товари", "Без номера"}));
+        frmDocument& document = portal.document;
+        document.NewDocument(1);
+        QTemporaryDir working;
+        const fs::path before = fs::current_path();
+        fs::current_path(working.path().toStdString());
+        portal.shell.prompter.notices.clear();
+        ReportRequest request;
+        request.RptFile = rpt;
+        request.Pages = {true, false, true};
+        document.ReportGenerate(request);
+        fs::current_path(before);
+        QCOMPARE(portal.shell.prompter.notices,
+                 std::vector<std::string>({"Файлът с данни не е записан!"}));
+        QVERIFY(fs::is_empty(working.path().toStdString()));
+        QVERIFY(!document.Preview().isVisible());
+    }
 };
 
 int RunReportTests(int argc, char** argv) {

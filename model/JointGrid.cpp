@@ -1,11 +1,11 @@
-#include "mesher/JointGrid.h"
+#include "model/JointGrid.h"
 
 #include "model/clsFrame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quarnel::mesher {
+namespace quarnel {
 
 namespace {
 
@@ -17,6 +17,8 @@ constexpr double kFarthestSquare = 1e15;
 
 JointGrid::JointGrid(const clsFrame& frame, float radius)
     : frame_(frame), radius_(radius), side_(2.0 * radius) {
+    last_.reserve(static_cast<std::size_t>(frame.JointCount()));
+    earlier_.reserve(static_cast<std::size_t>(frame.JointCount()) + 1);
     for (std::int32_t k = 1; k <= frame.JointCount(); ++k)
         Add(k, frame.JointTable[static_cast<std::size_t>(k)].X,
             frame.JointTable[static_cast<std::size_t>(k)].Y);
@@ -30,9 +32,10 @@ bool JointGrid::Place(float x, float y, Square& square) const {
 }
 
 std::int64_t JointGrid::Key(std::int64_t column, std::int64_t row) {
-    // Columns and rows below 2^31 in size in practice; a clash of keys only
-    // puts more joints into one list, each still tested.
-    return column * 2654435761LL + row;
+    // Wrapping unsigned arithmetic: a clash of keys only puts more joints
+    // into one list, each still tested.
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(column) * 2654435761ULL +
+                                     static_cast<std::uint64_t>(row));
 }
 
 bool JointGrid::Within(std::int32_t joint, float x, float y) const {
@@ -42,10 +45,16 @@ bool JointGrid::Within(std::int32_t joint, float x, float y) const {
 
 void JointGrid::Add(std::int32_t joint, float x, float y) {
     Square square;
-    if (Place(x, y, square))
-        squares_[Key(square.column, square.row)].push_back(joint);
-    else
+    if (!Place(x, y, square)) {
         unplaced_.push_back(joint);
+        return;
+    }
+    if (earlier_.size() <= static_cast<std::size_t>(joint))
+        earlier_.resize(static_cast<std::size_t>(joint) + 1, 0);
+    const auto [last, first] = last_.try_emplace(Key(square.column, square.row), joint);
+    if (first) return;
+    earlier_[static_cast<std::size_t>(joint)] = last->second;
+    last->second = joint;
 }
 
 std::int32_t JointGrid::Find(float x, float y) const {
@@ -66,13 +75,14 @@ std::int32_t JointGrid::Find(float x, float y) const {
     };
     for (std::int64_t dc = -1; dc <= 1; ++dc)
         for (std::int64_t dr = -1; dr <= 1; ++dr)
-            if (const auto found = squares_.find(Key(square.column + dc, square.row + dr));
-                found != squares_.end())
-                for (const std::int32_t k : found->second)
+            if (const auto found = last_.find(Key(square.column + dc, square.row + dr));
+                found != last_.end())
+                for (std::int32_t k = found->second; k != 0;
+                     k = earlier_[static_cast<std::size_t>(k)])
                     consider(k);
     for (const std::int32_t k : unplaced_)
         consider(k);
     return first;
 }
 
-} // namespace quarnel::mesher
+} // namespace quarnel

@@ -2,7 +2,7 @@
 // (clsFrame::AddJoint): the first joint in table order within the radius in
 // x and in y, the last snapped joint first when it lies exactly on the point;
 // here the rule is walked over the whole table for every point.
-#include "mesher/JointGrid.h"
+#include "model/JointGrid.h"
 #include "model/clsFrame.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using quarnel::mesher::JointGrid;
+using quarnel::JointGrid;
 
 std::int32_t FirstWithin(const clsFrame& frame, float x, float y, float r) {
     const std::int32_t snapped = frame.SnapJoint;

@@ -1,5 +1,6 @@
-// The joints of a model by the squares of a grid, for the merging of a mesh
-// into the model: for each point the joint that clsFrame::AddJoint would
+// The joints of a model by the squares of a grid, for the merging of many
+// points into the model (a mesh joined to it, the lines of a DXF drawing):
+// for each point the joint that clsFrame::AddJoint would
 // take within the merge radius (the first in table order within the radius
 // in x and in y, the last snapped joint first when it lies exactly there),
 // found among the joints of the nine squares round the point rather than
@@ -13,7 +14,7 @@
 
 class clsFrame;
 
-namespace quarnel::mesher {
+namespace quarnel {
 
 class JointGrid {
 public:
@@ -38,8 +39,11 @@ private:
     const clsFrame& frame_;
     float radius_;
     double side_;
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> squares_;
+    // Each square's joints as a chain: the last one added to the square,
+    // then through `earlier_` (by joint number) the one added before it, to 0.
+    std::unordered_map<std::int64_t, std::int32_t> last_;
+    std::vector<std::int32_t> earlier_;
     std::vector<std::int32_t> unplaced_; // joints the grid cannot place
 };
 
-} // namespace quarnel::mesher
+} // namespace quarnel
