@@ -22,6 +22,7 @@
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/clsFrame.h"
+#include "platform/HeapSettings.h"
 #include "platform/Prompter.h"
 
 #include <algorithm>
@@ -231,6 +232,8 @@ Outcome Run(float size) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The heap as the program sets it: MESH is timed as the program runs it.
+    quarnel::platform::KeepLargeFreedBlocks();
     // The sizes to time, in metres: those given on the command line (for a
     // profiler's single run), else 1, 0.5 and 0.25.
     std::vector<float> sizes;

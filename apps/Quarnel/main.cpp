@@ -29,6 +29,7 @@
 #include "platform/ApiShell.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DxfCadApplication.h"
+#include "platform/HeapSettings.h"
 #include "platform/NumberLocale.h"
 #include "platform/ProgramIcon.h"
 #include "platform/TempFolder.h"
@@ -46,6 +47,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Large freed blocks (the tables of a meshed plan, their undo copies)
+    // stay in the heap for the next command; before anything is allocated.
+    quarnel::platform::KeepLargeFreedBlocks();
     QApplication application(argc, argv);
     application.setWindowIcon(quarnel::platform::ProgramIcon(":/program/quarnel.svg"));
     quarnel::platform::KeepDecimalPoint();
