@@ -12,7 +12,7 @@ namespace quarnel::platform {
 // blocks are freed, to at most 32 MB) from the system and unmaps it when it
 // is freed; the first touch of each of its pages is then a page fault
 // (measured here: 1.6 to 2.5 µs per 4 KB page, 8,500 faults for the 30 MB
-// element table of a 1,700 m² floor plan meshed at 0.25 m, a quarter of the
+// element table of a 1,700 m² floor plan meshed at 0.25 m, a fifth of the
 // whole MESH). The largest blocks the program asks for are the element
 // tables of meshed plans: 30 MB for that plan, and 152 MB reserved when
 // MESH S joins a second one to it (room for every edge it meets). A mapping
