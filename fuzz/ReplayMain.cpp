@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,16 @@ std::vector<fs::path> Inputs(const fs::path& named) {
     return files;
 }
 
-bool Replay(const fs::path& file, const std::optional<unsigned char>& prefix) {
+// `prefix`: the bytes put before the file's (none, or the one byte a
+// harness reads as its choice).
+bool Replay(const fs::path& file, const std::string& prefix) {
     std::ifstream in(file, std::ios::binary);
     if (!fs::is_regular_file(file)) in.setstate(std::ios::failbit);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", file.c_str());
         return false;
     }
-    std::string bytes;
-    if (prefix) bytes += static_cast<char>(*prefix);
+    std::string bytes = prefix;
     bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::fprintf(stderr, "%s\n", file.c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -48,15 +48,15 @@ bool Replay(const fs::path& file, const std::optional<unsigned char>& prefix) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<unsigned char> prefix;
+    std::string prefix;
     int replayed = 0;
     bool readable = true;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind("--prefix=", 0) == 0) {
             const std::string value = argument.substr(9);
-            prefix.reset();
-            if (!value.empty()) prefix = static_cast<unsigned char>(std::stoi(value));
+            prefix.clear();
+            if (!value.empty()) prefix.assign(1, static_cast<char>(std::stoi(value)));
             continue;
         }
         for (const fs::path& file : Inputs(argument)) {

@@ -258,9 +258,9 @@ private:
     // the block, and those they pass on below it collected.
     template <bool WholeBlock> void ReduceBlock(int first, int end, std::size_t& p) {
         const int size = WholeBlock ? kBlockRows : end - first;
-        double y[kBlockRows];
-        const double* rows[kBlockRows];
-        int lengths[kBlockRows];
+        double y[kBlockRows] = {};
+        const double* rows[kBlockRows] = {};
+        int lengths[kBlockRows] = {};
 #pragma GCC unroll 8
         for (int b = 0; b < size; ++b) {
             y[b] = x_[first + b];
@@ -279,7 +279,7 @@ private:
             const bool passed = c != 0;
             const int reach = WholeBlock ? kBlockRows : std::min(size, b + lengths[b]);
 #pragma GCC unroll 8
-            for (int j = b + 1; j < reach; ++j) {
+            for (int j = b + 1; j < kBlockRows && j < reach; ++j) {
                 const double reduced = y[j] - c * row[j - b];
                 y[j] = passed ? reduced : y[j];
             }
