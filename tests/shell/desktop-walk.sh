@@ -84,7 +84,6 @@ xdotool windowfocus "$options"
 wait_input "^3D  Опции"
 xdotool key Return # "Старт", the default button
 wait_window "^Quarnel – \\[3D\\]"
-sleep 2
 # The alpha box of the 3-D panel at the right.
 place alpha-box
 xdotool mousemove "$PX" "$PY" click 1 click 1 click 1
